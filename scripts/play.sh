@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Sets up, builds in Release and starts the game.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRIXOLAN_BUILD_TESTS=OFF
+cmake --build build --parallel
+exec ./build/bin/brixolan

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs the whole test suite headless.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIXOLAN_BUILD_TESTS=ON
+cmake --build build-test --parallel
+# The fuzz targets are built too, so that they keep compiling.
+if [ -f fuzz/CMakeLists.txt ]; then
+  cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++ -DBRIXOLAN_BUILD_TESTS=OFF -DBRIXOLAN_BUILD_FUZZ=ON
+  cmake --build build-fuzz --parallel --target brixolan_fuzz_targets
+fi
+cd build-test
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"

@@ -1,0 +1,106 @@
+#pragma once
+
+// The single application object: user preferences that are not game
+// settings, run-time flags shared between windows, the launch dates and the
+// current saved-game file. Its methods are spread over the subsystems:
+//   app/App.cpp, app/Startup.cpp, app/Menubar.cpp   object, start-up, menu bar, enabling
+//   app/Commands.cpp                                the menu command handlers
+//   files/*.cpp                                     preferences, saved games, clipboard
+//   pieces/*.cpp                                    DefVolSon, MyDrawSetPicts, ChargerSkin
+//   game/*.cpp                                      CreerCoordPionsPioch
+
+#include "util/Picture.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QDateTime>
+#include <QString>
+
+class QMenuBar;
+
+namespace brixolan {
+
+class App : public QApplication {
+    Q_OBJECT
+public:
+    App(int& argc, char** argv);
+    ~App() override;
+
+    // The application object registered at start-up. Never creates one.
+    static App& get();
+    static App* current();
+
+    // ---- version data ----
+    static constexpr int MajorVersion = 1;
+    static constexpr int MinorVersion = 6;
+    static constexpr int BugVersion = 9;
+    static constexpr int NonReleaseVersion = 0;
+    static constexpr int StageCode = 3; // final release
+    static QString ShortVersion() { return QStringLiteral("1.6.9"); }
+    static QString LongVersion();
+    static QString PackageInfo() { return QStringLiteral("Brixolan"); }
+
+    // ---- properties ----
+    QString FichPartie;          // current saved-game file, empty = none
+    bool OpEnCours = false;      // a mouse gesture on the board is under way
+    bool WinCtrlOpen = false;    // the control window is open
+    bool AutoCheckUpdt = false;  // daily update check at start-up
+    QDateTime DateDuJour;        // when the main window opened in this run
+    QDateTime DateDerLaunch;     // previous launch
+    bool DrapOkQuit = false;     // quitting is allowed
+    bool ReponseAlerte = false;  // answer of the new-game dialog
+    bool Sfx = false;            // sound effects on
+    qint8 EcrFdpi = 0;           // screen scale, 1 or 2
+    qint8 CoulLettr = 0;         // background of letter pawns: colour 0..11, 12 = own colour
+    qint8 CoulSymb = 0;          // background of symbol pawns, same coding
+    QColor CoulFondFctrl = QColor(0, 0, 0); // background of the control window
+
+    // ---- start-up and events (app/) ----
+    void Event_Opening();
+    void Event_DocumentOpened(const QString& item);
+    void Event_MenuBarSelected();
+    void MajMenuOptions();
+    QMenuBar* Menubar1();
+
+    // ---- menu handlers (app/Commands.cpp and files/) ----
+    bool _AideAide_Action();
+    bool _AppleApropos_Action();
+    bool _ApplePrefs_Action();
+    bool _AppleVMaJ_Action();
+    bool _EditCopiEss_Action();
+    bool _EditEffEss_Action();
+    bool _FichierEnregistrerPartie_Action();
+    bool _FichierNouvellePartie_Action();
+    bool _FichierNouvPartEssai_Action();
+    bool _FichierOuvrirPartie_Action();
+    bool _OptionsControle_Action();
+    bool _OptionsNbC_Action(qint64 index);
+    bool _OptionsNiveau_Action(qint64 index);
+    bool _OptionsPawn_Action(qint64 index);
+    bool _OptionsPlateau_Action(qint64 index);
+    bool _OptionsSfx_Action();
+    bool _OptionsSkin_Action(qint64 index);
+    bool _OptionsVoirComb_Action();
+    bool _FichierNouvPartPpap_Action();
+    bool _FichierCombPressPap_Action();
+    bool _OptionsFacile_Action();
+
+    // ---- preferences and saved games (files/) ----
+    bool PrefsLire(const QString& file, bool full);
+    bool PrefsEcrire(const QString& file, bool full);
+    bool VerifCouleurs(bool check);
+    bool DiagSiPartEnCours(bool b);
+    void EvOpDoc(const QString& item);
+    void ReplaceWM(qint16 left, qint16 top);
+
+    // ---- pieces (pieces/) ----
+    qint16 DefVolSon(qint16 volume, bool apply);
+    Picture MyDrawSetPicts(const Picture& base, const Picture& over, qint16 x, qint16 y, qint16 w,
+                           qint16 h, qint16 sx, qint16 sy, qint16 sw, qint16 sh);
+    void ChargerSkin();
+
+    // ---- game (game/) ----
+    void CreerCoordPionsPioch();
+};
+
+} // namespace brixolan

@@ -1,0 +1,140 @@
+#pragma once
+
+// Platform seams: every place where the game touches the desktop (message
+// boxes, the beep, the clock, sounds, URLs, the colour picker, file dialogs,
+// displays, the keyboard state) goes through one of these interfaces. The
+// program installs the Qt implementations at start-up; tests install fakes
+// (tests/common) so that no modal box or real wait can hang them.
+
+#include <QColor>
+#include <QDateTime>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <memory>
+
+class QWidget;
+
+namespace brixolan {
+
+// What Fncts::MyDialogBox asks of the platform.
+struct DialogBoxRequest {
+    QString message;
+    QString explanation;
+    QString actionCaption;
+    QString cancelCaption;    // empty: no cancel button
+    QString alternateCaption; // empty: no alternate button
+    int icon = 0;             // TypDiag value
+};
+
+class IMessageBoxes {
+public:
+    virtual ~IMessageBoxes() = default;
+    // Shows the program's modal message box; returns 1 (action), 2 (cancel) or 3 (alternate).
+    virtual int dialogBox(const DialogBoxRequest& request) = 0;
+    // Shows the platform's plain box with one OK button and the whole text.
+    virtual void plainMessage(const QString& text) = 0;
+};
+
+class IBeeper {
+public:
+    virtual ~IBeeper() = default;
+    virtual void beep() = 0;
+};
+
+class IClock {
+public:
+    virtual ~IClock() = default;
+    // Ticks of 1/60 second since an arbitrary origin.
+    virtual qint64 ticks() = 0;
+    // Gives the processor away briefly inside a busy wait.
+    virtual void yieldBriefly() = 0;
+    virtual QDateTime now() = 0;
+};
+
+// One playable voice of a sound file.
+class ISoundVoice {
+public:
+    virtual ~ISoundVoice() = default;
+    virtual void play() = 0;
+    virtual void stop() = 0;
+    virtual bool isPlaying() const = 0;
+    virtual void setVolume(int volume0to100) = 0;
+    virtual int durationMs() const = 0;
+};
+
+class ISoundBackend {
+public:
+    virtual ~ISoundBackend() = default;
+    // nullptr when the file is missing or unreadable.
+    virtual std::unique_ptr<ISoundVoice> open(const QString& wavPath) = 0;
+};
+
+class IUrlOpener {
+public:
+    virtual ~IUrlOpener() = default;
+    virtual bool openUrl(const QUrl& url) = 0;
+};
+
+class IColorPicker {
+public:
+    virtual ~IColorPicker() = default;
+    // Returns true and sets `chosen` when the user picked a colour.
+    virtual bool pickColor(const QColor& initial, const QString& title, QColor& chosen) = 0;
+};
+
+class IFileDialogs {
+public:
+    virtual ~IFileDialogs() = default;
+    // Empty string when cancelled.
+    virtual QString openFile(const QString& title, const QString& startDir, const QString& filter) = 0;
+    virtual QString saveFile(const QString& title, const QString& startPath, const QString& filter) = 0;
+    virtual bool revealInFileBrowser(const QString& path) = 0;
+};
+
+class IDisplay {
+public:
+    virtual ~IDisplay() = default;
+    // Full geometry of every display, display 0 first (the primary one).
+    virtual QList<QRect> screenGeometries() = 0;
+    // Available (work-area) geometry of the display that holds `widget`, or the primary one.
+    virtual QRect availableGeometryFor(const QWidget* widget) = 0;
+    virtual qreal scaleFactorFor(const QWidget* widget) = 0;
+    virtual bool darkMode() = 0;
+};
+
+class IInputState {
+public:
+    virtual ~IInputState() = default;
+    virtual Qt::KeyboardModifiers modifiers() = 0;
+    virtual QPoint mousePosition() = 0;
+};
+
+// The installed implementations. Each accessor returns the Qt implementation
+// unless another was installed.
+namespace Platform {
+IMessageBoxes& messageBoxes();
+IBeeper& beeper();
+IClock& clock();
+ISoundBackend& soundBackend();
+IUrlOpener& urlOpener();
+IColorPicker& colorPicker();
+IFileDialogs& fileDialogs();
+IDisplay& display();
+IInputState& inputState();
+
+// Installing nullptr puts the Qt implementation back. The caller keeps ownership.
+void install(IMessageBoxes* impl);
+void install(IBeeper* impl);
+void install(IClock* impl);
+void install(ISoundBackend* impl);
+void install(IUrlOpener* impl);
+void install(IColorPicker* impl);
+void install(IFileDialogs* impl);
+void install(IDisplay* impl);
+void install(IInputState* impl);
+} // namespace Platform
+
+} // namespace brixolan

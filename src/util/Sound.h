@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+namespace brixolan {
+
+class ISoundVoice;
+
+// One sound of the catalogue: a WAV file that can be played, cloned (to play
+// it again while it still plays) and given a volume 0..100. Playback goes
+// through the sound seam (Platform.h), so tests record plays instead of
+// making noise.
+class Sound {
+public:
+    // Loads the WAV file through the installed sound backend. Returns nullptr
+    // when the file is missing or unreadable.
+    static std::shared_ptr<Sound> load(const QString& name, const QString& wavPath);
+
+    Sound(QString name, QString path, std::unique_ptr<ISoundVoice> voice);
+    ~Sound();
+
+    const QString& name() const { return m_name; }
+    const QString& path() const { return m_path; }
+
+    void play();
+    void stop();
+    bool isPlaying() const;
+    void setVolume(int volume0to100);
+    int volume() const { return m_volume; }
+    // Length of the sound in milliseconds, 0 when unknown.
+    int durationMs() const;
+
+    // A new sound object on the same file, at the same volume.
+    std::shared_ptr<Sound> clone() const;
+
+private:
+    QString m_name;
+    QString m_path;
+    std::unique_ptr<ISoundVoice> m_voice;
+    int m_volume = 100;
+};
+
+using SoundPtr = std::shared_ptr<Sound>;
+
+} // namespace brixolan
