@@ -1,14 +1,29 @@
 #include "app/App.h"
 
+#include "app/Menubar.h"
+#include "mainwindow/WinMain.h"
+#include "util/Fncts.h"
+
+#include <QEvent>
+#include <QMenuBar>
+#include <QPointer>
+
 namespace brixolan {
 
 namespace {
 App* g_app = nullptr;
 }
 
-App::App(int& argc, char** argv) : QApplication(argc, argv) { g_app = this; }
+// Kept light: every test executable builds one. Start-up proper runs from
+// main() (app/Startup.cpp).
+App::App(int& argc, char** argv) : QApplication(argc, argv) {
+    g_app = this;
+    setApplicationName(PackageInfo());
+    setApplicationVersion(ShortVersion());
+}
 
 App::~App() {
+    delete m_menubar.data();
     if (g_app == this) g_app = nullptr;
 }
 
@@ -20,5 +35,38 @@ App& App::get() {
 App* App::current() { return g_app; }
 
 QString App::LongVersion() { return QStringLiteral("Brixolan 1.6.9 © 2026 The Brixolan developers"); }
+
+void App::Event_Opening() {
+    Fncts::DefAppEncod = QStringConverter::Utf8;
+    Fncts::AlocaleProg.reset();
+}
+
+void App::Event_DocumentOpened(const QString& item) { EvOpDoc(item); }
+
+void App::RequestQuit() {
+    // What QCoreApplication::quit() does, also outside a running event loop.
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(this, &quit);
+}
+
+bool App::event(QEvent* event) {
+    if (event->type() != QEvent::Quit) return QApplication::event(event);
+    // Qt closes every window on a quit request but gives their close events
+    // no "quitting" argument: the main window reads it from its own flag.
+    QPointer<WinMain> window = WinMain::current();
+    const bool before = window ? window->m_quitting : false;
+    if (window) window->m_quitting = true;
+    const bool result = QApplication::event(event);
+    if (window) window->m_quitting = before;
+    return result;
+}
+
+bool App::eventFilter(QObject* watched, QEvent* event) {
+    // Before a key can match a menu shortcut, put the items' enabled state
+    // in line with the board: a disabled item's shortcut does not fire, and
+    // one disabled during the last animation comes back.
+    if (event->type() == QEvent::ShortcutOverride && m_menubar) Event_MenuBarSelected();
+    return QApplication::eventFilter(watched, event);
+}
 
 } // namespace brixolan

@@ -14,8 +14,12 @@
 #include <QApplication>
 #include <QColor>
 #include <QDateTime>
+#include <QHash>
+#include <QPointer>
 #include <QString>
+#include <functional>
 
+class QAction;
 class QMenuBar;
 
 namespace brixolan {
@@ -56,11 +60,40 @@ public:
     QColor CoulFondFctrl = QColor(0, 0, 0); // background of the control window
 
     // ---- start-up and events (app/) ----
+    // Start-up, in two halves around the construction of the App (main()):
+    // the display declarations that must precede it, then the rest of
+    // start-up and the event loop; Run() returns the exit code.
+    static void DeclareDisplaySupport();
+    int Run();
     void Event_Opening();
     void Event_DocumentOpened(const QString& item);
     void Event_MenuBarSelected();
     void MajMenuOptions();
+    // The single menu bar, built on first call; the main window shows it.
     QMenuBar* Menubar1();
+
+    // Menu handlers by item name; an item array's handler gets the element's index
+    // (-1 for a single item).
+    using MenuHandler = std::function<bool(qint64)>;
+    void AddMenuHandler(const QString& itemName, MenuHandler handler);
+    bool HasMenuHandler(const QString& itemName) const;
+    // Binds the 21 command items to their handlers (start-up).
+    void _ApplicationAddMenuHandlers();
+    // Runs the handler registered under the item's name; false when none.
+    bool MenuItemChosen(QAction* item);
+    // The application's quit request (quit item, session end): it goes
+    // through the main window's closing with `quitting` True.
+    void RequestQuit();
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPointer<QMenuBar> m_menubar;
+    QHash<QString, MenuHandler> m_menuHandlers;
+
+public:
 
     // ---- menu handlers (app/Commands.cpp and files/) ----
     bool _AideAide_Action();

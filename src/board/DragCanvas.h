@@ -54,17 +54,25 @@ public:
     Picture Backdrop;
 
     // ---- items and hit testing ----
-    DragPicPtr AddPicture(const Picture& pic, qint64 x, qint64 y, qint64 id);
-    qint16 PicHitNo(int x, int y, bool noMask, bool skipCover) const;
+    // Appends an item on top of every other; no redraw.
+    DragPicPtr AddPicture(const Picture& pic, qint16 x, qint16 y, qint16 id);
+    // Index of the topmost item under the point, -1 when none.
+    qint16 PicHitNo(qint16 x, qint16 y, bool noMask, bool skipCover) const;
+    // Index of the topmost item of that kind, -1 when none.
+    qint16 PicIDNo(qint16 id) const;
+    int FindId(qint64 id) const { return PicIDNo(qint16(id)); }
+    // Moves item n to the top of the list and redraws (n must be valid).
     void BringToFront(int n);
     void Reset();
-    // Index in mPics of the first item of that kind, -1 when none.
-    int FindId(qint64 id) const;
 
     // ---- off-screen buffer ----
     bool PrepareBuffer();
+    // Redraws the whole board into the buffer; with reorder True the
+    // check-mark layer and then the cover are put back on top first.
     void RafraichBuffer(bool reorder);
     const QImage& buffer() const { return mBuffer; }
+    // Buffer scale (App.EcrFdpi at the time the buffer was made, 1 or 2).
+    int bufferScale() const;
 
     // ---- mouse (events of the board) ----
     void Event_MouseUp(int x, int y);
@@ -73,23 +81,32 @@ public:
     void Event_MouseMove(int x, int y);
     void Event_MouseExit() {}
     void Event_DoublePressed(int x, int y);
-    void EvMouseMove(int x, int y);
+    // Pointer shape from the item under a point (board points).
+    void EvMouseMove(qint16 x, qint16 y);
     void EvMouseUP(int x, int y);
-    void SelMouseCurs(int shape);
+    // 0 arrow, 1 pointing finger, 2 open hand, 3 closed hand, other: copy.
+    void SelMouseCurs(qint8 shape);
+    // Last shape asked of SelMouseCurs, for the whole program.
+    static inline qint8 NoMouseCurs = 0;
 
     // ---- supply, animations, check marks ----
     void PoussePions(qint64 id, qint64 x, qint64 y);
-    void DeplacerCapotA(int target, bool a, bool b, bool c);
+    // Cover lift (and optional close), steps 4 to 6.
+    void DeplacerCapotA(bool Trembler, bool Refermer);
     void DeplacerCapotB();
     void DeplacerCapotC();
     void DeplacerCapotD();
-    void VibrerCapotA(bool init);
+    // Cover shake (sideways True, step 7) or bounce of the released cover (step 8).
+    void VibrerCapotA(bool sideways);
     void VibrerCapotB();
     void VibrerCapotC();
+    // Drop zone up one row, steps 9 and 10; removal at the end of a game.
     void DeplacerDropZoneA();
     void DeplacerDropZoneB();
     void DeplacerDropZoneC();
-    void DessDrZoneCheck(int noCase);
+    void EffacerDropZone();
+    // -10 creates the check-mark layer; 0..5 toggles that hole's mark.
+    void DessDrZoneCheck(qint16 NoCase);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -108,6 +125,38 @@ public:
     qint16 mStartY = 0;
     DragPicPtr ThrPi1;
     DragPicPtr ThrPi2;
+
+    // ---- mouse gestures (board/DragCanvasMouse.cpp) ----
+    // The press with the modifier keys and the secondary-button test of its
+    // event; Event_MouseDown(x, y) reads the keyboard through the input seam.
+    bool Event_MouseDown(int x, int y, Qt::KeyboardModifiers mods, bool secondary);
+    // Closes a gesture whose release never came (App.OpEnCours left True while
+    // no button is held): the carried item goes back where it was taken.
+    // Called by the press adapter on an idle board; True when it closed one.
+    bool CloseStaleGesture();
+    // Cell of Essai that the press emptied (a pawn taken from the current row), -1 none.
+    qint16 mPressHole = -1;
+    qint16 mPressRow = -1;
+    // Button of the accepted press whose drag steps and release reach the rules.
+    Qt::MouseButton mGestureButton = Qt::NoButton;
+    // A press was seen and its button not released yet.
+    bool mPressLive = false;
+    // EvMouseUP is running (its message boxes keep the gesture open).
+    bool mInRelease = false;
+
+private:
+    // The fixed part under the pieces (backdrop, drop-zone frame, buttons,
+    // holes, the secret's pawns) is kept drawn between redraws while none of
+    // it changes, so that a full redraw stays cheap.
+    struct BaseKey {
+        const DragPic* item;
+        qint64 x, y, image;
+        bool operator==(const BaseKey&) const = default;
+    };
+    void paintBoard(const QList<const DragPic*>& order);
+    QImage mBase;
+    QList<BaseKey> mBaseKeys;
+    qint64 mBaseBackdrop = -1;
 };
 
 } // namespace brixolan

@@ -14,6 +14,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -24,6 +25,7 @@ class QNetworkReply;
 namespace brixolan {
 
 class DragCanvas;
+class LabBlockUI;
 
 class WinMain : public QMainWindow, public GameState {
     Q_OBJECT
@@ -55,11 +57,79 @@ public:
     void Event_Activated();
     void TimerQuit_Action();
     void FinWMopen();
+    void LabBlockUI_Opening(QLabel* label);
+    // The daily rule of the end of opening: AutoCheckUpdt on and DateDuJour
+    // on a later day (whole days since 1970, UTC) than DateDerLaunch.
+    bool UpdateCheckDue() const;
+    // The about box, shown modally at the end of opening after a first launch.
+    void ShowAboutBox();
+    // Sends the update request (end of opening, when due).
+    void SendUpdateRequest();
+
+    // Positions: the program's window positions and sizes are those of the
+    // content area, i.e. the board canvas (266 x 456 points). In Qt the menu
+    // bar lives inside the main window above the canvas and move()/pos()
+    // place the frame, so store and restore positions through these two:
+    // ContentPos() is the screen position of the canvas's top-left corner,
+    // MoveContentTo() moves the window so that the canvas lands at `topLeft`.
+    static constexpr int kContentWidth = 266;
+    static constexpr int kContentHeight = 456;
+    QPoint ContentPos() const;
+    void MoveContentTo(const QPoint& topLeft);
+
+    // ==== menu-item accessors (mainwindow/WinMain.cpp) ====================
+    // Each looks its item up by name (and index) in the window's menu bar at
+    // every call; nullptr when the window has no menu bar or no such item.
+    // Menus and submenus are reached through their menu action (QMenu::menuAction).
+    QAction* AideMenu() const;
+    QAction* AppleVMaJ() const;
+    QAction* UntitledSeparator() const;
+    QAction* AppleApropos() const;
+    QAction* UntitledSeparator7() const;
+    QAction* AideAide() const;
+    QAction* OptionsMenu() const;
+    QAction* OptionsVoirComb() const;
+    QAction* OptionsControle() const;
+    QAction* UntitledSeparator2() const;
+    QAction* OptionPawn() const;
+    QAction* OptionsPawn(qint64 index) const;
+    QAction* OptionSkin() const;
+    QAction* OptionsSkin(qint64 index) const;
+    QAction* OptionsSfx() const;
+    QAction* UntitledSeparator1() const;
+    QAction* OptionsFacile() const;
+    QAction* OptionNiveau() const;
+    QAction* OptionsNiveau(qint64 index) const;
+    QAction* OptionNbCouleurs() const;
+    QAction* OptionsNbC(qint64 index) const;
+    QAction* OptionPlateau() const;
+    QAction* OptionsPlateau(qint64 index) const;
+    QAction* EditMenu() const;
+    QAction* ApplePrefs() const;
+    QAction* UntitledSeparator3() const;
+    QAction* EditPaste() const;
+    QAction* UntitledSeparator0() const;
+    QAction* EditCopiEss() const;
+    QAction* EditEffEss() const;
+    QAction* FichMenu() const;
+    QAction* FichierQuitter() const;
+    QAction* UntitledSeparator5() const;
+    QAction* FichierCombPressPap() const;
+    QAction* FichierEnregistrerPartie() const;
+    QAction* UntitledSeparator6() const;
+    QAction* FichierOuvrirPartie() const;
+    QAction* FichierNouvPartPpap() const;
+    QAction* FichierNouvPartEssai() const;
+    QAction* FichierNouvellePartie() const;
 
     // ==== deferred steps (mainwindow/TimerDoEv.cpp) =======================
     void TimerDoEv_Action();
     // Stores nothing: sets the period of TimerDoEv and arms it once.
     void ArmTimerDoEv(int periodMs);
+    // Arms TimerDoEv once with the period in force.
+    void ArmTimerDoEv();
+    // Sets the period of TimerDoEv without arming it.
+    void SetTimerDoEvPeriod(int periodMs);
 
     // ==== game operations (game/*.cpp) ===================================
     void Initialisation(bool NouvPartie, qint16 TireComb);
@@ -86,7 +156,7 @@ public:
     Picture CreerCapot();
     Picture RetPion(qint8 style, qint8 colour);
     Picture RetFiche(qint8 peg);
-    QColor GetCouleur(const QImage& pixels, qint16 x, qint16 y, qint16 scale);
+    QColor GetCouleur(const QImage& pixels, qint16 width, qint16 height, qint16 delta);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -105,7 +175,7 @@ private:
     QTimer* m_timerVerMaJ = nullptr;
     QTimer* m_timerQuit = nullptr;
     QTimer* m_timerDoEv = nullptr;
-    QList<QLabel*> m_labBlockUI;
+    std::unique_ptr<brixolan::LabBlockUI> m_labBlockUI;
     QLabel* m_labelDebug = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include "util/Picture.h"
 #include "util/Sound.h"
 
+#include <QLocale>
 #include <QString>
 #include <QStringConverter>
 #include <QStringList>
@@ -28,7 +29,7 @@ inline QString DossierPref;
 // Encoding of the preferences file, saved games and the update reply.
 inline std::optional<QStringConverter::Encoding> DefAppEncod;
 // Locale for text searches: always unset, i.e. locale-independent, case-insensitive.
-inline bool AlocaleProgSet = false;
+inline std::optional<QLocale> AlocaleProg;
 // The update check reports every outcome when True, only a newer version when False.
 inline bool AlertVerAjour = false;
 // Reply (or error text) of the update request waiting to be judged.
@@ -41,14 +42,19 @@ inline bool ArretUrg = false;
 // Puts every module value back to its start value (start-up and tests).
 void resetModuleState();
 
-// ---- message boxes ------------------------------------------------------
-// TypDiag icon values.
-enum TypDiag : int { DiagNote = 0, DiagWarning = 1, DiagStop = 2, DiagQuestion = 3 };
-// RepDiag results.
-enum RepDiag : int { RepAction = 1, RepCancel = 2, RepAlternate = 3 };
+// The program's reverse-domain identifier: names the data folder
+// ("<identifier> Datas") and the saved-game document type.
+inline constexpr const char* AppIdentifier = "org.brixolan.Brixolan";
 
-// The program's application-modal message box. Saves Fncts.DrapMenu, holds it
-// False while the box is up and restores it afterwards.
+// ---- message boxes ------------------------------------------------------
+// TypDiag icon values; any other value shows no icon.
+enum TypDiag : int { DiagNote = 0, DiagCaution = 1, DiagQuestion = 2, DiagStop = 3 };
+// RepDiag results; RepNone when the box closed on none of its buttons.
+enum RepDiag : int { RepNone = 0, RepAction = 1, RepCancel = 2, RepAlternate = 3 };
+
+// The program's application-modal message box. The explanation is folded into
+// the message; empty cancel and alternate captions hide those buttons. Saves
+// Fncts.DrapMenu, holds it False while the box is up and restores it afterwards.
 int MyDialogBox(const QString& message, const QString& explanation, const QString& actionCaption,
                 const QString& cancelCaption, const QString& alternateCaption, int icon);
 
@@ -69,18 +75,25 @@ void PlayT(const SoundPtr& sound, bool wait = false);
 void resetPlayTState();
 
 // ---- texts --------------------------------------------------------------
-// Splits a localised text at the placeholder "¿%".
-QStringList FracTexte(const QString& text);
-// Build description, e.g. "Linux 64-bit (Qt6.4.2)".
+// Part number `part` (from 1) of a localised text cut at the placeholder "¿%".
+// A part number out of range shows a developer error and gives "".
+QString FracTexte(const QString& text, int part);
+// Build description of this build, e.g. "Linux 64-bit (Qt6.4.2)".
 QString TypeCompil();
-// Build date, time and zone joined by no-break spaces.
+// Build stamp: date, time and zone joined by no-break spaces,
+// e.g. "2026-12-12\u00A018:21\u00A0UTC". The same text everywhere.
 QString BuildStamp();
-QString Naff(const QString& text);
-QString NrmStgEnc(const QString& text);
+// Both return their text unchanged; the other arguments have no effect.
+QString Naff(const QString& text, bool flag1 = true, bool flag2 = true);
+QString NrmStgEnc(const QString& text, quint32 form = 0);
 
 // ---- windows ------------------------------------------------------------
+// Mode 0 sets up label 1 of a window's LabBlockUI pair from label 0; mode 1
+// and 2 change nothing; any other mode is a developer error. Always True.
 bool CmLabBlockUI(int mode, QWidget* window, QLabel* label0, QLabel* label1);
+// Moves every slider 2 points and every progress bar 3 points down.
 void DecPosCtrl(QWidget* window);
+// Developer error naming every open window that is not in `windows`.
 void CtrlFenetrOuv(const QList<QWidget*>& windows);
 // The hook every window's closing calls.
 void WAcrashWinClose(QWidget* window);

@@ -58,7 +58,8 @@ public:
 class ISoundVoice {
 public:
     virtual ~ISoundVoice() = default;
-    virtual void play() = 0;
+    // Starts the voice; false when the start was refused (device error...).
+    virtual bool play() = 0;
     virtual void stop() = 0;
     virtual bool isPlaying() const = 0;
     virtual void setVolume(int volume0to100) = 0;

@@ -23,7 +23,8 @@ public:
     const QString& name() const { return m_name; }
     const QString& path() const { return m_path; }
 
-    void play();
+    // False when the start was refused.
+    bool play();
     void stop();
     bool isPlaying() const;
     void setVolume(int volume0to100);
@@ -31,7 +32,8 @@ public:
     // Length of the sound in milliseconds, 0 when unknown.
     int durationMs() const;
 
-    // A new sound object on the same file, at the same volume.
+    // A new sound object on the same file, at the same volume; nullptr when
+    // the file cannot be opened again.
     std::shared_ptr<Sound> clone() const;
 
 private:

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds the pictures and a contact sheet of them: every picture at 1x and 3x,
+# the letters and symbols on every pawn colour, each skin's board with its
+# cover, and the six covers at 3x. Prints the sheet's path.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${1:-build}"
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$build" --target brixolan_contact_sheet >/dev/null
+echo "$build/contact-sheet.png"

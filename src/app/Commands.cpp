@@ -1,0 +1,266 @@
+// The menu command handlers of the application object. Every handler first
+// checks that its own menu item is enabled (the items follow Fncts::DrapMenu
+// each time the menu bar opens) and does nothing otherwise; every handler
+// answers True.
+
+#include "app/App.h"
+
+#include "board/DragCanvas.h"
+#include "dialogs/MenuItems.h"
+#include "dialogs/WinNouvPart.h"
+#include "mainwindow/WinControle.h"
+#include "mainwindow/WinMain.h"
+#include "pieces/Catalogue.h"
+#include "util/Fncts.h"
+#include "util/Localisation.h"
+#include "util/Platform.h"
+
+#include <QUrl>
+
+#ifndef BRIXOLAN_WEB_HOST
+#define BRIXOLAN_WEB_HOST "https://www.example.org"
+#endif
+
+namespace brixolan {
+
+namespace {
+
+bool itemEnabled(const char* name, qint64 index = -1) {
+    return MenuItems::enabled(QString::fromLatin1(name), index);
+}
+
+void checkOnly(const char* name, qint64 last, qint64 chosen) {
+    for (qint64 i = 0; i <= last; ++i) MenuItems::setChecked(QString::fromLatin1(name), i, i == chosen);
+}
+
+void play(const SoundPtr& sound) {
+    const App* app = App::current();
+    if (app && app->Sfx) Fncts::PlayT(sound, false);
+}
+
+bool gameOver(const WinMain& wm) { return wm.Gagne || wm.Perdu; }
+
+// Steps shared by every command that starts a new game: a new secret under
+// the settings now held, no unsaved progress, and the cover shake whose last
+// step sets the board idle again.
+void startNewGame(WinMain& wm) {
+    wm.Initialisation(true, TireNouvelle);
+    wm.DebCoup = wm.NoCoup;
+    Fncts::DrapMenu = false;
+    if (DragCanvas* canvas = wm.CanvPlateau())
+        canvas->VibrerCapotA(true);
+    else
+        Fncts::DrapMenu = true; // no board to animate: nothing would end the chain
+}
+
+// The new-game sequence of the board, colours, level and easy-mode items.
+// `write` stores the chosen setting and answers false for an unknown index.
+template <typename Write>
+void newGameSequence(App& app, const char* item, qint64 lastIndex, qint64 index, Write write) {
+    WinMain* wm = WinMain::current();
+    if (!wm) return;
+    if (app.DiagSiPartEnCours(wm->NoCoup != wm->DebCoup)) return;
+    if (lastIndex >= 0) checkOnly(item, lastIndex, index);
+    if (!write(*wm)) Fncts::BeepNbT(1);
+    startNewGame(*wm);
+}
+
+} // namespace
+
+// ---- unsaved-game question ------------------------------------------------
+
+bool App::DiagSiPartEnCours(bool b) {
+    if (!b) return false;
+    Fncts::BeepNbT(1);
+    const int answer = Fncts::MyDialogBox(Localisation::Txt_EnrPartieEnCours(), QString(), Localisation::Btn_Enreg(),
+                                          Localisation::Btn_Annuler(), Localisation::Btn_NePasEnreg(),
+                                          Fncts::DiagNote);
+    switch (answer) {
+    case Fncts::RepAction:
+        // The player asked to save: never throw the game away unless the save
+        // steps report that it was saved. They are not wired yet, so the
+        // command stops and the game stays.
+        return true;
+    case Fncts::RepCancel:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// ---- new game and game rules ----------------------------------------------
+
+bool App::_FichierNouvellePartie_Action() {
+    if (!itemEnabled("FichierNouvellePartie")) return true;
+    WinMain* wm = WinMain::current();
+    if (!wm) return true;
+    if (DiagSiPartEnCours(wm->NoCoup != wm->DebCoup)) return true;
+    WinNouvPart::get().ShowModal();
+    if (!ReponseAlerte) return true;
+    MajMenuOptions();
+    if (WinMain* w = WinMain::current()) startNewGame(*w);
+    return true;
+}
+
+bool App::_OptionsPlateau_Action(qint64 index) {
+    if (!itemEnabled("OptionsPlateau", index)) return true;
+    newGameSequence(*this, "OptionsPlateau", 1, index, [index](WinMain& wm) {
+        if (index == 0) wm.NbTrous = 4;
+        else if (index == 1) wm.NbTrous = 6;
+        else return false;
+        return true;
+    });
+    return true;
+}
+
+bool App::_OptionsNbC_Action(qint64 index) {
+    if (!itemEnabled("OptionsNbC", index)) return true;
+    newGameSequence(*this, "OptionsNbC", 3, index, [index](WinMain& wm) {
+        if (index < 0 || index > 3) return false;
+        wm.NbCouleurs = qint16(6 + 2 * index);
+        return true;
+    });
+    return true;
+}
+
+bool App::_OptionsNiveau_Action(qint64 index) {
+    if (!itemEnabled("OptionsNiveau", index)) return true;
+    newGameSequence(*this, "OptionsNiveau", 2, index, [index](WinMain& wm) {
+        if (index < 0 || index > 2) return false;
+        wm.NoNiveau = qint16(index);
+        return true;
+    });
+    return true;
+}
+
+bool App::_OptionsFacile_Action() {
+    if (!itemEnabled("OptionsFacile")) return true;
+    newGameSequence(*this, "OptionsFacile", -1, -1, [](WinMain& wm) {
+        wm.ModeFacile = !wm.ModeFacile;
+        MenuItems::setChecked(QStringLiteral("OptionsFacile"), -1, wm.ModeFacile);
+        return true;
+    });
+    return true;
+}
+
+bool App::_OptionsVoirComb_Action() {
+    if (!itemEnabled("OptionsVoirComb")) return true;
+    WinMain* wm = WinMain::current();
+    if (!wm) return true;
+    if (gameOver(*wm)) {
+        play(Sounds::Pouet());
+        return true;
+    }
+    Fncts::BeepNbT(1);
+    const int answer = Fncts::MyDialogBox(Localisation::Txt_AbPartieEnCours(), QString(),
+                                          Localisation::Menu_OptVoirComb(), Localisation::Btn_Annuler(), QString(),
+                                          Fncts::DiagNote);
+    if (answer != Fncts::RepAction) return true;
+    Fncts::DrapMenu = false;
+    wm->AffichageReponsA(true, false, true);
+    return true;
+}
+
+// ---- appearance, sound and the control window -----------------------------
+
+bool App::_OptionsPawn_Action(qint64 index) {
+    if (!itemEnabled("OptionsPawn", index)) return true;
+    WinMain* wm = WinMain::current();
+    if (!wm || index == wm->NoTypPawn) return true;
+    play(Sounds::Zoum());
+    wm->NoTypPawn = qint8(index);
+    checkOnly("OptionsPawn", 3, wm->NoTypPawn);
+    wm->Initialisation(false, TireRedessin);
+    return true;
+}
+
+bool App::_OptionsSkin_Action(qint64 index) {
+    if (!itemEnabled("OptionsSkin", index)) return true;
+    WinMain* wm = WinMain::current();
+    if (!wm || index == wm->NoSkin) return true;
+    play(Sounds::Zoum());
+    wm->NoSkin = qint8(index);
+    ChargerSkin();
+    DragCanvas* canvas = wm->CanvPlateau();
+    const qint16 n = canvas ? canvas->PicIDNo(IdCapot) : qint16(-1);
+    if (n == -1)
+        Fncts::ShowPlainMessage(QStringLiteral("Error ! Please contact the authors.\nOptionsSkin, ImgDragNo = %1").arg(n));
+    else
+        canvas->mPics[n]->image = wm->CreerCapot();
+    if (canvas) canvas->RafraichBuffer(true);
+    return true;
+}
+
+bool App::_OptionsSfx_Action() {
+    if (!itemEnabled("OptionsSfx")) return true;
+    Sfx = !Sfx;
+    MenuItems::setChecked(QStringLiteral("OptionsSfx"), -1, Sfx);
+    return true;
+}
+
+bool App::_OptionsControle_Action() {
+    if (!itemEnabled("OptionsControle")) return true;
+    const bool wasOpen = WinCtrlOpen;
+    WinCtrlOpen = !wasOpen;
+    if (wasOpen) {
+        if (WinControle* w = WinControle::current()) w->close();
+    } else {
+        WinControle::get();
+    }
+    return true;
+}
+
+// ---- help and the attempt commands ----------------------------------------
+
+bool App::_AideAide_Action() {
+    if (!itemEnabled("AideAide")) return true;
+    const QString text = Localisation::Txt_AideNonDispo();
+    auto part = [&text](int n) { return Fncts::FracTexte(text, n); };
+    const QString message = part(1) + QStringLiteral("Brixolan") + part(2) + Localisation::Menu_AppleApropos() +
+                            part(3) + Fncts::TypeCompil() + part(4) + Fncts::BuildStamp() + part(5);
+    const int answer = Fncts::MyDialogBox(message, QString(), Localisation::Btn_LireAbout(), Localisation::Btn_Fermer(),
+                                          Localisation::Btn_FAQ(), Fncts::DiagNote);
+    if (answer == Fncts::RepAction) {
+        // The about box is the about command's; its item follows the same
+        // enabled state as the help item.
+        _AppleApropos_Action();
+    } else if (answer == Fncts::RepAlternate) {
+        Platform::urlOpener().openUrl(QUrl(QStringLiteral(BRIXOLAN_WEB_HOST "/Zuno/PgAide/Brixolan_FAQ.html")));
+    }
+    return true;
+}
+
+bool App::_EditCopiEss_Action() {
+    if (!itemEnabled("EditCopiEss")) return true;
+    WinMain* wm = WinMain::current();
+    if (!wm) return true;
+    Fncts::DrapMenu = false;
+    wm->CopieEssai(false);
+    return true;
+}
+
+bool App::_EditEffEss_Action() {
+    if (!itemEnabled("EditEffEss")) return true;
+    WinMain* wm = WinMain::current();
+    if (!wm) return true;
+    if (gameOver(*wm)) {
+        play(Sounds::Pouet());
+        return true;
+    }
+    Fncts::DrapMenu = false;
+    wm->EffEssEnCoursA();
+    return true;
+}
+
+// ---- commands of other windows, not built here yet ------------------------
+
+bool App::_AppleApropos_Action() { return true; }
+bool App::_ApplePrefs_Action() { return true; }
+bool App::_AppleVMaJ_Action() { return true; }
+bool App::_FichierEnregistrerPartie_Action() { return true; }
+bool App::_FichierNouvPartEssai_Action() { return true; }
+bool App::_FichierOuvrirPartie_Action() { return true; }
+bool App::_FichierNouvPartPpap_Action() { return true; }
+bool App::_FichierCombPressPap_Action() { return true; }
+
+} // namespace brixolan

@@ -1,0 +1,40 @@
+// Start-up: the order in which the program comes up.
+
+#include "app/App.h"
+
+#include "app/Menubar.h"
+#include "mainwindow/WinMain.h"
+#include "util/Fncts.h"
+
+#include <QGuiApplication>
+#include <QMenuBar>
+
+namespace brixolan {
+
+void App::DeclareDisplaySupport() {
+    // High-resolution displays: Qt 6 always draws at the screen's scale;
+    // keep fractional factors so the board picks 1x or 2x pictures itself.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    // Dark mode: Qt 6.4 follows the platform theme by itself; nothing to declare.
+}
+
+int App::Run() {
+    Fncts::DrapMenu = false;
+    Fncts::AinitProg = false;
+    // Quitting goes through the main window's quit timer, never through the
+    // last window closing.
+    setQuitOnLastWindowClosed(false);
+    // The saved-game type needs no run-time registration here: the desktop
+    // learns the ".brixolan" extension from the installed MIME data.
+    Menubar1();
+    _ApplicationAddMenuHandlers();
+    Event_Opening();
+    // The main window: created hidden, its opening reads the preferences and
+    // schedules the end of opening, which shows it.
+    WinMain::get();
+    const int code = exec();
+    delete WinMain::current();
+    return code;
+}
+
+} // namespace brixolan

@@ -1,0 +1,88 @@
+#pragma once
+
+// The frame shared by the program's modal dialogs. While a dialog is open the
+// board is busy (Fncts::DrapMenu False); the value it had is kept in the
+// dialog and put back when the dialog closes. A dialog closes only through
+// its own buttons: every other way (the window system's close command,
+// quitting, reject(), done()) is refused with one beep. Return presses the
+// dialog's default button and Escape its cancel button, whatever has focus.
+
+#include "util/LabBlockUI.h"
+
+#include <memory>
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace brixolan {
+
+class DialogFrame : public QDialog {
+    Q_OBJECT
+public:
+    explicit DialogFrame(QWidget* parent = nullptr);
+    ~DialogFrame() override;
+
+    bool DrapMovableModal = false;
+    bool DrapMenuTemp = false;
+
+    // Shows the dialog modally; returns when it has closed. The dialog may be
+    // gone afterwards: touch nothing of it after the call.
+    void ShowModal();
+    // Asks the dialog to close; it closes only when the close decision accepts.
+    void Close();
+
+    QLabel* LabBlockUI(qint64 index) const { return m_labBlockUI ? m_labBlockUI->member(int(index)) : nullptr; }
+    void LabBlockUI_Opening(QLabel*) {
+        if (m_labBlockUI) m_labBlockUI->opening();
+    }
+
+    // True refuses the close.
+    virtual bool Event_CancelClosing(bool quitting);
+    virtual void Event_Activated();
+
+    // The button Return presses, and the one Escape presses (none: Escape does nothing).
+    virtual QPushButton* defaultButton() const { return nullptr; }
+    virtual QPushButton* cancelButton() const { return nullptr; }
+
+    // The left and top of a dialog of that size under the main window:
+    // 30 points below its top, centred on it, kept on the screen that holds it.
+    static QPoint placementUnder(const QRect& mainWindow, const QSize& dialog, const QRect& screen);
+    // The full geometry of the screen that holds the main window (display 0 when none does).
+    static QRect mainWindowScreen();
+
+protected:
+    // Runs once, when the dialog is first shown.
+    virtual void Event_Opening() = 0;
+    // Opening steps shared by the dialogs.
+    void adjustControls();
+    void placeUnderMainWindow();
+    void beginModal();
+    // Sets the title, the fixed content size and a frame with no title-bar buttons.
+    void setFrame(const QString& title, int width, int height);
+    // Closing by a button: clears DrapMovableModal and closes.
+    void FermeFentr();
+    // Extra step of an accepted close (the colour-picker host clears DrapDiagBox).
+    virtual void closeAccepted() {}
+
+    // Element 0 is made with the controls (createLabBlockUI), element 1 at opening.
+    void createLabBlockUI() { m_labBlockUI = std::make_unique<brixolan::LabBlockUI>(this); }
+    std::unique_ptr<brixolan::LabBlockUI> m_labBlockUI;
+
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+public:
+    void done(int result) override;
+
+private:
+    bool handleKey(QKeyEvent* key);
+    bool m_opened = false;
+    bool m_closeAccepted = false;
+};
+
+} // namespace brixolan

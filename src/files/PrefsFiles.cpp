@@ -1,0 +1,119 @@
+// App's side of the preferences file and saved games: reading and writing
+// whole files, and the effects that need the application and the main window.
+
+#include "app/App.h"
+#include "files/FnctsFiles.h"
+#include "files/PrefsText.h"
+#include "mainwindow/WinMain.h"
+#include "util/Fncts.h"
+#include "util/Localisation.h"
+#include "util/Platform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace brixolan {
+
+namespace Prefs {
+
+bool WriteWhole(const QString& file, const QByteArray& bytes) {
+    // Written aside and renamed over the old file: a failed or interrupted
+    // write keeps the previous file.
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly)) return false;
+    if (out.write(bytes) != bytes.size()) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}
+
+ReadFileResult ReadWhole(const QString& file) {
+    ReadFileResult r;
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) return r;
+    if (in.size() > kMaxPrefsFileBytes) return r;
+    r.bytes = in.read(kMaxPrefsFileBytes + 1);
+    r.ok = in.error() == QFileDevice::NoError && r.bytes.size() <= kMaxPrefsFileBytes;
+    if (r.bytes.size() > kMaxPrefsFileBytes) r.bytes.clear();
+    return r;
+}
+
+void SetAsideUnreadable(const QString& file) {
+    const QFileInfo info(file);
+    const QString aside = info.dir().filePath(QLatin1String(kPrefsUnreadableName));
+    QFile::remove(aside);
+    QFile::rename(file, aside);
+}
+
+} // namespace Prefs
+
+bool App::VerifCouleurs(bool check) { return Prefs::VerifCouleurs(WinMain::get().CoulPions, check); }
+
+void App::ReplaceWM(qint16 left, qint16 top) {
+    WinMain& w = WinMain::get();
+    const QList<QRect> screens = Platform::display().screenGeometries();
+    const QSize display = screens.isEmpty() ? QSize() : screens.first().size();
+    const QPoint at = Prefs::PlaceWindow(left, top, QSize(WinMain::kContentWidth, WinMain::kContentHeight), display);
+    w.MoveContentTo(at);
+}
+
+bool App::PrefsEcrire(const QString& file, bool full) {
+    if (file.isEmpty()) return full;
+    WinMain& w = WinMain::get();
+    Prefs::WriteInput in;
+    in.app = PrefsAppValues::from(*this);
+    in.volume = DefVolSon(-1, false);
+    if (w.isMinimized()) w.showNormal();
+    const QPoint at = w.ContentPos();
+    in.frame = QRect(at.x(), at.y(), WinMain::kContentWidth, WinMain::kContentHeight);
+    CreerCoordPionsPioch();
+    in.supply = w.CoordPionsPioch;
+    w.CoordPionsPioch.clear();
+    if (Prefs::WriteWhole(file, Prefs::BuildText(in, w))) return true;
+    if (full) {
+        Fncts::BeepNbT(3);
+        Fncts::ShowDevError(QStringLiteral("PrefsSauver, problem while writing file!"));
+    } else {
+        Fncts::BeepNbT(1);
+        Fncts::MyDialogBox(Localisation::Txt_ErreurEcritFich(), QString(), Localisation::Btn_Ok(), QString(),
+                           QString(), Fncts::DiagCaution);
+    }
+    return false;
+}
+
+bool App::PrefsLire(const QString& file, bool full) {
+    WinMain& w = WinMain::get();
+    const bool missing = !QFileInfo::exists(file);
+    QStringList lines;
+    if (!missing) {
+        const Prefs::ReadFileResult read = Prefs::ReadWhole(file);
+        if (!read.ok) {
+            if (full) {
+                Fncts::BeepNbT(3);
+                Fncts::ShowDevError(QStringLiteral("PrefsCharger, problem while reading file!"));
+                // Kept aside, so that the closing cannot wipe a game that a
+                // passing read error hid.
+                Prefs::SetAsideUnreadable(file);
+            } else {
+                Fncts::BeepNbT(1);
+                Fncts::MyDialogBox(Localisation::Txt_ErreurLectFich(), QString(), Localisation::Btn_Ok(), QString(),
+                                   QString(), Fncts::DiagCaution);
+            }
+        }
+        lines = Prefs::SplitLines(read.bytes);
+    }
+    if (full) Fncts::CtrlFenetrOuv({&w});
+    PrefsAppValues values = PrefsAppValues::from(*this);
+    const Prefs::ReadOutcome outcome = Prefs::ApplyLines(lines, full, missing, values, w);
+    if (!full) return outcome.complete;
+    values.applyTo(*this);
+    DefVolSon(outcome.savedVolume, true);
+    ReplaceWM(outcome.savedLeft, outcome.savedTop);
+    Prefs::ApplyColourText(CoulFondFctrl, outcome.colourText);
+    return outcome.complete;
+}
+
+} // namespace brixolan

@@ -1,0 +1,32 @@
+#include "game/GameSupport.h"
+
+#include "app/App.h"
+#include "board/DragCanvas.h"
+#include "util/Fncts.h"
+#include "util/Platform.h"
+
+namespace brixolan::GameSupport {
+
+void sfx(const SoundPtr& sound) {
+    App* app = App::current();
+    if (app && app->Sfx) Fncts::PlayT(sound, false);
+}
+
+void devError(const QString& detail, bool beep) {
+    if (beep) Fncts::BeepNbT(1);
+    Fncts::ShowDevError(detail);
+}
+
+QPoint mouseOnBoard(const DragCanvas* canvas) {
+    const QPoint global = Platform::inputState().mousePosition();
+    const QPoint local = canvas ? canvas->mapFromGlobal(global) : global;
+    return {qint16(local.x()), qint16(local.y())};
+}
+
+void refreshCursor(DragCanvas* canvas) {
+    if (!canvas) return;
+    const QPoint p = mouseOnBoard(canvas);
+    canvas->EvMouseMove(qint16(p.x()), qint16(p.y()));
+}
+
+} // namespace brixolan::GameSupport

@@ -1,0 +1,28 @@
+#pragma once
+
+// Small services shared by the game operations and the board animations.
+
+#include "util/Sound.h"
+
+#include <QPoint>
+#include <QString>
+
+namespace brixolan {
+
+class DragCanvas;
+
+namespace GameSupport {
+
+// Plays a sound when sound effects are on (never waiting).
+void sfx(const SoundPtr& sound);
+// Developer message "Error ! Please contact the authors." + line end + detail,
+// after one beep when `beep` is True.
+void devError(const QString& detail, bool beep = false);
+// The pointer's current position in board points, each coordinate cut to 16 bits.
+QPoint mouseOnBoard(const DragCanvas* canvas);
+// Sets the pointer shape for what lies under the pointer now.
+void refreshCursor(DragCanvas* canvas);
+
+} // namespace GameSupport
+
+} // namespace brixolan

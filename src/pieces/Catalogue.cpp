@@ -1,0 +1,158 @@
+#include "pieces/Catalogue.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <map>
+#include <QImageReader>
+
+namespace brixolan {
+
+namespace {
+
+QString g_dirOverride;
+
+// One slot per picture; a slot is filled once and never emptied (except by tests).
+struct PictureSlot {
+    Picture picture;
+    bool loaded = false;
+};
+
+struct SoundSlot {
+    SoundPtr sound;
+    bool tried = false;
+};
+
+// Node-based maps: the references handed out stay valid as slots are added.
+std::map<QString, PictureSlot>& pictureSlots() {
+    static std::map<QString, PictureSlot> table;
+    return table;
+}
+
+std::map<QString, SoundSlot>& soundSlots() {
+    static std::map<QString, SoundSlot> table;
+    return table;
+}
+
+const Picture& emptyPicture() {
+    static const Picture empty;
+    return empty;
+}
+
+const Picture& pictureFor(const QString& name) {
+    PictureSlot& slot = pictureSlots()[name];
+    if (!slot.loaded) {
+        Picture loaded = Catalogue::loadPictureFiles(Catalogue::resourceDir(), name);
+        if (!loaded.isNull()) {
+            slot.picture = std::move(loaded);
+            slot.loaded = true;
+        }
+    }
+    return slot.loaded ? slot.picture : emptyPicture();
+}
+
+SoundPtr soundFor(const QString& name) {
+    SoundSlot& slot = soundSlots()[name];
+    if (!slot.tried) {
+        slot.tried = true; // set first: a sound is tried once per run, whatever comes of it
+        const QString path = QDir(Catalogue::resourceDir()).filePath(name + QStringLiteral(".wav"));
+        if (QFileInfo::exists(path)) slot.sound = Sound::load(name, path);
+    }
+    return slot.sound;
+}
+
+const QStringList& pictureNameList() {
+#define BRIXOLAN_NAME_STRING(Name) QStringLiteral(#Name),
+    static const QStringList list{BRIXOLAN_PICTURE_NAMES(BRIXOLAN_NAME_STRING)};
+    return list;
+}
+
+const QStringList& soundNameList() {
+    static const QStringList list{BRIXOLAN_SOUND_NAMES(BRIXOLAN_NAME_STRING)};
+    return list;
+#undef BRIXOLAN_NAME_STRING
+}
+
+const Picture& familyMember(const char* stem, int colour) {
+    if (colour < 0 || colour > 11) return emptyPicture();
+    return pictureFor(QString::fromLatin1(stem) + QLatin1Char('_') + QChar(u'A' + colour));
+}
+
+} // namespace
+
+namespace Catalogue {
+
+QString resourceDir() {
+    if (!g_dirOverride.isEmpty()) return g_dirOverride;
+    // Always beside the executable, never the working directory.
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/resources");
+}
+
+void setResourceDirForTests(const QString& dir) { g_dirOverride = dir; }
+
+void clearCachesForTests() {
+    // Slots are reset, not erased, so references already handed out stay valid.
+    for (auto& [name, slot] : pictureSlots()) slot = PictureSlot{};
+    for (auto& [name, slot] : soundSlots()) slot = SoundSlot{};
+}
+
+Picture loadPictureFiles(const QString& dir, const QString& stem) {
+    const QDir folder(dir);
+    const QString files[3] = {stem + QStringLiteral(".png"), stem + QStringLiteral("@2x.png"),
+                              stem + QStringLiteral("@3x.png")};
+    QList<QImage> reps;
+    for (const QString& file : files) {
+        QImageReader reader(folder.filePath(file), "png");
+        reader.setDecideFormatFromContent(false);
+        QImage img = reader.read();
+        if (img.isNull()) return {};
+        if (img.format() != QImage::Format_ARGB32_Premultiplied)
+            img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        reps.append(img);
+    }
+    const qreal base = reps.first().width();
+    if (base <= 0) return {};
+    for (QImage& img : reps) img.setDevicePixelRatio(img.width() / base);
+    return Picture(reps);
+}
+
+} // namespace Catalogue
+
+namespace Pictures {
+
+#define BRIXOLAN_DEFINE_PICTURE(Name)                                                              \
+    const Picture& Name() { return pictureFor(QStringLiteral(#Name)); }
+BRIXOLAN_PICTURE_NAMES(BRIXOLAN_DEFINE_PICTURE)
+#undef BRIXOLAN_DEFINE_PICTURE
+
+QStringList names() { return pictureNameList(); }
+
+const Picture& byName(const QString& name) {
+    if (!pictureNameList().contains(name)) return emptyPicture();
+    return pictureFor(name);
+}
+
+const Picture& PionCoul(int colour) { return familyMember("PionCoul", colour); }
+const Picture& PionLettr(int colour) { return familyMember("PionLettr", colour); }
+const Picture& PionSymb(int colour) { return familyMember("PionSymb", colour); }
+const Picture& PionToons(int colour) { return familyMember("PionToons", colour); }
+
+} // namespace Pictures
+
+namespace Sounds {
+
+#define BRIXOLAN_DEFINE_SOUND(Name)                                                                \
+    SoundPtr Name() { return soundFor(QStringLiteral(#Name)); }
+BRIXOLAN_SOUND_NAMES(BRIXOLAN_DEFINE_SOUND)
+#undef BRIXOLAN_DEFINE_SOUND
+
+QStringList names() { return soundNameList(); }
+
+SoundPtr byName(const QString& name) {
+    if (!soundNameList().contains(name)) return nullptr;
+    return soundFor(name);
+}
+
+} // namespace Sounds
+
+} // namespace brixolan

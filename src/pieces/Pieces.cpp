@@ -1,0 +1,309 @@
+// Pictures composed at run time (letter and symbol pawns, the cover with its
+// captions), the skin's backdrop and menu marks, and the volume of all sounds.
+
+#include "app/App.h"
+#include "board/DragCanvas.h"
+#include "mainwindow/WinMain.h"
+#include "pieces/Catalogue.h"
+#include "app/Menubar.h"
+#include "util/Fncts.h"
+#include "util/Localisation.h"
+
+#include <QAction>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace brixolan {
+
+namespace {
+
+// Volume of every sound, 0 until the first call that applies one.
+qint16 g_volSon = 0;
+
+// A shallow copy whose pixels QPainter reads one for one.
+QImage atPixelScale(const QImage& img) {
+    QImage copy = img;
+    copy.setDevicePixelRatio(1.0);
+    return copy;
+}
+
+QImage newLayer(int w, int h, const QImage& like) {
+    QImage img(std::max(w, 1), std::max(h, 1), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    if (!like.isNull()) {
+        img.setDotsPerMeterX(like.dotsPerMeterX());
+        img.setDotsPerMeterY(like.dotsPerMeterY());
+    }
+    return img;
+}
+
+// "&Normal" as a menu shows it: "Normal" ("&&" stands for one "&").
+QString withoutMnemonics(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'&') {
+            if (i + 1 < text.size() && text.at(i + 1) == u'&') {
+                out += u'&';
+                ++i;
+            }
+            continue;
+        }
+        out += text.at(i);
+    }
+    return out;
+}
+
+const Picture& coverOfSkin(int skin) {
+    switch (skin) {
+    case SkinGris: return Pictures::CapotGris();
+    case SkinBleu: return Pictures::CapotBleu();
+    case SkinJaune: return Pictures::CapotJaune();
+    case SkinVert: return Pictures::CapotVert();
+    case SkinRouge: return Pictures::CapotRouge();
+    case SkinViolet: return Pictures::CapotViolet();
+    default: return Pictures::CapotGris();
+    }
+}
+
+const Picture* backdropOfSkin(int skin) {
+    switch (skin) {
+    case SkinGris: return &Pictures::FondGris();
+    case SkinBleu: return &Pictures::FondBleu();
+    case SkinJaune: return &Pictures::FondJaune();
+    case SkinVert: return &Pictures::FondVert();
+    case SkinRouge: return &Pictures::FondRouge();
+    case SkinViolet: return &Pictures::FondViolet();
+    default: return nullptr;
+    }
+}
+
+// The level's caption as its menu item shows it; the same localised text
+// when there is no menu (a window built without its menu bar).
+QString levelCaption(const QAction* item, int level) {
+    if (item) return withoutMnemonics(item->text());
+    switch (level) {
+    case NivDebutant: return Localisation::Menu_OptNivDebutant();
+    case NivNormal: return Localisation::Menu_OptNivNormal();
+    default: return Localisation::Menu_OptNivExpert();
+    }
+}
+
+void internalError(const QString& detail) {
+    Fncts::BeepNbT(1);
+    Fncts::ShowDevError(detail);
+}
+
+} // namespace
+
+// ---- sounds ---------------------------------------------------------------
+
+qint16 App::DefVolSon(qint16 volume, bool apply) {
+    if (!apply) return g_volSon;
+    g_volSon = (volume < 0 || volume > 100) ? qint16(80) : volume;
+    // Catalogue order; a sound that failed to load is skipped, the others still get the volume.
+#define BRIXOLAN_APPLY_VOLUME(Name)                                                                \
+    if (SoundPtr s = Sounds::Name()) s->setVolume(g_volSon);
+    BRIXOLAN_SOUND_NAMES(BRIXOLAN_APPLY_VOLUME)
+#undef BRIXOLAN_APPLY_VOLUME
+    return g_volSon;
+}
+
+// ---- compositing ----------------------------------------------------------
+
+Picture App::MyDrawSetPicts(const Picture& base, const Picture& over, qint16 x, qint16 y, qint16 w,
+                            qint16 h, qint16 sx, qint16 sy, qint16 sw, qint16 sh) {
+    const int bw = base.width();
+    const int ow = over.width();
+    const int oh = over.height();
+    const int n = base.representationCount();
+    const bool sameCount = over.representationCount() == n;
+
+    QList<QImage> result;
+    result.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const QImage& bi = base.representations().at(i);
+        const int rw = bi.width();
+        const int rh = bi.height();
+        const int N = bw > 0 ? std::max(1, int(std::lround(double(rw) / bw))) : 1;
+
+        QImage R = newLayer(rw, rh, bi);
+        {
+            QPainter p(&R);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(0, 0, atPixelScale(bi));
+        }
+
+        // S: the overlay at this scale, ow*N x oh*N pixels.
+        QImage S = newLayer(ow * N, oh * N, bi);
+        if (!over.isNull()) {
+            QPainter p(&S);
+            if (sameCount) {
+                p.drawImage(0, 0, atPixelScale(over.representations().at(i)));
+            } else {
+                const QImage src = atPixelScale(over.bestFor(N));
+                const QImage fitted = src.size() == S.size()
+                                          ? src
+                                          : src.scaled(S.size(), Qt::IgnoreAspectRatio,
+                                                       Qt::SmoothTransformation);
+                p.drawImage(0, 0, fitted);
+            }
+        }
+
+        if (w > 0 && h > 0 && sw > 0 && sh > 0 && !over.isNull()) {
+            // Cut the source rectangle out of S (transparent beyond it), then
+            // resample it to the destination size with an area filter, which
+            // keeps small text crisp where plain bilinear drawing would alias.
+            QImage piece = newLayer(sw * N, sh * N, bi);
+            {
+                QPainter p(&piece);
+                p.setCompositionMode(QPainter::CompositionMode_Source);
+                p.drawImage(-sx * N, -sy * N, S);
+            }
+            if (piece.width() != w * N || piece.height() != h * N)
+                piece = piece.scaled(w * N, h * N, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            QPainter p(&R); // clipped to R by the device
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            p.drawImage(x * N, y * N, piece);
+        }
+        R.setDevicePixelRatio(bi.devicePixelRatio());
+        result.append(R);
+    }
+    return Picture(result);
+}
+
+// ---- skins ----------------------------------------------------------------
+
+void App::ChargerSkin() {
+    WinMain* wm = WinMain::current();
+    if (!wm) return;
+    const int skin = wm->NoSkin;
+    if (const Picture* backdrop = backdropOfSkin(skin)) {
+        if (DragCanvas* canvas = wm->CanvPlateau()) canvas->Backdrop = *backdrop;
+    } else {
+        internalError(QStringLiteral("ChargerSkin, Which Skin ?\nNoSkin = %1\nDerFonds = 5").arg(skin));
+    }
+    for (int i = 0; i <= 5; ++i) {
+        if (QAction* item = OptionsSkin(i)) {
+            item->setCheckable(true);
+            item->setChecked(i == skin);
+        }
+    }
+}
+
+// ---- pawns and key pegs -----------------------------------------------------
+
+Picture WinMain::RetPion(qint8 style, qint8 colour) {
+    if (style < 0 || style > 3) {
+        internalError(QStringLiteral("RetPion, Which Pawn Type ?\nNoTypPawn = %1").arg(int(style)));
+        return Pictures::ImgTriche();
+    }
+    if (style == PawnCouleurs || style == PawnToons) {
+        if (colour < 0 || colour > 11) {
+            internalError(QStringLiteral("RetPion, Which Pawn ?\ncNbre = %1").arg(int(colour)));
+            return Pictures::ImgTriche();
+        }
+        return style == PawnCouleurs ? Pictures::PionCoul(colour) : Pictures::PionToons(colour);
+    }
+    // Letters and symbols: an overlay over the plain pawn of the background colour.
+    const qint8 setting = style == PawnLettres ? App::get().CoulLettr : App::get().CoulSymb;
+    const qint8 background = setting == 12 ? colour : setting;
+    if (colour < 0 || colour > 11) {
+        internalError(QStringLiteral("RetPion, Which Pawn ?\ncNbre = %1").arg(int(colour)));
+        return Pictures::ImgTriche();
+    }
+    const Picture under = RetPion(PawnCouleurs, background);
+    const Picture& overlay = style == PawnLettres ? Pictures::PionLettr(colour) : Pictures::PionSymb(colour);
+    const qint16 W = qint16(Pictures::PionCoul_A().width());
+    const qint16 H = qint16(Pictures::PionCoul_A().height());
+    return App::get().MyDrawSetPicts(under, overlay, 0, 0, W, H, 0, 0, W, H);
+}
+
+Picture WinMain::RetFiche(qint8 peg) {
+    if (peg == FicheWhite) return Pictures::FicheB();
+    if (peg == FicheBlack) return Pictures::FicheN();
+    internalError(QStringLiteral("RetFiche, Which Fiche ?\ncNbre = %1").arg(int(peg)));
+    return Pictures::ImgTriche();
+}
+
+// ---- the cover ------------------------------------------------------------
+
+QColor WinMain::GetCouleur(const QImage& pixels, qint16 width, qint16 height, qint16 delta) {
+    const int x0 = int(width / 2.0 - 32); // cut toward zero, also when negative
+    const int y0 = int(height / 2.0 - 32);
+    int sum[3] = {0, 0, 0};
+    if (!pixels.isNull()) {
+        const int maxX = pixels.width() - 1;
+        const int maxY = pixels.height() - 1;
+        for (int i = 4; i <= 60; i += 8) {
+            for (int j = 4; j <= 60; j += 8) {
+                // Reads stay inside the picture, whatever its size.
+                const QColor c = pixels.pixelColor(std::clamp(x0 + i, 0, maxX), std::clamp(y0 + j, 0, maxY));
+                sum[0] += c.red();
+                sum[1] += c.green();
+                sum[2] += c.blue();
+            }
+        }
+    }
+    int channel[3];
+    for (int k = 0; k < 3; ++k)
+        channel[k] = int(std::clamp(sum[k] / 64.0 + delta, 0.0, 255.0));
+    return QColor(channel[0], channel[1], channel[2]);
+}
+
+Picture WinMain::CreerCapot() {
+    if (NoSkin < 0 || NoSkin > 5)
+        internalError(QStringLiteral("CreerCapot, Which Skin ?\nNoSkin = %1").arg(int(NoSkin)));
+    const Picture& cover = coverOfSkin(NoSkin);
+
+    const QImage sampled = Fncts::GetPctDeSetImg(cover, App::get().EcrFdpi - 1);
+    const QColor ink = GetCouleur(sampled, qint16(sampled.width()), qint16(sampled.height()), -30);
+
+    // The text layer is the 3x image of a 165 x 60 point area: sizes are its own pixels.
+    QImage layer(495, 180, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    const int dpm = int(std::lround(216 / 0.0254));
+    layer.setDotsPerMeterX(dpm);
+    layer.setDotsPerMeterY(dpm);
+
+    const QString family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    constexpr int kLongest = 420;
+    {
+        QPainter p(&layer);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setPen(ink);
+
+        QFont title(family);
+        title.setPixelSize(48);
+        title.setBold(true);
+        title.setItalic(false);
+        p.setFont(title);
+        const QFontMetricsF fm1(title, &layer);
+        const QString name = QStringLiteral("Brixolan");
+        const int x1 = int((495 - fm1.horizontalAdvance(name)) / 2);
+        p.drawText(QPointF(x1, 90), fm1.elidedText(name, Qt::ElideRight, kLongest));
+
+        QFont caption(family);
+        caption.setPixelSize(30);
+        caption.setBold(false);
+        caption.setItalic(false);
+        p.setFont(caption);
+        const QFontMetricsF fm2(caption, &layer);
+        QString level = levelCaption(OptionsNiveau(NoNiveau), NoNiveau);
+        if (ModeFacile) level += QStringLiteral(" - ") + Localisation::Menu_OptFacile(QString());
+        const int width = int(fm2.horizontalAdvance(level));
+        if (width > kLongest)
+            Fncts::ShowPlainMessage(
+                Fncts::DevErrorText(QStringLiteral("CreerCapot, The text '") + level + QStringLiteral("' is too long !")));
+        // A very long caption would start left of the layer: keep it on it.
+        const int x2 = std::max(0, int((495 - width) / 2.0));
+        p.drawText(QPointF(x2, 129), fm2.elidedText(level, Qt::ElideRight, kLongest));
+    }
+    return App::get().MyDrawSetPicts(cover, Picture(layer), 0, 0, 495 / 3, 180 / 3, 0, 0, 495, 180);
+}
+
+} // namespace brixolan

@@ -1,0 +1,121 @@
+#pragma once
+
+// Every user-visible text of the program, one getter per text. A getter looks
+// its key "Localisation.<Name>" up in the translators installed for the
+// user's language and falls back to the French text built into the program.
+// Texts that carry values hold the placeholder "¿%"; callers cut them with
+// Fncts::FracTexte and put the values between the parts.
+
+#include <QList>
+#include <QString>
+
+namespace brixolan::Localisation {
+
+// The language argument is accepted for symmetry with the callers; the empty
+// text (what every caller passes) means the language the user runs in.
+QString Menu_Fichier(const QString& language = {});
+QString Menu_FichierNouvellePartie(const QString& language = {});
+QString Menu_FichierNouvPartEssai(const QString& language = {});
+QString Menu_FichierNouvPartPap(const QString& language = {});
+QString Menu_FichierChargerPartie(const QString& language = {});
+QString Menu_FichierSauverPartie(const QString& language = {});
+QString Menu_FichierCombPressPap(const QString& language = {});
+QString Menu_Edit(const QString& language = {});
+QString Menu_EditEffEss(const QString& language = {});
+QString Menu_EditCopiEss(const QString& language = {});
+QString Menu_EditPasteTxt(const QString& language = {});
+QString Menu_Preferences(const QString& language = {});
+QString Menu_Options(const QString& language = {});
+QString Menu_OptPlateau(const QString& language = {});
+QString Menu_OptPlat4trous(const QString& language = {});
+QString Menu_OptPlat6trous(const QString& language = {});
+QString Menu_OptNbPions(const QString& language = {});
+QString Menu_OptionsNbC6(const QString& language = {});
+QString Menu_OptionsNbC8(const QString& language = {});
+QString Menu_OptionsNbC10(const QString& language = {});
+QString Menu_OptionsNbC12(const QString& language = {});
+QString Menu_OptNiveau(const QString& language = {});
+QString Menu_OptNivDebutant(const QString& language = {});
+QString Menu_OptNivNormal(const QString& language = {});
+QString Menu_OptNivExpert(const QString& language = {});
+QString Menu_OptFacile(const QString& language = {});
+QString Menu_OptSfx(const QString& language = {});
+QString Menu_OptSkin(const QString& language = {});
+QString Menu_OptSknGris(const QString& language = {});
+QString Menu_OptSknBleu(const QString& language = {});
+QString Menu_OptSknJaune(const QString& language = {});
+QString Menu_OptSknVert(const QString& language = {});
+QString Menu_OptSknRouge(const QString& language = {});
+QString Menu_OptSknViolet(const QString& language = {});
+QString Menu_OptPawn(const QString& language = {});
+QString Menu_OptPwnCoul(const QString& language = {});
+QString Menu_OptPwnLettr(const QString& language = {});
+QString Menu_OptPwnSymb(const QString& language = {});
+QString Menu_OptPwnToons(const QString& language = {});
+QString Menu_OptControle(const QString& language = {});
+QString Menu_OptVoirComb(const QString& language = {});
+QString Menu_Aide(const QString& language = {});
+QString Menu_AideAide(const QString& language = {});
+QString Menu_AppleApropos(const QString& language = {});
+QString Menu_AppleVMaJ(const QString& language = {});
+QString Btn_Ok(const QString& language = {});
+QString Btn_Annuler(const QString& language = {});
+QString Btn_Fermer(const QString& language = {});
+QString Btn_Enreg(const QString& language = {});
+QString Btn_NePasEnreg(const QString& language = {});
+QString Btn_LireAbout(const QString& language = {});
+QString Btn_FAQ(const QString& language = {});
+QString Btn_SiteWeb(const QString& language = {});
+QString Btn_Historic(const QString& language = {});
+QString Btn_JeTriche(const QString& language = {});
+QString Btn_NouvPart(const QString& language = {});
+QString Btn_Quit(const QString& language = {});
+QString Titre_WinControle(const QString& language = {});
+QString WinPref_Title(const QString& language = {});
+QString StText_Plateau(const QString& language = {});
+QString StText_NbPions(const QString& language = {});
+QString StText_Niveau(const QString& language = {});
+QString StText_VolSfx(const QString& language = {});
+QString StText_CoulLettr(const QString& language = {});
+QString StText_CoulSymb(const QString& language = {});
+QString StTexteColFdFctrl(const QString& language = {});
+QString Pref_ChBoxAutoUpdt(const QString& language = {});
+QString PushButtSelColFdFctrl_HT(const QString& language = {});
+QString Infos_Texte(const QString& language = {});
+QString Infos_StTextCopRight(const QString& language = {});
+QString Txt_SelectFichier(const QString& language = {});
+QString Txt_SelectDossSauv(const QString& language = {});
+QString Txt_EnrPartieEnCours(const QString& language = {});
+QString Txt_Rempl_Imposs(const QString& language = {});
+QString Txt_ErreurLectFich(const QString& language = {});
+QString Txt_ErreurEcritFich(const QString& language = {});
+QString Txt_OpEnCours(const QString& language = {});
+QString Txt_AbPartieEnCours(const QString& language = {});
+QString Txt_CombinNonValide(const QString& language = {});
+QString Txt_CopierCombinaison(const QString& language = {});
+QString Txt_AideNonDispo(const QString& language = {});
+QString Txt_Ver_a_jour(const QString& language = {});
+QString Txt_Ver_Nouv(const QString& language = {});
+QString Txt_Ver_MaJ_impo(const QString& language = {});
+QString Txt_Triche(const QString& language = {});
+QString Txt_DeplCapot(const QString& language = {});
+QString Txt_CombVue(const QString& language = {});
+QString Txt_SelectCoul(const QString& language = {});
+
+// ---- table access (start-up and tests) ----
+struct Entry {
+    const char* name;                       // e.g. "Btn_Ok"
+    QString (*getter)(const QString&);
+    QString key() const { return QStringLiteral("Localisation.") + QLatin1String(name); }
+};
+// All 88 texts, in table order.
+const QList<Entry>& entries();
+// The built-in French text of a name; empty when the name is unknown.
+QString frenchDefault(const QString& name);
+
+// Loads "brixolan_<language>.qm" for the user's language from `folder` and
+// installs it in the application. Returns false (and changes nothing) when
+// there is no translation for that language.
+bool installUserTranslator(const QString& folder);
+
+} // namespace brixolan::Localisation

@@ -1,0 +1,266 @@
+#include "util/Platform.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+#include <QSoundEffect>
+#include <QThread>
+#include <QWidget>
+#include <QtEndian>
+
+namespace brixolan {
+
+namespace {
+
+// ---- message boxes ----------------------------------------------------------
+
+class QtMessageBoxes final : public IMessageBoxes {
+public:
+    int dialogBox(const DialogBoxRequest& request) override {
+        QMessageBox box;
+        box.setWindowModality(Qt::ApplicationModal);
+        box.setWindowTitle(QString());
+        switch (request.icon) {
+        case 0: box.setIcon(QMessageBox::Information); break;
+        case 1: box.setIcon(QMessageBox::Warning); break;
+        case 2: box.setIcon(QMessageBox::Question); break;
+        case 3: box.setIcon(QMessageBox::Critical); break;
+        default: box.setIcon(QMessageBox::NoIcon); break;
+        }
+        box.setText(request.message);
+        box.setTextFormat(Qt::PlainText);
+
+        QAbstractButton* action = request.actionCaption.isEmpty()
+                                      ? box.addButton(QMessageBox::Ok)
+                                      : box.addButton(request.actionCaption, QMessageBox::AcceptRole);
+        QAbstractButton* cancel = nullptr;
+        QAbstractButton* alternate = nullptr;
+        if (!request.cancelCaption.isEmpty())
+            cancel = box.addButton(request.cancelCaption, QMessageBox::RejectRole);
+        if (!request.alternateCaption.isEmpty())
+            alternate = box.addButton(request.alternateCaption, QMessageBox::DestructiveRole);
+        box.setDefaultButton(qobject_cast<QPushButton*>(action));
+        // Escape answers "cancel" when there is one; otherwise Qt's choice.
+        if (cancel) box.setEscapeButton(cancel);
+
+        box.exec();
+        QAbstractButton* pressed = box.clickedButton();
+        if (pressed && pressed == action) return 1;
+        if (pressed && pressed == cancel) return 2;
+        if (pressed && pressed == alternate) return 3;
+        return 0;
+    }
+
+    void plainMessage(const QString& text) override {
+        QMessageBox box;
+        box.setWindowModality(Qt::ApplicationModal);
+        box.setTextFormat(Qt::PlainText);
+        box.setText(text);
+        box.addButton(QMessageBox::Ok);
+        box.exec();
+    }
+};
+
+// ---- beep and clock ---------------------------------------------------------
+
+class QtBeeper final : public IBeeper {
+public:
+    // Silent where the desktop has no bell (Wayland, offscreen).
+    void beep() override { QApplication::beep(); }
+};
+
+class QtClock final : public IClock {
+public:
+    QtClock() { m_timer.start(); }
+    qint64 ticks() override { return m_timer.elapsed() * 60 / 1000; }
+    void yieldBriefly() override { QThread::yieldCurrentThread(); }
+    QDateTime now() override { return QDateTime::currentDateTime(); }
+
+private:
+    QElapsedTimer m_timer;
+};
+
+// ---- sounds -----------------------------------------------------------------
+
+// Length of a PCM WAV file in ms from its header; -1 when it is no WAV file.
+int wavDurationMs(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray head = file.read(12);
+    if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE") return -1;
+    quint32 byteRate = 0;
+    while (!file.atEnd()) {
+        const QByteArray chunk = file.read(8);
+        if (chunk.size() < 8) break;
+        const quint32 size = qFromLittleEndian<quint32>(chunk.constData() + 4);
+        const QByteArray id = chunk.left(4);
+        if (id == "fmt ") {
+            const QByteArray fmt = file.read(qMin<quint32>(size, 16));
+            if (fmt.size() < 12) return -1;
+            byteRate = qFromLittleEndian<quint32>(fmt.constData() + 8);
+            if (size > 16) file.skip(size - 16);
+        } else if (id == "data") {
+            if (byteRate == 0) return -1;
+            return int(qint64(size) * 1000 / byteRate);
+        } else {
+            file.skip(size);
+        }
+        if (size % 2) file.skip(1); // chunks are word-aligned
+    }
+    return -1;
+}
+
+class QtSoundVoice final : public ISoundVoice {
+public:
+    QtSoundVoice(const QString& path, int durationMs) : m_durationMs(durationMs) {
+        m_effect.setSource(QUrl::fromLocalFile(path));
+    }
+    bool play() override {
+        if (m_effect.status() == QSoundEffect::Error) return false;
+        m_effect.play();
+        return true;
+    }
+    void stop() override { m_effect.stop(); }
+    bool isPlaying() const override { return m_effect.isPlaying(); }
+    void setVolume(int volume0to100) override { m_effect.setVolume(qBound(0, volume0to100, 100) / 100.0); }
+    int durationMs() const override { return m_durationMs; }
+
+private:
+    QSoundEffect m_effect;
+    int m_durationMs;
+};
+
+class QtSoundBackend final : public ISoundBackend {
+public:
+    std::unique_ptr<ISoundVoice> open(const QString& wavPath) override {
+        const int duration = wavDurationMs(wavPath);
+        if (duration < 0) return nullptr;
+        return std::make_unique<QtSoundVoice>(wavPath, duration);
+    }
+};
+
+// ---- URLs, colours, files ---------------------------------------------------
+
+class QtUrlOpener final : public IUrlOpener {
+public:
+    bool openUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
+};
+
+class QtColorPicker final : public IColorPicker {
+public:
+    bool pickColor(const QColor& initial, const QString& title, QColor& chosen) override {
+        const QColor c = QColorDialog::getColor(initial, nullptr, title);
+        if (!c.isValid()) return false;
+        chosen = c;
+        return true;
+    }
+};
+
+class QtFileDialogs final : public IFileDialogs {
+public:
+    QString openFile(const QString& title, const QString& startDir, const QString& filter) override {
+        return QFileDialog::getOpenFileName(nullptr, title, startDir, filter);
+    }
+    QString saveFile(const QString& title, const QString& startPath, const QString& filter) override {
+        return QFileDialog::getSaveFileName(nullptr, title, startPath, filter);
+    }
+    bool revealInFileBrowser(const QString& path) override {
+        // Linux file browsers have no common "select this item" call: open its folder.
+        const QFileInfo info(path);
+        const QString folder = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    }
+};
+
+// ---- display and input ------------------------------------------------------
+
+class QtDisplay final : public IDisplay {
+public:
+    QList<QRect> screenGeometries() override {
+        QList<QRect> out;
+        if (QScreen* primary = QGuiApplication::primaryScreen()) out.append(primary->geometry());
+        for (QScreen* s : QGuiApplication::screens())
+            if (s != QGuiApplication::primaryScreen()) out.append(s->geometry());
+        return out;
+    }
+    QRect availableGeometryFor(const QWidget* widget) override {
+        QScreen* s = widget ? widget->screen() : nullptr;
+        if (!s) s = QGuiApplication::primaryScreen();
+        return s ? s->availableGeometry() : QRect();
+    }
+    qreal scaleFactorFor(const QWidget* widget) override {
+        if (widget) return widget->devicePixelRatioF();
+        QScreen* s = QGuiApplication::primaryScreen();
+        return s ? s->devicePixelRatio() : 1.0;
+    }
+    bool darkMode() override {
+        // Qt 6.4 has no colour-scheme query: judge the window background.
+        return QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
+    }
+};
+
+class QtInputState final : public IInputState {
+public:
+    Qt::KeyboardModifiers modifiers() override { return QGuiApplication::queryKeyboardModifiers(); }
+    QPoint mousePosition() override { return QCursor::pos(); }
+};
+
+// ---- the installed set ------------------------------------------------------
+
+template <typename Interface, typename QtImpl>
+struct Seam {
+    Interface* installed = nullptr;
+    Interface& get() {
+        if (installed) return *installed;
+        static QtImpl qtImpl;
+        return qtImpl;
+    }
+};
+
+Seam<IMessageBoxes, QtMessageBoxes> g_messageBoxes;
+Seam<IBeeper, QtBeeper> g_beeper;
+Seam<IClock, QtClock> g_clock;
+Seam<ISoundBackend, QtSoundBackend> g_soundBackend;
+Seam<IUrlOpener, QtUrlOpener> g_urlOpener;
+Seam<IColorPicker, QtColorPicker> g_colorPicker;
+Seam<IFileDialogs, QtFileDialogs> g_fileDialogs;
+Seam<IDisplay, QtDisplay> g_display;
+Seam<IInputState, QtInputState> g_inputState;
+
+} // namespace
+
+namespace Platform {
+
+IMessageBoxes& messageBoxes() { return g_messageBoxes.get(); }
+IBeeper& beeper() { return g_beeper.get(); }
+IClock& clock() { return g_clock.get(); }
+ISoundBackend& soundBackend() { return g_soundBackend.get(); }
+IUrlOpener& urlOpener() { return g_urlOpener.get(); }
+IColorPicker& colorPicker() { return g_colorPicker.get(); }
+IFileDialogs& fileDialogs() { return g_fileDialogs.get(); }
+IDisplay& display() { return g_display.get(); }
+IInputState& inputState() { return g_inputState.get(); }
+
+void install(IMessageBoxes* impl) { g_messageBoxes.installed = impl; }
+void install(IBeeper* impl) { g_beeper.installed = impl; }
+void install(IClock* impl) { g_clock.installed = impl; }
+void install(ISoundBackend* impl) { g_soundBackend.installed = impl; }
+void install(IUrlOpener* impl) { g_urlOpener.installed = impl; }
+void install(IColorPicker* impl) { g_colorPicker.installed = impl; }
+void install(IFileDialogs* impl) { g_fileDialogs.installed = impl; }
+void install(IDisplay* impl) { g_display.installed = impl; }
+void install(IInputState* impl) { g_inputState.installed = impl; }
+
+} // namespace Platform
+
+} // namespace brixolan

@@ -1,0 +1,69 @@
+#pragma once
+
+// A real main window with its board, its menu bar and a fresh game, the
+// board idle and every menu item enabled, as the menu commands find them.
+
+#include "FakePlatform.h"
+#include "app/App.h"
+#include "app/Menubar.h"
+#include "board/DragCanvas.h"
+#include "mainwindow/WinControle.h"
+#include "mainwindow/WinMain.h"
+#include "util/Fncts.h"
+
+#include <QAction>
+#include <QTimer>
+#include <QtTest>
+
+namespace brixolan::test {
+
+inline WinMain& freshMainWindow() {
+    WinMain* wm = WinMain::current();
+    if (!wm) wm = new WinMain();
+    return *wm;
+}
+
+// Enables the menu items the way opening the menu bar does, from DrapMenu.
+inline void openMenuBar() { App::get().Event_MenuBarSelected(); }
+
+// Runs the pending chain of deferred steps to its end, one step per call of
+// the timer's action, as the timer would. Returns the number of steps run.
+inline int runChain(WinMain& wm, int maxSteps = 2000) {
+    int steps = 0;
+    QTimer* t = wm.TimerDoEv();
+    while (t && t->isActive() && steps < maxSteps) {
+        t->stop();
+        wm.TimerDoEv_Action();
+        ++steps;
+    }
+    return steps;
+}
+
+// A new game of 4 holes, 6 colours, beginner, not easy, with the board idle.
+inline void startIdleGame(WinMain& wm) {
+    if (WinControle* w = WinControle::current()) {
+        Fncts::DrapMenu = true;
+        w->close();
+        delete w;
+    }
+    App::get().WinCtrlOpen = false;
+    wm.NbTrous = 4;
+    wm.NbCouleurs = 6;
+    wm.NoNiveau = 0;
+    wm.ModeFacile = false;
+    wm.NoTypPawn = 0;
+    wm.NoSkin = 0;
+    wm.TricheTest = false;
+    wm.Initialisation(true, TireNouvelle);
+    wm.DebCoup = wm.NoCoup;
+    if (wm.TimerDoEv()) wm.TimerDoEv()->stop();
+    App::get().MajMenuOptions();
+    Fncts::DrapMenu = true;
+    openMenuBar();
+}
+
+inline QAction* item(const char* name, qint64 index = -1) {
+    return FindMenuItem(Menubar1(), QString::fromLatin1(name), index);
+}
+
+} // namespace brixolan::test

@@ -1,0 +1,254 @@
+// The preferences file through the application and the main window: writing
+// and reading whole files, their failures, the window placement and volume,
+// and a restart that finds the same game with the supply pawns where they were.
+
+#include "TestMain.h"
+#include "board/DragCanvas.h"
+#include "files/FnctsFiles.h"
+#include "files/PrefsText.h"
+#include "mainwindow/WinMain.h"
+#include "util/Fncts.h"
+#include "util/Localisation.h"
+
+#include <QTemporaryDir>
+
+using namespace brixolan;
+using brixolan::test::FakePlatform;
+
+namespace {
+
+// Supply pawns on the board, "id,x,y" in list order.
+QStringList supplyOnBoard() {
+    QStringList out;
+    for (const DragPicPtr& p : WinMain::get().CanvPlateau()->mPics)
+        if (p->id >= 0 && p->x >= 207) out << QStringLiteral("%1,%2,%3").arg(p->id).arg(p->x).arg(p->y);
+    return out;
+}
+
+} // namespace
+
+class TestPrefsFile : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init() {
+        FakePlatform::instance().reset();
+        Fncts::DrapMenu = true;
+    }
+    void cleanupTestCase();
+
+    void openingFindsDataFolderUnderTemporaryHome();
+    void writeThenReadFull();
+    void restartFindsTheSameGame();
+    void savedGameLeavesPreferences();
+    void nilFile();
+    void writeFailure_data();
+    void writeFailure();
+    void unreadableFile_data();
+    void unreadableFile();
+    void positionRejectedIsCentred();
+    void minimisedWindowRestoredBeforeWriting();
+
+private:
+    QTemporaryDir m_home;
+    QString m_file;
+};
+
+void TestPrefsFile::initTestCase() {
+    QVERIFY(m_home.isValid());
+    // Never the player's own folders.
+    qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("share")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
+    WinMain::get();
+    m_file = m_home.filePath(QStringLiteral("test.txt"));
+}
+
+void TestPrefsFile::cleanupTestCase() { delete WinMain::current(); }
+
+void TestPrefsFile::openingFindsDataFolderUnderTemporaryHome() {
+    QCOMPARE(Fncts::DossierPref, m_home.filePath(QStringLiteral("share/org.brixolan.Brixolan Datas")));
+    QVERIFY(QFileInfo(Fncts::DossierPref).isDir());
+}
+
+void TestPrefsFile::writeThenReadFull() {
+    App& app = App::get();
+    WinMain& w = WinMain::get();
+    app.AutoCheckUpdt = true;
+    app.CoulLettr = 7;
+    app.CoulFondFctrl = QColor(10, 20, 30);
+    app.DefVolSon(35, true);
+    w.MoveContentTo(QPoint(300, 200));
+    const std::array<qint8, 12> colours = w.CoulPions;
+    const Row6 secret = w.Combinaison;
+    QVERIFY(app.PrefsEcrire(m_file, true));
+    QVERIFY(w.CoordPionsPioch.isEmpty());
+    QFile f(m_file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray text = f.readAll();
+    QCOMPARE(text.count("\r\n"), 42);
+    QCOMPARE(text.count('\n'), 42);
+
+    app.AutoCheckUpdt = false;
+    app.CoulLettr = 0;
+    app.CoulFondFctrl = Qt::red;
+    app.DefVolSon(90, true);
+    w.MoveContentTo(QPoint(10, 30));
+    w.CoulPions.fill(0);
+    QVERIFY(app.PrefsLire(m_file, true));
+    QCOMPARE(app.AutoCheckUpdt, true);
+    QCOMPARE(app.CoulLettr, qint8(7));
+    QCOMPARE(app.CoulFondFctrl, QColor(10, 20, 30));
+    QCOMPARE(app.DefVolSon(-1, false), qint16(35));
+    QCOMPARE(w.ContentPos(), QPoint(300, 200));
+    QCOMPARE(w.CoulPions, colours);
+    QCOMPARE(w.Combinaison, secret);
+    QCOMPARE(w.CoordPionsPioch.size(), int(w.NbCouleurs));
+    w.CoordPionsPioch.clear();
+    QVERIFY(FakePlatform::instance().boxes.plainTexts.isEmpty());
+}
+
+void TestPrefsFile::restartFindsTheSameGame() {
+    App& app = App::get();
+    WinMain* w = &WinMain::get();
+    // Two rows played by hand, and a supply pawn moved.
+    w->NoCoup = 2;
+    for (int r = 0; r < 2; ++r)
+        for (int h = 0; h < kHoles; ++h)
+            if (w->Essai[h][r] != CaseUnused) w->Essai[h][r] = w->CoulPions[(h + r) % w->NbCouleurs];
+    DragCanvas* canvas = w->CanvPlateau();
+    for (const DragPicPtr& p : canvas->mPics)
+        if (p->id >= 0 && p->x >= 207) {
+            p->x = 230;
+            p->y = 40;
+            break;
+        }
+    const QStringList supply = supplyOnBoard();
+    QVERIFY(!supply.isEmpty());
+    const Grid6x16 rows = w->Essai;
+    const Row6 secret = w->Combinaison;
+    QVERIFY(app.PrefsEcrire(Fncts::PrefsFilePath(), true));
+
+    delete w;
+    w = &WinMain::get(); // opens again, reading the preferences file
+    QCOMPARE(w->NoCoup, qint16(2));
+    QCOMPARE(w->Essai, rows);
+    QCOMPARE(w->Combinaison, secret);
+    QCOMPARE(supplyOnBoard(), supply);
+    QVERIFY(w->CoordPionsPioch.isEmpty());
+}
+
+void TestPrefsFile::savedGameLeavesPreferences() {
+    App& app = App::get();
+    WinMain& w = WinMain::get();
+    w.NoSkin = 3;
+    app.Sfx = false;
+    QVERIFY(app.PrefsEcrire(m_file, false));
+    w.NoSkin = 1;
+    app.Sfx = true;
+    app.DefVolSon(20, true);
+    w.MoveContentTo(QPoint(50, 60));
+    QVERIFY(app.PrefsLire(m_file, false));
+    QCOMPARE(w.NoSkin, qint8(1));
+    QCOMPARE(app.Sfx, true);
+    QCOMPARE(app.DefVolSon(-1, false), qint16(20));
+    QCOMPARE(w.ContentPos(), QPoint(50, 60));
+    w.CoordPionsPioch.clear();
+}
+
+void TestPrefsFile::nilFile() {
+    QCOMPARE(App::get().PrefsEcrire(QString(), true), true);
+    QCOMPARE(App::get().PrefsEcrire(QString(), false), false);
+    QCOMPARE(FakePlatform::instance().beeper.count, 0);
+    QVERIFY(FakePlatform::instance().boxes.requests.isEmpty());
+    QVERIFY(WinMain::get().CoordPionsPioch.isEmpty());
+}
+
+void TestPrefsFile::writeFailure_data() {
+    QTest::addColumn<bool>("full");
+    QTest::newRow("preferences") << true;
+    QTest::newRow("saved game") << false;
+}
+
+void TestPrefsFile::writeFailure() {
+    QFETCH(bool, full);
+    auto& fp = FakePlatform::instance();
+    const QString impossible = m_home.filePath(QStringLiteral("no such folder/x.txt"));
+    QCOMPARE(App::get().PrefsEcrire(impossible, full), false);
+    QVERIFY(WinMain::get().CoordPionsPioch.isEmpty());
+    if (full) {
+        QCOMPARE(fp.beeper.count, 3);
+        QCOMPARE(fp.boxes.plainTexts,
+                 QStringList{Fncts::DevErrorText(QStringLiteral("PrefsSauver, problem while writing file!"))});
+    } else {
+        QCOMPARE(fp.beeper.count, 1);
+        QCOMPARE(fp.boxes.requests.size(), 1);
+        QCOMPARE(fp.boxes.requests.first().message, Localisation::Txt_ErreurEcritFich());
+        QCOMPARE(fp.boxes.requests.first().icon, 1);
+    }
+}
+
+void TestPrefsFile::unreadableFile_data() {
+    QTest::addColumn<bool>("full");
+    QTest::newRow("preferences") << true;
+    QTest::newRow("saved game") << false;
+}
+
+void TestPrefsFile::unreadableFile() {
+    QFETCH(bool, full);
+    auto& fp = FakePlatform::instance();
+    const QString dir = m_home.filePath(QStringLiteral("big"));
+    QVERIFY(QDir().mkpath(dir));
+    const QString file = dir + QStringLiteral("/Brixolan Prefs.txt");
+    const QString aside = dir + QStringLiteral("/Brixolan Prefs.unreadable.txt");
+    {
+        QFile old(aside);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("older");
+        QFile big(file);
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        // A game whose file grew past 64 KiB.
+        big.write(QByteArray("Nb Trous :@: 6\r\n").repeated(5000));
+    }
+    QCOMPARE(App::get().PrefsLire(file, full), false);
+    QVERIFY(WinMain::get().CoordPionsPioch.isEmpty());
+    if (full) {
+        QCOMPARE(fp.beeper.count, 3);
+        QCOMPARE(fp.boxes.plainTexts,
+                 QStringList{Fncts::DevErrorText(QStringLiteral("PrefsCharger, problem while reading file!"))});
+        QCOMPARE(WinMain::get().NbTrous, qint16(4)); // defaults, nothing read
+        // Set aside in place of the older copy, so the closing cannot wipe it.
+        QVERIFY(!QFileInfo::exists(file));
+        QCOMPARE(QFileInfo(aside).size(), qint64(16 * 5000));
+    } else {
+        QCOMPARE(fp.beeper.count, 1);
+        QCOMPARE(fp.boxes.requests.size(), 1);
+        QCOMPARE(fp.boxes.requests.first().message, Localisation::Txt_ErreurLectFich());
+        QVERIFY(QFileInfo::exists(file));
+    }
+    QVERIFY(QDir(dir).removeRecursively());
+}
+
+void TestPrefsFile::positionRejectedIsCentred() {
+    auto& fp = FakePlatform::instance();
+    fp.display.screens = {QRect(0, 0, 1000, 800)};
+    QFile f(m_file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("Fenetre WinMain :@: 100,19,266,456\r\nVol Son :@: 101\r\n");
+    f.close();
+    QCOMPARE(App::get().PrefsLire(m_file, true), false);
+    QCOMPARE(WinMain::get().ContentPos(), QPoint((1000 - 266) / 2, (800 - 456) / 2));
+    QCOMPARE(App::get().DefVolSon(-1, false), qint16(80));
+}
+
+void TestPrefsFile::minimisedWindowRestoredBeforeWriting() {
+    WinMain& w = WinMain::get();
+    w.show();
+    w.showMinimized();
+    QVERIFY(w.isMinimized());
+    QVERIFY(App::get().PrefsEcrire(m_file, true));
+    QVERIFY(!w.isMinimized());
+    w.hide();
+}
+
+BRIXOLAN_TEST_MAIN(TestPrefsFile)
+#include "tst_prefsfile.moc"

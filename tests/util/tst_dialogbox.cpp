@@ -1,0 +1,208 @@
+// The program's message box: text folding, buttons, answers, and the idle
+// flag it holds while it is up; plus the real Qt box under offscreen.
+
+#include "TestMain.h"
+#include "util/Fncts.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace brixolan;
+using brixolan::test::FakePlatform;
+
+class TestDialogBox : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        FakePlatform::instance().reset();
+        Fncts::resetModuleState();
+    }
+
+    void foldsTheExplanation_data();
+    void foldsTheExplanation();
+    void answerMapping_data();
+    void answerMapping();
+    void emptyActionCaptionIsADeveloperError();
+    void holdsTheIdleFlagAndRestoresIt_data();
+    void holdsTheIdleFlagAndRestoresIt();
+    void nestedBoxRestoresTheOuterValue();
+    void developerMessagesAreWholeTexts();
+
+    void realBox_data();
+    void realBox();
+};
+
+void TestDialogBox::foldsTheExplanation_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("explanation");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("both") << "A" << "B" << "A\n \nB";
+    QTest::newRow("explanation only") << "" << "B" << "B";
+    QTest::newRow("message only") << "A" << "" << "A";
+    QTest::newRow("neither") << "" << "" << " ";
+}
+
+void TestDialogBox::foldsTheExplanation() {
+    QFETCH(QString, message);
+    QFETCH(QString, explanation);
+    QFETCH(QString, shown);
+    auto& boxes = FakePlatform::instance().boxes;
+    Fncts::MyDialogBox(message, explanation, QStringLiteral("Ok"), QString(), QString(), 0);
+    QCOMPARE(boxes.requests.size(), 1);
+    QCOMPARE(boxes.requests[0].message, shown);
+    QCOMPARE(boxes.requests[0].explanation, QString());
+}
+
+void TestDialogBox::answerMapping_data() {
+    QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QString>("alternate");
+    QTest::addColumn<int>("pressed");
+    QTest::addColumn<int>("result");
+    QTest::newRow("action") << "Annuler" << "Ne pas enregistrer" << 1 << 1;
+    QTest::newRow("cancel") << "Annuler" << "Ne pas enregistrer" << 2 << 2;
+    QTest::newRow("alternate") << "Annuler" << "Ne pas enregistrer" << 3 << 3;
+    QTest::newRow("alternate without cancel") << "" << "FAQ" << 3 << 3;
+    QTest::newRow("closed on no button") << "Annuler" << "" << 0 << 0;
+    QTest::newRow("hidden cancel cannot answer") << "" << "" << 2 << 0;
+    QTest::newRow("hidden alternate cannot answer") << "Annuler" << "" << 3 << 0;
+}
+
+void TestDialogBox::answerMapping() {
+    QFETCH(QString, cancel);
+    QFETCH(QString, alternate);
+    QFETCH(int, pressed);
+    QFETCH(int, result);
+    auto& boxes = FakePlatform::instance().boxes;
+    boxes.answers.append(pressed);
+    QCOMPARE(Fncts::MyDialogBox(QStringLiteral("?"), QString(), QStringLiteral("Enregistrer"), cancel, alternate, 0),
+             result);
+    const DialogBoxRequest& r = boxes.requests.last();
+    QCOMPARE(r.actionCaption, QStringLiteral("Enregistrer"));
+    QCOMPARE(r.cancelCaption, cancel);
+    QCOMPARE(r.alternateCaption, alternate);
+}
+
+void TestDialogBox::emptyActionCaptionIsADeveloperError() {
+    auto& boxes = FakePlatform::instance().boxes;
+    QString plainShownFirst;
+    boxes.whileShown = [&](const DialogBoxRequest&) -> std::optional<int> {
+        plainShownFirst = boxes.plainTexts.value(0);
+        return std::nullopt;
+    };
+    QCOMPARE(Fncts::MyDialogBox(QStringLiteral("m"), QString(), QString(), QString(), QString(), 1), 1);
+    QCOMPARE(plainShownFirst, QStringLiteral("Error !\nPlease contact the authors.\nMy DialogBox, BtnAct = ''"));
+    QCOMPARE(boxes.requests.size(), 1);
+}
+
+void TestDialogBox::holdsTheIdleFlagAndRestoresIt_data() {
+    QTest::addColumn<bool>("before");
+    QTest::newRow("idle board") << true;
+    QTest::newRow("busy board") << false;
+}
+
+void TestDialogBox::holdsTheIdleFlagAndRestoresIt() {
+    QFETCH(bool, before);
+    auto& boxes = FakePlatform::instance().boxes;
+    Fncts::DrapMenu = before;
+    bool menuWhileUp = true, diagWhileUp = false;
+    boxes.whileShown = [&](const DialogBoxRequest&) -> std::optional<int> {
+        menuWhileUp = Fncts::DrapMenu;
+        diagWhileUp = Fncts::DrapDiagBox;
+        return std::nullopt;
+    };
+    Fncts::MyDialogBox(QStringLiteral("m"), QString(), QStringLiteral("Ok"), QString(), QString(), 0);
+    QCOMPARE(menuWhileUp, false);
+    QCOMPARE(diagWhileUp, true);
+    QCOMPARE(Fncts::DrapMenu, before);
+    QCOMPARE(Fncts::DrapDiagBox, false);
+}
+
+void TestDialogBox::nestedBoxRestoresTheOuterValue() {
+    auto& boxes = FakePlatform::instance().boxes;
+    Fncts::DrapMenu = true;
+    bool menuAfterInner = true;
+    int depth = 0;
+    boxes.whileShown = [&](const DialogBoxRequest&) -> std::optional<int> {
+        if (++depth == 1) {
+            const int inner = Fncts::MyDialogBox(QStringLiteral("inner"), QString(), QStringLiteral("Ok"),
+                                                 QStringLiteral("Annuler"), QString(), 0);
+            menuAfterInner = Fncts::DrapMenu;
+            return inner == 2 ? 3 : 0; // the outer answer tells the inner one
+        }
+        return std::nullopt;
+    };
+    boxes.answers = {1, 2}; // outer scripted 1, inner 2
+    const int outer = Fncts::MyDialogBox(QStringLiteral("outer"), QString(), QStringLiteral("Ok"), QString(),
+                                         QStringLiteral("Autre"), 0);
+    QCOMPARE(outer, 3);
+    QCOMPARE(menuAfterInner, false); // the inner box restores the outer box's False
+    QCOMPARE(Fncts::DrapMenu, true);
+    QCOMPARE(boxes.requests.size(), 2);
+    QCOMPARE(boxes.requests[1].message, QStringLiteral("inner"));
+}
+
+void TestDialogBox::developerMessagesAreWholeTexts() {
+    auto& fp = FakePlatform::instance();
+    Fncts::DrapMenu = true;
+    Fncts::ShowDevError(QStringLiteral("VibrerCapot, DrapMenu should be False !"));
+    Fncts::ShowPlainMessage(QStringLiteral("Error ! Please contact the authors, CreerCoordPionsPioch\nx"));
+    QCOMPARE(fp.boxes.plainTexts,
+             (QStringList{QStringLiteral("Error ! Please contact the authors.\nVibrerCapot, DrapMenu should be False !"),
+                          QStringLiteral("Error ! Please contact the authors, CreerCoordPionsPioch\nx")}));
+    QVERIFY(fp.boxes.requests.isEmpty());
+    QCOMPARE(Fncts::DrapMenu, true); // the plain box does not touch the idle flag
+}
+
+// ---- the Qt box ---------------------------------------------------------------
+
+void TestDialogBox::realBox_data() {
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<int>("expectedIcon");
+    QTest::addColumn<QString>("press");   // caption of the button to click, or "Escape"
+    QTest::addColumn<int>("result");
+    QTest::newRow("note, action") << 0 << int(QMessageBox::Information) << "Lire" << 1;
+    QTest::newRow("caution, alternate") << 1 << int(QMessageBox::Warning) << "FAQ" << 3;
+    QTest::newRow("question, cancel") << 2 << int(QMessageBox::Question) << "Fermer" << 2;
+    QTest::newRow("stop, escape = cancel") << 3 << int(QMessageBox::Critical) << "Escape" << 2;
+    QTest::newRow("no icon") << 4 << int(QMessageBox::NoIcon) << "Lire" << 1;
+    QTest::newRow("negative icon") << -1 << int(QMessageBox::NoIcon) << "FAQ" << 3;
+}
+
+void TestDialogBox::realBox() {
+    QFETCH(int, icon);
+    QFETCH(int, expectedIcon);
+    QFETCH(QString, press);
+    QFETCH(int, result);
+    Platform::install(static_cast<IMessageBoxes*>(nullptr)); // the Qt box
+    QString seenText;
+    QStringList seenCaptions;
+    int seenIcon = -99;
+    Qt::WindowModality seenModality = Qt::NonModal;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        seenText = box->text();
+        seenIcon = int(box->icon());
+        seenModality = box->windowModality();
+        for (QAbstractButton* b : box->buttons()) seenCaptions.append(b->text());
+        if (press == QLatin1String("Escape")) {
+            QTest::keyClick(box, Qt::Key_Escape);
+            return;
+        }
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == press) QTest::mouseClick(b, Qt::LeftButton);
+    });
+    const int answer = Fncts::MyDialogBox(QStringLiteral("Texte"), QStringLiteral("Suite"), QStringLiteral("Lire"),
+                                          QStringLiteral("Fermer"), QStringLiteral("FAQ"), icon);
+    FakePlatform::instance().install();
+    QCOMPARE(answer, result);
+    QCOMPARE(seenText, QStringLiteral("Texte\n \nSuite"));
+    QCOMPARE(seenIcon, expectedIcon);
+    QCOMPARE(seenModality, Qt::ApplicationModal);
+    seenCaptions.sort();
+    QCOMPARE(seenCaptions, (QStringList{"FAQ", "Fermer", "Lire"}));
+}
+
+BRIXOLAN_TEST_MAIN(TestDialogBox)
+#include "tst_dialogbox.moc"

@@ -1,0 +1,268 @@
+// Beeps, tick pauses and the rate-limited sound player, on the fake clock.
+
+#include "TestMain.h"
+#include "util/Fncts.h"
+#include "util/Sound.h"
+
+#include <QTemporaryDir>
+#include <QTimer>
+
+using namespace brixolan;
+using brixolan::test::FakePlatform;
+
+namespace {
+
+SoundPtr fakeSound(const QString& name = QStringLiteral("Zoum")) {
+    return Sound::load(name, QStringLiteral("/res/") + name + QStringLiteral(".wav"));
+}
+
+// A minimal 16-bit mono PCM WAV of `ms` milliseconds at 8 kHz.
+QByteArray wavBytes(int ms) {
+    const quint32 rate = 8000, byteRate = rate * 2, dataSize = byteRate * quint32(ms) / 1000;
+    QByteArray b;
+    auto u32 = [&b](quint32 v) { for (int i = 0; i < 4; ++i) b.append(char((v >> (8 * i)) & 0xFF)); };
+    auto u16 = [&b](quint16 v) { b.append(char(v & 0xFF)); b.append(char(v >> 8)); };
+    b.append("RIFF"); u32(36 + dataSize); b.append("WAVE");
+    b.append("LIST"); u32(3); b.append("abc"); b.append('\0'); // odd chunk, padded
+    b.append("fmt "); u32(16); u16(1); u16(1); u32(rate); u32(byteRate); u16(2); u16(16);
+    b.append("data"); u32(dataSize); b.append(QByteArray(int(dataSize), '\0'));
+    return b;
+}
+
+} // namespace
+
+class TestSounds : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        FakePlatform::instance().reset();
+        Fncts::resetModuleState();
+    }
+
+    void beeps_data();
+    void beeps();
+    void pauseEndsAtTheFirstReadingPastItsLength_data();
+    void pauseEndsAtTheFirstReadingPastItsLength();
+    void pauseWithEventsIsADeveloperErrorOnEveryPass();
+
+    void burstBudgetOfFifty();
+    void afterTheBurstOneStartPerTwelveTicks();
+    void nullSoundsCountTowardTheBudget();
+    void playingSoundIsCopiedAtTheVolumeInForce();
+    void failedCopyHoldsRecoveryBack();
+    void refusedStartHoldsRecoveryBack();
+    void waitEndsWithTheSound();
+    void waitIsBoundedAndHoldsTheBoardBusy();
+
+    void qtBackendReadsWavLengthAndRefusesMissingFiles();
+};
+
+void TestSounds::beeps_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QList<qint64>>("beepTicks"); // relative to the call
+    QTest::newRow("none for 0") << 0 << QList<qint64>{};
+    QTest::newRow("none for -1") << -1 << QList<qint64>{};
+    QTest::newRow("one, no wait") << 1 << QList<qint64>{0};
+    QTest::newRow("three, 10 ticks apart") << 3 << QList<qint64>{0, 10, 20};
+}
+
+void TestSounds::beeps() {
+    QFETCH(int, n);
+    QFETCH(QList<qint64>, beepTicks);
+    auto& fp = FakePlatform::instance();
+    const qint64 start = fp.clock.currentTicks;
+    Fncts::BeepNbT(n);
+    QList<qint64> relative;
+    for (qint64 t : fp.beeper.ticksOfBeeps) relative.append(t - start);
+    QCOMPARE(relative, beepTicks);
+    QCOMPARE(fp.clock.currentTicks - start, beepTicks.isEmpty() ? 0 : beepTicks.last());
+}
+
+void TestSounds::pauseEndsAtTheFirstReadingPastItsLength_data() {
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<int>("ticksPerYield");
+    QTest::addColumn<qint64>("elapsed");
+    QTest::newRow("0 returns at once") << 0 << 1 << qint64(0);
+    QTest::newRow("10 by single ticks") << 10 << 1 << qint64(10);
+    QTest::newRow("10 by coarse ticks") << 10 << 4 << qint64(12);
+}
+
+void TestSounds::pauseEndsAtTheFirstReadingPastItsLength() {
+    QFETCH(int, ticks);
+    QFETCH(int, ticksPerYield);
+    QFETCH(qint64, elapsed);
+    auto& clock = FakePlatform::instance().clock;
+    clock.ticksPerYield = ticksPerYield;
+    const qint64 start = clock.currentTicks;
+    Fncts::Pause(ticks, false);
+    QCOMPARE(clock.currentTicks - start, elapsed);
+}
+
+void TestSounds::pauseWithEventsIsADeveloperErrorOnEveryPass() {
+    auto& fp = FakePlatform::instance();
+    const qint64 start = fp.clock.currentTicks;
+    Fncts::Pause(3, true);
+    QCOMPARE(fp.clock.currentTicks - start, qint64(3));
+    QCOMPARE(fp.boxes.plainTexts.size(), 3);
+    QCOMPARE(fp.boxes.plainTexts.first(),
+             QStringLiteral("Error ! Please contact the authors, Fncts - Pause should no longer use App.DoEvents !"));
+}
+
+void TestSounds::burstBudgetOfFifty() {
+    auto& fp = FakePlatform::instance();
+    QList<SoundPtr> sounds;
+    for (int i = 0; i < 60; ++i) sounds.append(fakeSound(QStringLiteral("S%1").arg(i)));
+    for (const SoundPtr& s : sounds) Fncts::PlayT(s);
+    QCOMPARE(fp.sounds.plays.size(), 50);
+    QCOMPARE(fp.sounds.plays.last().name, QStringLiteral("S49"));
+}
+
+void TestSounds::afterTheBurstOneStartPerTwelveTicks() {
+    auto& fp = FakePlatform::instance();
+    fp.sounds.durationMs = 0; // each start ends at once: no copies needed
+    SoundPtr s = fakeSound();
+    for (int i = 0; i < 50; ++i) Fncts::PlayT(s);
+    QCOMPARE(fp.sounds.plays.size(), 50);
+
+    fp.clock.advance(11);
+    Fncts::PlayT(s);
+    QCOMPARE(fp.sounds.plays.size(), 50); // 11 ticks after the 50th: refused
+    fp.clock.advance(1);
+    Fncts::PlayT(s);
+    QCOMPARE(fp.sounds.plays.size(), 51); // 12 ticks: one unit back
+    Fncts::PlayT(s);
+    QCOMPARE(fp.sounds.plays.size(), 51);
+
+    fp.clock.advance(24); // two periods: two units
+    Fncts::PlayT(s);
+    Fncts::PlayT(s);
+    Fncts::PlayT(s);
+    QCOMPARE(fp.sounds.plays.size(), 53);
+}
+
+void TestSounds::nullSoundsCountTowardTheBudget() {
+    auto& fp = FakePlatform::instance();
+    for (int i = 0; i < 49; ++i) Fncts::PlayT(nullptr);
+    Fncts::PlayT(fakeSound(QStringLiteral("A")));
+    Fncts::PlayT(fakeSound(QStringLiteral("B")));
+    QCOMPARE(fp.sounds.playedNames(), QStringList{QStringLiteral("A")});
+}
+
+void TestSounds::playingSoundIsCopiedAtTheVolumeInForce() {
+    auto& fp = FakePlatform::instance();
+    SoundPtr s = fakeSound(QStringLiteral("Diapo"));
+    s->setVolume(0);
+    Fncts::PlayT(s);
+    Fncts::PlayT(s);
+    QCOMPARE(fp.sounds.plays.size(), 2);
+    QVERIFY(fp.sounds.plays[0].voiceId != fp.sounds.plays[1].voiceId);
+    QCOMPARE(fp.sounds.plays[1].name, QStringLiteral("Diapo"));
+    QCOMPARE(fp.sounds.plays[1].volume, 0);
+    QVERIFY(s->isPlaying()); // the first goes on
+    QCOMPARE(s->volume(), 0);
+
+    // The copy is kept alive while it plays, and let go once it has ended.
+    QCOMPARE(fp.sounds.voices.size(), 2);
+    fp.clock.advance(60);
+    Fncts::PlayT(s);
+    QCOMPARE(fp.sounds.voices.size(), 1);
+}
+
+void TestSounds::failedCopyHoldsRecoveryBack() {
+    auto& fp = FakePlatform::instance();
+    SoundPtr s = fakeSound();
+    fp.sounds.finishByClock = false;
+    for (int i = 0; i < 50; ++i) Fncts::PlayT(nullptr);
+    fp.clock.advance(12);
+    Fncts::PlayT(s);            // accepted: plays the original
+    fp.sounds.failOpen = true;
+    fp.clock.advance(12);
+    Fncts::PlayT(s);            // accepted, but no copy can be made
+    const qint64 acceptedAt = fp.clock.currentTicks;
+    fp.sounds.failOpen = false;
+    QCOMPARE(fp.sounds.plays.size(), 1);
+
+    fp.clock.currentTicks = acceptedAt + 131;
+    Fncts::PlayT(s);
+    QCOMPARE(fp.sounds.plays.size(), 1);
+    fp.clock.currentTicks = acceptedAt + 132;
+    Fncts::PlayT(s);
+    QCOMPARE(fp.sounds.plays.size(), 2);
+}
+
+void TestSounds::refusedStartHoldsRecoveryBack() {
+    auto& fp = FakePlatform::instance();
+    SoundPtr s = fakeSound();
+    for (int i = 0; i < 49; ++i) Fncts::PlayT(nullptr);
+    fp.sounds.refusePlay = true;
+    const qint64 acceptedAt = fp.clock.currentTicks;
+    Fncts::PlayT(s); // the 50th, refused by the device
+    fp.sounds.refusePlay = false;
+    QVERIFY(fp.sounds.plays.isEmpty());
+    fp.clock.currentTicks = acceptedAt + 131;
+    Fncts::PlayT(s);
+    QVERIFY(fp.sounds.plays.isEmpty());
+    fp.clock.currentTicks = acceptedAt + 132;
+    Fncts::PlayT(s);
+    QCOMPARE(fp.sounds.plays.size(), 1);
+}
+
+void TestSounds::waitEndsWithTheSound() {
+    auto& fp = FakePlatform::instance();
+    fp.sounds.durationMs = 1000; // 60 ticks
+    SoundPtr s = fakeSound();
+    const qint64 start = fp.clock.currentTicks;
+    Fncts::PlayT(s, true);
+    QCOMPARE(fp.sounds.plays.size(), 1);
+    QCOMPARE(fp.clock.currentTicks - start, qint64(60));
+    QVERIFY(!s->isPlaying());
+}
+
+void TestSounds::waitIsBoundedAndHoldsTheBoardBusy() {
+    auto& fp = FakePlatform::instance();
+    fp.sounds.durationMs = 1000;
+    fp.sounds.finishByClock = false; // never reports its end
+    SoundPtr s = fakeSound();
+    Fncts::DrapMenu = true;
+    bool menuDuringWait = true;
+    int checks = 0;
+    // A timer due during the wait sees the board busy.
+    QTimer::singleShot(0, [&] { menuDuringWait = Fncts::DrapMenu; ++checks; });
+    const qint64 start = fp.clock.currentTicks;
+    Fncts::PlayT(s, true);
+    const qint64 waited = fp.clock.currentTicks - start;
+    QVERIFY2(waited >= 60 && waited <= 60 + 60, qPrintable(QString::number(waited)));
+    QCOMPARE(checks, 1);
+    QCOMPARE(menuDuringWait, false);
+    QCOMPARE(Fncts::DrapMenu, true);
+}
+
+void TestSounds::qtBackendReadsWavLengthAndRefusesMissingFiles() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString good = dir.filePath(QStringLiteral("Bip.wav"));
+    const QString bad = dir.filePath(QStringLiteral("Bad.wav"));
+    QFile f(good);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(wavBytes(250));
+    f.close();
+    QFile g(bad);
+    QVERIFY(g.open(QIODevice::WriteOnly));
+    g.write("not a wave file at all");
+    g.close();
+
+    Platform::install(static_cast<ISoundBackend*>(nullptr)); // the Qt backend
+    SoundPtr sound = Sound::load(QStringLiteral("Bip"), good);
+    SoundPtr missing = Sound::load(QStringLiteral("Nope"), dir.filePath(QStringLiteral("Nope.wav")));
+    SoundPtr garbage = Sound::load(QStringLiteral("Bad"), bad);
+    const int duration = sound ? sound->durationMs() : -1;
+    sound.reset();
+    FakePlatform::instance().install();
+
+    QCOMPARE(duration, 250);
+    QVERIFY(!missing);
+    QVERIFY(!garbage);
+}
+
+BRIXOLAN_TEST_MAIN(TestSounds)
+#include "tst_sounds.moc"
