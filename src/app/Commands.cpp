@@ -5,8 +5,8 @@
 
 #include "app/App.h"
 
+#include "app/Menubar.h"
 #include "board/DragCanvas.h"
-#include "dialogs/MenuItems.h"
 #include "dialogs/WinNouvPart.h"
 #include "mainwindow/WinControle.h"
 #include "mainwindow/WinMain.h"
@@ -15,6 +15,7 @@
 #include "util/Localisation.h"
 #include "util/Platform.h"
 
+#include <QAction>
 #include <QUrl>
 
 #ifndef BRIXOLAN_WEB_HOST
@@ -25,12 +26,19 @@ namespace brixolan {
 
 namespace {
 
-bool itemEnabled(const char* name, qint64 index = -1) {
-    return MenuItems::enabled(QString::fromLatin1(name), index);
+QAction* item(const char* name, qint64 index = -1) {
+    return FindMenuItem(Menubar1(), QString::fromLatin1(name), index);
+}
+
+// The enabled guard of every handler: its own item, looked up again.
+bool itemEnabled(const char* name, qint64 index = -1) { return MenuItemEnabled(item(name, index)); }
+
+void setCheck(QAction* action, bool on) {
+    if (action) action->setChecked(on);
 }
 
 void checkOnly(const char* name, qint64 last, qint64 chosen) {
-    for (qint64 i = 0; i <= last; ++i) MenuItems::setChecked(QString::fromLatin1(name), i, i == chosen);
+    for (qint64 i = 0; i <= last; ++i) setCheck(item(name, i), i == chosen);
 }
 
 void play(const SoundPtr& sound) {
@@ -56,11 +64,11 @@ void startNewGame(WinMain& wm) {
 // The new-game sequence of the board, colours, level and easy-mode items.
 // `write` stores the chosen setting and answers false for an unknown index.
 template <typename Write>
-void newGameSequence(App& app, const char* item, qint64 lastIndex, qint64 index, Write write) {
+void newGameSequence(App& app, const char* itemName, qint64 lastIndex, qint64 index, Write write) {
     WinMain* wm = WinMain::current();
     if (!wm) return;
     if (app.DiagSiPartEnCours(wm->NoCoup != wm->DebCoup)) return;
-    if (lastIndex >= 0) checkOnly(item, lastIndex, index);
+    if (lastIndex >= 0) checkOnly(itemName, lastIndex, index);
     if (!write(*wm)) Fncts::BeepNbT(1);
     startNewGame(*wm);
 }
@@ -137,7 +145,7 @@ bool App::_OptionsFacile_Action() {
     if (!itemEnabled("OptionsFacile")) return true;
     newGameSequence(*this, "OptionsFacile", -1, -1, [](WinMain& wm) {
         wm.ModeFacile = !wm.ModeFacile;
-        MenuItems::setChecked(QStringLiteral("OptionsFacile"), -1, wm.ModeFacile);
+        setCheck(OptionsFacile(), wm.ModeFacile);
         return true;
     });
     return true;
@@ -194,7 +202,7 @@ bool App::_OptionsSkin_Action(qint64 index) {
 bool App::_OptionsSfx_Action() {
     if (!itemEnabled("OptionsSfx")) return true;
     Sfx = !Sfx;
-    MenuItems::setChecked(QStringLiteral("OptionsSfx"), -1, Sfx);
+    setCheck(OptionsSfx(), Sfx);
     return true;
 }
 

@@ -68,9 +68,9 @@ QAction* addItem(QMenu* parent, const char* name, const QString& caption, const 
 
 QAction* addSeparator(QMenu* parent, const char* name, Kind kind = Kind::Plain) {
     auto* action = new QAction(parent);
+    // A separator line; a text on it would be drawn as a section title.
     action->setSeparator(true);
     action->setObjectName(QLatin1String(name));
-    action->setText(QStringLiteral("-"));
     action->setMenuRole(roleOf(kind));
     markAuto(action, true);
     parent->addAction(action);

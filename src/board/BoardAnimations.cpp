@@ -250,6 +250,11 @@ void DragCanvas::DeplacerDropZoneB() {
 void DragCanvas::DeplacerDropZoneC() {
     WinMain* wm = stepWindow("DeplacerDropZoneC");
     if (!wm) return;
+    if (wm->NoCoup < 0 || wm->NoCoup >= kRows - 1) {
+        devError(QStringLiteral("DeplacerDropZone, NoCoup = %1 !").arg(wm->NoCoup));
+        Fncts::DrapMenu = true;
+        return;
+    }
     wm->NoCoup = qint16(wm->NoCoup + 1);
     if (wm->DrapCopyCheck) {
         wm->CopieEssai(true);

@@ -5,8 +5,8 @@
 #include "util/Fncts.h"
 
 #include <QHash>
-#include <cstring>
 #include <QPainter>
+#include <cstring>
 
 namespace brixolan {
 
@@ -49,7 +49,9 @@ void drawItem(QPainter& p, const DragPic& item, qreal scale) {
     p.drawImage(QPointF(left, top), drawable(rep));
 }
 
-WinMain* mainWindow() { return WinMain::current(); }
+WinMain* mainWindow() {
+    return WinMain::current();
+}
 
 } // namespace
 
@@ -178,7 +180,8 @@ void paintBackground(QImage& img, const Picture& backdrop) {
 void DragCanvas::paintBoard(const QList<const DragPic*>& order) {
     const qreal s = mBuffer.devicePixelRatio();
     qsizetype fixedCount = 0;
-    while (fixedCount < order.size() && isBaseKind(order.at(fixedCount)->id)) ++fixedCount;
+    while (fixedCount < order.size() && isBaseKind(order.at(fixedCount)->id))
+        ++fixedCount;
     QList<BaseKey> keys;
     keys.reserve(fixedCount);
     for (qsizetype i = 0; i < fixedCount; ++i) {
@@ -186,8 +189,8 @@ void DragCanvas::paintBoard(const QList<const DragPic*>& order) {
         keys.append({it, it->x, it->y, it->image.isNull() ? 0 : it->image.bestFor(s).cacheKey()});
     }
     const qint64 backdropKey = Backdrop.isNull() ? 0 : Backdrop.bestFor(s).cacheKey();
-    const bool sameShape = mBase.size() == mBuffer.size() && mBase.format() == mBuffer.format() &&
-                           mBase.devicePixelRatio() == s;
+    const bool sameShape =
+        mBase.size() == mBuffer.size() && mBase.format() == mBuffer.format() && mBase.devicePixelRatio() == s;
     if (!sameShape || keys != mBaseKeys || backdropKey != mBaseBackdrop) {
         if (!sameShape) {
             mBase = QImage(mBuffer.size(), mBuffer.format());
@@ -195,7 +198,8 @@ void DragCanvas::paintBoard(const QList<const DragPic*>& order) {
         }
         paintBackground(mBase, Backdrop);
         QPainter p(&mBase);
-        for (qsizetype i = 0; i < fixedCount; ++i) drawItem(p, *order.at(i), s);
+        for (qsizetype i = 0; i < fixedCount; ++i)
+            drawItem(p, *order.at(i), s);
         p.end();
         mBaseKeys = keys;
         mBaseBackdrop = backdropKey;
@@ -208,7 +212,8 @@ void DragCanvas::paintBoard(const QList<const DragPic*>& order) {
         copy.drawImage(QPointF(0, 0), mBase);
     }
     QPainter p(&mBuffer);
-    for (qsizetype i = fixedCount; i < order.size(); ++i) drawItem(p, *order.at(i), s);
+    for (qsizetype i = fixedCount; i < order.size(); ++i)
+        drawItem(p, *order.at(i), s);
 }
 
 void DragCanvas::RafraichBuffer(bool reorder) {
@@ -259,11 +264,21 @@ void DragCanvas::SelMouseCurs(qint8 shape) {
     if (shape == NoMouseCurs) return;
     NoMouseCurs = shape;
     switch (shape) {
-    case 0: setCursor(Qt::ArrowCursor); break;
-    case 1: setCursor(Qt::PointingHandCursor); break;
-    case 2: setCursor(Qt::OpenHandCursor); break;
-    case 3: setCursor(Qt::ClosedHandCursor); break;
-    default: setCursor(Qt::DragCopyCursor); break;
+    case 0:
+        setCursor(Qt::ArrowCursor);
+        break;
+    case 1:
+        setCursor(Qt::PointingHandCursor);
+        break;
+    case 2:
+        setCursor(Qt::OpenHandCursor);
+        break;
+    case 3:
+        setCursor(Qt::ClosedHandCursor);
+        break;
+    default:
+        setCursor(Qt::DragCopyCursor);
+        break;
     }
 }
 

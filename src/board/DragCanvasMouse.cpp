@@ -22,8 +22,8 @@
 
 #include <QMouseEvent>
 #include <QTimer>
-#include <algorithm>
-#include <cmath>
+#include <QtMath>
+#include <cstdlib>
 
 namespace brixolan {
 
@@ -68,6 +68,11 @@ struct RowBand {
 
 int boundValue(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
+// The event's position in whole canvas points.
+QPoint pointOf(const QMouseEvent* event) {
+    return QPoint(qFloor(event->position().x()), qFloor(event->position().y()));
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -75,7 +80,7 @@ int boundValue(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); 
 // ---------------------------------------------------------------------------
 
 void DragCanvas::mousePressEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = pointOf(event);
     // Another button already held: a second button never starts or ends anything.
     if ((event->buttons() & ~event->button()) != Qt::NoButton) return;
     mGestureButton = Qt::NoButton;
@@ -90,12 +95,12 @@ void DragCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
     // that press, it has been handled already.
     if (!mPressLive) mousePressEvent(event);
     if (mGestureButton == Qt::NoButton || event->button() != mGestureButton) return;
-    const QPoint p = event->position().toPoint();
+    const QPoint p = pointOf(event);
     Event_DoublePressed(p.x(), p.y());
 }
 
 void DragCanvas::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = pointOf(event);
     if (mGestureButton != Qt::NoButton && (event->buttons() & mGestureButton))
         Event_MouseDrag(p.x(), p.y());
     else
@@ -106,7 +111,7 @@ void DragCanvas::mouseReleaseEvent(QMouseEvent* event) {
     if (event->buttons() == Qt::NoButton) mPressLive = false;
     if (mGestureButton == Qt::NoButton || event->button() != mGestureButton) return;
     mGestureButton = Qt::NoButton;
-    const QPoint p = event->position().toPoint();
+    const QPoint p = pointOf(event);
     Event_MouseUp(p.x(), p.y());
 }
 
@@ -130,7 +135,7 @@ bool DragCanvas::CloseStaleGesture() {
     // Only on an idle board, never inside the gesture's own release (its
     // message boxes keep it open on purpose); the cover's bounce keeps the
     // board busy, so it is left alone too.
-    return false;
+    if (!app.OpEnCours || !Fncts::DrapMenu || mInRelease) return false;
     WinMain& wm = WinMain::get();
     DragPicPtr item = mDragging;
     if (item && mPics.contains(item)) {
@@ -511,10 +516,12 @@ void DragCanvas::EvMouseUP(int xIn, int yIn) {
             playIfSfx(Sounds::Pong2003());
         } else if (fromRow) {
             playIfSfx(Sounds::Pong2003());
+            // The partner is the pawn in the target hole; the hole's own
+            // picture lies at the same centre and must never be moved.
             DragPicPtr partner;
             for (qsizetype i = mPics.size() - 1; i >= 0 && !partner; --i) {
                 const DragPicPtr& p = mPics.at(i);
-                if (p != item && p->x == newX && p->y == newY) partner = p;
+                if (p != item && p->id >= 0 && p->x == newX && p->y == newY) partner = p;
             }
             if (partner) {
                 partner->x = mStartX;

@@ -27,7 +27,8 @@ void removePawnAt(DragCanvas* canvas, int x, int y, const QString& family, qint8
         canvas->mPics.removeAt(k);
         canvas->RafraichBuffer(true);
     } else {
-        devError(QStringLiteral("%1, Essai(n, NoCoup) = %2 and ImgDrag.id = %3").arg(family).arg(cell).arg(id));
+        devError(
+            QStringLiteral("%1, Essai(n, NoCoup) = %2 and ImgDrag.id = %3").arg(family).arg(cell).arg(id));
     }
 }
 
@@ -150,7 +151,8 @@ void WinMain::CopieEssai(bool afterMove) {
                     removePawnAt(canvas, Rules::holeX(i), Rules::rowY(r), QStringLiteral("CopieEssai"), c);
                 const qint8 p = Essai[i][r - 1];
                 if (p >= 0 && canvas) {
-                    canvas->AddPicture(RetPion(NoTypPawn, p), qint16(Rules::holeX(i)), qint16(Rules::rowY(r)), p);
+                    canvas->AddPicture(RetPion(NoTypPawn, p), qint16(Rules::holeX(i)), qint16(Rules::rowY(r)),
+                                       p);
                     canvas->RafraichBuffer(true);
                 }
                 Essai[i][r] = p;

@@ -11,8 +11,12 @@ QRandomGenerator& generator() {
 }
 } // namespace
 
-QRandomGenerator& random() { return generator(); }
-void seedRandom(quint32 seed) { generator().seed(seed); }
+QRandomGenerator& random() {
+    return generator();
+}
+void seedRandom(quint32 seed) {
+    generator().seed(seed);
+}
 
 int drawInclusive(QRandomGenerator& rng, int lo, int hi) {
     if (hi <= lo) return lo;
@@ -20,7 +24,8 @@ int drawInclusive(QRandomGenerator& rng, int lo, int hi) {
 }
 
 void shuffleColours(std::array<qint8, kColours>& coulPions, QRandomGenerator& rng) {
-    for (int i = kColours - 1; i > 0; --i) std::swap(coulPions[i], coulPions[drawInclusive(rng, 0, i)]);
+    for (int i = kColours - 1; i > 0; --i)
+        std::swap(coulPions[i], coulPions[drawInclusive(rng, 0, i)]);
 }
 
 Row6 drawSecret(int nbTrous, int nbCouleurs, int niveau, std::array<qint8, kColours>& coulPions,
@@ -32,7 +37,8 @@ Row6 drawSecret(int nbTrous, int nbCouleurs, int niveau, std::array<qint8, kColo
     const int n = qBound(0, nbCouleurs, kColours);
     QList<qint8> pool;
     pool.append(CaseEmpty);
-    for (int i = 0; i < n; ++i) pool.append(coulPions[i]);
+    for (int i = 0; i < n; ++i)
+        pool.append(coulPions[i]);
 
     Row6 secret{};
     for (int j = 0; j < kHoles; ++j) {
@@ -103,7 +109,8 @@ Row6 orderPegs(const Row6& holeOrder, bool easyMode, QRandomGenerator& rng) {
             ordered.append(v);
     }
     Row6 out{};
-    for (int i = 0; i < kHoles; ++i) out[i] = ordered.at(i);
+    for (int i = 0; i < kHoles; ++i)
+        out[i] = ordered.at(i);
     return out;
 }
 

@@ -55,11 +55,17 @@ enum class EndKind { Running, Won, Lost, GivenUp };
 EndKind endOfGame(bool abandon, bool gagne, int noCoup);
 
 // Board geometry, in board points (centres).
-constexpr int holeX(int h) { return 22 * h + 60; }
-constexpr int rowY(int r) { return 435 - 24 * r; }
+constexpr int holeX(int h) {
+    return 22 * h + 60;
+}
+constexpr int rowY(int r) {
+    return 435 - 24 * r;
+}
 constexpr int pegX(int slot, bool easyMode) {
     return 10 * (slot / 2) + 15 + (easyMode ? (slot % 2 == 0 ? -4 : 1) : 0);
 }
-constexpr int pegY(int slot, int row) { return rowY(row) + (slot % 2 == 0 ? -5 : 5); }
+constexpr int pegY(int slot, int row) {
+    return rowY(row) + (slot % 2 == 0 ? -5 : 5);
+}
 
 } // namespace brixolan::Rules

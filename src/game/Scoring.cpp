@@ -38,7 +38,9 @@ void drawIntoControl(const Picture& pic, int x, int y) {
     p.drawImage(QPointF(x, y), rep);
 }
 
-bool validRow(int row) { return row >= 0 && row < kRows; }
+bool validRow(int row) {
+    return row >= 0 && row < kRows;
+}
 
 } // namespace
 
@@ -53,7 +55,8 @@ bool WinMain::AffichageReponsA(bool Valider, bool Controle, bool Abandon) {
     bool result = false;
     if (!Gagne && !Perdu) {
         Row6 attempt{};
-        for (int h = 0; h < kHoles; ++h) attempt[h] = Essai[h][NoCoup];
+        for (int h = 0; h < kHoles; ++h)
+            attempt[h] = Essai[h][NoCoup];
         const Rules::RowScore score = Rules::scoreRow(Combinaison, attempt, NbTrous);
         for (int k : score.unusedInUse)
             devError(QStringLiteral("AffichageReponse, Propose(%1) = -2 and iNbre = %1 !").arg(k));
@@ -62,12 +65,14 @@ bool WinMain::AffichageReponsA(bool Valider, bool Controle, bool Abandon) {
         if (Valider) sfx(result ? Sounds::Glass_t() : Sounds::RadioBeep_t());
         Fncts::Pause(10, false);
         const Row6 ordered = Rules::orderPegs(score.holeOrder, ModeFacile, Rules::random());
-        for (int i = 0; i < kHoles; ++i) EssaiReponse[i][NoCoup] = ordered[i];
+        for (int i = 0; i < kHoles; ++i)
+            EssaiReponse[i][NoCoup] = ordered[i];
     }
     if (QImage* img = controlPicture()) img->fill(App::get().CoulFondFctrl);
     ThrPn1 = NbTrous == 4 ? 2 : 0;
     if (!Valider) {
-        for (int s = ThrPn1; s <= 5; ++s) AffichageReponsB(Valider, Controle, Abandon, qint16(s));
+        for (int s = ThrPn1; s <= 5; ++s)
+            AffichageReponsB(Valider, Controle, Abandon, qint16(s));
         AffichageReponsC(Valider, Controle, Abandon, 0);
     } else {
         ThrNo = 1;
@@ -95,8 +100,8 @@ void WinMain::AffichageReponsB(bool Valider, bool Controle, bool Abandon, qint16
         const Picture pic = RetFiche(peg);
         if (Valider) {
             if (DragCanvas* canvas = CanvPlateau()) {
-                canvas->AddPicture(pic, qint16(Rules::pegX(NoFiche, ModeFacile)), qint16(Rules::pegY(NoFiche, NoCoup)),
-                                   IdFiche);
+                canvas->AddPicture(pic, qint16(Rules::pegX(NoFiche, ModeFacile)),
+                                   qint16(Rules::pegY(NoFiche, NoCoup)), IdFiche);
                 canvas->RafraichBuffer(true);
             }
         }
@@ -157,7 +162,8 @@ void WinMain::TestFinDePartiA(bool Abandon) {
             period = 2000;
         }
         break;
-    case Rules::EndKind::Running: break;
+    case Rules::EndKind::Running:
+        break;
     }
     ThrNo = 3;
     ArmTimerDoEv(period);

@@ -28,10 +28,12 @@ double leadingNumber(const QString& field) {
     const QString t = field.trimmed();
     int i = 0;
     if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) ++i;
-    while (i < t.size() && t[i].isDigit()) ++i;
+    while (i < t.size() && t[i].isDigit())
+        ++i;
     if (i < t.size() && t[i] == u'.') {
         ++i;
-        while (i < t.size() && t[i].isDigit()) ++i;
+        while (i < t.size() && t[i].isDigit())
+            ++i;
     }
     bool ok = false;
     const double v = t.left(i).toDouble(&ok);
@@ -106,7 +108,8 @@ void WinMain::Initialisation(bool NouvPartie, qint16 TireComb) {
             break;
         case TireDeEssai:
             if (NoCoup >= 0 && NoCoup < kRows) {
-                for (int h = 0; h < kHoles; ++h) Combinaison[h] = Essai[h][NoCoup];
+                for (int h = 0; h < kHoles; ++h)
+                    Combinaison[h] = Essai[h][NoCoup];
             } else {
                 devError(QStringLiteral("Initialisation, NoCoup = %1 !").arg(NoCoup));
             }
@@ -117,7 +120,8 @@ void WinMain::Initialisation(bool NouvPartie, qint16 TireComb) {
             CombVue = true;
             break;
         case TireRedessin:
-            devError(QStringLiteral("Initialisation, There shouldn't be NouvPartie is True and TireComb = 4 !"));
+            devError(
+                QStringLiteral("Initialisation, There shouldn't be NouvPartie is True and TireComb = 4 !"));
             CombVue = false;
             break;
         default:
@@ -149,20 +153,23 @@ void WinMain::Initialisation(bool NouvPartie, qint16 TireComb) {
     };
     if (canvas) {
         if (!over) {
-            add(NbTrous == 4 ? Pictures::DropZone4() : Pictures::DropZone6(), 115, Rules::rowY(NoCoup), IdDropZone);
+            add(NbTrous == 4 ? Pictures::DropZone4() : Pictures::DropZone6(), 115, Rules::rowY(NoCoup),
+                IdDropZone);
             if (canvas->mPics.isEmpty() || canvas->mPics.first()->id != IdDropZone)
                 devError(QStringLiteral("Initialisation, DropZone should be drawn first !"));
             canvas->DessDrZoneCheck(-10);
         }
         add(Pictures::BoutonEff(), 232, kBoardHeight - 66, IdBoutonEff);
         add(Pictures::BoutonOk(), 232, kBoardHeight - 30, IdBoutonOk);
-        for (int h = b; h <= 5 - b; ++h) add(Pictures::TrouPion(), Rules::holeX(h), 30, IdFixe);
+        for (int h = b; h <= 5 - b; ++h)
+            add(Pictures::TrouPion(), Rules::holeX(h), 30, IdFixe);
         for (int r = kRows - 1; r >= 0; --r) {
             for (int c = b + 1; c <= 3; ++c) {
                 add(Pictures::TrouFiche(), 10 * c + 5 + du, Rules::rowY(r) - 5, IdFixe);
                 add(Pictures::TrouFiche(), 10 * c + 5 + dl, Rules::rowY(r) + 5, IdFixe);
             }
-            for (int h = b; h <= 5 - b; ++h) add(Pictures::TrouPion(), Rules::holeX(h), Rules::rowY(r), IdFixe);
+            for (int h = b; h <= 5 - b; ++h)
+                add(Pictures::TrouPion(), Rules::holeX(h), Rules::rowY(r), IdFixe);
         }
         if (!NouvPartie) {
             for (int r = 0; r < kRows; ++r) {
@@ -204,9 +211,10 @@ void WinMain::Initialisation(bool NouvPartie, qint16 TireComb) {
         CoordPionsPioch.clear();
     } else if (last != -1) {
         Fncts::BeepNbT(1);
-        Fncts::ShowDevError(QStringLiteral("Initialisaton, Problem with Pawn coord and nb color\n%1 \u2260 %2")
-                                .arg(last + 1)
-                                .arg(n));
+        Fncts::ShowDevError(
+            QStringLiteral("Initialisaton, Problem with Pawn coord and nb color\n%1 \u2260 %2")
+                .arg(last + 1)
+                .arg(n));
         CoordPionsPioch.clear();
     }
     QRandomGenerator& rng = Rules::random();

@@ -35,26 +35,53 @@ void WinMain::TimerDoEv_Action() {
             Fncts::DrapMenu = true; // no board to animate: do not stay busy
     };
     switch (ThrNo) {
-    case 1: AffichageReponsB(ThrPd1, ThrPd2, ThrPd3, ThrPn1); break;
-    case 2: AffichageReponsC(ThrPd1, ThrPd2, ThrPd3, ThrPn1); break;
-    case 3: TestFinDePartiB(); break;
-    case 4: board(&DragCanvas::DeplacerCapotB); break;
-    case 5: board(&DragCanvas::DeplacerCapotC); break;
-    case 6: board(&DragCanvas::DeplacerCapotD); break;
-    case 7: board(&DragCanvas::VibrerCapotB); break;
-    case 8: board(&DragCanvas::VibrerCapotC); break;
-    case 9: board(&DragCanvas::DeplacerDropZoneB); break;
-    case 10: board(&DragCanvas::DeplacerDropZoneC); break;
-    case 11: EffEssEnCoursB(); break;
-    case 12: EffEssEnCoursC(); break;
+    case 1:
+        AffichageReponsB(ThrPd1, ThrPd2, ThrPd3, ThrPn1);
+        break;
+    case 2:
+        AffichageReponsC(ThrPd1, ThrPd2, ThrPd3, ThrPn1);
+        break;
+    case 3:
+        TestFinDePartiB();
+        break;
+    case 4:
+        board(&DragCanvas::DeplacerCapotB);
+        break;
+    case 5:
+        board(&DragCanvas::DeplacerCapotC);
+        break;
+    case 6:
+        board(&DragCanvas::DeplacerCapotD);
+        break;
+    case 7:
+        board(&DragCanvas::VibrerCapotB);
+        break;
+    case 8:
+        board(&DragCanvas::VibrerCapotC);
+        break;
+    case 9:
+        board(&DragCanvas::DeplacerDropZoneB);
+        break;
+    case 10:
+        board(&DragCanvas::DeplacerDropZoneC);
+        break;
+    case 11:
+        EffEssEnCoursB();
+        break;
+    case 12:
+        EffEssEnCoursC();
+        break;
     case 13:
         Fncts::DrapMenu = true;
         GameSupport::refreshCursor(canvas);
         break;
-    case 15: FinWMopen(); break;
+    case 15:
+        FinWMopen();
+        break;
     default:
-        Fncts::ShowPlainMessage(QStringLiteral("Error ! Please contact the authors, TimerDoEv\nThrNo %1 , Which Case ?")
-                                    .arg(ThrNo));
+        Fncts::ShowPlainMessage(
+            QStringLiteral("Error ! Please contact the authors, TimerDoEv\nThrNo %1 , Which Case ?")
+                .arg(ThrNo));
         // Left busy, the board, the menus and the close box would stay locked.
         Fncts::DrapMenu = true;
         break;

@@ -1,12 +1,13 @@
 #include "mainwindow/WinControle.h"
 
 #include "app/App.h"
-#include "dialogs/MenuItems.h"
+#include "app/Menubar.h"
 #include "mainwindow/WinMain.h"
 #include "util/Fncts.h"
 #include "util/Localisation.h"
 #include "util/Platform.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
@@ -117,7 +118,7 @@ void WinControle::Event_Opening() {
     BufferWCtrl.setDevicePixelRatio(s);
     BufferWCtrl.fill(background);
 
-    MenuItems::setChecked(QStringLiteral("OptionsControle"), -1, true);
+    if (QAction* item = OptionsControle()) item->setChecked(true);
 
     if (WinMain* wm = WinMain::current()) {
         wm->AffichageReponsA(false, !(wm->Gagne || wm->Perdu), false);
@@ -146,7 +147,7 @@ bool WinControle::Event_CancelClosing(bool quitting) {
         return true;
     }
     if (app) app->WinCtrlOpen = false;
-    MenuItems::setChecked(QStringLiteral("OptionsControle"), -1, false);
+    if (QAction* item = OptionsControle()) item->setChecked(false);
     Fncts::WAcrashWinClose(this);
     return false;
 }

@@ -52,8 +52,8 @@ int MyDialogBox(const QString& message, const QString& explanation, const QStrin
 
     int answer = Platform::messageBoxes().dialogBox(request);
     // Only buttons that were shown can answer.
-    if ((answer == RepCancel && cancelCaption.isEmpty()) || (answer == RepAlternate && alternateCaption.isEmpty()) ||
-        answer < RepNone || answer > RepAlternate)
+    if ((answer == RepCancel && cancelCaption.isEmpty()) ||
+        (answer == RepAlternate && alternateCaption.isEmpty()) || answer < RepNone || answer > RepAlternate)
         answer = RepNone;
 
     DrapMenu = drapMenuKept;
@@ -61,13 +61,17 @@ int MyDialogBox(const QString& message, const QString& explanation, const QStrin
     return answer;
 }
 
-void ShowPlainMessage(const QString& wholeText) { Platform::messageBoxes().plainMessage(wholeText); }
+void ShowPlainMessage(const QString& wholeText) {
+    Platform::messageBoxes().plainMessage(wholeText);
+}
 
 QString DevErrorText(const QString& detail) {
     return QStringLiteral("Error ! Please contact the authors.\n") + detail;
 }
 
-void ShowDevError(const QString& detail) { ShowPlainMessage(DevErrorText(detail)); }
+void ShowDevError(const QString& detail) {
+    ShowPlainMessage(DevErrorText(detail));
+}
 
 // ---- beeps, pauses, sounds ----------------------------------------------------
 
@@ -187,7 +191,8 @@ QString FracTexte(const QString& text, int part) {
     static const QString placeholder = QStringLiteral("\u00BF%");
     if (part >= 1 && part <= text.count(placeholder) + 1) {
         qsizetype from = 0;
-        for (int i = 1; i < part; ++i) from = text.indexOf(placeholder, from) + placeholder.size();
+        for (int i = 1; i < part; ++i)
+            from = text.indexOf(placeholder, from) + placeholder.size();
         const qsizetype to = text.indexOf(placeholder, from);
         return to < 0 ? text.mid(from) : text.mid(from, to - from);
     }
@@ -215,9 +220,13 @@ QString BuildStamp() {
     return stamp;
 }
 
-QString Naff(const QString& text, bool, bool) { return text; }
+QString Naff(const QString& text, bool, bool) {
+    return text;
+}
 
-QString NrmStgEnc(const QString& text, quint32) { return text; }
+QString NrmStgEnc(const QString& text, quint32) {
+    return text;
+}
 
 // ---- windows ------------------------------------------------------------------
 
@@ -225,12 +234,13 @@ bool CmLabBlockUI(int mode, QWidget* window, QLabel* label0, QLabel* label1) {
     switch (mode) {
     case 0:
         if (!label0 || !label1) {
-            ShowPlainMessage(QStringLiteral("Error !\nPlease contact the authors.\nCmLabBlockUI, label missing"));
+            ShowPlainMessage(
+                QStringLiteral("Error !\nPlease contact the authors.\nCmLabBlockUI, label missing"));
             return true;
         }
         if (label0->parentWidget() != window)
-            ShowPlainMessage(
-                QStringLiteral("Error !\nPlease contact the authors.\nLabBlockUI, LabBlockUI(0).Parent is not Nil"));
+            ShowPlainMessage(QStringLiteral(
+                "Error !\nPlease contact the authors.\nLabBlockUI, LabBlockUI(0).Parent is not Nil"));
         label1->setObjectName(label0->objectName() + QStringLiteral("1"));
         label1->setText(QStringLiteral(" "));
         label1->setGeometry(label0->geometry());
@@ -240,8 +250,9 @@ bool CmLabBlockUI(int mode, QWidget* window, QLabel* label0, QLabel* label1) {
     case 2:
         return true;
     default:
-        ShowPlainMessage(QStringLiteral("Error !\nPlease contact the authors.\nCmLabBlockUI, Which case ? TampNbre = ") +
-                         QString::number(mode));
+        ShowPlainMessage(
+            QStringLiteral("Error !\nPlease contact the authors.\nCmLabBlockUI, Which case ? TampNbre = ") +
+            QString::number(mode));
         return true;
     }
 }
@@ -264,18 +275,20 @@ void CtrlFenetrOuv(const QList<QWidget*>& windows) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (!w->isVisible() || windows.contains(w)) continue;
         const Qt::WindowType type = w->windowType();
-        if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop || type == Qt::SplashScreen) continue;
+        if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop || type == Qt::SplashScreen)
+            continue;
         open.append(w);
     }
     std::stable_sort(open.begin(), open.end(), [&order](QWidget* a, QWidget* b) {
         return order.indexOf(a->windowHandle()) < order.indexOf(b->windowHandle());
     });
     QString collected;
-    for (QWidget* w : open) collected += QStringLiteral("\n \u2022 '") + w->windowTitle() + QStringLiteral("'");
+    for (QWidget* w : open)
+        collected += QStringLiteral("\n \u2022 '") + w->windowTitle() + QStringLiteral("'");
     if (!collected.isEmpty())
-        ShowPlainMessage(
-            QStringLiteral("Error ! Please contact the authors, PrefsCharger, Windows launched before read AffHelpTag !") +
-            collected);
+        ShowPlainMessage(QStringLiteral("Error ! Please contact the authors, PrefsCharger, Windows launched "
+                                        "before read AffHelpTag !") +
+                         collected);
 }
 
 void WAcrashWinClose(QWidget*) {}

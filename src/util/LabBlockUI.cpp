@@ -26,7 +26,9 @@ QLabel* makeDesignLabel(QWidget* window) {
 
 } // namespace
 
-LabBlockUI::LabBlockUI(QWidget* window) : m_window(window) { m_members.append(makeDesignLabel(window)); }
+LabBlockUI::LabBlockUI(QWidget* window) : m_window(window) {
+    m_members.append(makeDesignLabel(window));
+}
 
 QLabel* LabBlockUI::addMember() {
     QLabel* label = makeDesignLabel(m_window);

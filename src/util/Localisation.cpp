@@ -11,6 +11,7 @@ namespace brixolan::Localisation {
 
 namespace {
 
+// clang-format off
 // The rules and about text of the about box.
 #define INFOS_TEXTE \
     "Le but du jeu est de découvrir la combinaison tirée par l'ordinateur. Outre le nombre de trous (4 ou 6) et le nombre de couleurs (6, 8, 10 ou 12), vous choisissez l'un des trois modes de tirage :\n" \
@@ -145,6 +146,7 @@ namespace {
     X(Txt_CombVue, "Cette image est affichée parce que vous jouez une partie avec la combinaison non tirée par l'ordinateur.") \
     X(Txt_SelectCoul, "Sélectionner une couleur")
 
+// clang-format on
 
 QString lookUp(const char* key, const char* frenchUtf8, const QString& language) {
     // Translators are installed for the user's language; any other language
@@ -152,15 +154,16 @@ QString lookUp(const char* key, const char* frenchUtf8, const QString& language)
     Q_UNUSED(language);
     const QString translated = QCoreApplication::translate("Localisation", key);
     // Qt hands the source text (here the key) back when no translator knows it.
-    if (translated.isEmpty() || translated == QLatin1String(key))
-        return QString::fromUtf8(frenchUtf8);
+    if (translated.isEmpty() || translated == QLatin1String(key)) return QString::fromUtf8(frenchUtf8);
     return translated;
 }
 
 } // namespace
 
-#define BRIXOLAN_DEFINE_GETTER(Name, French) \
-    QString Name(const QString& language) { return lookUp("Localisation." #Name, French, language); }
+#define BRIXOLAN_DEFINE_GETTER(Name, French)                                                                 \
+    QString Name(const QString& language) {                                                                  \
+        return lookUp("Localisation." #Name, French, language);                                              \
+    }
 BRIXOLAN_LOCALISATION_TABLE(BRIXOLAN_DEFINE_GETTER)
 #undef BRIXOLAN_DEFINE_GETTER
 
@@ -172,7 +175,7 @@ const QList<Entry>& entries() {
 }
 
 QString frenchDefault(const QString& name) {
-#define BRIXOLAN_DEFAULT(Name, French) \
+#define BRIXOLAN_DEFAULT(Name, French)                                                                       \
     if (name == QLatin1String(#Name)) return QString::fromUtf8(French);
     BRIXOLAN_LOCALISATION_TABLE(BRIXOLAN_DEFAULT)
 #undef BRIXOLAN_DEFAULT

@@ -104,7 +104,7 @@ QString Txt_SelectCoul(const QString& language = {});
 
 // ---- table access (start-up and tests) ----
 struct Entry {
-    const char* name;                       // e.g. "Btn_Ok"
+    const char* name; // e.g. "Btn_Ok"
     QString (*getter)(const QString&);
     QString key() const { return QStringLiteral("Localisation.") + QLatin1String(name); }
 };

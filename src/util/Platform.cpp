@@ -1,6 +1,7 @@
 #include "util/Platform.h"
 
 #include <QApplication>
+#include <QAudioDevice>
 #include <QColorDialog>
 #include <QCursor>
 #include <QDesktopServices>
@@ -9,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMediaDevices>
 #include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
@@ -31,11 +33,21 @@ public:
         box.setWindowModality(Qt::ApplicationModal);
         box.setWindowTitle(QString());
         switch (request.icon) {
-        case 0: box.setIcon(QMessageBox::Information); break;
-        case 1: box.setIcon(QMessageBox::Warning); break;
-        case 2: box.setIcon(QMessageBox::Question); break;
-        case 3: box.setIcon(QMessageBox::Critical); break;
-        default: box.setIcon(QMessageBox::NoIcon); break;
+        case 0:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case 1:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case 2:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case 3:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        default:
+            box.setIcon(QMessageBox::NoIcon);
+            break;
         }
         box.setText(request.message);
         box.setTextFormat(Qt::PlainText);
@@ -140,11 +152,26 @@ private:
     int m_durationMs;
 };
 
+// A sound on a machine without audio output: known length, every start refused.
+class SilentVoice final : public ISoundVoice {
+public:
+    explicit SilentVoice(int durationMs) : m_durationMs(durationMs) {}
+    bool play() override { return false; }
+    void stop() override {}
+    bool isPlaying() const override { return false; }
+    void setVolume(int) override {}
+    int durationMs() const override { return m_durationMs; }
+
+private:
+    int m_durationMs;
+};
+
 class QtSoundBackend final : public ISoundBackend {
 public:
     std::unique_ptr<ISoundVoice> open(const QString& wavPath) override {
         const int duration = wavDurationMs(wavPath);
         if (duration < 0) return nullptr;
+        if (QMediaDevices::defaultAudioOutput().isNull()) return std::make_unique<SilentVoice>(duration);
         return std::make_unique<QtSoundVoice>(wavPath, duration);
     }
 };
@@ -217,8 +244,7 @@ public:
 
 // ---- the installed set ------------------------------------------------------
 
-template <typename Interface, typename QtImpl>
-struct Seam {
+template <typename Interface, typename QtImpl> struct Seam {
     Interface* installed = nullptr;
     Interface& get() {
         if (installed) return *installed;
@@ -241,25 +267,61 @@ Seam<IInputState, QtInputState> g_inputState;
 
 namespace Platform {
 
-IMessageBoxes& messageBoxes() { return g_messageBoxes.get(); }
-IBeeper& beeper() { return g_beeper.get(); }
-IClock& clock() { return g_clock.get(); }
-ISoundBackend& soundBackend() { return g_soundBackend.get(); }
-IUrlOpener& urlOpener() { return g_urlOpener.get(); }
-IColorPicker& colorPicker() { return g_colorPicker.get(); }
-IFileDialogs& fileDialogs() { return g_fileDialogs.get(); }
-IDisplay& display() { return g_display.get(); }
-IInputState& inputState() { return g_inputState.get(); }
+IMessageBoxes& messageBoxes() {
+    return g_messageBoxes.get();
+}
+IBeeper& beeper() {
+    return g_beeper.get();
+}
+IClock& clock() {
+    return g_clock.get();
+}
+ISoundBackend& soundBackend() {
+    return g_soundBackend.get();
+}
+IUrlOpener& urlOpener() {
+    return g_urlOpener.get();
+}
+IColorPicker& colorPicker() {
+    return g_colorPicker.get();
+}
+IFileDialogs& fileDialogs() {
+    return g_fileDialogs.get();
+}
+IDisplay& display() {
+    return g_display.get();
+}
+IInputState& inputState() {
+    return g_inputState.get();
+}
 
-void install(IMessageBoxes* impl) { g_messageBoxes.installed = impl; }
-void install(IBeeper* impl) { g_beeper.installed = impl; }
-void install(IClock* impl) { g_clock.installed = impl; }
-void install(ISoundBackend* impl) { g_soundBackend.installed = impl; }
-void install(IUrlOpener* impl) { g_urlOpener.installed = impl; }
-void install(IColorPicker* impl) { g_colorPicker.installed = impl; }
-void install(IFileDialogs* impl) { g_fileDialogs.installed = impl; }
-void install(IDisplay* impl) { g_display.installed = impl; }
-void install(IInputState* impl) { g_inputState.installed = impl; }
+void install(IMessageBoxes* impl) {
+    g_messageBoxes.installed = impl;
+}
+void install(IBeeper* impl) {
+    g_beeper.installed = impl;
+}
+void install(IClock* impl) {
+    g_clock.installed = impl;
+}
+void install(ISoundBackend* impl) {
+    g_soundBackend.installed = impl;
+}
+void install(IUrlOpener* impl) {
+    g_urlOpener.installed = impl;
+}
+void install(IColorPicker* impl) {
+    g_colorPicker.installed = impl;
+}
+void install(IFileDialogs* impl) {
+    g_fileDialogs.installed = impl;
+}
+void install(IDisplay* impl) {
+    g_display.installed = impl;
+}
+void install(IInputState* impl) {
+    g_inputState.installed = impl;
+}
 
 } // namespace Platform
 

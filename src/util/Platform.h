@@ -32,7 +32,8 @@ struct DialogBoxRequest {
 class IMessageBoxes {
 public:
     virtual ~IMessageBoxes() = default;
-    // Shows the program's modal message box; returns 1 (action), 2 (cancel) or 3 (alternate).
+    // Shows the program's modal message box (request.message is the whole text
+    // shown); returns 1 (action), 2 (cancel), 3 (alternate) or 0 (none of them).
     virtual int dialogBox(const DialogBoxRequest& request) = 0;
     // Shows the platform's plain box with one OK button and the whole text.
     virtual void plainMessage(const QString& text) = 0;

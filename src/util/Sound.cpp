@@ -17,20 +17,26 @@ Sound::Sound(QString name, QString path, std::unique_ptr<ISoundVoice> voice)
 
 Sound::~Sound() = default;
 
-bool Sound::play() { return m_voice && m_voice->play(); }
+bool Sound::play() {
+    return m_voice && m_voice->play();
+}
 
 void Sound::stop() {
     if (m_voice) m_voice->stop();
 }
 
-bool Sound::isPlaying() const { return m_voice && m_voice->isPlaying(); }
+bool Sound::isPlaying() const {
+    return m_voice && m_voice->isPlaying();
+}
 
 void Sound::setVolume(int volume0to100) {
     m_volume = qBound(0, volume0to100, 100);
     if (m_voice) m_voice->setVolume(m_volume);
 }
 
-int Sound::durationMs() const { return m_voice ? qMax(0, m_voice->durationMs()) : 0; }
+int Sound::durationMs() const {
+    return m_voice ? qMax(0, m_voice->durationMs()) : 0;
+}
 
 std::shared_ptr<Sound> Sound::clone() const {
     std::unique_ptr<ISoundVoice> voice = Platform::soundBackend().open(m_path);

@@ -95,10 +95,13 @@ private slots:
         QSet<QString> notAuto;
         const QList<QAction*> items = allItems(bar);
         QCOMPARE(items.size(), 54); // 4 menus + 50 entries
+        int separators = 0;
         for (QAction* a : items) {
             QVERIFY2(a->isVisible(), qPrintable(key(a)));
+            if (a->isSeparator()) ++separators;
             if (!a->property("autoEnabled").toBool()) notAuto.insert(key(a));
         }
+        QCOMPARE(separators, 8);
         QSet<QString> enabledByFlag;
         for (const MenuItemRef& ref : kMenuItemsFollowingDrapMenu)
             enabledByFlag.insert(ref.index < 0 ? QString::fromLatin1(ref.name)
@@ -138,7 +141,7 @@ private slots:
         QTest::newRow("help") << "AideAide" << -1LL << "Aide Brixolan" << "Ctrl+?" << plain;
         QTest::newRow("about") << "AppleApropos" << -1LL << "À propos de Brixolan" << ""
                                << int(QAction::ApplicationSpecificRole);
-        QTest::newRow("app separator") << "UntitledSeparator" << -1LL << "-" << ""
+        QTest::newRow("app separator") << "UntitledSeparator" << -1LL << "" << ""
                                        << int(QAction::ApplicationSpecificRole);
         QTest::newRow("update") << "AppleVMaJ" << -1LL << "Vérifier les mises à jour…" << ""
                                 << int(QAction::ApplicationSpecificRole);
@@ -176,6 +179,10 @@ private slots:
         // The bar outlives the window, whole, for the next one.
         QCOMPARE(App::get().Menubar1(), bar);
         QCOMPARE(FindMenu(bar, "FichMenu")->actions().size(), 9);
+        win = new WinMain();
+        QCOMPARE(win->menuWidget(), bar);
+        QVERIFY(!bar->isHidden());
+        delete win;
     }
 
     void handlersBoundByName() {
@@ -219,6 +226,59 @@ private slots:
         OptionsSfx()->trigger();
         QCOMPARE(OptionsSfx()->isChecked(), true);
         app._ApplicationAddMenuHandlers(); // the real handlers back
+    }
+
+    void checkMarksFromSettings_data() {
+        QTest::addColumn<int>("holes");
+        QTest::addColumn<int>("colours");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("pawn");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<int>("holesAfter");
+        QTest::addColumn<int>("coloursAfter");
+        QTest::addColumn<int>("levelAfter");
+        const QString err = "Error ! Please contact the authors.\n";
+        QTest::newRow("in range") << 6 << 10 << 1 << 2 << QStringList{} << 6 << 10 << 1;
+        QTest::newRow("5 holes") << 5 << 6 << 0 << 0 << QStringList{err + "MajMenuOptions, NbTrous = 5"} << 4 << 6 << 0;
+        QTest::newRow("7 colours, level 5")
+            << 4 << 7 << 5 << 0
+            << QStringList{err + "MajMenuOptions, NbCouleurs = 7", err + "MajMenuOptions, NoNiveau = 5"} << 4 << 6 << 0;
+        QTest::newRow("level -1") << 4 << 12 << -1 << 3 << QStringList{err + "MajMenuOptions, NoNiveau = -1"} << 4 << 12 << 0;
+        QTest::newRow("pawn style 4") << 4 << 8 << 2 << 4 << QStringList{} << 4 << 8 << 2;
+    }
+    void checkMarksFromSettings() {
+        QFETCH(int, holes);
+        QFETCH(int, colours);
+        QFETCH(int, level);
+        QFETCH(int, pawn);
+        QFETCH(int, holesAfter);
+        QFETCH(int, coloursAfter);
+        QFETCH(int, levelAfter);
+        auto* win = new WinMain();
+        win->NbTrous = qint16(holes);
+        win->NbCouleurs = qint16(colours);
+        win->NoNiveau = qint16(level);
+        win->NoTypPawn = qint8(pawn);
+        win->NoSkin = 2;
+        win->ModeFacile = true;
+        App::get().Sfx = false;
+        OptionsSfx()->setChecked(true);
+
+        App::get().MajMenuOptions();
+
+        QTEST(FakePlatform::instance().boxes.plainTexts, "messages");
+        QCOMPARE(int(win->NbTrous), holesAfter);
+        QCOMPARE(int(win->NbCouleurs), coloursAfter);
+        QCOMPARE(int(win->NoNiveau), levelAfter);
+        const QList<int> colourCounts{6, 8, 10, 12};
+        for (int i = 0; i < 2; ++i) QCOMPARE(OptionsPlateau(i)->isChecked(), i == (holesAfter == 6 ? 1 : 0));
+        for (int i = 0; i < 4; ++i) QCOMPARE(OptionsNbC(i)->isChecked(), colourCounts[i] == coloursAfter);
+        for (int i = 0; i < 3; ++i) QCOMPARE(OptionsNiveau(i)->isChecked(), i == levelAfter);
+        for (int i = 0; i < 4; ++i) QCOMPARE(OptionsPawn(i)->isChecked(), i == pawn);
+        for (int i = 0; i < 6; ++i) QCOMPARE(OptionsSkin(i)->isChecked(), i == 2);
+        QVERIFY(OptionsFacile()->isChecked());
+        QVERIFY(!OptionsSfx()->isChecked());
+        delete win;
     }
 
     void enablingFollowsIdleFlagOnMenuOpen_data() {

@@ -11,7 +11,8 @@ namespace {
 
 int total(int first, const QList<int>& periods) {
     int t = first;
-    for (int p : periods) t += qMax(0, p);
+    for (int p : periods)
+        t += qMax(0, p);
     return t;
 }
 
@@ -40,10 +41,10 @@ void TestAnimations::coverLift_data() {
     QTest::addColumn<QStringList>("sounds");
     QTest::newRow("won") << 30 << 300 << false << false << 1110 << -10 << QStringList{"WindUp"};
     QTest::newRow("lost") << 30 << 300 << true << false << 1770 << -10 << QStringList{"Good_Bad", "WindUp"};
-    QTest::newRow("new game from the attempt") << 30 << 10 << false << true << 1620 << 30
-                                               << QStringList{"WindUp", "WindUp"};
-    QTest::newRow("same secret again, cover raised") << -10 << 10 << false << true << 230 << 30
-                                                     << QStringList{"WindUp"};
+    QTest::newRow("new game from the attempt")
+        << 30 << 10 << false << true << 1620 << 30 << QStringList{"WindUp", "WindUp"};
+    QTest::newRow("same secret again, cover raised")
+        << -10 << 10 << false << true << 230 << 30 << QStringList{"WindUp"};
     QTest::newRow("raised, nothing to close") << -10 << 10 << false << false << 30 << -10 << QStringList{};
 }
 
@@ -74,8 +75,10 @@ void TestAnimations::coverLift() {
     QCOMPARE(cover->x, qint64(114));
     QTEST(g.played(), "sounds");
     // Moves of 2 points, never beyond the raised and closed places.
-    for (int i = 1; i < ys.size(); ++i) QVERIFY(qAbs(ys[i] - ys[i - 1]) <= 2);
-    for (qint64 y : ys) QVERIFY(y >= -10 && y <= 30);
+    for (int i = 1; i < ys.size(); ++i)
+        QVERIFY(qAbs(ys[i] - ys[i - 1]) <= 2);
+    for (qint64 y : ys)
+        QVERIFY(y >= -10 && y <= 30);
     QVERIFY(g.messages().isEmpty());
 }
 
@@ -159,7 +162,8 @@ void TestAnimations::refusedStarts_data() {
     QTest::newRow("lift without a cover") << 0 << devText("DeplacerCapot, ImgDragNo = -1 !");
     QTest::newRow("shake without a cover") << 1 << devText("VibrerCapot, ImgDrag = Nil !");
     QTest::newRow("bounce of a pawn") << 2 << devText("VibrerCapot, ImgDrag = Nil !");
-    QTest::newRow("climb without the layer") << 3 << devText("DeplacerDropZone, ImgDragNoA or ImgDragNoB = -1 !");
+    QTest::newRow("climb without the layer")
+        << 3 << devText("DeplacerDropZone, ImgDragNoA or ImgDragNoB = -1 !");
     QTest::newRow("climb from the last row") << 4 << devText("DeplacerDropZone, NoCoup = 15 !");
 }
 
@@ -179,10 +183,18 @@ void TestAnimations::refusedStarts() {
     g.fakes().reset();
     Fncts::DrapMenu = false;
     switch (which) {
-    case 0: g.canvas->DeplacerCapotA(true, false); break;
-    case 1: g.canvas->VibrerCapotA(true); break;
-    case 2: g.canvas->VibrerCapotA(false); break;
-    default: g.canvas->DeplacerDropZoneA(); break;
+    case 0:
+        g.canvas->DeplacerCapotA(true, false);
+        break;
+    case 1:
+        g.canvas->VibrerCapotA(true);
+        break;
+    case 2:
+        g.canvas->VibrerCapotA(false);
+        break;
+    default:
+        g.canvas->DeplacerDropZoneA();
+        break;
     }
     QFETCH(QString, message);
     QCOMPARE(g.messages(), QStringList{message});

@@ -35,7 +35,8 @@ Picture masked() {
     one.setPixel(13, 10, qRgba(200, 0, 0, 127));
     one.setPixel(14, 10, qRgba(200, 0, 0, 126));
     for (int y = 0; y < 7; ++y)
-        for (int x = 0; x < 7; ++x) one.setPixel(x, y, qRgba(0, 0, 0, 0));
+        for (int x = 0; x < 7; ++x)
+            one.setPixel(x, y, qRgba(0, 0, 0, 0));
     QImage two = one.scaled(42, 42);
     two.setDevicePixelRatio(2);
     return Picture(QList<QImage>{two, one}); // order of representations must not matter
@@ -43,11 +44,14 @@ Picture masked() {
 
 QList<qint64> ids(const DragCanvas& c) {
     QList<qint64> out;
-    for (const DragPicPtr& p : c.mPics) out.append(p->id);
+    for (const DragPicPtr& p : c.mPics)
+        out.append(p->id);
     return out;
 }
 
-QColor pixelAt(const QImage& img, int x, int y) { return QColor::fromRgba(img.pixel(x, y)); }
+QColor pixelAt(const QImage& img, int x, int y) {
+    return QColor::fromRgba(img.pixel(x, y));
+}
 
 } // namespace
 
@@ -62,6 +66,7 @@ private slots:
     void redrawRaisesLayerThenCover();
     void bufferPixels_data();
     void bufferPixels();
+    void fixedPartFollowsChanges();
     void paintShowsBuffer();
     void pointerShape_data();
     void pointerShape();
@@ -146,11 +151,11 @@ void TestCanvas::redrawRaisesLayerThenCover_data() {
     QTest::addColumn<bool>("reorder");
     QTest::addColumn<QList<qint64>>("after");
     const qint64 L = IdCheckLayer, C = IdCapot;
-    QTest::newRow("cover under raised pawns") << QList<qint64>{IdDropZone, L, C, 1, 2} << true
-                                              << QList<qint64>{IdDropZone, 1, 2, L, C};
+    QTest::newRow("cover under raised pawns")
+        << QList<qint64>{IdDropZone, L, C, 1, 2} << true << QList<qint64>{IdDropZone, 1, 2, L, C};
     QTest::newRow("already on top") << QList<qint64>{1, 2, L, C} << true << QList<qint64>{1, 2, L, C};
-    QTest::newRow("layer just under the top, cover lower") << QList<qint64>{C, 1, L, 2} << true
-                                                           << QList<qint64>{1, L, 2, C};
+    QTest::newRow("layer just under the top, cover lower")
+        << QList<qint64>{C, 1, L, 2} << true << QList<qint64>{1, L, 2, C};
     QTest::newRow("no layer") << QList<qint64>{C, 1, 2} << true << QList<qint64>{1, 2, C};
     QTest::newRow("no cover") << QList<qint64>{L, 1, 2} << true << QList<qint64>{1, 2, L};
     QTest::newRow("without reorder") << QList<qint64>{C, 1, L, 2} << false << QList<qint64>{C, 1, L, 2};
@@ -161,7 +166,8 @@ void TestCanvas::redrawRaisesLayerThenCover() {
     QFETCH(bool, reorder);
     DragCanvas c;
     c.PrepareBuffer();
-    for (qint64 id : before) c.AddPicture(solid(10, 10, kRed), 20, 20, qint16(id));
+    for (qint64 id : before)
+        c.AddPicture(solid(10, 10, kRed), 20, 20, qint16(id));
     c.RafraichBuffer(reorder);
     QTEST(ids(c), "after");
 }
@@ -207,6 +213,39 @@ void TestCanvas::bufferPixels() {
     // The cover is drawn over the pawn raised above it.
     QCOMPARE(pixelAt(b, 60 * s, 100 * s), kBlue);
     QCOMPARE(pixelAt(b, 72 * s, 100 * s), kRed);
+}
+
+void TestCanvas::fixedPartFollowsChanges() {
+    App::get().EcrFdpi = 2;
+    DragCanvas c;
+    c.PrepareBuffer();
+    c.Backdrop = solid(266, 456, kBack);
+    const DragPicPtr frame = c.AddPicture(solid(20, 20, kBlue), 100, 100, IdDropZone);
+    const DragPicPtr hole = c.AddPicture(solid(10, 10, kRed), 150, 150, IdFixe);
+    const DragPicPtr button = c.AddPicture(solid(10, 10, kRed), 200, 200, IdBoutonOk);
+    c.AddPicture(solid(4, 4, kBlue), 150, 150, 3); // a pawn on the hole
+    c.RafraichBuffer(true);
+    auto at = [&](int x, int y) { return pixelAt(c.buffer(), 2 * x, 2 * y); };
+    QCOMPARE(at(100, 100), kBlue);
+    QCOMPARE(at(147, 150), kRed);
+    QCOMPARE(at(150, 150), kBlue);
+    // Every change of the board's fixed items shows at the next redraw.
+    hole->x = 170;
+    c.RafraichBuffer(true);
+    QCOMPARE(at(147, 150), kBack);
+    QCOMPARE(at(173, 150), kRed);
+    frame->y = 60;
+    c.RafraichBuffer(true);
+    QCOMPARE(at(100, 100), kBack);
+    QCOMPARE(at(100, 60), kBlue);
+    button->image = solid(10, 10, kBlue);
+    c.RafraichBuffer(true);
+    QCOMPARE(at(200, 200), kBlue);
+    c.mPics.removeOne(hole);
+    c.Backdrop = solid(266, 456, Qt::white);
+    c.RafraichBuffer(false);
+    QCOMPARE(at(173, 150), QColor(Qt::white));
+    QCOMPARE(at(150, 150), kBlue);
 }
 
 void TestCanvas::paintShowsBuffer() {

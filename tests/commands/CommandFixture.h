@@ -20,6 +20,8 @@ namespace brixolan::test {
 inline WinMain& freshMainWindow() {
     WinMain* wm = WinMain::current();
     if (!wm) wm = new WinMain();
+    App& app = App::get();
+    if (!app.HasMenuHandler(QStringLiteral("OptionsControle"))) app._ApplicationAddMenuHandlers();
     return *wm;
 }
 

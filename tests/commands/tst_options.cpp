@@ -16,6 +16,20 @@ using namespace brixolan;
 using brixolan::test::FakePlatform;
 
 namespace {
+// Answers an open new-game dialog after a while, so that a failing test
+// cannot hang in its modal loop; gone with the test function.
+std::unique_ptr<QTimer> dialogFailsafe() {
+    auto t = std::make_unique<QTimer>();
+    t->setSingleShot(true);
+    QObject::connect(t.get(), &QTimer::timeout, [] {
+        if (WinNouvPart* d = WinNouvPart::current()) d->BoutonNon_Pressed();
+    });
+    t->start(5000);
+    return t;
+}
+} // namespace
+
+namespace {
 using IndexedHandler = bool (App::*)(qint64);
 
 IndexedHandler ruleHandler(const QString& name) {
@@ -204,9 +218,7 @@ private slots:
             d->ChBoxFacile()->setChecked(true);
             QTest::mouseClick(d->BoutonOui(), Qt::LeftButton);
         });
-        QTimer::singleShot(5000, this, [] { // never hang if the dialog did not answer
-            if (WinNouvPart* d = WinNouvPart::current()) d->BoutonNon_Pressed();
-        });
+        const auto failsafe = dialogFailsafe(); // never hang if the dialog did not answer
 
         App::get()._FichierNouvellePartie_Action();
 
@@ -230,9 +242,7 @@ private slots:
                 QTest::keyClick(d->PopupNiveau(), Qt::Key_Escape);
             }
         });
-        QTimer::singleShot(5000, this, [] {
-            if (WinNouvPart* d = WinNouvPart::current()) d->BoutonNon_Pressed();
-        });
+        const auto failsafe = dialogFailsafe(); // never hang if the dialog did not answer
 
         App::get()._FichierNouvellePartie_Action();
 
@@ -322,10 +332,13 @@ private slots:
 
     void sameStyleOrSkinDoesNothing() {
         const QImage before = wm->CanvPlateau()->buffer().copy();
-        App::get()._OptionsPawn_Action(0);
-        App::get()._OptionsSkin_Action(0);
+        // Chosen from the menu: the items keep their check marks.
+        test::item("OptionsPawn", 0)->trigger();
+        test::item("OptionsSkin", 0)->trigger();
         QVERIFY(fp.sounds.plays.isEmpty());
         QCOMPARE(wm->CanvPlateau()->buffer(), before);
+        QVERIFY(test::item("OptionsPawn", 0)->isChecked());
+        QVERIFY(test::item("OptionsSkin", 0)->isChecked());
     }
 
     void skinChangesBackdropAndCover_data() {
@@ -382,14 +395,14 @@ private slots:
 
     void controlWindowOpensThenCloses() {
         App& app = App::get();
-        app._OptionsControle_Action();
+        test::item("OptionsControle")->trigger(); // chosen from the menu
         QVERIFY(app.WinCtrlOpen);
         QVERIFY(WinControle::current());
         QVERIFY(WinControle::current()->isVisible());
         QVERIFY(test::item("OptionsControle")->isChecked());
         QVERIFY(wm->JoueurAtriche); // opened while the game runs
 
-        app._OptionsControle_Action();
+        test::item("OptionsControle")->trigger();
         QVERIFY(!app.WinCtrlOpen);
         QVERIFY(!test::item("OptionsControle")->isChecked());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -44,12 +44,14 @@ void FakeBeeper::beep() {
 void FakeClock::yieldBriefly() {
     ++yields;
     currentTicks += ticksPerYield;
+    if (onYield) onYield();
 }
 
 void FakeClock::clear() {
     currentTicks = 1000;
     ticksPerYield = 1;
     yields = 0;
+    onYield = nullptr;
     dateTime = QDateTime(QDate(2026, 1, 15), QTime(12, 0), Qt::UTC);
 }
 
@@ -78,7 +80,8 @@ bool FakeSoundVoice::isPlaying() const {
 }
 
 FakeSoundBackend::~FakeSoundBackend() {
-    for (FakeSoundVoice* v : voices) v->detach();
+    for (FakeSoundVoice* v : voices)
+        v->detach();
 }
 
 std::unique_ptr<ISoundVoice> FakeSoundBackend::open(const QString& wavPath) {
@@ -92,7 +95,8 @@ std::unique_ptr<ISoundVoice> FakeSoundBackend::open(const QString& wavPath) {
 
 QStringList FakeSoundBackend::playedNames() const {
     QStringList names;
-    for (const Play& p : plays) names.append(p.name);
+    for (const Play& p : plays)
+        names.append(p.name);
     return names;
 }
 
@@ -103,7 +107,8 @@ void FakeSoundBackend::clear() {
     refusePlay = false;
     durationMs = 500;
     finishByClock = true;
-    for (FakeSoundVoice* v : voices) v->stop();
+    for (FakeSoundVoice* v : voices)
+        v->stop();
 }
 
 // ---- colours, files, display ----
@@ -132,7 +137,9 @@ QRect FakeDisplay::availableGeometryFor(const QWidget*) {
 
 // ---- the set ----
 
-FakePlatform::FakePlatform() { g_instance = this; }
+FakePlatform::FakePlatform() {
+    g_instance = this;
+}
 
 FakePlatform::~FakePlatform() {
     if (g_instance != this) return;

@@ -53,7 +53,10 @@ public:
     int count = 0;
     QList<qint64> ticksOfBeeps; // fake clock reading at each beep
     void beep() override;
-    void clear() { count = 0; ticksOfBeeps.clear(); }
+    void clear() {
+        count = 0;
+        ticksOfBeeps.clear();
+    }
 };
 
 class FakeClock final : public IClock {
@@ -62,6 +65,9 @@ public:
     // How far one yield inside a busy wait moves the clock.
     qint64 ticksPerYield = 1;
     int yields = 0;
+    // Runs at every yield, after the clock moved (watch what a busy wait
+    // leaves on screen, change the state mid-wait...).
+    std::function<void()> onYield;
     // What now() answers; moves only when a test sets it (not with the ticks).
     QDateTime dateTime = QDateTime(QDate(2026, 1, 15), QTime(12, 0), Qt::UTC);
 
@@ -108,7 +114,7 @@ public:
         QString path;
         QString name; // file name without folder and ".wav"
         int volume;
-        int voiceId;  // which voice: a copy has its own id
+        int voiceId; // which voice: a copy has its own id
         qint64 tick;
     };
     QList<Play> plays;

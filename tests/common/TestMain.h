@@ -6,12 +6,25 @@
 #include "FakePlatform.h"
 #include "app/App.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
+
+namespace brixolan::test {
+// Points the per-user data and config folders at a fresh temporary folder, so
+// no test reads or writes the player's real preferences and games.
+inline void isolateUserFolders(const QTemporaryDir& home) {
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toUtf8());
+}
+} // namespace brixolan::test
 
 #define BRIXOLAN_TEST_MAIN(TestObject)                                                              \
     int main(int argc, char** argv) {                                                              \
         qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")  \
                                                                         : qgetenv("QT_QPA_PLATFORM")); \
+        QTemporaryDir userHome;                                                                    \
+        brixolan::test::isolateUserFolders(userHome);                                              \
         brixolan::App app(argc, argv);                                                             \
         brixolan::test::FakePlatform fakes;                                                        \
         fakes.install();                                                                           \

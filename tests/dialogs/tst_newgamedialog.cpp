@@ -17,6 +17,20 @@
 using namespace brixolan;
 using brixolan::test::FakePlatform;
 
+namespace {
+// Answers an open new-game dialog after a while, so that a failing test
+// cannot hang in its modal loop; gone with the test function.
+std::unique_ptr<QTimer> dialogFailsafe() {
+    auto t = std::make_unique<QTimer>();
+    t->setSingleShot(true);
+    QObject::connect(t.get(), &QTimer::timeout, [] {
+        if (WinNouvPart* d = WinNouvPart::current()) d->BoutonNon_Pressed();
+    });
+    t->start(5000);
+    return t;
+}
+} // namespace
+
 class TestNewGameDialog : public QObject {
     Q_OBJECT
     FakePlatform& fp = FakePlatform::instance();
@@ -215,9 +229,7 @@ private slots:
         QTimer::singleShot(0, this, [] {
             if (WinNouvPart* d = WinNouvPart::current()) QTest::keyClick(d->BoutonNon(), Qt::Key_Return);
         });
-        QTimer::singleShot(5000, this, [] {
-            if (WinNouvPart* d = WinNouvPart::current()) d->BoutonNon_Pressed();
-        });
+        const auto failsafe = dialogFailsafe(); // never hang if the dialog did not answer
         WinNouvPart::get().ShowModal();
         settle();
         QVERIFY(!WinNouvPart::current());

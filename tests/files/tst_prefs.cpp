@@ -153,6 +153,7 @@ private slots:
     void writerMatchesFixture();
     void writerFlagLines();
     void readBackFull();
+    void sixHoleBoardRoundTrip();
     void readBackGameOnly();
     void missingFile();
     void keyTable_data();
@@ -235,6 +236,22 @@ void TestPrefs::readBackFull() {
     QCOMPARE(a.Sfx, false);
     QCOMPARE(FakePlatform::instance().beeper.count, 0);
     QVERIFY(FakePlatform::instance().boxes.plainTexts.isEmpty());
+}
+
+void TestPrefs::sixHoleBoardRoundTrip() {
+    Known k;
+    GameState& want = k.game;
+    want.NbTrous = 6;
+    want.Gagne = true;
+    for (int h = 0; h < kHoles; ++h) {
+        if (want.Combinaison[h] == CaseUnused) want.Combinaison[h] = 11;
+        for (int r = 0; r < kRows; ++r)
+            if (want.Essai[h][r] == CaseUnused) want.Essai[h][r] = CaseEmpty;
+    }
+    PrefsAppValues a;
+    GameState g;
+    QVERIFY(Prefs::ApplyLines(Prefs::SplitLines(Prefs::BuildText(k.input, want)), true, false, a, g).complete);
+    compareGame(g, want, true);
 }
 
 void TestPrefs::readBackGameOnly() {
@@ -400,6 +417,7 @@ void TestPrefs::completeness_data() {
     row("code cell 267 never wraps", "set", "Combinaison", scrambledCode("-2\t267\t-1\t7\t0\t-2"), false);
     row("code with -2 in a used hole", "set", "Combinaison", scrambledCode("-2\t-2\t-1\t7\t0\t-2"), false);
     row("code without -2 in hole 0", "set", "Combinaison", scrambledCode("1\t3\t-1\t7\t0\t-2"), false);
+    row("4-hole rows on a 6-hole board", "set", "Nb Trous", "6", false);
     row("file ends after Positions Pions", "cut", "", "0", false);
     row("tenth row of eleven fields", "row", "9", "-2\t-1\t-1\t-1\t-1\t-2\t-2\t-1\t-1\t-1\t-1", false, 9);
     row("row cell 99", "row", "3", "-2\t99\t-1\t-1\t-1\t-2\t-2\t-1\t-1\t-1\t-1\t-2", false, 3);

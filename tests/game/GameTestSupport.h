@@ -23,7 +23,9 @@
 namespace brixolan::test {
 
 // Colour of pawn colour index k in the test pictures.
-inline QColor pawnColour(int k) { return QColor(QColor::fromHsv((k * 30) % 360, 255, 220).rgb()); }
+inline QColor pawnColour(int k) {
+    return QColor(QColor::fromHsv((k * 30) % 360, 255, 220).rgb());
+}
 
 inline bool isPawnName(const QString& name) {
     return name.startsWith(QLatin1String("Pion")) || name == QLatin1String("TrouPion") ||
@@ -91,7 +93,8 @@ inline void writeTestResources(const QString& dir) {
     out.writeRawData("RIFF", 4);
     out << quint32(36 + pcm.size());
     out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(16000) << quint16(2) << quint16(16);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(16000) << quint16(2)
+        << quint16(16);
     out.writeRawData("data", 4);
     out << quint32(pcm.size());
     out.writeRawData(pcm.constData(), int(pcm.size()));
@@ -136,7 +139,8 @@ struct GameBoard {
         wm->NoNiveau = NivNormal;
         wm->NoTypPawn = PawnCouleurs;
         wm->NoSkin = SkinGris;
-        for (int i = 0; i < kColours; ++i) wm->CoulPions[i] = qint8(i);
+        for (int i = 0; i < kColours; ++i)
+            wm->CoulPions[i] = qint8(i);
         // The board is idle, as after start-up.
         Fncts::DrapMenu = true;
     }
@@ -156,13 +160,15 @@ struct GameBoard {
     // Runs steps until the chain ends; returns the periods armed, in order.
     QList<int> runChain(int maxSteps = 500) {
         QList<int> periods;
-        while (armed() >= 0 && maxSteps-- > 0) periods.append(step());
+        while (armed() >= 0 && maxSteps-- > 0)
+            periods.append(step());
         return periods;
     }
 
     // Sets row r (holes 0..5) and lays out the board as a restored game.
     void setRow(int r, const Row6& cells) {
-        for (int h = 0; h < kHoles; ++h) wm->Essai[h][r] = cells[h];
+        for (int h = 0; h < kHoles; ++h)
+            wm->Essai[h][r] = cells[h];
     }
     void setSecret(const Row6& secret) { wm->Combinaison = secret; }
 

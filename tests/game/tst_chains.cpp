@@ -27,13 +27,15 @@ void setUpRow(GameBoard& g, int noCoup, const Row6& row) {
 
 Row6 pegRow(const WinMain& wm, int r) {
     Row6 out{};
-    for (int s = 0; s < kHoles; ++s) out[s] = wm.EssaiReponse[s][r];
+    for (int s = 0; s < kHoles; ++s)
+        out[s] = wm.EssaiReponse[s][r];
     return out;
 }
 
 int sum(const QList<int>& periods) {
     int total = 0;
-    for (int p : periods) total += qMax(0, p);
+    for (int p : periods)
+        total += qMax(0, p);
     return total;
 }
 
@@ -44,6 +46,7 @@ class TestChains : public QObject {
 private slots:
     void validationRevealsPegsThenMovesOn();
     void validationWithModifierCopiesTheRow();
+    void clickOnOkShowsPegsOnTheBoard();
     void endOfGame_data();
     void endOfGame();
     void lostCoverWiggles();
@@ -79,9 +82,11 @@ void TestChains::validationRevealsPegsThenMovesOn() {
     }
     QCOMPARE(periods, (QList<int>{280, 280, 280, 10, 10, 280}));
     QCOMPARE(pegsShown, (QList<int>{1, 2, 3, 3, 3, 4}));
-    QCOMPARE(g.played(), (QStringList{"Glass_t", "Enterprise_4", "Enterprise_3", "Enterprise_3", "Enterprise_3"}));
+    QCOMPARE(g.played(),
+             (QStringList{"Glass_t", "Enterprise_4", "Enterprise_3", "Enterprise_3", "Enterprise_3"}));
     QList<QPoint> at;
-    for (const DragPicPtr& p : g.items(IdFiche)) at.append(QPoint(int(p->x), int(p->y)));
+    for (const DragPicPtr& p : g.items(IdFiche))
+        at.append(QPoint(int(p->x), int(p->y)));
     QCOMPARE(at, (QList<QPoint>{{11, 430}, {16, 440}, {21, 430}, {36, 440}}));
     QCOMPARE(g.items(IdFiche).first()->image, wm.RetFiche(1));
 
@@ -120,16 +125,48 @@ void TestChains::validationWithModifierCopiesTheRow() {
     g.wm->CasesChecked[2] = true;
     g.wm->DrapCopyCheck = true;
     g.wm->BtnValider();
-    while (g.wm->ThrNo != 10) g.step();
+    while (g.wm->ThrNo != 10)
+        g.step();
     QCOMPARE(g.step(), 1000); // copied: the board idles a second later
     QVERIFY(!g.wm->DrapCopyCheck);
     QVERIFY(!Fncts::DrapMenu);
     QCOMPARE(g.played().last(), QStringLiteral("Diapo"));
-    for (int h = 0; h < kHoles; ++h) QCOMPARE(g.wm->Essai[h][1], g.wm->Essai[h][0]);
+    for (int h = 0; h < kHoles; ++h)
+        QCOMPARE(g.wm->Essai[h][1], g.wm->Essai[h][0]);
     QCOMPARE(g.rowPawns(1).size(), 6);
     QCOMPARE(g.step(), -1); // step 13
     QVERIFY(Fncts::DrapMenu);
     QVERIFY(g.wm->CasesChecked[2]);
+}
+
+void TestChains::clickOnOkShowsPegsOnTheBoard() {
+    GameBoard g;
+    setUpRow(g, 0, Row6{0, 2, 1, 6, 7, 3});
+    g.canvas->Backdrop = Pictures::FondGris();
+    g.canvas->RafraichBuffer(true);
+    g.wm->show();
+    QVERIFY(QTest::qWaitForWindowExposed(g.wm));
+    const QColor back(10, 20, 30);
+    auto at = [&](int x, int y) { return QColor::fromRgba(g.canvas->buffer().pixel(x, y)); };
+    // Before: the peg holes of row 0.
+    QCOMPARE(at(11, 430), QColor(120, 120, 120));
+    QTest::mouseClick(g.canvas, Qt::LeftButton, {}, QPoint(232, 426));
+    QCOMPARE(g.wm->ThrNo, qint16(1));
+    QVERIFY(!Fncts::DrapMenu);
+    for (int s = 0; s < kHoles; ++s)
+        g.step();
+    // Black, then white pegs, where easy mode puts them.
+    QCOMPARE(at(11, 430), QColor(Qt::black));
+    QCOMPARE(at(16, 440), QColor(Qt::white));
+    QCOMPARE(at(21, 430), QColor(Qt::white));
+    QCOMPARE(at(36, 440), QColor(Qt::white));
+    QCOMPARE(at(26, 440), QColor(120, 120, 120)); // slot 3 stays an empty hole
+    QCOMPARE(at(200, 60), back);
+    g.runChain();
+    QVERIFY(Fncts::DrapMenu);
+    QCOMPARE(g.wm->NoCoup, qint16(1));
+    // The drop zone now frames row 1.
+    QCOMPARE(g.items(IdDropZone).first()->y, qint64(Rules::rowY(1)));
 }
 
 void TestChains::endOfGame_data() {
@@ -163,13 +200,16 @@ void TestChains::endOfGame() {
     WinMain& wm = *g.wm;
     Fncts::DrapMenu = false;
     wm.AffichageReponsA(true, false, abandon);
-    while (wm.ThrNo != 2) g.step();
+    while (wm.ThrNo != 2)
+        g.step();
     QCOMPARE(g.step(), endPeriod);
     QCOMPARE(wm.Gagne, won);
     QCOMPARE(wm.Perdu, !won);
     const QStringList sounds = g.played();
-    if (sfx) QCOMPARE(sounds.last(), endSound.isEmpty() ? QStringLiteral("Enterprise_4") : endSound);
-    else QVERIFY(sounds.isEmpty());
+    if (sfx)
+        QCOMPARE(sounds.last(), endSound.isEmpty() ? QStringLiteral("Enterprise_4") : endSound);
+    else
+        QVERIFY(sounds.isEmpty());
     QVERIFY(!sounds.contains(won ? "Aaah_decuC" : "Bravo"));
 
     // Step 3 takes the drop zone away and starts the cover, 300 ms later.
@@ -195,7 +235,8 @@ void TestChains::lostCoverWiggles() {
     setUpRow(g, 15, Row6{5, 4, 3, 2, 1, 0});
     WinMain& wm = *g.wm;
     wm.BtnValider();
-    while (wm.ThrNo != 4) g.step();
+    while (wm.ThrNo != 4)
+        g.step();
     const DragPicPtr cover = g.items(IdCapot).first();
     QList<qint64> xs;
     QList<int> periods;
@@ -219,8 +260,10 @@ void TestChains::eraseRowPawnByPawn_data() {
     QTest::addColumn<Row6>("row");
     QTest::addColumn<QList<int>>("periods");
     QTest::addColumn<int>("whits");
-    QTest::newRow("holes 1, 3, 4 of 6") << 6 << Row6{-1, 2, -1, 3, 4, -1} << QList<int>{50, 50, 50, 50, -1} << 3;
-    QTest::newRow("full 4-hole row") << 4 << Row6{-2, 0, 1, 2, 3, -2} << QList<int>{50, 50, 50, 50, 50, -1} << 4;
+    QTest::newRow("holes 1, 3, 4 of 6")
+        << 6 << Row6{-1, 2, -1, 3, 4, -1} << QList<int>{50, 50, 50, 50, -1} << 3;
+    QTest::newRow("full 4-hole row") << 4 << Row6{-2, 0, 1, 2, 3, -2} << QList<int>{50, 50, 50, 50, 50, -1}
+                                     << 4;
     QTest::newRow("empty row") << 6 << Row6{-1, -1, -1, -1, -1, -1} << QList<int>{50, -1} << 0;
 }
 
@@ -252,7 +295,8 @@ void TestChains::eraseRowPawnByPawn() {
     if (whits) QCOMPARE(left.first(), whits - 1);
     QVERIFY(g.rowPawns(2).isEmpty());
     QCOMPARE(int(g.canvas->mPics.size()), supply);
-    for (int h = 0; h < kHoles; ++h) QCOMPARE(g.wm->Essai[h][2], trous == 4 && (h == 0 || h == 5) ? qint8(-2) : qint8(-1));
+    for (int h = 0; h < kHoles; ++h)
+        QCOMPARE(g.wm->Essai[h][2], trous == 4 && (h == 0 || h == 5) ? qint8(-2) : qint8(-1));
     QVERIFY(Fncts::DrapMenu);
     QCOMPARE(g.canvas->DerPosEss, qint16(trous == 4 ? 4 : 5));
     QVERIFY(g.wm->CasesChecked[1]);
@@ -309,10 +353,12 @@ void TestChains::copyPreviousRow() {
     QCOMPARE(g.armed(), 1000);
     QCOMPARE(g.wm->ThrNo, qint16(13));
     QList<qint64> colours;
-    for (const DragPicPtr& p : g.rowPawns(1)) colours.append(p->id);
+    for (const DragPicPtr& p : g.rowPawns(1))
+        colours.append(p->id);
     QCOMPARE(colours, (QList<qint64>{0, 1, 2, 3}));
     QVERIFY(!g.canvas->mPics.contains(oldSame)); // replaced by a new item, appended
-    for (int h = 0; h < kHoles; ++h) QCOMPARE(g.wm->Essai[h][1], g.wm->Essai[h][0]);
+    for (int h = 0; h < kHoles; ++h)
+        QCOMPARE(g.wm->Essai[h][1], g.wm->Essai[h][0]);
     QCOMPARE(g.canvas->DerPosEss, qint16(5));
     QVERIFY(g.wm->CasesChecked[4]);
     QCOMPARE(g.canvas->mPics.last()->id, qint64(IdCapot));
@@ -372,7 +418,8 @@ void TestChains::dispatcherRules() {
         g.wm->ThrNo = qint16(code);
         QCOMPARE(g.step(), -1);
         QCOMPARE(g.messages(), QStringList{QStringLiteral("Error ! Please contact the authors, TimerDoEv\n"
-                                                          "ThrNo %1 , Which Case ?").arg(code)});
+                                                          "ThrNo %1 , Which Case ?")
+                                               .arg(code)});
         QCOMPARE(g.beeps(), 0);
         QVERIFY(Fncts::DrapMenu);
     }

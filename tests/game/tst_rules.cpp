@@ -53,11 +53,13 @@ void TestRules::scoring_data() {
     QTest::newRow("4 holes, exact") << 4 << Row6{U, A_, B_, C_, D_, U} << Row6{U, A_, B_, C_, D_, U}
                                     << Row6{N, B, B, B, B, N} << false << false << true;
     // One white for the two A's, earned by the first of them.
-    QTest::newRow("4 holes, A A C D vs C B A E") << 4 << Row6{U, C_, B_, A_, E_, U} << Row6{U, A_, A_, C_, D_, U}
-                                                 << Row6{N, W, X, W, X, N} << false << true << false;
+    QTest::newRow("4 holes, A A C D vs C B A E")
+        << 4 << Row6{U, C_, B_, A_, E_, U} << Row6{U, A_, A_, C_, D_, U} << Row6{N, W, X, W, X, N} << false
+        << true << false;
     // The first B finds its white in hole 2, before its second occurrence.
-    QTest::newRow("4 holes, B A B E vs A B C D") << 4 << Row6{U, A_, B_, C_, D_, U} << Row6{U, B_, A_, B_, E_, U}
-                                                 << Row6{N, W, W, X, X, N} << false << true << false;
+    QTest::newRow("4 holes, B A B E vs A B C D")
+        << 4 << Row6{U, A_, B_, C_, D_, U} << Row6{U, B_, A_, B_, E_, U} << Row6{N, W, W, X, X, N} << false
+        << true << false;
     // A white is not taken from a hole that its own pawn matches black.
     QTest::newRow("black wins over an earlier white") << 6 << Row6{1, 0, 5, 5, 5, 5} << Row6{0, 0, 2, 2, 2, 2}
                                                       << Row6{X, B, X, X, X, X} << false << true << false;
@@ -141,7 +143,8 @@ void TestRules::secretPerLevel_data() {
     for (int trous : {4, 6})
         for (int couleurs : {6, 8, 10, 12})
             for (int niveau : {0, 1, 2})
-                QTest::addRow("%d holes, %d colours, level %d", trous, couleurs, niveau) << trous << couleurs << niveau;
+                QTest::addRow("%d holes, %d colours, level %d", trous, couleurs, niveau)
+                    << trous << couleurs << niveau;
 }
 
 void TestRules::secretPerLevel() {
@@ -153,12 +156,14 @@ void TestRules::secretPerLevel() {
     bool sawEmpty = false;
     for (int draw = 0; draw < 3000; ++draw) {
         std::array<qint8, kColours> perm{};
-        for (int i = 0; i < kColours; ++i) perm[i] = qint8(i);
+        for (int i = 0; i < kColours; ++i)
+            perm[i] = qint8(i);
         const Row6 s = Rules::drawSecret(trous, couleurs, niveau, perm, rng);
         // Still a permutation of the twelve colours.
         std::array<qint8, kColours> sorted = perm;
         std::sort(sorted.begin(), sorted.end());
-        for (int i = 0; i < kColours; ++i) QCOMPARE(sorted[i], qint8(i));
+        for (int i = 0; i < kColours; ++i)
+            QCOMPARE(sorted[i], qint8(i));
         const QList<qint8> inPlay(perm.begin(), perm.begin() + couleurs);
         QList<qint8> used;
         int empties = 0;
@@ -190,7 +195,8 @@ void TestRules::secretPerLevel() {
         bool allEmpty = false;
         for (int draw = 0; draw < 200000 && !allEmpty; ++draw) {
             std::array<qint8, kColours> perm{};
-            for (int i = 0; i < kColours; ++i) perm[i] = qint8(i);
+            for (int i = 0; i < kColours; ++i)
+                perm[i] = qint8(i);
             const Row6 s = Rules::drawSecret(4, 6, 2, perm, rng);
             allEmpty = s == Row6{U, E, E, E, E, U};
         }
@@ -201,7 +207,8 @@ void TestRules::secretPerLevel() {
 void TestRules::secretShufflesColoursInPlay() {
     QRandomGenerator rng(3);
     std::array<qint8, kColours> perm{};
-    for (int i = 0; i < kColours; ++i) perm[i] = qint8(i);
+    for (int i = 0; i < kColours; ++i)
+        perm[i] = qint8(i);
     QSet<QList<qint8>> sets;
     for (int i = 0; i < 50; ++i) {
         Rules::drawSecret(6, 6, 1, perm, rng);

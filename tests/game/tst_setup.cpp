@@ -15,7 +15,9 @@ struct Item {
     qint64 x, y, id;
     bool operator==(const Item& o) const { return x == o.x && y == o.y && id == o.id; }
 };
-char* toString(const Item& i) { return QTest::toString(QStringLiteral("(%1, %2, id %3)").arg(i.x).arg(i.y).arg(i.id)); }
+char* toString(const Item& i) {
+    return QTest::toString(QStringLiteral("(%1, %2, id %3)").arg(i.x).arg(i.y).arg(i.id));
+}
 
 QList<Item> itemsOf(const DragCanvas* c, int from, int count) {
     QList<Item> out;
@@ -32,18 +34,22 @@ QList<Item> fixedLayout(int trous, bool easy, int noCoup) {
     const int b = trous == 4 ? 1 : 0;
     const int du = easy ? -4 : 0, dl = easy ? 1 : 0;
     QList<Item> out{{115, Rules::rowY(noCoup), IdDropZone}, {232, 390, IdBoutonEff}, {232, 426, IdBoutonOk}};
-    for (int h = b; h <= 5 - b; ++h) out.append({Rules::holeX(h), 30, IdFixe});
+    for (int h = b; h <= 5 - b; ++h)
+        out.append({Rules::holeX(h), 30, IdFixe});
     for (int r = 15; r >= 0; --r) {
         for (int c = b + 1; c <= 3; ++c) {
             out.append({10 * c + 5 + du, Rules::rowY(r) - 5, IdFixe});
             out.append({10 * c + 5 + dl, Rules::rowY(r) + 5, IdFixe});
         }
-        for (int h = b; h <= 5 - b; ++h) out.append({Rules::holeX(h), Rules::rowY(r), IdFixe});
+        for (int h = b; h <= 5 - b; ++h)
+            out.append({Rules::holeX(h), Rules::rowY(r), IdFixe});
     }
     return out;
 }
 
-QColor pixel(const QImage& img, int x, int y) { return QColor::fromRgba(img.pixel(x, y)); }
+QColor pixel(const QImage& img, int x, int y) {
+    return QColor::fromRgba(img.pixel(x, y));
+}
 
 } // namespace
 
@@ -103,7 +109,8 @@ void TestSetup::newGameLayout() {
     QVERIFY(g.messages().isEmpty());
     const qint8 unused = trous == 4 ? qint8(CaseUnused) : qint8(CaseEmpty);
     for (int r = 0; r < kRows; ++r) {
-        const Row6 cells{wm.Essai[0][r], wm.Essai[1][r], wm.Essai[2][r], wm.Essai[3][r], wm.Essai[4][r], wm.Essai[5][r]};
+        const Row6 cells{wm.Essai[0][r], wm.Essai[1][r], wm.Essai[2][r],
+                         wm.Essai[3][r], wm.Essai[4][r], wm.Essai[5][r]};
         QCOMPARE(cells, (Row6{unused, -1, -1, -1, -1, unused}));
         const Row6 pegs{wm.EssaiReponse[0][r], wm.EssaiReponse[1][r], wm.EssaiReponse[2][r],
                         wm.EssaiReponse[3][r], wm.EssaiReponse[4][r], wm.EssaiReponse[5][r]};
@@ -136,8 +143,7 @@ void TestSetup::newGameLayout() {
         }
     }
     // Then the check-mark layer and the cover on top, and nothing else.
-    QCOMPARE(itemsOf(g.canvas, i, 3),
-             (QList<Item>{{115, Rules::rowY(0), IdCheckLayer}, {114, 30, IdCapot}}));
+    QCOMPARE(itemsOf(g.canvas, i, 3), (QList<Item>{{115, Rules::rowY(0), IdCheckLayer}, {114, 30, IdCapot}}));
 }
 
 void TestSetup::repairs_data() {
@@ -170,7 +176,8 @@ void TestSetup::repairs() {
     QTEST(int(g.wm->NoNiveau), "niveauAfter");
     QFETCH(int, couleursAfter);
     int pawns = 0;
-    for (const DragPicPtr& p : g.canvas->mPics) pawns += p->id >= 0;
+    for (const DragPicPtr& p : g.canvas->mPics)
+        pawns += p->id >= 0;
     QCOMPARE(pawns, couleursAfter);
 }
 
@@ -193,7 +200,8 @@ void TestSetup::restoredGame() {
     g.setRow(1, Row6{-2, 0, 1, 3, 2, -2});
     g.setRow(2, Row6{-2, 0, 1, 2, 3, -2});
     for (int r = 0; r < 3; ++r)
-        for (int s = 0; s < kHoles; ++s) wm.EssaiReponse[s][r] = Row6{-2, -2, 0, 0, -1, -1}[s];
+        for (int s = 0; s < kHoles; ++s)
+            wm.EssaiReponse[s][r] = Row6{-2, -2, 0, 0, -1, -1}[s];
     wm.EssaiReponse[2][1] = 1;
     wm.NoCoup = 2;
     wm.Gagne = over;
@@ -216,7 +224,8 @@ void TestSetup::restoredGame() {
     // Key pegs of the rows played, and of the current row only once the game is over;
     // easy mode puts slots 2 to 5 at x 21, 26, 31, 36.
     QList<Item> pegs;
-    for (const DragPicPtr& p : g.items(IdFiche)) pegs.append({p->x, p->y, p->id});
+    for (const DragPicPtr& p : g.items(IdFiche))
+        pegs.append({p->x, p->y, p->id});
     QList<Item> expected{{21, 430, IdFiche}, {26, 440, IdFiche}, {21, 406, IdFiche}, {26, 416, IdFiche}};
     if (over) expected.append({{21, 382, IdFiche}, {26, 392, IdFiche}});
     QCOMPARE(pegs, expected);
@@ -239,8 +248,10 @@ void TestSetup::secretSources_data() {
     QTest::newRow("same secret again") << 2 << false << true << -10 << QString();
     QTest::newRow("set by the caller") << 3 << false << true << 30 << QString();
     QTest::newRow("redraw at a new game")
-        << 4 << false << false << 30 << devText("Initialisation, There shouldn't be NouvPartie is True and TireComb = 4 !");
-    QTest::newRow("unknown") << 9 << false << true << 30 << devText("Initialisation, Which TireComb ???\nTireComb = 9");
+        << 4 << false << false << 30
+        << devText("Initialisation, There shouldn't be NouvPartie is True and TireComb = 4 !");
+    QTest::newRow("unknown") << 9 << false << true << 30
+                             << devText("Initialisation, Which TireComb ???\nTireComb = 9");
 }
 
 void TestSetup::secretSources() {
@@ -284,7 +295,7 @@ void TestSetup::savedSupplyPlaces_data() {
     QTest::addColumn<QStringList>("saved");
     QTest::addColumn<QList<QPoint>>("kept"); // place of colours 0..7, (0, 0) when random
     QTest::addColumn<QString>("message");
-    const QStringList good{"0,207,11", "1,255,348", "2,230,100", "3,230,130",
+    const QStringList good{"0,207,11",  "1,255,348", "2,230,100", "3,230,130",
                            "4,230,160", "5,230,190", "6,230,220", "7,230,250"};
     const QList<QPoint> goodPlaces{{207, 11},  {255, 348}, {230, 100}, {230, 130},
                                    {230, 160}, {230, 190}, {230, 220}, {230, 250}};
@@ -297,10 +308,12 @@ void TestSetup::savedSupplyPlaces_data() {
     QList<QPoint> badPlaces = goodPlaces;
     badPlaces[2] = badPlaces[4] = badPlaces[5] = QPoint();
     QTest::newRow("bad entries are random") << false << bad << badPlaces << QString();
-    QTest::newRow("one entry short") << false << good.mid(1) << QList<QPoint>(8)
-                                     << devText("Initialisaton, Problem with Pawn coord and nb color\n7 \u2260 8");
-    QTest::newRow("entries at a new game") << true << good << QList<QPoint>(8)
-                                           << devText("Initialisaton, Problem, Fin_jNbre should be -1 !\nFin_jNbre = 7");
+    QTest::newRow("one entry short")
+        << false << good.mid(1) << QList<QPoint>(8)
+        << devText("Initialisaton, Problem with Pawn coord and nb color\n7 \u2260 8");
+    QTest::newRow("entries at a new game")
+        << true << good << QList<QPoint>(8)
+        << devText("Initialisaton, Problem, Fin_jNbre should be -1 !\nFin_jNbre = 7");
 }
 
 void TestSetup::savedSupplyPlaces() {
@@ -310,7 +323,8 @@ void TestSetup::savedSupplyPlaces() {
     QFETCH(QString, message);
     GameBoard g;
     g.wm->Initialisation(true, TireNouvelle);
-    for (int i = 0; i < kColours; ++i) g.wm->CoulPions[i] = qint8(i);
+    for (int i = 0; i < kColours; ++i)
+        g.wm->CoulPions[i] = qint8(i);
     g.wm->CoordPionsPioch = saved;
     g.fakes().reset();
     g.wm->Initialisation(newGame, TireNouvelle);
@@ -324,7 +338,8 @@ void TestSetup::savedSupplyPlaces() {
         if (!want.isNull())
             QCOMPARE(at, want);
         else
-            QVERIFY2(p->x >= 210 && p->x <= 250 && p->y >= 228 && p->y <= 336, qPrintable(QString::number(p->id)));
+            QVERIFY2(p->x >= 210 && p->x <= 250 && p->y >= 228 && p->y <= 336,
+                     qPrintable(QString::number(p->id)));
     }
 }
 
@@ -350,10 +365,10 @@ void TestSetup::supplyRecord() {
     GameBoard g;
     App& app = App::get();
     const Picture pawn = g.wm->RetPion(0, 0);
-    g.canvas->AddPicture(pawn, 206, 100, 1);   // left of the supply: not recorded
+    g.canvas->AddPicture(pawn, 206, 100, 1); // left of the supply: not recorded
     g.canvas->AddPicture(pawn, 207, 100, 3);
     g.canvas->AddPicture(pawn, 300, 100, IdCapot);
-    g.canvas->AddPicture(pawn, 210, -4, 5);    // outside in y: still recorded
+    g.canvas->AddPicture(pawn, 210, -4, 5); // outside in y: still recorded
     app.CreerCoordPionsPioch();
     QCOMPARE(g.wm->CoordPionsPioch, (QStringList{"3,207,100", "5,210,-4"}));
     app.CreerCoordPionsPioch();
@@ -371,13 +386,16 @@ void TestSetup::cheatMark_data() {
     QTest::addColumn<bool>("testMode");
     QTest::addColumn<bool>("marked");
     QTest::addColumn<bool>("buzzer");
-    QTest::newRow("cover taken in a running game") << false << false << false << false << false << true << true;
+    QTest::newRow("cover taken in a running game")
+        << false << false << false << false << false << true << true;
     QTest::newRow("taken again: nothing") << false << false << true << false << false << false << false;
     QTest::newRow("game over: nothing") << false << true << false << false << false << false << false;
     QTest::newRow("test mode: silent") << false << false << false << false << true << true << false;
     QTest::newRow("layout of a cheated game") << true << true << true << false << false << true << false;
-    QTest::newRow("layout with the control window") << true << false << false << true << false << true << false;
-    QTest::newRow("layout, control window, game over") << true << true << false << true << false << false << false;
+    QTest::newRow("layout with the control window")
+        << true << false << false << true << false << true << false;
+    QTest::newRow("layout, control window, game over")
+        << true << true << false << true << false << false << false;
 }
 
 void TestSetup::cheatMark() {
@@ -448,7 +466,8 @@ void TestSetup::checkMarks() {
     g.canvas->mPics.removeOne(layer);
     g.canvas->DessDrZoneCheck(2);
     QVERIFY(g.wm->CasesChecked[2]);
-    QCOMPARE(g.messages(), (QStringList{devText("DropZoneCheck, NoCase = 6"), devText("DropZoneCheck, ImgDragNo = -1 !")}));
+    QCOMPARE(g.messages(),
+             (QStringList{devText("DropZoneCheck, NoCase = 6"), devText("DropZoneCheck, ImgDragNo = -1 !")}));
     QCOMPARE(g.beeps(), 0);
 }
 

@@ -152,12 +152,13 @@ private slots:
     // ---- opening ----------------------------------------------------------
 
     void firstLaunchOpensHiddenThenShows() {
+        const QDateTime before = fp.clock.now();
         WinMain& win = WinMain::get();
         QVERIFY(!win.isVisible());
         QVERIFY(!Fncts::DrapMenu);
         QVERIFY(!Fncts::AinitProg);
         QCOMPARE(Fncts::DossierPref, QDir(dataHome()).filePath(DataFolderName()));
-        QCOMPARE(App::get().DateDuJour, fp.clock.now());
+        QVERIFY(App::get().DateDuJour >= before && App::get().DateDuJour <= fp.clock.now());
         // A new game under the default settings, marks in line with it.
         QCOMPARE(win.NbTrous, qint16(4));
         QCOMPARE(win.NoCoup, qint16(0));
@@ -405,6 +406,7 @@ private slots:
     // normal one is back once the command runs.
     void pressedButtonShownDuringPause() {
         WinMain& win = openWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&win));
         DragCanvas* canvas = win.CanvPlateau();
         DragPicPtr button = canvas->mPics.at(canvas->FindId(IdBoutonOk));
         QVERIFY(!Pictures::BoutonOkOn().isNull() && !(Pictures::BoutonOkOn() == Pictures::BoutonOk()));

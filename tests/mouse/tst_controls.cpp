@@ -128,9 +128,9 @@ void TestControls::coverReleasedOutsideLimits() {
     Board b;
     b.lay(4);
     b.wm.JoueurAtriche = cheated;
+    bool openWhileShown = false;
     b.fp.boxes.whileShown = [&](const DialogBoxRequest&) -> std::optional<int> {
-        // The gesture stays open while the player reads the message.
-        [&] { QVERIFY(b.app.OpEnCours); }();
+        openWhileShown = b.app.OpEnCours;
         return std::nullopt;
     };
     b.press({114, 30});
@@ -143,6 +143,7 @@ void TestControls::coverReleasedOutsideLimits() {
     QCOMPARE(b.fp.beeper.count, message ? 1 : 0);
     QCOMPARE(b.fp.boxes.requests.size(), message ? 1 : 0);
     if (message) {
+        QVERIFY(openWhileShown); // the gesture stays open while the player reads
         QCOMPARE(b.fp.boxes.requests.first().message, Localisation::Txt_DeplCapot());
         QCOMPARE(b.fp.boxes.requests.first().actionCaption, Localisation::Btn_Ok());
     }

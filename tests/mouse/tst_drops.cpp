@@ -20,6 +20,7 @@ private slots:
     void supplyThresholds_data();
     void supplyThresholds();
     void refusedPressCarriesNothing();
+    void dragStopsAtTheEdgeAndFollowsBack();
     void doubleClickFills_data();
     void doubleClickFills();
     void doubleClickRemovesRowPawn();
@@ -72,6 +73,12 @@ void TestDrops::swapWithoutPartnerStillWritesTheCell() {
     QCOMPARE(b.cell(1), qint8(CaseEmpty));
     QCOMPARE(b.c->DerPosEss, qint16(3));
     QCOMPARE(QPoint(int(p1->x), int(p1->y)), QPoint(holeX(3), rowY(0)));
+    // The holes' own pictures stay where they are.
+    for (int h = 1; h <= 4; ++h) {
+        int holesHere = 0;
+        for (const auto& p : b.c->mPics) holesHere += p->id == IdFixe && p->x == holeX(h) && p->y == rowY(0);
+        QCOMPARE(holesHere, 1);
+    }
 }
 
 void TestDrops::replaceFromSupply() {
@@ -83,7 +90,6 @@ void TestDrops::replaceFromSupply() {
     QCOMPARE(b.cell(2), qint8(0));
     QVERIFY(!b.c->mPics.contains(old)); // the displaced pawn leaves the board
     QCOMPARE(b.countId(5), 1);
-    QCOMPARE(b.c->mPics.last(), b.c->mPics.last()); // list stays consistent
     QVERIFY(b.c->mPics.contains(carried));
     QCOMPARE(b.pawnsAt(holeX(2), rowY(0)), QList<DragPicPtr>{carried});
     QCOMPARE(b.pawnsAt(231, 40).size(), 1);
@@ -127,6 +133,11 @@ void TestDrops::putDownInSupplySpreadsOthers() {
             }
     }
     QVERIFY(b.supply[1]->y > 80); // pushed away, downward
+    // The board shows it: the pawn's colour at its new place, not at its old one.
+    const int s = b.c->bufferScale();
+    const QColor pawnColour(40, 90, 200);
+    QCOMPARE(b.c->buffer().pixelColor(231 * s, 75 * s), pawnColour);
+    QVERIFY(b.c->buffer().pixelColor(231 * s, 40 * s) != pawnColour);
 }
 
 void TestDrops::supplyThresholds_data() {
@@ -170,6 +181,22 @@ void TestDrops::refusedPressCarriesNothing() {
     b.dragTo({231, 40}, {holeX(2), rowY(0)});
     QCOMPARE(b.cell(2), qint8(CaseEmpty));
     QVERIFY(!b.app.OpEnCours);
+}
+
+void TestDrops::dragStopsAtTheEdgeAndFollowsBack() {
+    Board b;
+    b.lay(4);
+    auto carried = b.supply[0]; // (231, 40)
+    b.press({231, 40});
+    b.drag({-50, 500});
+    QCOMPARE(QPoint(int(carried->x), int(carried->y)), QPoint(10, 456 - 10));
+    b.drag({-60, 520}); // further out: it stays at the bounds
+    QCOMPARE(QPoint(int(carried->x), int(carried->y)), QPoint(10, 446));
+    b.drag({-50, 510}); // turning back: it follows at once
+    QCOMPARE(QPoint(int(carried->x), int(carried->y)), QPoint(20, 436));
+    b.release({-50, 510});
+    QCOMPARE(QPoint(int(carried->x), int(carried->y)), QPoint(231, 40));
+    QCOMPARE(b.sounds(), QStringList{"Pouet"});
 }
 
 void TestDrops::doubleClickFills_data() {

@@ -178,14 +178,20 @@ private slots:
             QCOMPARE(fp.boxes.plainTexts, QStringList{kError + QStringLiteral("ChargerSkin, Which Skin ?\nNoSkin = %1\nDerFonds = 5").arg(skin)});
     }
 
-    // Before any skin was loaded, a bad one leaves the board without a backdrop.
-    void missingBackdropLeavesNone() {
+    // Without the picture files the board has no backdrop, and nothing crashes.
+    void missingPicturesLeaveNothing() {
         Catalogue::setResourceDirForTests(QStringLiteral("/nonexistent"));
         Catalogue::clearCachesForTests();
+        wm->CanvPlateau()->Backdrop = Picture();
         wm->NoSkin = 2;
         app.ChargerSkin();
         QVERIFY(wm->CanvPlateau()->Backdrop.isNull());
         QVERIFY(OptionsSkin(2)->isChecked());
+        // Nothing else breaks either: empty pictures come back, silently.
+        QVERIFY(wm->CreerCapot().isNull());
+        QVERIFY(wm->RetPion(1, 3).isNull());
+        QVERIFY(wm->RetFiche(0).isNull());
+        QCOMPARE(fp.beeper.count, 0);
         Catalogue::setResourceDirForTests({});
         Catalogue::clearCachesForTests();
     }

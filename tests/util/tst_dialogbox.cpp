@@ -37,10 +37,18 @@ void TestDialogBox::foldsTheExplanation_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("explanation");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("both") << "A" << "B" << "A\n \nB";
-    QTest::newRow("explanation only") << "" << "B" << "B";
-    QTest::newRow("message only") << "A" << "" << "A";
-    QTest::newRow("neither") << "" << "" << " ";
+    QTest::newRow("both") << "A"
+                          << "B"
+                          << "A\n \nB";
+    QTest::newRow("explanation only") << ""
+                                      << "B"
+                                      << "B";
+    QTest::newRow("message only") << "A"
+                                  << ""
+                                  << "A";
+    QTest::newRow("neither") << ""
+                             << ""
+                             << " ";
 }
 
 void TestDialogBox::foldsTheExplanation() {
@@ -59,13 +67,20 @@ void TestDialogBox::answerMapping_data() {
     QTest::addColumn<QString>("alternate");
     QTest::addColumn<int>("pressed");
     QTest::addColumn<int>("result");
-    QTest::newRow("action") << "Annuler" << "Ne pas enregistrer" << 1 << 1;
-    QTest::newRow("cancel") << "Annuler" << "Ne pas enregistrer" << 2 << 2;
-    QTest::newRow("alternate") << "Annuler" << "Ne pas enregistrer" << 3 << 3;
-    QTest::newRow("alternate without cancel") << "" << "FAQ" << 3 << 3;
-    QTest::newRow("closed on no button") << "Annuler" << "" << 0 << 0;
-    QTest::newRow("hidden cancel cannot answer") << "" << "" << 2 << 0;
-    QTest::newRow("hidden alternate cannot answer") << "Annuler" << "" << 3 << 0;
+    QTest::newRow("action") << "Annuler"
+                            << "Ne pas enregistrer" << 1 << 1;
+    QTest::newRow("cancel") << "Annuler"
+                            << "Ne pas enregistrer" << 2 << 2;
+    QTest::newRow("alternate") << "Annuler"
+                               << "Ne pas enregistrer" << 3 << 3;
+    QTest::newRow("alternate without cancel") << ""
+                                              << "FAQ" << 3 << 3;
+    QTest::newRow("closed on no button") << "Annuler"
+                                         << "" << 0 << 0;
+    QTest::newRow("hidden cancel cannot answer") << ""
+                                                 << "" << 2 << 0;
+    QTest::newRow("hidden alternate cannot answer") << "Annuler"
+                                                    << "" << 3 << 0;
 }
 
 void TestDialogBox::answerMapping() {
@@ -75,7 +90,8 @@ void TestDialogBox::answerMapping() {
     QFETCH(int, result);
     auto& boxes = FakePlatform::instance().boxes;
     boxes.answers.append(pressed);
-    QCOMPARE(Fncts::MyDialogBox(QStringLiteral("?"), QString(), QStringLiteral("Enregistrer"), cancel, alternate, 0),
+    QCOMPARE(Fncts::MyDialogBox(QStringLiteral("?"), QString(), QStringLiteral("Enregistrer"), cancel,
+                                alternate, 0),
              result);
     const DialogBoxRequest& r = boxes.requests.last();
     QCOMPARE(r.actionCaption, QStringLiteral("Enregistrer"));
@@ -91,7 +107,8 @@ void TestDialogBox::emptyActionCaptionIsADeveloperError() {
         return std::nullopt;
     };
     QCOMPARE(Fncts::MyDialogBox(QStringLiteral("m"), QString(), QString(), QString(), QString(), 1), 1);
-    QCOMPARE(plainShownFirst, QStringLiteral("Error !\nPlease contact the authors.\nMy DialogBox, BtnAct = ''"));
+    QCOMPARE(plainShownFirst,
+             QStringLiteral("Error !\nPlease contact the authors.\nMy DialogBox, BtnAct = ''"));
     QCOMPARE(boxes.requests.size(), 1);
 }
 
@@ -148,7 +165,8 @@ void TestDialogBox::developerMessagesAreWholeTexts() {
     Fncts::ShowDevError(QStringLiteral("VibrerCapot, DrapMenu should be False !"));
     Fncts::ShowPlainMessage(QStringLiteral("Error ! Please contact the authors, CreerCoordPionsPioch\nx"));
     QCOMPARE(fp.boxes.plainTexts,
-             (QStringList{QStringLiteral("Error ! Please contact the authors.\nVibrerCapot, DrapMenu should be False !"),
+             (QStringList{QStringLiteral(
+                              "Error ! Please contact the authors.\nVibrerCapot, DrapMenu should be False !"),
                           QStringLiteral("Error ! Please contact the authors, CreerCoordPionsPioch\nx")}));
     QVERIFY(fp.boxes.requests.isEmpty());
     QCOMPARE(Fncts::DrapMenu, true); // the plain box does not touch the idle flag
@@ -159,7 +177,7 @@ void TestDialogBox::developerMessagesAreWholeTexts() {
 void TestDialogBox::realBox_data() {
     QTest::addColumn<int>("icon");
     QTest::addColumn<int>("expectedIcon");
-    QTest::addColumn<QString>("press");   // caption of the button to click, or "Escape"
+    QTest::addColumn<QString>("press"); // caption of the button to click, or "Escape"
     QTest::addColumn<int>("result");
     QTest::newRow("note, action") << 0 << int(QMessageBox::Information) << "Lire" << 1;
     QTest::newRow("caution, alternate") << 1 << int(QMessageBox::Warning) << "FAQ" << 3;
@@ -185,7 +203,8 @@ void TestDialogBox::realBox() {
         seenText = box->text();
         seenIcon = int(box->icon());
         seenModality = box->windowModality();
-        for (QAbstractButton* b : box->buttons()) seenCaptions.append(b->text());
+        for (QAbstractButton* b : box->buttons())
+            seenCaptions.append(b->text());
         if (press == QLatin1String("Escape")) {
             QTest::keyClick(box, Qt::Key_Escape);
             return;
@@ -193,8 +212,9 @@ void TestDialogBox::realBox() {
         for (QAbstractButton* b : box->buttons())
             if (b->text() == press) QTest::mouseClick(b, Qt::LeftButton);
     });
-    const int answer = Fncts::MyDialogBox(QStringLiteral("Texte"), QStringLiteral("Suite"), QStringLiteral("Lire"),
-                                          QStringLiteral("Fermer"), QStringLiteral("FAQ"), icon);
+    const int answer =
+        Fncts::MyDialogBox(QStringLiteral("Texte"), QStringLiteral("Suite"), QStringLiteral("Lire"),
+                           QStringLiteral("Fermer"), QStringLiteral("FAQ"), icon);
     FakePlatform::instance().install();
     QCOMPARE(answer, result);
     QCOMPARE(seenText, QStringLiteral("Texte\n \nSuite"));

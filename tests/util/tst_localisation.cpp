@@ -57,6 +57,7 @@ void TestLocalisation::frenchDefaults_data() {
     auto row = [](const char* name, QString (*getter)(const QString&), const char16_t* expected) {
         QTest::newRow(name) << getter(QString()) << QString::fromUtf16(expected);
     };
+// clang-format off
 #define row(Name, Text) row(#Name, &Localisation::Name, Text)
     row(Menu_Fichier, u"Fichier");
     row(Menu_FichierNouvellePartie, u"Nouvelle partie\u2026");
@@ -146,6 +147,7 @@ void TestLocalisation::frenchDefaults_data() {
     row(Txt_SelectCoul, u"S\u00E9lectionner une couleur");
     row(Infos_StTextCopRight, u" \u2013 Licence MIT");
 #undef row
+    // clang-format on
 }
 
 void TestLocalisation::frenchDefaults() {
@@ -172,12 +174,13 @@ void TestLocalisation::textsFollowTheTypographyRules() {
     for (const auto& e : Localisation::entries()) {
         const QString text = e.getter(QString());
         const QByteArray name(e.name);
-        QVERIFY2(!text.startsWith(QChar(0x2021)), name);         // lookup marker never shown
-        QVERIFY2(!text.contains(QStringLiteral("...")), name);   // ellipsis is one character
-        QVERIFY2(!text.contains(QChar(0x2019)), name);           // apostrophes are ASCII
-        QVERIFY2(!text.contains(QChar(0x00A0)), name);           // ordinary space before : ? !
+        QVERIFY2(!text.startsWith(QChar(0x2021)), name);       // lookup marker never shown
+        QVERIFY2(!text.contains(QStringLiteral("...")), name); // ellipsis is one character
+        QVERIFY2(!text.contains(QChar(0x2019)), name);         // apostrophes are ASCII
+        QVERIFY2(!text.contains(QChar(0x00A0)), name);         // ordinary space before : ? !
         const bool breaks = text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
-        QCOMPARE(breaks, name == "Txt_CombinNonValide" || name == "Txt_AideNonDispo" || name == "Infos_Texte");
+        QCOMPARE(breaks,
+                 name == "Txt_CombinNonValide" || name == "Txt_AideNonDispo" || name == "Infos_Texte");
         const int expectedPlaceholders = name == "Txt_AideNonDispo"        ? 4
                                          : name == "Txt_CopierCombinaison" ? 2
                                          : name == "Txt_CombinNonValide"   ? 1
@@ -195,8 +198,10 @@ void TestLocalisation::rulesTextShape() {
     QCOMPARE(lines.count(QString()), 1);
     QVERIFY(lines.contains(QStringLiteral("R\u00E8gles du jeu :")));
     // Names the two menu items by their French texts, and this platform's data folder.
-    QVERIFY(text.contains(QStringLiteral("\u201C") + Localisation::Menu_FichierNouvPartEssai() + QStringLiteral("\u201D")));
-    QVERIFY(text.contains(QStringLiteral("\u201C") + Localisation::Menu_FichierCombPressPap() + QStringLiteral("\u201D")));
+    QVERIFY(text.contains(QStringLiteral("\u201C") + Localisation::Menu_FichierNouvPartEssai() +
+                          QStringLiteral("\u201D")));
+    QVERIFY(text.contains(QStringLiteral("\u201C") + Localisation::Menu_FichierCombPressPap() +
+                          QStringLiteral("\u201D")));
     QVERIFY(text.contains(QLatin1String(Fncts::AppIdentifier) + QStringLiteral(" Datas")));
     QVERIFY(text.contains(QStringLiteral("~/.local/share")));
     QVERIFY(!text.contains(QStringLiteral("Application Support")));
@@ -222,8 +227,8 @@ void TestLocalisation::fracTexte_data() {
     QTest::addColumn<int>("part");
     QTest::addColumn<QString>("expected");
     const QString copier = Localisation::Txt_CopierCombinaison();
-    QTest::newRow("copy line, part 1") << copier << 1
-                                       << QStringLiteral("Copiez le texte ci-dessous et s\u00E9lectionnez le menu \u201C");
+    QTest::newRow("copy line, part 1")
+        << copier << 1 << QStringLiteral("Copiez le texte ci-dessous et s\u00E9lectionnez le menu \u201C");
     QTest::newRow("copy line, part 2") << copier << 2 << QStringLiteral("\u201D dans ");
     QTest::newRow("copy line, part 3") << copier << 3 << QStringLiteral(" :");
     QTest::newRow("no placeholder") << QStringLiteral("abc") << 1 << QStringLiteral("abc");
@@ -236,7 +241,8 @@ void TestLocalisation::fracTexte_data() {
         << QStringLiteral("La combinaison de votre essai n'est pas valide.\rElle doit \u00EAtre du niveau ");
     QTest::newRow("invalid level, part 2") << Localisation::Txt_CombinNonValide() << 2 << QStringLiteral(".");
     QTest::newRow("help, part 3") << Localisation::Txt_AideNonDispo() << 3
-                                  << QStringLiteral("\u201D.\n \nCette version a \u00E9t\u00E9 compil\u00E9e pour ");
+                                  << QStringLiteral(
+                                         "\u201D.\n \nCette version a \u00E9t\u00E9 compil\u00E9e pour ");
     QTest::newRow("help, part 5") << Localisation::Txt_AideNonDispo() << 5 << QStringLiteral(".");
 }
 
@@ -262,29 +268,33 @@ void TestLocalisation::fracTexteBadPartIsADeveloperError() {
     QFETCH(int, part);
     auto& fp = FakePlatform::instance();
     QCOMPARE(Fncts::FracTexte(text, part), QString());
-    QCOMPARE(fp.boxes.plainTexts, QStringList{QStringLiteral("Error ! Please contact the authors.\nFracTexte. Partie = ") +
-                                              QString::number(part) + QStringLiteral("\n \n") + text});
+    QCOMPARE(fp.boxes.plainTexts,
+             QStringList{QStringLiteral("Error ! Please contact the authors.\nFracTexte. Partie = ") +
+                         QString::number(part) + QStringLiteral("\n \n") + text});
     QCOMPARE(fp.beeper.count, 0);
     QVERIFY(fp.boxes.requests.isEmpty());
 }
 
 void TestLocalisation::helpMessageFillsItsPlaceholders() {
     // The help message as its caller builds it: five fresh lookups, values between.
-    const QStringList values{QStringLiteral("Brixolan"), Localisation::Menu_AppleApropos(), Fncts::TypeCompil(),
-                             Fncts::BuildStamp()};
+    const QStringList values{QStringLiteral("Brixolan"), Localisation::Menu_AppleApropos(),
+                             Fncts::TypeCompil(), Fncts::BuildStamp()};
     QString shown;
     for (int part = 1; part <= 5; ++part) {
         shown += Fncts::FracTexte(Localisation::Txt_AideNonDispo(), part);
         if (part <= 4) shown += values[part - 1];
     }
-    QCOMPARE(shown, QStringLiteral("L'aide n'est pas disponible pour Brixolan.\nVeuillez lire \u201C\u00C0 propos de Brixolan\u201D.\n"
+    QCOMPARE(shown, QStringLiteral("L'aide n'est pas disponible pour Brixolan.\nVeuillez lire \u201C\u00C0 "
+                                   "propos de Brixolan\u201D.\n"
                                    " \nCette version a \u00E9t\u00E9 compil\u00E9e pour ") +
-                        Fncts::TypeCompil() + QStringLiteral(" le ") + Fncts::BuildStamp() + QStringLiteral("."));
+                        Fncts::TypeCompil() + QStringLiteral(" le ") + Fncts::BuildStamp() +
+                        QStringLiteral("."));
 }
 
 void TestLocalisation::buildTextsDescribeThisBuild() {
     const QString description = Fncts::TypeCompil();
-    QCOMPARE(description, QStringLiteral("Linux %1-bit (Qt%2)").arg(QT_POINTER_SIZE * 8).arg(QLatin1String(qVersion())));
+    QCOMPARE(description,
+             QStringLiteral("Linux %1-bit (Qt%2)").arg(QT_POINTER_SIZE * 8).arg(QLatin1String(qVersion())));
     QVERIFY(!description.contains(QStringLiteral("Windows")));
     const QRegularExpression stamp(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}\u00A0\\d{2}:\\d{2}\u00A0UTC$"));
     QVERIFY2(stamp.match(Fncts::BuildStamp()).hasMatch(), qPrintable(Fncts::BuildStamp()));

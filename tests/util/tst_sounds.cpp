@@ -20,12 +20,32 @@ SoundPtr fakeSound(const QString& name = QStringLiteral("Zoum")) {
 QByteArray wavBytes(int ms) {
     const quint32 rate = 8000, byteRate = rate * 2, dataSize = byteRate * quint32(ms) / 1000;
     QByteArray b;
-    auto u32 = [&b](quint32 v) { for (int i = 0; i < 4; ++i) b.append(char((v >> (8 * i)) & 0xFF)); };
-    auto u16 = [&b](quint16 v) { b.append(char(v & 0xFF)); b.append(char(v >> 8)); };
-    b.append("RIFF"); u32(36 + dataSize); b.append("WAVE");
-    b.append("LIST"); u32(3); b.append("abc"); b.append('\0'); // odd chunk, padded
-    b.append("fmt "); u32(16); u16(1); u16(1); u32(rate); u32(byteRate); u16(2); u16(16);
-    b.append("data"); u32(dataSize); b.append(QByteArray(int(dataSize), '\0'));
+    auto u32 = [&b](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            b.append(char((v >> (8 * i)) & 0xFF));
+    };
+    auto u16 = [&b](quint16 v) {
+        b.append(char(v & 0xFF));
+        b.append(char(v >> 8));
+    };
+    b.append("RIFF");
+    u32(36 + dataSize);
+    b.append("WAVE");
+    b.append("LIST");
+    u32(3);
+    b.append("abc");
+    b.append('\0'); // odd chunk, padded
+    b.append("fmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(byteRate);
+    u16(2);
+    u16(16);
+    b.append("data");
+    u32(dataSize);
+    b.append(QByteArray(int(dataSize), '\0'));
     return b;
 }
 
@@ -73,7 +93,8 @@ void TestSounds::beeps() {
     const qint64 start = fp.clock.currentTicks;
     Fncts::BeepNbT(n);
     QList<qint64> relative;
-    for (qint64 t : fp.beeper.ticksOfBeeps) relative.append(t - start);
+    for (qint64 t : fp.beeper.ticksOfBeeps)
+        relative.append(t - start);
     QCOMPARE(relative, beepTicks);
     QCOMPARE(fp.clock.currentTicks - start, beepTicks.isEmpty() ? 0 : beepTicks.last());
 }
@@ -105,14 +126,17 @@ void TestSounds::pauseWithEventsIsADeveloperErrorOnEveryPass() {
     QCOMPARE(fp.clock.currentTicks - start, qint64(3));
     QCOMPARE(fp.boxes.plainTexts.size(), 3);
     QCOMPARE(fp.boxes.plainTexts.first(),
-             QStringLiteral("Error ! Please contact the authors, Fncts - Pause should no longer use App.DoEvents !"));
+             QStringLiteral(
+                 "Error ! Please contact the authors, Fncts - Pause should no longer use App.DoEvents !"));
 }
 
 void TestSounds::burstBudgetOfFifty() {
     auto& fp = FakePlatform::instance();
     QList<SoundPtr> sounds;
-    for (int i = 0; i < 60; ++i) sounds.append(fakeSound(QStringLiteral("S%1").arg(i)));
-    for (const SoundPtr& s : sounds) Fncts::PlayT(s);
+    for (int i = 0; i < 60; ++i)
+        sounds.append(fakeSound(QStringLiteral("S%1").arg(i)));
+    for (const SoundPtr& s : sounds)
+        Fncts::PlayT(s);
     QCOMPARE(fp.sounds.plays.size(), 50);
     QCOMPARE(fp.sounds.plays.last().name, QStringLiteral("S49"));
 }
@@ -121,7 +145,8 @@ void TestSounds::afterTheBurstOneStartPerTwelveTicks() {
     auto& fp = FakePlatform::instance();
     fp.sounds.durationMs = 0; // each start ends at once: no copies needed
     SoundPtr s = fakeSound();
-    for (int i = 0; i < 50; ++i) Fncts::PlayT(s);
+    for (int i = 0; i < 50; ++i)
+        Fncts::PlayT(s);
     QCOMPARE(fp.sounds.plays.size(), 50);
 
     fp.clock.advance(11);
@@ -142,7 +167,8 @@ void TestSounds::afterTheBurstOneStartPerTwelveTicks() {
 
 void TestSounds::nullSoundsCountTowardTheBudget() {
     auto& fp = FakePlatform::instance();
-    for (int i = 0; i < 49; ++i) Fncts::PlayT(nullptr);
+    for (int i = 0; i < 49; ++i)
+        Fncts::PlayT(nullptr);
     Fncts::PlayT(fakeSound(QStringLiteral("A")));
     Fncts::PlayT(fakeSound(QStringLiteral("B")));
     QCOMPARE(fp.sounds.playedNames(), QStringList{QStringLiteral("A")});
@@ -172,12 +198,13 @@ void TestSounds::failedCopyHoldsRecoveryBack() {
     auto& fp = FakePlatform::instance();
     SoundPtr s = fakeSound();
     fp.sounds.finishByClock = false;
-    for (int i = 0; i < 50; ++i) Fncts::PlayT(nullptr);
+    for (int i = 0; i < 50; ++i)
+        Fncts::PlayT(nullptr);
     fp.clock.advance(12);
-    Fncts::PlayT(s);            // accepted: plays the original
+    Fncts::PlayT(s); // accepted: plays the original
     fp.sounds.failOpen = true;
     fp.clock.advance(12);
-    Fncts::PlayT(s);            // accepted, but no copy can be made
+    Fncts::PlayT(s); // accepted, but no copy can be made
     const qint64 acceptedAt = fp.clock.currentTicks;
     fp.sounds.failOpen = false;
     QCOMPARE(fp.sounds.plays.size(), 1);
@@ -193,7 +220,8 @@ void TestSounds::failedCopyHoldsRecoveryBack() {
 void TestSounds::refusedStartHoldsRecoveryBack() {
     auto& fp = FakePlatform::instance();
     SoundPtr s = fakeSound();
-    for (int i = 0; i < 49; ++i) Fncts::PlayT(nullptr);
+    for (int i = 0; i < 49; ++i)
+        Fncts::PlayT(nullptr);
     fp.sounds.refusePlay = true;
     const qint64 acceptedAt = fp.clock.currentTicks;
     Fncts::PlayT(s); // the 50th, refused by the device
@@ -227,7 +255,10 @@ void TestSounds::waitIsBoundedAndHoldsTheBoardBusy() {
     bool menuDuringWait = true;
     int checks = 0;
     // A timer due during the wait sees the board busy.
-    QTimer::singleShot(0, [&] { menuDuringWait = Fncts::DrapMenu; ++checks; });
+    QTimer::singleShot(0, [&] {
+        menuDuringWait = Fncts::DrapMenu;
+        ++checks;
+    });
     const qint64 start = fp.clock.currentTicks;
     Fncts::PlayT(s, true);
     const qint64 waited = fp.clock.currentTicks - start;

@@ -154,8 +154,8 @@ void TestWindows::decPosCtrlMovesSlidersAndProgressBars() {
 
 void TestWindows::ctrlFenetrOuvNamesOtherOpenWindows() {
     auto& boxes = FakePlatform::instance().boxes;
-    const QString head =
-        QStringLiteral("Error ! Please contact the authors, PrefsCharger, Windows launched before read AffHelpTag !");
+    const QString head = QStringLiteral(
+        "Error ! Please contact the authors, PrefsCharger, Windows launched before read AffHelpTag !");
     QWidget main;
     main.setWindowTitle(QStringLiteral("Brixolan"));
     main.show();
@@ -175,8 +175,9 @@ void TestWindows::ctrlFenetrOuvNamesOtherOpenWindows() {
     prefs.setWindowTitle(QStringLiteral("Pr\u00E9f\u00E9rences"));
     prefs.show();
     Fncts::CtrlFenetrOuv({&main});
-    QCOMPARE(boxes.plainTexts,
-             QStringList{head + QStringLiteral("\n \u2022 'Contr\u00F4le'\n \u2022 'Pr\u00E9f\u00E9rences'")});
+    QCOMPARE(
+        boxes.plainTexts,
+        QStringList{head + QStringLiteral("\n \u2022 'Contr\u00F4le'\n \u2022 'Pr\u00E9f\u00E9rences'")});
 }
 
 void TestWindows::getPctDeSetImg_data() {
@@ -185,7 +186,8 @@ void TestWindows::getPctDeSetImg_data() {
     QTest::addColumn<int>("expectedScale");
     const QList<int> orders[] = {{1, 2, 3}, {3, 1, 2}, {2, 3, 1}};
     for (const QList<int>& order : orders) {
-        const QByteArray tag = QByteArray::number(order[0]) + QByteArray::number(order[1]) + QByteArray::number(order[2]);
+        const QByteArray tag =
+            QByteArray::number(order[0]) + QByteArray::number(order[1]) + QByteArray::number(order[2]);
         QTest::newRow(tag + ", n=0") << order << 0 << 1;
         QTest::newRow(tag + ", n=-5") << order << -5 << 1;
         QTest::newRow(tag + ", n=1") << order << 1 << 2;
@@ -201,7 +203,8 @@ void TestWindows::getPctDeSetImg() {
     QFETCH(int, n);
     QFETCH(int, expectedScale);
     Picture picture;
-    for (int s : storedScales) picture.addRepresentation(rep(s));
+    for (int s : storedScales)
+        picture.addRepresentation(rep(s));
     const QImage chosen = Fncts::GetPctDeSetImg(picture, n);
     QCOMPARE(chosen.width(), 22 * expectedScale);
     if (expectedScale) QCOMPARE(chosen.devicePixelRatio(), qreal(expectedScale));
