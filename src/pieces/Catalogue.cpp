@@ -31,6 +31,15 @@ std::map<QString, PictureSlot>& pictureSlots() {
 
 std::map<QString, SoundSlot>& soundSlots() {
     static std::map<QString, SoundSlot> table;
+    // A sound holds a QSoundEffect, which must go before the application object
+    // does: let the sounds go when the application is destroyed, not at exit.
+    static const bool releaseRegistered = [] {
+        qAddPostRoutine([] {
+            for (auto& entry : table) entry.second.sound.reset();
+        });
+        return true;
+    }();
+    Q_UNUSED(releaseRegistered);
     return table;
 }
 
