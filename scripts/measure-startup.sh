@@ -25,14 +25,14 @@ home=$(mktemp -d)
 export HOME=$home XDG_DATA_HOME=$home/share XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home/run
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
-# measure NAME WINDOW-TITLE COMMAND...: prints "NAME ms kB"
+# measure NAME WM-CLASS COMMAND...: prints "NAME ms kB"
 measure() {
-  local name=$1 title=$2; shift 2
+  local name=$1 class=$2; shift 2
   local start end pid rss
   start=$(date +%s%N)
   "$@" >/dev/null 2>&1 &
   pid=$!
-  timeout 30 xdotool search --sync --onlyvisible --name "$title" >/dev/null
+  timeout 60 xdotool search --sync --onlyvisible --class "$class" >/dev/null
   end=$(date +%s%N)
   sleep 3 # idle
   rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
@@ -41,8 +41,8 @@ measure() {
   echo "$name $(((end - start) / 1000000)) $rss"
 }
 
-a=$(measure brixolan '^Brixolan$' "$brixolan")
-b=$(measure bovo 'Bovo' "$peer")
+a=$(measure brixolan '^brixolan$' "$brixolan")
+b=$(measure bovo '^bovo$' "$peer")
 echo "$a" | awk '{printf "brixolan: %5d ms to window, %6d kB idle RSS\n", $2, $3}'
 echo "$b" | awk '{printf "bovo:     %5d ms to window, %6d kB idle RSS\n", $2, $3}'
 echo "$a $b" | awk '{printf "ratio brixolan/bovo: time %.2f, memory %.2f\n", $2/$5, $3/$6}'

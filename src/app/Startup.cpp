@@ -6,6 +6,7 @@
 #include "mainwindow/WinMain.h"
 #include "util/Fncts.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenuBar>
 
@@ -29,6 +30,11 @@ int App::Run() {
     Menubar1();
     _ApplicationAddMenuHandlers();
     Event_Opening();
+    // Linux hands documents over on the command line (the file browser's
+    // "open with"); they are held until start-up has finished.
+    const QStringList args = arguments();
+    for (qsizetype i = 1; i < args.size(); ++i)
+        if (QFileInfo(args[i]).isFile()) Event_DocumentOpened(QFileInfo(args[i]).absoluteFilePath());
     // The main window: created hidden, its opening reads the preferences and
     // schedules the end of opening, which shows it.
     WinMain::get();

@@ -6,6 +6,7 @@
 #include "app/Menubar.h"
 #include "board/DragCanvas.h"
 #include "files/FnctsFiles.h"
+#include "mainwindow/WinControle.h"
 #include "mainwindow/WinMain.h"
 #include "pieces/Catalogue.h"
 #include "util/Fncts.h"
@@ -183,6 +184,7 @@ private slots:
     void closingSavesAndOpeningRestores() {
         WinMain* win = &openWindow();
         App::get().Sfx = false;
+        App::get().WinCtrlOpen = true;
         win->NoSkin = 3;
         const auto secret = win->Combinaison;
         QVERIFY(!win->close()); // refused: saved, quitting through the timer
@@ -201,6 +203,10 @@ private slots:
         QCOMPARE(App::get().Sfx, false);
         QVERIFY(!OptionsSfx()->isChecked());
         QVERIFY(OptionsSkin(3)->isChecked() && !OptionsSkin(0)->isChecked());
+        // The control window open at the last quit opens again, before the main window shows.
+        QVERIFY(WinControle::current() && WinControle::current()->isVisible());
+        QVERIFY(!win->isVisible());
+        delete WinControle::current();
     }
 
     void errorRoads_data() {
