@@ -8,6 +8,7 @@
 #include "app/Menubar.h"
 #include "board/DragCanvas.h"
 #include "dialogs/WinNouvPart.h"
+#include "game/GameSupport.h"
 #include "mainwindow/WinControle.h"
 #include "mainwindow/WinMain.h"
 #include "pieces/Catalogue.h"
@@ -41,25 +42,8 @@ void checkOnly(const char* name, qint64 last, qint64 chosen) {
     for (qint64 i = 0; i <= last; ++i) setCheck(item(name, i), i == chosen);
 }
 
-void play(const SoundPtr& sound) {
-    const App* app = App::current();
-    if (app && app->Sfx) Fncts::PlayT(sound, false);
-}
 
 bool gameOver(const WinMain& wm) { return wm.Gagne || wm.Perdu; }
-
-// Steps shared by every command that starts a new game: a new secret under
-// the settings now held, no unsaved progress, and the cover shake whose last
-// step sets the board idle again.
-void startNewGame(WinMain& wm) {
-    wm.Initialisation(true, TireNouvelle);
-    wm.DebCoup = wm.NoCoup;
-    Fncts::DrapMenu = false;
-    if (DragCanvas* canvas = wm.CanvPlateau())
-        canvas->VibrerCapotA(true);
-    else
-        Fncts::DrapMenu = true; // no board to animate: nothing would end the chain
-}
 
 // The new-game sequence of the board, colours, level and easy-mode items.
 // `write` stores the chosen setting and answers false for an unknown index.
@@ -70,7 +54,7 @@ void newGameSequence(App& app, const char* itemName, qint64 lastIndex, qint64 in
     if (app.DiagSiPartEnCours(wm->NoCoup != wm->DebCoup)) return;
     if (lastIndex >= 0) checkOnly(itemName, lastIndex, index);
     if (!write(*wm)) Fncts::BeepNbT(1);
-    startNewGame(*wm);
+    GameSupport::startNewGameWithShake(*wm);
 }
 
 } // namespace
@@ -106,7 +90,7 @@ bool App::_FichierNouvellePartie_Action() {
     WinNouvPart::get().ShowModal();
     if (!ReponseAlerte) return true;
     MajMenuOptions();
-    if (WinMain* w = WinMain::current()) startNewGame(*w);
+    if (WinMain* w = WinMain::current()) GameSupport::startNewGameWithShake(*w);
     return true;
 }
 
@@ -156,7 +140,7 @@ bool App::_OptionsVoirComb_Action() {
     WinMain* wm = WinMain::current();
     if (!wm) return true;
     if (gameOver(*wm)) {
-        play(Sounds::Pouet());
+        GameSupport::sfx(Sounds::Pouet());
         return true;
     }
     Fncts::BeepNbT(1);
@@ -175,7 +159,7 @@ bool App::_OptionsPawn_Action(qint64 index) {
     if (!itemEnabled("OptionsPawn", index)) return true;
     WinMain* wm = WinMain::current();
     if (!wm || index == wm->NoTypPawn) return true;
-    play(Sounds::Zoum());
+    GameSupport::sfx(Sounds::Zoum());
     wm->NoTypPawn = qint8(index);
     checkOnly("OptionsPawn", 3, wm->NoTypPawn);
     wm->Initialisation(false, TireRedessin);
@@ -186,7 +170,7 @@ bool App::_OptionsSkin_Action(qint64 index) {
     if (!itemEnabled("OptionsSkin", index)) return true;
     WinMain* wm = WinMain::current();
     if (!wm || index == wm->NoSkin) return true;
-    play(Sounds::Zoum());
+    GameSupport::sfx(Sounds::Zoum());
     wm->NoSkin = qint8(index);
     ChargerSkin();
     DragCanvas* canvas = wm->CanvPlateau();
@@ -252,7 +236,7 @@ bool App::_EditEffEss_Action() {
     WinMain* wm = WinMain::current();
     if (!wm) return true;
     if (gameOver(*wm)) {
-        play(Sounds::Pouet());
+        GameSupport::sfx(Sounds::Pouet());
         return true;
     }
     Fncts::DrapMenu = false;

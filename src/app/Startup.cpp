@@ -5,6 +5,7 @@
 #include "app/Menubar.h"
 #include "mainwindow/WinMain.h"
 #include "util/Fncts.h"
+#include "util/Localisation.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -27,6 +28,9 @@ int App::Run() {
     setQuitOnLastWindowClosed(false);
     // The saved-game type needs no run-time registration here: the desktop
     // learns the ".brixolan" extension from the installed MIME data.
+    // Texts in the user's language, when a translation is installed beside
+    // the program; the French texts otherwise.
+    Localisation::installUserTranslator(applicationDirPath() + QStringLiteral("/translations"));
     Menubar1();
     _ApplicationAddMenuHandlers();
     Event_Opening();

@@ -1,5 +1,7 @@
 #include "game/GameSupport.h"
 
+#include "mainwindow/WinMain.h"
+
 #include "app/App.h"
 #include "board/DragCanvas.h"
 #include "util/Fncts.h"
@@ -10,6 +12,16 @@ namespace brixolan::GameSupport {
 void sfx(const SoundPtr& sound) {
     App* app = App::current();
     if (app && app->Sfx) Fncts::PlayT(sound, false);
+}
+
+void startNewGameWithShake(WinMain& wm) {
+    wm.Initialisation(true, TireNouvelle);
+    wm.DebCoup = wm.NoCoup;
+    Fncts::DrapMenu = false;
+    if (DragCanvas* canvas = wm.CanvPlateau())
+        canvas->VibrerCapotA(true);
+    else
+        Fncts::DrapMenu = true; // no board to animate: nothing would end the chain
 }
 
 void devError(const QString& detail, bool beep) {

@@ -10,6 +10,7 @@
 namespace brixolan {
 
 class DragCanvas;
+class WinMain;
 
 namespace GameSupport {
 
@@ -22,6 +23,9 @@ void devError(const QString& detail, bool beep = false);
 QPoint mouseOnBoard(const DragCanvas* canvas);
 // Sets the pointer shape for what lies under the pointer now.
 void refreshCursor(DragCanvas* canvas);
+// A new game under the settings now held, with no unsaved progress, then the
+// cover shake, whose last step sets the board idle again.
+void startNewGameWithShake(WinMain& wm);
 
 } // namespace GameSupport
 

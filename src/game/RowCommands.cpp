@@ -48,13 +48,7 @@ void raiseCoverInTestMode(WinMain& wm, const QString& routine) {
 // A button pressed on a finished game starts a new one and shakes the cover.
 static void newGameFromButton(WinMain& wm) {
     wm.DrapCopyCheck = false;
-    wm.Initialisation(true, TireNouvelle);
-    wm.DebCoup = wm.NoCoup;
-    Fncts::DrapMenu = false;
-    if (DragCanvas* canvas = wm.CanvPlateau())
-        canvas->VibrerCapotA(true);
-    else
-        Fncts::DrapMenu = true;
+    GameSupport::startNewGameWithShake(wm);
 }
 
 void WinMain::BtnValider() {

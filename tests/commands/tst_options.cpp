@@ -1,6 +1,7 @@
 // The menu commands that start a new game, change the look, the sounds and
 // the control window, reveal the secret, and act on the current attempt.
 
+#include "DialogFailsafe.h"
 #include "CommandFixture.h"
 
 #include "TestMain.h"
@@ -15,19 +16,7 @@
 using namespace brixolan;
 using brixolan::test::FakePlatform;
 
-namespace {
-// Answers an open new-game dialog after a while, so that a failing test
-// cannot hang in its modal loop; gone with the test function.
-std::unique_ptr<QTimer> dialogFailsafe() {
-    auto t = std::make_unique<QTimer>();
-    t->setSingleShot(true);
-    QObject::connect(t.get(), &QTimer::timeout, [] {
-        if (WinNouvPart* d = WinNouvPart::current()) d->BoutonNon_Pressed();
-    });
-    t->start(5000);
-    return t;
-}
-} // namespace
+using brixolan::test::dialogFailsafe;
 
 namespace {
 using IndexedHandler = bool (App::*)(qint64);

@@ -10,12 +10,19 @@
 #include <QtTest>
 
 namespace brixolan::test {
-// Points the per-user data and config folders at a fresh temporary folder, so
-// no test reads or writes the player's real preferences and games.
-inline void isolateUserFolders(const QTemporaryDir& home) {
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
-    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toUtf8());
+// The temporary folder that stands for the user's home during a test run.
+inline QString& isolatedUserHome() {
+    static QString path;
+    return path;
+}
+// Points the per-user data and config folders at the temporary home, so no
+// test reads or writes the player's real preferences and games. Tests that
+// move these variables elsewhere call it again to put them back.
+inline void isolateUserFolders() {
+    const QString& home = isolatedUserHome();
+    qputenv("XDG_DATA_HOME", (home + QStringLiteral("/data")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_CACHE_HOME", (home + QStringLiteral("/cache")).toUtf8());
 }
 } // namespace brixolan::test
 
@@ -24,7 +31,8 @@ inline void isolateUserFolders(const QTemporaryDir& home) {
         qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")  \
                                                                         : qgetenv("QT_QPA_PLATFORM")); \
         QTemporaryDir userHome;                                                                    \
-        brixolan::test::isolateUserFolders(userHome);                                              \
+        brixolan::test::isolatedUserHome() = userHome.path();                                      \
+        brixolan::test::isolateUserFolders();                                                      \
         brixolan::App app(argc, argv);                                                             \
         brixolan::test::FakePlatform fakes;                                                        \
         fakes.install();                                                                           \

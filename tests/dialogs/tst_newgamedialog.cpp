@@ -2,6 +2,7 @@
 // the settings, the two buttons, Return and Escape, the refused closes, the
 // board flag restored on every path, and the placement under the main window.
 
+#include "DialogFailsafe.h"
 #include "FakePlatform.h"
 #include "TestMain.h"
 #include "app/App.h"
@@ -17,19 +18,7 @@
 using namespace brixolan;
 using brixolan::test::FakePlatform;
 
-namespace {
-// Answers an open new-game dialog after a while, so that a failing test
-// cannot hang in its modal loop; gone with the test function.
-std::unique_ptr<QTimer> dialogFailsafe() {
-    auto t = std::make_unique<QTimer>();
-    t->setSingleShot(true);
-    QObject::connect(t.get(), &QTimer::timeout, [] {
-        if (WinNouvPart* d = WinNouvPart::current()) d->BoutonNon_Pressed();
-    });
-    t->start(5000);
-    return t;
-}
-} // namespace
+using brixolan::test::dialogFailsafe;
 
 class TestNewGameDialog : public QObject {
     Q_OBJECT

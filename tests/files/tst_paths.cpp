@@ -213,8 +213,7 @@ void TestPaths::dataFolder() {
     QCOMPARE(QFileInfo::exists(Fncts::PrefsFilePath()), prefsInDataFolder);
     QCOMPARE(FakePlatform::instance().beeper.count, 0);
     QVERIFY(FakePlatform::instance().boxes.plainTexts.isEmpty());
-    qunsetenv("XDG_DATA_HOME");
-    qunsetenv("XDG_CONFIG_HOME");
+    brixolan::test::isolateUserFolders();
 }
 
 void TestPaths::dataFolderThroughAlias() {
@@ -231,8 +230,7 @@ void TestPaths::dataFolderThroughAlias() {
     // A link that leads nowhere is no data folder.
     QVERIFY(QDir(elsewhere).removeRecursively());
     QVERIFY(!Fncts::DefDossAppDataPref());
-    qunsetenv("XDG_DATA_HOME");
-    qunsetenv("XDG_CONFIG_HOME");
+    brixolan::test::isolateUserFolders();
 }
 
 BRIXOLAN_TEST_MAIN(TestPaths)
