@@ -143,6 +143,9 @@ public:
     bool mPressLive = false;
     // EvMouseUP is running (its message boxes keep the gesture open).
     bool mInRelease = false;
+    // Ends the gesture: nothing carried, the board free for the next press,
+    // the pointer shape refreshed for (x, y).
+    void endGesture(int x, int y);
 
 private:
     // The fixed part under the pieces (backdrop, drop-zone frame, buttons,

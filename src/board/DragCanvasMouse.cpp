@@ -14,6 +14,7 @@
 #include "board/DragCanvas.h"
 
 #include "app/App.h"
+#include "game/GameSupport.h"
 #include "mainwindow/WinMain.h"
 #include "pieces/Catalogue.h"
 #include "util/Fncts.h"
@@ -41,10 +42,6 @@ constexpr int kSupMidY = 179;
 // any real push needs (the area is 49 x 338 points), few enough to keep a
 // crowded supply from hanging the window.
 constexpr int kMaxPushSteps = 4000;
-
-void playIfSfx(const SoundPtr& sound) {
-    if (App::get().Sfx) Fncts::PlayT(sound, false);
-}
 
 bool gameOver(const WinMain& wm) { return wm.Gagne || wm.Perdu; }
 
@@ -216,7 +213,7 @@ bool DragCanvas::Event_MouseDown(int x, int y, Qt::KeyboardModifiers mods, bool 
         if (testChord || cheatKey || wm.JoueurAtriche) {
             if (testChord) {
                 wm.TricheTest = !wm.TricheTest;
-                playIfSfx(Sounds::RadioBeep_t());
+                GameSupport::sfx(Sounds::RadioBeep_t());
             }
             wm.JoueurTriche(false);
         }
@@ -352,6 +349,13 @@ void DragCanvas::Event_DoublePressed(int, int y) {
 // Release
 // ---------------------------------------------------------------------------
 
+void DragCanvas::endGesture(int x, int y) {
+    mDragging.reset();
+    mDragNo = -1;
+    App::get().OpEnCours = false;
+    EvMouseMove(x, y);
+}
+
 void DragCanvas::EvMouseUP(int xIn, int yIn) {
     if (!Fncts::DrapMenu) return;
     App& app = App::get();
@@ -379,7 +383,7 @@ void DragCanvas::EvMouseUP(int xIn, int yIn) {
         if (band.contains(x, y)) {
             const int hole = band.hole(x);
             if (RowBand::centreX(hole) == mStartX && band.centreY() == mStartY) {
-                playIfSfx(Sounds::Tic());
+                GameSupport::sfx(Sounds::Tic());
                 DessDrZoneCheck(qint16(hole));
                 RafraichBuffer(true);
             }
@@ -431,10 +435,7 @@ void DragCanvas::EvMouseUP(int xIn, int yIn) {
             }
             wm.DrapCopyCheck = false;
         }
-        mDragging.reset();
-        mDragNo = -1;
-        app.OpEnCours = false;
-        EvMouseMove(x, y);
+        endGesture(x, y);
         return;
     }
 
@@ -458,7 +459,7 @@ void DragCanvas::EvMouseUP(int xIn, int yIn) {
         wm.DrapCopyCheck = false;
         comeToRest();
         if (testMode) {
-            playIfSfx(Sounds::Tic());
+            GameSupport::sfx(Sounds::Tic());
             mDragging.reset();
             mDragNo = -1;
             app.OpEnCours = false;
@@ -477,27 +478,21 @@ void DragCanvas::EvMouseUP(int xIn, int yIn) {
         newY = mStartY;
         wm.DrapCopyCheck = false;
         comeToRest();
-        playIfSfx(Sounds::Pouet());
+        GameSupport::sfx(Sounds::Pouet());
         if (id == IdTriche)
             Fncts::MyDialogBox(Localisation::Txt_Triche(), QString(), Localisation::Btn_JeTriche(), QString(),
                                QString(), Fncts::DiagNote);
         else
             Fncts::MyDialogBox(Localisation::Txt_CombVue(), QString(), Localisation::Btn_Ok(), QString(), QString(),
                                Fncts::DiagNote);
-        mDragging.reset();
-        mDragNo = -1;
-        app.OpEnCours = false;
-        EvMouseMove(x, y);
+        endGesture(x, y);
         return;
     }
 
     if (id < 0) {
         // Nothing else is ever carried; end the gesture harmlessly.
         wm.DrapCopyCheck = false;
-        mDragging.reset();
-        mDragNo = -1;
-        app.OpEnCours = false;
-        EvMouseMove(x, y);
+        endGesture(x, y);
         return;
     }
 
@@ -513,9 +508,9 @@ void DragCanvas::EvMouseUP(int xIn, int yIn) {
             DerPosEss = qint16(hole);
             wm.Essai[hole][row] = qint8(id);
             if (!fromRow) AddPicture(item->image, mStartX, mStartY, qint16(id));
-            playIfSfx(Sounds::Pong2003());
+            GameSupport::sfx(Sounds::Pong2003());
         } else if (fromRow) {
-            playIfSfx(Sounds::Pong2003());
+            GameSupport::sfx(Sounds::Pong2003());
             // The partner is the pawn in the target hole; the hole's own
             // picture lies at the same centre and must never be moved.
             DragPicPtr partner;
@@ -549,7 +544,7 @@ void DragCanvas::EvMouseUP(int xIn, int yIn) {
                                         .arg(newX)
                                         .arg(newY));
             }
-            playIfSfx(Sounds::He());
+            GameSupport::sfx(Sounds::He());
             mPics.append(item);
             DerPosEss = qint16(hole);
             wm.Essai[hole][row] = qint8(id);
@@ -557,19 +552,19 @@ void DragCanvas::EvMouseUP(int xIn, int yIn) {
         }
         rowChanged = true;
     } else if (fromRow) {
-        playIfSfx(Sounds::Whit());
+        GameSupport::sfx(Sounds::Whit());
         newX = mStartX;
         newY = mStartY;
         mPics.removeOne(item);
         rowChanged = true;
     } else if (mStartX < kSupLeft || newX < 197 || newY > 358) {
-        playIfSfx(Sounds::Pouet());
+        GameSupport::sfx(Sounds::Pouet());
         newX = mStartX;
         newY = mStartY;
     } else {
         newX = qint16(boundValue(newX, kSupLeft, kSupRight));
         newY = qint16(boundValue(newY, kSupTop, kSupBottom));
-        playIfSfx(Sounds::Tic());
+        GameSupport::sfx(Sounds::Tic());
         PoussePions(id, newX, newY);
     }
     wm.DrapCopyCheck = false;
