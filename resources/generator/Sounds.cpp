@@ -28,8 +28,6 @@ struct Rng {
     }
 };
 
-Samples silence(double seconds) { return Samples(size_t(seconds * kRate), 0.0); }
-
 // Attack/decay envelope: raised-cosine attack, exponential decay, cosine release.
 double env(double t, double len, double attack, double decay, double release) {
     if (t < 0 || t >= len) return 0;

@@ -120,18 +120,14 @@ QImage mockBoard(const QDir& dir, const QString& skin, int scale, int style) {
         const double w = img.width() / double(scale), h = img.height() / double(scale);
         p.drawImage(QRectF(cx - int(w / 2), cy - int(h / 2), w, h), img);
     };
-    auto pawnName = [&](int colour) {
-        switch (style) {
-        case 3: return QStringLiteral("PionToons_") + letters[colour];
-        default: return QStringLiteral("PionCoul_") + letters[colour];
-        }
-    };
+    // Style as in the game: 0 colours, 1 letters, 2 symbols (both over the plain pawn), 3 toons.
     auto pawnAt = [&](int colour, double cx, double cy) {
+        const QChar letter = letters[colour];
         if (style == 1 || style == 2) {
-            put(QStringLiteral("PionCoul_") + letters[style == 1 ? colour : colour], cx, cy);
-            put((style == 1 ? QStringLiteral("PionLettr_") : QStringLiteral("PionSymb_")) + letters[colour], cx, cy);
+            put(QStringLiteral("PionCoul_") + letter, cx, cy);
+            put((style == 1 ? QStringLiteral("PionLettr_") : QStringLiteral("PionSymb_")) + letter, cx, cy);
         } else {
-            put(pawnName(colour), cx, cy);
+            put((style == 3 ? QStringLiteral("PionToons_") : QStringLiteral("PionCoul_")) + letter, cx, cy);
         }
     };
     put(QStringLiteral("DropZone6"), 115, 435 - 24 * 3);

@@ -27,32 +27,26 @@ namespace brixolan {
 
 namespace {
 
-QAction* item(const char* name, qint64 index = -1) {
-    return FindMenuItem(Menubar1(), QString::fromLatin1(name), index);
-}
-
-// The enabled guard of every handler: its own item, looked up again.
-bool itemEnabled(const char* name, qint64 index = -1) { return MenuItemEnabled(item(name, index)); }
-
 void setCheck(QAction* action, bool on) {
     if (action) action->setChecked(on);
 }
 
-void checkOnly(const char* name, qint64 last, qint64 chosen) {
-    for (qint64 i = 0; i <= last; ++i) setCheck(item(name, i), i == chosen);
-}
+using ArrayItem = QAction* (*)(qint64);
 
+void checkOnly(ArrayItem items, qint64 last, qint64 chosen) {
+    for (qint64 i = 0; i <= last; ++i) setCheck(items(i), i == chosen);
+}
 
 bool gameOver(const WinMain& wm) { return wm.Gagne || wm.Perdu; }
 
 // The new-game sequence of the board, colours, level and easy-mode items.
 // `write` stores the chosen setting and answers false for an unknown index.
 template <typename Write>
-void newGameSequence(App& app, const char* itemName, qint64 lastIndex, qint64 index, Write write) {
+void newGameSequence(App& app, ArrayItem items, qint64 lastIndex, qint64 index, Write write) {
     WinMain* wm = WinMain::current();
     if (!wm) return;
     if (app.DiagSiPartEnCours(wm->NoCoup != wm->DebCoup)) return;
-    if (lastIndex >= 0) checkOnly(itemName, lastIndex, index);
+    if (items) checkOnly(items, lastIndex, index);
     if (!write(*wm)) Fncts::BeepNbT(1);
     GameSupport::startNewGameWithShake(*wm);
 }
@@ -83,7 +77,7 @@ bool App::DiagSiPartEnCours(bool b) {
 // ---- new game and game rules ----------------------------------------------
 
 bool App::_FichierNouvellePartie_Action() {
-    if (!itemEnabled("FichierNouvellePartie")) return true;
+    if (!MenuItemEnabled(FichierNouvellePartie())) return true;
     WinMain* wm = WinMain::current();
     if (!wm) return true;
     if (DiagSiPartEnCours(wm->NoCoup != wm->DebCoup)) return true;
@@ -95,8 +89,8 @@ bool App::_FichierNouvellePartie_Action() {
 }
 
 bool App::_OptionsPlateau_Action(qint64 index) {
-    if (!itemEnabled("OptionsPlateau", index)) return true;
-    newGameSequence(*this, "OptionsPlateau", 1, index, [index](WinMain& wm) {
+    if (!MenuItemEnabled(OptionsPlateau(index))) return true;
+    newGameSequence(*this, &OptionsPlateau, 1, index, [index](WinMain& wm) {
         if (index == 0) wm.NbTrous = 4;
         else if (index == 1) wm.NbTrous = 6;
         else return false;
@@ -106,8 +100,8 @@ bool App::_OptionsPlateau_Action(qint64 index) {
 }
 
 bool App::_OptionsNbC_Action(qint64 index) {
-    if (!itemEnabled("OptionsNbC", index)) return true;
-    newGameSequence(*this, "OptionsNbC", 3, index, [index](WinMain& wm) {
+    if (!MenuItemEnabled(OptionsNbC(index))) return true;
+    newGameSequence(*this, &OptionsNbC, 3, index, [index](WinMain& wm) {
         if (index < 0 || index > 3) return false;
         wm.NbCouleurs = qint16(6 + 2 * index);
         return true;
@@ -116,8 +110,8 @@ bool App::_OptionsNbC_Action(qint64 index) {
 }
 
 bool App::_OptionsNiveau_Action(qint64 index) {
-    if (!itemEnabled("OptionsNiveau", index)) return true;
-    newGameSequence(*this, "OptionsNiveau", 2, index, [index](WinMain& wm) {
+    if (!MenuItemEnabled(OptionsNiveau(index))) return true;
+    newGameSequence(*this, &OptionsNiveau, 2, index, [index](WinMain& wm) {
         if (index < 0 || index > 2) return false;
         wm.NoNiveau = qint16(index);
         return true;
@@ -126,8 +120,8 @@ bool App::_OptionsNiveau_Action(qint64 index) {
 }
 
 bool App::_OptionsFacile_Action() {
-    if (!itemEnabled("OptionsFacile")) return true;
-    newGameSequence(*this, "OptionsFacile", -1, -1, [](WinMain& wm) {
+    if (!MenuItemEnabled(OptionsFacile())) return true;
+    newGameSequence(*this, nullptr, -1, -1, [](WinMain& wm) {
         wm.ModeFacile = !wm.ModeFacile;
         setCheck(OptionsFacile(), wm.ModeFacile);
         return true;
@@ -136,7 +130,7 @@ bool App::_OptionsFacile_Action() {
 }
 
 bool App::_OptionsVoirComb_Action() {
-    if (!itemEnabled("OptionsVoirComb")) return true;
+    if (!MenuItemEnabled(OptionsVoirComb())) return true;
     WinMain* wm = WinMain::current();
     if (!wm) return true;
     if (gameOver(*wm)) {
@@ -156,18 +150,18 @@ bool App::_OptionsVoirComb_Action() {
 // ---- appearance, sound and the control window -----------------------------
 
 bool App::_OptionsPawn_Action(qint64 index) {
-    if (!itemEnabled("OptionsPawn", index)) return true;
+    if (!MenuItemEnabled(OptionsPawn(index))) return true;
     WinMain* wm = WinMain::current();
     if (!wm || index == wm->NoTypPawn) return true;
     GameSupport::sfx(Sounds::Zoum());
     wm->NoTypPawn = qint8(index);
-    checkOnly("OptionsPawn", 3, wm->NoTypPawn);
+    checkOnly(&OptionsPawn, 3, wm->NoTypPawn);
     wm->Initialisation(false, TireRedessin);
     return true;
 }
 
 bool App::_OptionsSkin_Action(qint64 index) {
-    if (!itemEnabled("OptionsSkin", index)) return true;
+    if (!MenuItemEnabled(OptionsSkin(index))) return true;
     WinMain* wm = WinMain::current();
     if (!wm || index == wm->NoSkin) return true;
     GameSupport::sfx(Sounds::Zoum());
@@ -176,7 +170,7 @@ bool App::_OptionsSkin_Action(qint64 index) {
     DragCanvas* canvas = wm->CanvPlateau();
     const qint16 n = canvas ? canvas->PicIDNo(IdCapot) : qint16(-1);
     if (n == -1)
-        Fncts::ShowPlainMessage(QStringLiteral("Error ! Please contact the authors.\nOptionsSkin, ImgDragNo = %1").arg(n));
+        Fncts::ShowDevError(QStringLiteral("OptionsSkin, ImgDragNo = %1").arg(n));
     else
         canvas->mPics[n]->image = wm->CreerCapot();
     if (canvas) canvas->RafraichBuffer(true);
@@ -184,14 +178,14 @@ bool App::_OptionsSkin_Action(qint64 index) {
 }
 
 bool App::_OptionsSfx_Action() {
-    if (!itemEnabled("OptionsSfx")) return true;
+    if (!MenuItemEnabled(OptionsSfx())) return true;
     Sfx = !Sfx;
     setCheck(OptionsSfx(), Sfx);
     return true;
 }
 
 bool App::_OptionsControle_Action() {
-    if (!itemEnabled("OptionsControle")) return true;
+    if (!MenuItemEnabled(OptionsControle())) return true;
     const bool wasOpen = WinCtrlOpen;
     WinCtrlOpen = !wasOpen;
     if (wasOpen) {
@@ -205,7 +199,7 @@ bool App::_OptionsControle_Action() {
 // ---- help and the attempt commands ----------------------------------------
 
 bool App::_AideAide_Action() {
-    if (!itemEnabled("AideAide")) return true;
+    if (!MenuItemEnabled(AideAide())) return true;
     const QString text = Localisation::Txt_AideNonDispo();
     auto part = [&text](int n) { return Fncts::FracTexte(text, n); };
     const QString message = part(1) + QStringLiteral("Brixolan") + part(2) + Localisation::Menu_AppleApropos() +
@@ -223,7 +217,7 @@ bool App::_AideAide_Action() {
 }
 
 bool App::_EditCopiEss_Action() {
-    if (!itemEnabled("EditCopiEss")) return true;
+    if (!MenuItemEnabled(EditCopiEss())) return true;
     WinMain* wm = WinMain::current();
     if (!wm) return true;
     Fncts::DrapMenu = false;
@@ -232,7 +226,7 @@ bool App::_EditCopiEss_Action() {
 }
 
 bool App::_EditEffEss_Action() {
-    if (!itemEnabled("EditEffEss")) return true;
+    if (!MenuItemEnabled(EditEffEss())) return true;
     WinMain* wm = WinMain::current();
     if (!wm) return true;
     if (gameOver(*wm)) {

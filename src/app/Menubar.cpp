@@ -32,22 +32,24 @@ QAction::MenuRole roleOf(Kind kind) {
 
 void markAuto(QAction* action, bool autoEnabled) { action->setProperty("autoEnabled", autoEnabled); }
 
-QMenu* addMenu(QMenuBar* bar, const char* name, const QString& caption) {
-    auto* menu = new QMenu(caption, bar);
+// A menu whose menu action carries its name, so it is found like an item.
+QMenu* namedMenu(QWidget* parent, const char* name, const QString& caption, bool autoEnabled) {
+    auto* menu = new QMenu(caption, parent);
     menu->setObjectName(QLatin1String(name));
     menu->menuAction()->setObjectName(QLatin1String(name));
     menu->menuAction()->setMenuRole(QAction::NoRole);
-    markAuto(menu->menuAction(), true);
+    markAuto(menu->menuAction(), autoEnabled);
+    return menu;
+}
+
+QMenu* addMenu(QMenuBar* bar, const char* name, const QString& caption) {
+    QMenu* menu = namedMenu(bar, name, caption, true);
     bar->addMenu(menu);
     return menu;
 }
 
 QMenu* addSubmenu(QMenu* parent, const char* name, const QString& caption) {
-    auto* menu = new QMenu(caption, parent);
-    menu->setObjectName(QLatin1String(name));
-    menu->menuAction()->setObjectName(QLatin1String(name));
-    menu->menuAction()->setMenuRole(QAction::NoRole);
-    markAuto(menu->menuAction(), false);
+    QMenu* menu = namedMenu(parent, name, caption, false);
     parent->addMenu(menu);
     return menu;
 }

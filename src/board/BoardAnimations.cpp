@@ -17,10 +17,10 @@ using GameSupport::sfx;
 
 namespace {
 
-constexpr int kCoverX = 114;
-constexpr int kCoverClosedY = 30;
-constexpr int kCoverRaisedY = -10;
-constexpr int kDropZoneX = 115;
+using Rules::kCoverClosedY;
+using Rules::kCoverRaisedY;
+using Rules::kCoverX;
+using Rules::kDropZoneX;
 
 // The window that holds the step registers. A board without one cannot run
 // a chain: it reports and leaves the board idle.

@@ -12,16 +12,8 @@ namespace brixolan {
 
 namespace {
 
-constexpr int kBoardW = 266;
-constexpr int kBoardH = 456;
-
-// The representation with the smallest width: the 1x image the hit test reads.
-QImage smallestRep(const Picture& pic) {
-    QImage best;
-    for (const QImage& r : pic.representations())
-        if (best.isNull() || r.width() < best.width()) best = r;
-    return best;
-}
+constexpr int kBoardW = WinMain::kContentWidth;
+constexpr int kBoardH = WinMain::kContentHeight;
 
 // Pictures drawn on every redraw are kept in the painter's fast format, so a
 // full redraw does not convert the same file image again and again.
@@ -47,10 +39,6 @@ void drawItem(QPainter& p, const DragPic& item, qreal scale) {
     const QImage rep = item.image.bestFor(scale);
     if (rep.isNull()) return;
     p.drawImage(QPointF(left, top), drawable(rep));
-}
-
-WinMain* mainWindow() {
-    return WinMain::current();
 }
 
 } // namespace
@@ -86,7 +74,8 @@ qint16 DragCanvas::PicHitNo(qint16 x, qint16 y, bool noMask, bool skipCover) con
         const qint16 halfH = qint16(item.image.height() / 2);
         if (!(qAbs(qint64(x) - item.x) < halfW && qAbs(qint64(y) - item.y) < halfH)) continue;
         if (item.id == IdFixe || noMask) return qint16(n);
-        const QImage rep = smallestRep(item.image);
+        // The smallest representation, the 1x image.
+        const QImage rep = Fncts::GetPctDeSetImg(item.image, 0);
         if (rep.isNull()) continue;
         const qint16 col = qint16(qint16(x + halfW) - item.x);
         const qint16 row = qint16(qint16(y + halfH) - item.y);
@@ -152,7 +141,7 @@ bool DragCanvas::PrepareBuffer() {
     Reset();
     Fncts::ShowDevError(fault);
     Fncts::DrapMenu = true;
-    if (WinMain* wm = mainWindow()) wm->close();
+    if (WinMain* wm = WinMain::current()) wm->close();
     return false;
 }
 

@@ -15,6 +15,7 @@
 
 #include "app/App.h"
 #include "game/GameSupport.h"
+#include "game/Rules.h"
 #include "mainwindow/WinMain.h"
 #include "pieces/Catalogue.h"
 #include "util/Fncts.h"
@@ -30,11 +31,11 @@ namespace brixolan {
 
 namespace {
 
-// The supply area (pawn centres, bounds included) and its middle lines.
-constexpr int kSupLeft = 207;
-constexpr int kSupRight = 255;
-constexpr int kSupTop = 11;
-constexpr int kSupBottom = 348;
+using Rules::kSupplyBottom;
+using Rules::kSupplyLeft;
+using Rules::kSupplyRight;
+using Rules::kSupplyTop;
+// The middle lines of the supply area.
 constexpr int kSupMidX = 231;
 constexpr int kSupMidY = 179;
 
@@ -44,6 +45,12 @@ constexpr int kSupMidY = 179;
 constexpr int kMaxPushSteps = 4000;
 
 bool gameOver(const WinMain& wm) { return wm.Gagne || wm.Perdu; }
+
+// The look of the OK or erase button, pressed or not.
+const Picture& buttonPicture(qint64 id, bool pressed) {
+    if (id == IdBoutonOk) return pressed ? Pictures::BoutonOkOn() : Pictures::BoutonOk();
+    return pressed ? Pictures::BoutonEffOn() : Pictures::BoutonEff();
+}
 
 // The holes of the current row, where presses, double-clicks and releases find a hole.
 struct RowBand {
@@ -59,11 +66,7 @@ struct RowBand {
     }
     bool contains(int x, int y) const { return left < x && x < right && top < y && y < bottom; }
     int hole(int x) const { return (x - left) / 22 + k; }
-    static int centreX(int hole) { return 22 * hole + 60; }
-    int centreY() const { return top + 11; }
 };
-
-int boundValue(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 // The event's position in whole canvas points.
 QPoint pointOf(const QMouseEvent* event) {
@@ -137,7 +140,7 @@ bool DragCanvas::CloseStaleGesture() {
     DragPicPtr item = mDragging;
     if (item && mPics.contains(item)) {
         if (item->id == IdBoutonOk || item->id == IdBoutonEff) {
-            item->image = item->id == IdBoutonOk ? Pictures::BoutonOk() : Pictures::BoutonEff();
+            item->image = buttonPicture(item->id, false);
         } else {
             item->x = mStartX;
             item->y = mStartY;
@@ -186,8 +189,8 @@ bool DragCanvas::Event_MouseDown(int x, int y, Qt::KeyboardModifiers mods, bool 
 
     // With a modifier held, a press in the current row only marks a hole.
     if (wm.DrapCopyCheck && band.contains(px, py)) {
-        mStartX = qint16(RowBand::centreX(band.hole(px)));
-        mStartY = qint16(band.centreY());
+        mStartX = qint16(Rules::holeX(band.hole(px)));
+        mStartY = qint16(Rules::rowY(wm.NoCoup));
         mDragging.reset();
         return true;
     }
@@ -204,7 +207,7 @@ bool DragCanvas::Event_MouseDown(int x, int y, Qt::KeyboardModifiers mods, bool 
     const qint64 id = mDragging->id;
     if (id == IdBoutonOk || id == IdBoutonEff) {
         BtnOkEffOn = true;
-        mDragging->image = id == IdBoutonOk ? Pictures::BoutonOkOn() : Pictures::BoutonEffOn();
+        mDragging->image = buttonPicture(id, true);
         RafraichBuffer(true);
     } else if (id == IdCapot) {
         SelMouseCurs(3);
@@ -255,12 +258,12 @@ void DragCanvas::Event_MouseDrag(int x, int y) {
         if (inside && !BtnOkEffOn) {
             SelMouseCurs(1);
             BtnOkEffOn = true;
-            mDragging->image = id == IdBoutonOk ? Pictures::BoutonOkOn() : Pictures::BoutonEffOn();
+            mDragging->image = buttonPicture(id, true);
             RafraichBuffer(false);
         } else if (!inside && BtnOkEffOn) {
             SelMouseCurs(0);
             BtnOkEffOn = false;
-            mDragging->image = id == IdBoutonOk ? Pictures::BoutonOk() : Pictures::BoutonEff();
+            mDragging->image = buttonPicture(id, false);
             RafraichBuffer(false);
         }
         return;
@@ -328,7 +331,7 @@ void DragCanvas::Event_DoublePressed(int, int y) {
     if (BringToFrontOnClick) BringToFront(idx);
 
     const RowBand band(wm);
-    if (mStartX >= kSupLeft) {
+    if (mStartX >= kSupplyLeft) {
         int target = -1;
         const int first = wm.NbTrous == 4 ? 1 : 0;
         const int last = wm.NbTrous == 4 ? 4 : 5;
@@ -337,7 +340,7 @@ void DragCanvas::Event_DoublePressed(int, int y) {
         if (target < 0) target = wm.NbTrous == 4 ? (DerPosEss % 4) + 1 : (DerPosEss + 1) % 6;
         DerPosEss = qint16(target);
         app.OpEnCours = true;
-        EvMouseUP(qint16(RowBand::centreX(target)), qint16(435 - 24 * wm.NoCoup));
+        EvMouseUP(qint16(Rules::holeX(target)), qint16(Rules::rowY(wm.NoCoup)));
     } else if (band.contains(mStartX, mStartY)) {
         wm.Essai[band.hole(mStartX)][wm.NoCoup] = CaseEmpty;
         app.OpEnCours = true;
@@ -382,7 +385,7 @@ void DragCanvas::EvMouseUP(int xIn, int yIn) {
             Fncts::ShowDevError(QStringLiteral("DragCanvas MouseUp, mDragging = Nil and DrapCopyCheck is False !"));
         if (band.contains(x, y)) {
             const int hole = band.hole(x);
-            if (RowBand::centreX(hole) == mStartX && band.centreY() == mStartY) {
+            if (Rules::holeX(hole) == mStartX && Rules::rowY(row) == mStartY) {
                 GameSupport::sfx(Sounds::Tic());
                 DessDrZoneCheck(qint16(hole));
                 RafraichBuffer(true);
@@ -410,7 +413,7 @@ void DragCanvas::EvMouseUP(int xIn, int yIn) {
     };
 
     if (id == IdBoutonOk || id == IdBoutonEff) {
-        item->image = id == IdBoutonOk ? Pictures::BoutonOk() : Pictures::BoutonEff();
+        item->image = buttonPicture(id, false);
         RafraichBuffer(true);
         BtnOkEffOn = false;
         const qint16 n = PicHitNo(x, y, false, true);
@@ -442,19 +445,19 @@ void DragCanvas::EvMouseUP(int xIn, int yIn) {
     if (id == IdCapot) {
         const bool testMode = wm.TricheTest;
         if (gameOver(wm)) {
-            newX = 114;
-            newY = -10;
+            newX = Rules::kCoverX;
+            newY = Rules::kCoverRaisedY;
         } else if (testMode) {
-            newX = qint16(boundValue(newX, -64, width() + 64));
-            newY = qint16(boundValue(newY, -10, height() + 10));
+            newX = qint16(qBound(-64, int(newX), width() + 64));
+            newY = qint16(qBound(-10, int(newY), height() + 10));
         } else {
             if (!wm.JoueurAtriche && (x < 6 || x > 225 || y > 141)) {
                 Fncts::BeepNbT(1);
                 Fncts::MyDialogBox(Localisation::Txt_DeplCapot(), QString(), Localisation::Btn_Ok(), QString(),
                                    QString(), Fncts::DiagNote);
             }
-            newX = 114;
-            newY = 30;
+            newX = Rules::kCoverX;
+            newY = Rules::kCoverClosedY;
         }
         wm.DrapCopyCheck = false;
         comeToRest();
@@ -502,8 +505,8 @@ void DragCanvas::EvMouseUP(int xIn, int yIn) {
     bool rowChanged = false;
     if (onRow) {
         const int hole = band.hole(newX);
-        newX = qint16(RowBand::centreX(hole));
-        newY = qint16(band.centreY());
+        newX = qint16(Rules::holeX(hole));
+        newY = qint16(Rules::rowY(row));
         if (wm.Essai[hole][row] == CaseEmpty) {
             DerPosEss = qint16(hole);
             wm.Essai[hole][row] = qint8(id);
@@ -557,13 +560,13 @@ void DragCanvas::EvMouseUP(int xIn, int yIn) {
         newY = mStartY;
         mPics.removeOne(item);
         rowChanged = true;
-    } else if (mStartX < kSupLeft || newX < 197 || newY > 358) {
+    } else if (mStartX < kSupplyLeft || newX < 197 || newY > 358) {
         GameSupport::sfx(Sounds::Pouet());
         newX = mStartX;
         newY = mStartY;
     } else {
-        newX = qint16(boundValue(newX, kSupLeft, kSupRight));
-        newY = qint16(boundValue(newY, kSupTop, kSupBottom));
+        newX = qint16(qBound(kSupplyLeft, int(newX), kSupplyRight));
+        newY = qint16(qBound(kSupplyTop, int(newY), kSupplyBottom));
         GameSupport::sfx(Sounds::Tic());
         PoussePions(id, newX, newY);
     }
@@ -588,7 +591,7 @@ void DragCanvas::PoussePions(qint64 id, qint64 dropX, qint64 dropY) {
     queue.append({DragPicPtr(), int(qint16(dropX)), int(qint16(dropY))});
     QList<qint64> dist(1, 0);
     for (const DragPicPtr& p : std::as_const(mPics)) {
-        if (p->id < 0 || p->id == id || p->x < kSupLeft || p->y > kSupBottom) continue;
+        if (p->id < 0 || p->id == id || p->x < kSupplyLeft || p->y > kSupplyBottom) continue;
         const Entry e{p, int(qint16(p->x)), int(qint16(p->y))};
         const qint64 dx = e.x - queue.first().x;
         const qint64 dy = e.y - queue.first().y;
@@ -618,26 +621,26 @@ void DragCanvas::PoussePions(qint64 id, qint64 dropX, qint64 dropY) {
         };
         for (;;) {
             // Edges: slide along them, or turn by 45 degrees and start again.
-            if (x > kSupRight) {
-                if (dir == 1) { if (!turn) turn = -1; if (y < kSupTop) doTurn(); else x = kSupRight; }
+            if (x > kSupplyRight) {
+                if (dir == 1) { if (!turn) turn = -1; if (y < kSupplyTop) doTurn(); else x = kSupplyRight; }
                 else if (dir == 2) { if (!turn) turn = y0 > kSupMidY ? -1 : 1; doTurn(); }
-                else if (dir == 3) { if (!turn) turn = 1; if (y > kSupBottom) doTurn(); else x = kSupRight; }
-                else x = kSupRight;
-            } else if (x < kSupLeft) {
-                if (dir == 5) { if (!turn) turn = -1; if (y > kSupBottom) doTurn(); else x = kSupLeft; }
+                else if (dir == 3) { if (!turn) turn = 1; if (y > kSupplyBottom) doTurn(); else x = kSupplyRight; }
+                else x = kSupplyRight;
+            } else if (x < kSupplyLeft) {
+                if (dir == 5) { if (!turn) turn = -1; if (y > kSupplyBottom) doTurn(); else x = kSupplyLeft; }
                 else if (dir == 6) { if (!turn) turn = y0 > kSupMidY ? 1 : -1; doTurn(); }
-                else if (dir == 7) { if (!turn) turn = 1; if (y < kSupTop) doTurn(); else x = kSupLeft; }
-                else x = kSupLeft;
-            } else if (y > kSupBottom) {
-                if (dir == 3) { if (!turn) turn = -1; y = kSupBottom; }
+                else if (dir == 7) { if (!turn) turn = 1; if (y < kSupplyTop) doTurn(); else x = kSupplyLeft; }
+                else x = kSupplyLeft;
+            } else if (y > kSupplyBottom) {
+                if (dir == 3) { if (!turn) turn = -1; y = kSupplyBottom; }
                 else if (dir == 4) { if (!turn) turn = x0 > kSupMidX ? 1 : -1; doTurn(); }
-                else if (dir == 5) { if (!turn) turn = 1; y = kSupBottom; }
-                else y = kSupBottom;
-            } else if (y < kSupTop) {
-                if (dir == 7) { if (!turn) turn = -1; y = kSupTop; }
+                else if (dir == 5) { if (!turn) turn = 1; y = kSupplyBottom; }
+                else y = kSupplyBottom;
+            } else if (y < kSupplyTop) {
+                if (dir == 7) { if (!turn) turn = -1; y = kSupplyTop; }
                 else if (dir == 0) { if (!turn) turn = x0 > kSupMidX ? -1 : 1; doTurn(); }
-                else if (dir == 1) { if (!turn) turn = 1; y = kSupTop; }
-                else y = kSupTop;
+                else if (dir == 1) { if (!turn) turn = 1; y = kSupplyTop; }
+                else y = kSupplyTop;
             }
 
             const Entry* fixed = nullptr;
@@ -663,8 +666,8 @@ void DragCanvas::PoussePions(qint64 id, qint64 dropX, qint64 dropY) {
             y += kStepY[dir];
             if (++steps >= kMaxPushSteps) {
                 // No way out: leave the pawn where it got to, inside the area.
-                x = boundValue(x, kSupLeft, kSupRight);
-                y = boundValue(y, kSupTop, kSupBottom);
+                x = qBound(kSupplyLeft, x, kSupplyRight);
+                y = qBound(kSupplyTop, y, kSupplyBottom);
                 break;
             }
         }

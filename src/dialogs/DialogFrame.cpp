@@ -56,24 +56,22 @@ QRect DialogFrame::mainWindowScreen() {
     const QList<QRect> screens = Platform::display().screenGeometries();
     if (screens.isEmpty()) return QRect(0, 0, 1920, 1080);
     const WinMain* wm = WinMain::current();
-    if (wm) {
-        const QPoint centre = wm->geometry().center();
-        for (const QRect& s : screens)
-            if (s.contains(centre)) return s;
-        // Partly off every screen: the screen it overlaps most.
-        QRect best = screens.first();
-        qint64 bestArea = -1;
-        for (const QRect& s : screens) {
-            const QRect i = s.intersected(wm->geometry());
-            const qint64 area = i.isEmpty() ? 0 : qint64(i.width()) * i.height();
-            if (area > bestArea) {
-                bestArea = area;
-                best = s;
-            }
+    if (!wm) return screens.first();
+    const QPoint centre = wm->geometry().center();
+    for (const QRect& s : screens)
+        if (s.contains(centre)) return s;
+    // Partly off every screen: the screen it overlaps most.
+    QRect best = screens.first();
+    qint64 bestArea = -1;
+    for (const QRect& s : screens) {
+        const QRect i = s.intersected(wm->geometry());
+        const qint64 area = i.isEmpty() ? 0 : qint64(i.width()) * i.height();
+        if (area > bestArea) {
+            bestArea = area;
+            best = s;
         }
-        return best;
     }
-    return screens.first();
+    return best;
 }
 
 QPoint DialogFrame::placementUnder(const QRect& m, const QSize& dialog, const QRect& screen) {
@@ -105,7 +103,6 @@ bool DialogFrame::Event_CancelClosing(bool /*quitting*/) {
         return true;
     }
     Fncts::DrapMenu = DrapMenuTemp;
-    closeAccepted();
     Fncts::WAcrashWinClose(this);
     return false;
 }

@@ -63,8 +63,6 @@ protected:
     void setFrame(const QString& title, int width, int height);
     // Closing by a button: clears DrapMovableModal and closes.
     void FermeFentr();
-    // Extra step of an accepted close (the colour-picker host clears DrapDiagBox).
-    virtual void closeAccepted() {}
 
     // Element 0 is made with the controls (createLabBlockUI), element 1 at opening.
     void createLabBlockUI() { m_labBlockUI = std::make_unique<brixolan::LabBlockUI>(this); }

@@ -155,14 +155,12 @@ void WinNouvPart::BoutonOui_Pressed() {
         wm->ModeFacile = m_chBoxFacile->isChecked();
     }
     if (App* app = App::current()) app->ReponseAlerte = true;
-    DrapMovableModal = false;
-    Close();
+    FermeFentr();
 }
 
 void WinNouvPart::BoutonNon_Pressed() {
     if (App* app = App::current()) app->ReponseAlerte = false;
-    DrapMovableModal = false;
-    Close();
+    FermeFentr();
 }
 
 } // namespace brixolan

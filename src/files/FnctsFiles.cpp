@@ -162,8 +162,8 @@ QList<bool> TransfTxtTabDrap(qint16 count, const QString& sep, const QString& te
 }
 
 QDateTime MemeDate(const QDateTime& d) {
-    if (d.isNull()) return {};
-    return QDateTime(d);
+    // QDateTime is a value type: a copy never changes with the original.
+    return d;
 }
 
 // ==== encodings =============================================================

@@ -225,8 +225,7 @@ bool VerifCouleurs(std::array<qint8, kColours>& list, bool check) {
 ReadOutcome ApplyLines(const QStringList& lines, bool full, bool fileMissing, PrefsAppValues& app,
                        GameState& g) {
     ReadOutcome out;
-    out.complete = false;
-    if (fileMissing) out.complete = VerifCouleurs(g.CoulPions, false);
+    if (fileMissing) VerifCouleurs(g.CoulPions, false); // a fresh colour list
 
     QString launchStamp;
     if (full) {

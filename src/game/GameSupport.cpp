@@ -9,6 +9,15 @@
 
 namespace brixolan::GameSupport {
 
+namespace {
+// The pointer's current position in board points, each coordinate cut to 16 bits.
+QPoint mouseOnBoard(const DragCanvas* canvas) {
+    const QPoint global = Platform::inputState().mousePosition();
+    const QPoint local = canvas ? canvas->mapFromGlobal(global) : global;
+    return {qint16(local.x()), qint16(local.y())};
+}
+} // namespace
+
 void sfx(const SoundPtr& sound) {
     App* app = App::current();
     if (app && app->Sfx) Fncts::PlayT(sound, false);
@@ -27,12 +36,6 @@ void startNewGameWithShake(WinMain& wm) {
 void devError(const QString& detail, bool beep) {
     if (beep) Fncts::BeepNbT(1);
     Fncts::ShowDevError(detail);
-}
-
-QPoint mouseOnBoard(const DragCanvas* canvas) {
-    const QPoint global = Platform::inputState().mousePosition();
-    const QPoint local = canvas ? canvas->mapFromGlobal(global) : global;
-    return {qint16(local.x()), qint16(local.y())};
 }
 
 void refreshCursor(DragCanvas* canvas) {

@@ -4,7 +4,6 @@
 
 #include "util/Sound.h"
 
-#include <QPoint>
 #include <QString>
 
 namespace brixolan {
@@ -19,8 +18,6 @@ void sfx(const SoundPtr& sound);
 // Developer message "Error ! Please contact the authors." + line end + detail,
 // after one beep when `beep` is True.
 void devError(const QString& detail, bool beep = false);
-// The pointer's current position in board points, each coordinate cut to 16 bits.
-QPoint mouseOnBoard(const DragCanvas* canvas);
 // Sets the pointer shape for what lies under the pointer now.
 void refreshCursor(DragCanvas* canvas);
 // A new game under the settings now held, with no unsaved progress, then the

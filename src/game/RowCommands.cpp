@@ -43,13 +43,13 @@ void raiseCoverInTestMode(WinMain& wm, const QString& routine) {
         canvas->BringToFront(n);
 }
 
-} // namespace
-
 // A button pressed on a finished game starts a new one and shakes the cover.
-static void newGameFromButton(WinMain& wm) {
+void newGameFromButton(WinMain& wm) {
     wm.DrapCopyCheck = false;
     GameSupport::startNewGameWithShake(wm);
 }
+
+} // namespace
 
 void WinMain::BtnValider() {
     if (Gagne || Perdu) {
@@ -144,13 +144,13 @@ void WinMain::CopieEssai(bool afterMove) {
                 if (c >= 0)
                     removePawnAt(canvas, Rules::holeX(i), Rules::rowY(r), QStringLiteral("CopieEssai"), c);
                 const qint8 p = Essai[i][r - 1];
-                if (p >= 0 && canvas) {
+                if (p >= 0 && canvas)
                     canvas->AddPicture(RetPion(NoTypPawn, p), qint16(Rules::holeX(i)), qint16(Rules::rowY(r)),
                                        p);
-                    canvas->RafraichBuffer(true);
-                }
                 Essai[i][r] = p;
             }
+            // One redraw for the whole row: nothing is shown in between.
+            if (canvas) canvas->RafraichBuffer(true);
             raiseCoverInTestMode(*this, QStringLiteral("CopieEssai"));
             copied = true;
         }

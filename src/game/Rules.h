@@ -68,4 +68,16 @@ constexpr int pegY(int slot, int row) {
     return rowY(row) + (slot % 2 == 0 ? -5 : 5);
 }
 
+// The cover (centre x, y closed and raised) and the drop zone's centre x.
+inline constexpr int kCoverX = 114;
+inline constexpr int kCoverClosedY = 30;
+inline constexpr int kCoverRaisedY = -10;
+inline constexpr int kDropZoneX = 115;
+
+// The supply area: where supply pawn centres may lie, bounds included.
+inline constexpr int kSupplyLeft = 207;
+inline constexpr int kSupplyRight = 255;
+inline constexpr int kSupplyTop = 11;
+inline constexpr int kSupplyBottom = 348;
+
 } // namespace brixolan::Rules

@@ -19,8 +19,6 @@ using GameSupport::sfx;
 
 namespace {
 
-constexpr int kBoardHeight = 456;
-
 // Reads the number at the start of a field the way the stored text has always
 // been read: leading blanks, a sign, digits and a decimal part; anything
 // else, or nothing, reads as 0.
@@ -146,28 +144,24 @@ void WinMain::Initialisation(bool NouvPartie, qint16 TireComb) {
     // 7. Layout, in drawing order.
     const bool over = Gagne || Perdu;
     const int b = NbTrous == 4 ? 1 : 0;
-    const int du = ModeFacile ? -4 : 0;
-    const int dl = ModeFacile ? 1 : 0;
     auto add = [&](const Picture& pic, int x, int y, int id) {
         if (canvas) canvas->AddPicture(pic, qint16(x), qint16(y), qint16(id));
     };
     if (canvas) {
         if (!over) {
-            add(NbTrous == 4 ? Pictures::DropZone4() : Pictures::DropZone6(), 115, Rules::rowY(NoCoup),
+            add(NbTrous == 4 ? Pictures::DropZone4() : Pictures::DropZone6(), Rules::kDropZoneX, Rules::rowY(NoCoup),
                 IdDropZone);
             if (canvas->mPics.isEmpty() || canvas->mPics.first()->id != IdDropZone)
                 devError(QStringLiteral("Initialisation, DropZone should be drawn first !"));
             canvas->DessDrZoneCheck(-10);
         }
-        add(Pictures::BoutonEff(), 232, kBoardHeight - 66, IdBoutonEff);
-        add(Pictures::BoutonOk(), 232, kBoardHeight - 30, IdBoutonOk);
+        add(Pictures::BoutonEff(), 232, kContentHeight - 66, IdBoutonEff);
+        add(Pictures::BoutonOk(), 232, kContentHeight - 30, IdBoutonOk);
         for (int h = b; h <= 5 - b; ++h)
             add(Pictures::TrouPion(), Rules::holeX(h), 30, IdFixe);
         for (int r = kRows - 1; r >= 0; --r) {
-            for (int c = b + 1; c <= 3; ++c) {
-                add(Pictures::TrouFiche(), 10 * c + 5 + du, Rules::rowY(r) - 5, IdFixe);
-                add(Pictures::TrouFiche(), 10 * c + 5 + dl, Rules::rowY(r) + 5, IdFixe);
-            }
+            for (int s = 2 * b; s < kHoles; ++s)
+                add(Pictures::TrouFiche(), Rules::pegX(s, ModeFacile), Rules::pegY(s, r), IdFixe);
             for (int h = b; h <= 5 - b; ++h)
                 add(Pictures::TrouPion(), Rules::holeX(h), Rules::rowY(r), IdFixe);
         }
@@ -232,7 +226,8 @@ void WinMain::Initialisation(bool NouvPartie, qint16 TireComb) {
                     break;
                 }
             }
-            if (!(x >= 207 && x <= 255 && y >= 11 && y <= 348)) {
+            if (!(x >= Rules::kSupplyLeft && x <= Rules::kSupplyRight && y >= Rules::kSupplyTop &&
+                  y <= Rules::kSupplyBottom)) {
                 x = 31 * v + 179 + Rules::drawInclusive(rng, 0, 9);
                 y = 360 - 33 * m + Rules::drawInclusive(rng, 0, 9);
             }
@@ -242,7 +237,8 @@ void WinMain::Initialisation(bool NouvPartie, qint16 TireComb) {
     CoordPionsPioch.clear();
 
     // 9. Cover, marks, one redraw, and the current row scored silently.
-    add(CreerCapot(), 114, (over || TireComb == TireRejouer) ? -10 : 30, IdCapot);
+    add(CreerCapot(), Rules::kCoverX,
+        (over || TireComb == TireRejouer) ? Rules::kCoverRaisedY : Rules::kCoverClosedY, IdCapot);
     JoueurTriche(true);
     if (CombVue) add(Pictures::ImgCombV(), 16, 16, IdCombVue);
     if (canvas) canvas->RafraichBuffer(true);
@@ -280,7 +276,7 @@ void App::CreerCoordPionsPioch() {
     const DragCanvas* canvas = wm->CanvPlateau();
     if (!canvas) return;
     for (const DragPicPtr& item : canvas->mPics) {
-        if (item->id < 0 || item->x < 207) continue;
+        if (item->id < 0 || item->x < Rules::kSupplyLeft) continue;
         wm->CoordPionsPioch.append(QStringLiteral("%1,%2,%3").arg(item->id).arg(item->x).arg(item->y));
     }
 }

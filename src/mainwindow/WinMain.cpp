@@ -170,7 +170,6 @@ void WinMain::Event_Opening() {
     // quit timer instead of starting a game without a board buffer.
     if (app.DrapOkQuit) return;
 
-    app.DrapOkQuit = false;
     app.DateDuJour = Platform::clock().now();
     m_timerDoEv->setInterval(10);
     Fncts::DrapMenu = false;
@@ -182,9 +181,9 @@ void WinMain::Event_Opening() {
     const QList<QRect> screens = Platform::display().screenGeometries();
     const QRect screen = screens.isEmpty() ? QRect() : screens.first();
     if (screen.width() - kScreenMargin < kContentWidth || screen.height() - kScreenMargin < kContentHeight) {
-        message = QStringLiteral("Error ! Please contact the authors.\n \nThe screen size is too small.");
+        message = Fncts::DevErrorText(QStringLiteral(" \nThe screen size is too small."));
     } else if (!Fncts::DefDossAppDataPref()) {
-        message = QStringLiteral("Error ! Please contact the authors.\n \nImpossible to create the Preferences folder.");
+        message = Fncts::DevErrorText(QStringLiteral(" \nImpossible to create the Preferences folder."));
     }
 
     if (message.isEmpty()) {
@@ -247,7 +246,7 @@ void WinMain::closeEvent(QCloseEvent* event) {
 bool WinMain::Event_CancelClosing(bool quitting) {
     App& app = App::get();
     if (app.DrapOkQuit) {
-        if (!quitting) Fncts::ShowPlainMessage(QStringLiteral("Error ! Please contact the authors.\nThe application should be quitting!"));
+        if (!quitting) Fncts::ShowDevError(QStringLiteral("The application should be quitting!"));
         Fncts::WAcrashWinClose(this);
         return false;
     }
@@ -313,10 +312,10 @@ void showPressed(DragCanvas* canvas, DragPic& item, const Picture& pressed, cons
     canvas->BtnOkEffOn = false;
 }
 
-DragPic* firstItem(DragCanvas* canvas, qint64 id) {
-    for (const DragPicPtr& pic : canvas->mPics)
-        if (pic && pic->id == id) return pic.get();
-    return nullptr;
+// The topmost item of that kind, nullptr when none.
+DragPic* itemOfKind(DragCanvas* canvas, qint64 id) {
+    const int n = canvas->FindId(id);
+    return n < 0 ? nullptr : canvas->mPics.at(n).get();
 }
 } // namespace
 
@@ -333,9 +332,9 @@ bool WinMain::Event_KeyDown(const QString& key) {
     if (ok) {
         const Qt::KeyboardModifiers mods = Platform::inputState().modifiers();
         DrapCopyCheck = mods & (Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier);
-        DragPic* item = firstItem(m_canvas, IdBoutonOk);
+        DragPic* item = itemOfKind(m_canvas, IdBoutonOk);
         if (!item) {
-            Fncts::ShowPlainMessage(QStringLiteral("Error ! Please contact the authors.\nKeyDown, ImgDrag = Nil !"));
+            Fncts::ShowDevError(QStringLiteral("KeyDown, ImgDrag = Nil !"));
             DrapCopyCheck = false;
             return true;
         }
@@ -344,9 +343,9 @@ bool WinMain::Event_KeyDown(const QString& key) {
         return true;
     }
 
-    DragPic* item = firstItem(m_canvas, IdBoutonEff);
+    DragPic* item = itemOfKind(m_canvas, IdBoutonEff);
     if (!item) {
-        Fncts::ShowPlainMessage(QStringLiteral("Error ! Please contact the authors.\nKeyDown, ImgDrag = Nil !"));
+        Fncts::ShowDevError(QStringLiteral("KeyDown, ImgDrag = Nil !"));
         return true;
     }
     showPressed(m_canvas, *item, Pictures::BoutonEffOn(), Pictures::BoutonEff());

@@ -3,8 +3,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <map>
 #include <QImageReader>
+
+#include <map>
 
 namespace brixolan {
 

@@ -2,10 +2,11 @@
 // captions), the skin's backdrop and menu marks, and the volume of all sounds.
 
 #include "app/App.h"
+#include "app/Menubar.h"
 #include "board/DragCanvas.h"
+#include "game/GameSupport.h"
 #include "mainwindow/WinMain.h"
 #include "pieces/Catalogue.h"
-#include "app/Menubar.h"
 #include "util/Fncts.h"
 #include "util/Localisation.h"
 
@@ -91,11 +92,6 @@ QString levelCaption(const QAction* item, int level) {
     case NivNormal: return Localisation::Menu_OptNivNormal();
     default: return Localisation::Menu_OptNivExpert();
     }
-}
-
-void internalError(const QString& detail) {
-    Fncts::BeepNbT(1);
-    Fncts::ShowDevError(detail);
 }
 
 } // namespace
@@ -185,7 +181,8 @@ void App::ChargerSkin() {
     if (const Picture* backdrop = backdropOfSkin(skin)) {
         if (DragCanvas* canvas = wm->CanvPlateau()) canvas->Backdrop = *backdrop;
     } else {
-        internalError(QStringLiteral("ChargerSkin, Which Skin ?\nNoSkin = %1\nDerFonds = 5").arg(skin));
+        GameSupport::devError(
+            QStringLiteral("ChargerSkin, Which Skin ?\nNoSkin = %1\nDerFonds = 5").arg(skin), true);
     }
     for (int i = 0; i <= 5; ++i) {
         if (QAction* item = OptionsSkin(i)) {
@@ -199,23 +196,19 @@ void App::ChargerSkin() {
 
 Picture WinMain::RetPion(qint8 style, qint8 colour) {
     if (style < 0 || style > 3) {
-        internalError(QStringLiteral("RetPion, Which Pawn Type ?\nNoTypPawn = %1").arg(int(style)));
+        GameSupport::devError(QStringLiteral("RetPion, Which Pawn Type ?\nNoTypPawn = %1").arg(int(style)),
+                              true);
         return Pictures::ImgTriche();
     }
-    if (style == PawnCouleurs || style == PawnToons) {
-        if (colour < 0 || colour > 11) {
-            internalError(QStringLiteral("RetPion, Which Pawn ?\ncNbre = %1").arg(int(colour)));
-            return Pictures::ImgTriche();
-        }
-        return style == PawnCouleurs ? Pictures::PionCoul(colour) : Pictures::PionToons(colour);
+    if (colour < 0 || colour > 11) {
+        GameSupport::devError(QStringLiteral("RetPion, Which Pawn ?\ncNbre = %1").arg(int(colour)), true);
+        return Pictures::ImgTriche();
     }
+    if (style == PawnCouleurs) return Pictures::PionCoul(colour);
+    if (style == PawnToons) return Pictures::PionToons(colour);
     // Letters and symbols: an overlay over the plain pawn of the background colour.
     const qint8 setting = style == PawnLettres ? App::get().CoulLettr : App::get().CoulSymb;
     const qint8 background = setting == 12 ? colour : setting;
-    if (colour < 0 || colour > 11) {
-        internalError(QStringLiteral("RetPion, Which Pawn ?\ncNbre = %1").arg(int(colour)));
-        return Pictures::ImgTriche();
-    }
     const Picture under = RetPion(PawnCouleurs, background);
     const Picture& overlay = style == PawnLettres ? Pictures::PionLettr(colour) : Pictures::PionSymb(colour);
     const qint16 W = qint16(Pictures::PionCoul_A().width());
@@ -226,7 +219,7 @@ Picture WinMain::RetPion(qint8 style, qint8 colour) {
 Picture WinMain::RetFiche(qint8 peg) {
     if (peg == FicheWhite) return Pictures::FicheB();
     if (peg == FicheBlack) return Pictures::FicheN();
-    internalError(QStringLiteral("RetFiche, Which Fiche ?\ncNbre = %1").arg(int(peg)));
+    GameSupport::devError(QStringLiteral("RetFiche, Which Fiche ?\ncNbre = %1").arg(int(peg)), true);
     return Pictures::ImgTriche();
 }
 
@@ -257,7 +250,7 @@ QColor WinMain::GetCouleur(const QImage& pixels, qint16 width, qint16 height, qi
 
 Picture WinMain::CreerCapot() {
     if (NoSkin < 0 || NoSkin > 5)
-        internalError(QStringLiteral("CreerCapot, Which Skin ?\nNoSkin = %1").arg(int(NoSkin)));
+        GameSupport::devError(QStringLiteral("CreerCapot, Which Skin ?\nNoSkin = %1").arg(int(NoSkin)), true);
     const Picture& cover = coverOfSkin(NoSkin);
 
     const QImage sampled = Fncts::GetPctDeSetImg(cover, App::get().EcrFdpi - 1);
@@ -297,8 +290,8 @@ Picture WinMain::CreerCapot() {
         if (ModeFacile) level += QStringLiteral(" - ") + Localisation::Menu_OptFacile(QString());
         const int width = int(fm2.horizontalAdvance(level));
         if (width > kLongest)
-            Fncts::ShowPlainMessage(
-                Fncts::DevErrorText(QStringLiteral("CreerCapot, The text '") + level + QStringLiteral("' is too long !")));
+            Fncts::ShowDevError(QStringLiteral("CreerCapot, The text '") + level +
+                                QStringLiteral("' is too long !"));
         // A very long caption would start left of the layer: keep it on it.
         const int x2 = std::max(0, int((495 - width) / 2.0));
         p.drawText(QPointF(x2, 129), fm2.elidedText(level, Qt::ElideRight, kLongest));

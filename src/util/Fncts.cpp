@@ -11,7 +11,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <numeric>
 
 namespace brixolan::Fncts {
 
@@ -196,8 +195,8 @@ QString FracTexte(const QString& text, int part) {
         const qsizetype to = text.indexOf(placeholder, from);
         return to < 0 ? text.mid(from) : text.mid(from, to - from);
     }
-    ShowPlainMessage(QStringLiteral("Error ! Please contact the authors.\nFracTexte. Partie = ") +
-                     QString::number(part) + QStringLiteral("\n \n") + text);
+    ShowDevError(QStringLiteral("FracTexte. Partie = ") + QString::number(part) + QStringLiteral("\n \n") +
+                 text);
     return {};
 }
 
@@ -296,13 +295,12 @@ void WAcrashWinClose(QWidget*) {}
 // ---- pictures -----------------------------------------------------------------
 
 QImage GetPctDeSetImg(const Picture& picture, int n) {
-    const QList<QImage>& reps = picture.representations();
+    // Images are shared, not copied: sorting a copy of the list is cheap.
+    QList<QImage> reps = picture.representations();
     if (reps.isEmpty()) return {};
-    QList<int> order(reps.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&reps](int a, int b) { return reps[a].width() < reps[b].width(); });
-    return reps[order[qBound(0, n, int(order.size()) - 1)]];
+    std::stable_sort(reps.begin(), reps.end(),
+                     [](const QImage& a, const QImage& b) { return a.width() < b.width(); });
+    return reps[qBound(0, n, int(reps.size()) - 1)];
 }
 
 } // namespace brixolan::Fncts

@@ -15,14 +15,18 @@ using brixolan::test::FakePlatform;
 
 namespace {
 
-// "Name" or "Name[i]" for each entry of a menu, in screen order, submenu
-// members following their submenu.
+// "Name", or "Name[i]" for a member of an item array.
+QString key(QAction* a) {
+    const QVariant index = a->property("index");
+    return index.isValid() ? QStringLiteral("%1[%2]").arg(a->objectName()).arg(index.toLongLong()) : a->objectName();
+}
+
+// The key of each entry of a menu, in screen order, submenu members
+// following their submenu.
 QStringList entries(QMenu* menu) {
     QStringList out;
     for (QAction* a : menu->actions()) {
-        const QVariant index = a->property("index");
-        out << (index.isValid() ? QStringLiteral("%1[%2]").arg(a->objectName()).arg(index.toLongLong())
-                                : a->objectName());
+        out << key(a);
         if (a->menu()) out << entries(a->menu());
     }
     return out;
@@ -41,11 +45,6 @@ QList<QAction*> allItems(QMenuBar* bar) {
         walk(top->menu());
     }
     return out;
-}
-
-QString key(QAction* a) {
-    const QVariant index = a->property("index");
-    return index.isValid() ? QStringLiteral("%1[%2]").arg(a->objectName()).arg(index.toLongLong()) : a->objectName();
 }
 
 } // namespace

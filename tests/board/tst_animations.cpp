@@ -161,7 +161,7 @@ void TestAnimations::refusedStarts_data() {
     QTest::addColumn<QString>("message");
     QTest::newRow("lift without a cover") << 0 << devText("DeplacerCapot, ImgDragNo = -1 !");
     QTest::newRow("shake without a cover") << 1 << devText("VibrerCapot, ImgDrag = Nil !");
-    QTest::newRow("bounce of a pawn") << 2 << devText("VibrerCapot, ImgDrag = Nil !");
+    QTest::newRow("bounce of the OK button") << 2 << devText("VibrerCapot, ImgDrag = Nil !");
     QTest::newRow("climb without the layer")
         << 3 << devText("DeplacerDropZone, ImgDragNoA or ImgDragNoB = -1 !");
     QTest::newRow("climb from the last row") << 4 << devText("DeplacerDropZone, NoCoup = 15 !");
@@ -174,9 +174,9 @@ void TestAnimations::refusedStarts() {
     if (which <= 1) g.canvas->mPics.removeAt(g.canvas->PicIDNo(IdCapot));
     if (which == 3) g.canvas->mPics.removeAt(g.canvas->PicIDNo(IdCheckLayer));
     if (which == 4) g.wm->NoCoup = 15;
-    const DragPicPtr pawn = g.canvas->mPics.at(g.canvas->PicHitNo(232, 426, false, false));
+    const DragPicPtr okButton = g.canvas->mPics.at(g.canvas->PicHitNo(232, 426, false, false));
     if (which == 2) {
-        g.canvas->mDragging = pawn;
+        g.canvas->mDragging = okButton;
         g.canvas->mDragNo = 3;
     }
     const qint16 noCoup = g.wm->NoCoup;
@@ -202,7 +202,7 @@ void TestAnimations::refusedStarts() {
     QVERIFY(Fncts::DrapMenu);
     QVERIFY(!g.timer()->isActive());
     QCOMPARE(g.wm->NoCoup, noCoup);
-    if (which == 2) QCOMPARE(g.canvas->mDragging, pawn); // the drag is left as it was
+    if (which == 2) QCOMPARE(g.canvas->mDragging, okButton); // the drag is left as it was
 }
 
 void TestAnimations::dropZoneRemoval() {
