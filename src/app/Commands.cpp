@@ -237,16 +237,4 @@ bool App::_EditEffEss_Action() {
     wm->EffEssEnCoursA();
     return true;
 }
-
-// ---- commands of other windows, not built here yet ------------------------
-
-bool App::_AppleApropos_Action() { return true; }
-bool App::_ApplePrefs_Action() { return true; }
-bool App::_AppleVMaJ_Action() { return true; }
-bool App::_FichierEnregistrerPartie_Action() { return true; }
-bool App::_FichierNouvPartEssai_Action() { return true; }
-bool App::_FichierOuvrirPartie_Action() { return true; }
-bool App::_FichierNouvPartPpap_Action() { return true; }
-bool App::_FichierCombPressPap_Action() { return true; }
-
 } // namespace brixolan

@@ -216,7 +216,6 @@ bool WinMain::UpdateCheckDue() const {
 
 // Stand-ins until the about box and the update check exist.
 void WinMain::ShowAboutBox() {}
-void WinMain::SendUpdateRequest() {}
 
 void WinMain::FinWMopen() {
     Fncts::DrapMenu = true;
