@@ -237,4 +237,5 @@ bool App::_EditEffEss_Action() {
     wm->EffEssEnCoursA();
     return true;
 }
+
 } // namespace brixolan
