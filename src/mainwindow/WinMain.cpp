@@ -4,6 +4,7 @@
 #include "app/Menubar.h"
 #include "board/DragCanvas.h"
 #include "files/FnctsFiles.h"
+#include "mainwindow/UpdateCheck.h"
 #include "mainwindow/WinControle.h"
 #include "pieces/Catalogue.h"
 #include "util/Fncts.h"
@@ -114,10 +115,16 @@ void WinMain::CreateControls() {
     m_timerVerMaJ = makeTimer("TimerVerMaJ", 1);
     m_timerQuit = makeTimer("TimerQuit", kQuitDelayMs);
     m_timerDoEv = makeTimer("TimerDoEv", 1);
+    connect(m_timerVerMaJ, &QTimer::timeout, this, &WinMain::TimerVerMaJ_Action);
     connect(m_timerQuit, &QTimer::timeout, this, &WinMain::TimerQuit_Action);
     connect(m_timerDoEv, &QTimer::timeout, this, &WinMain::TimerDoEv_Action);
 
     m_labBlockUI = std::make_unique<brixolan::LabBlockUI>(this);
+
+    m_urlCnctVerMaJ = new UpdateConnection(this);
+    m_urlCnctVerMaJ->setObjectName(QStringLiteral("URLCnctVerMaJ"));
+    connect(m_urlCnctVerMaJ, &UpdateConnection::ContentReceived, this, &WinMain::URLCnctVerMaJ_ContentReceived);
+    connect(m_urlCnctVerMaJ, &UpdateConnection::Error, this, &WinMain::URLCnctVerMaJ_Error);
 
     m_labelDebug = new QLabel(QStringLiteral("LabelDebug"), this);
     m_labelDebug->setObjectName(QStringLiteral("LabelDebug"));

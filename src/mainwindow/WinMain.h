@@ -26,6 +26,7 @@ namespace brixolan {
 
 class DragCanvas;
 class LabBlockUI;
+class UpdateConnection;
 
 class WinMain : public QMainWindow, public GameState {
     Q_OBJECT
@@ -45,6 +46,7 @@ public:
     QTimer* TimerDoEv() const { return m_timerDoEv; }
     QLabel* LabBlockUI(qint64 index) const;
     QLabel* LabelDebug() const { return m_labelDebug; }
+    UpdateConnection* URLCnctVerMaJ() const { return m_urlCnctVerMaJ; }
 
     void Layout();
     void CreateControls();
@@ -63,8 +65,14 @@ public:
     bool UpdateCheckDue() const;
     // The about box, shown modally at the end of opening after a first launch.
     void ShowAboutBox();
-    // Sends the update request (end of opening, when due).
+    // ==== update check (mainwindow/UpdateCheck.cpp) ======================
+    // Sends the update request (end of opening when due, the menu command).
     void SendUpdateRequest();
+    // The connection's events: store the text and arm TimerVerMaJ.
+    void URLCnctVerMaJ_ContentReceived(const QString& url, int status, const QByteArray& content);
+    void URLCnctVerMaJ_Error(int number, const QString& message);
+    // Hands the stored text to the reader once the board is idle.
+    void TimerVerMaJ_Action();
 
     // Positions: the program's window positions and sizes are those of the
     // content area, i.e. the board canvas (266 x 456 points). In Qt the menu
@@ -177,6 +185,7 @@ private:
     QTimer* m_timerDoEv = nullptr;
     std::unique_ptr<brixolan::LabBlockUI> m_labBlockUI;
     QLabel* m_labelDebug = nullptr;
+    UpdateConnection* m_urlCnctVerMaJ = nullptr;
 };
 
 } // namespace brixolan

@@ -1,0 +1,86 @@
+#pragma once
+
+// The update check: the address of the version text, the connection that
+// fetches it, and the reader that decides what the answer means.
+//
+// The connection's two events only store text (Fncts::TexteVerMaJ) and arm
+// WinMain::TimerVerMaJ; the timer hands the text to Fncts::VrfVerMaJ once the
+// board is idle, so no dialog is ever shown from inside a network event.
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace brixolan {
+
+namespace UpdateCheck {
+
+// Path of the version text on the maker's web host.
+inline constexpr char kVersionTextPath[] = "/Zuno/NtVers/Brixolan_V.txt";
+inline constexpr int kTimeoutMs = 10000;
+
+// "https://" + the configured web host + the version text's path, or the
+// address a test set.
+QUrl RequestUrl();
+// The transfer time-out of the request, in ms.
+int TimeoutMs();
+// The host the release page must be on: the request's own host.
+QString ConfiguredHost();
+// Tests only: fetch the version text below `base` (any scheme, e.g. a local
+// server) with this time-out. An empty base puts the program's own back.
+void SetEndpointForTests(const QUrl& base, int timeoutMs);
+
+enum class Outcome { ServerError, Unreadable, UpToDate, NewerVersion };
+
+struct Reading {
+    Outcome outcome = Outcome::ServerError;
+    QString versionLine;
+    // The release notes, reformatted for the dialog (one bullet per line).
+    QString notes;
+    // The "Site Web" page: line 2, set only when the text is readable.
+    QUrl releasePage;
+    // The version history page, derived from line 0 (the requested address).
+    QUrl historyPage;
+};
+
+// Decides what a stored text means. `stored` is line 0 (the address that was
+// requested), a line end, then the server's text; or an error text without
+// any line end. `host` is the only host the release page may name.
+Reading ReadVersionText(const QString& stored, const QString& shortVersion, const QString& host);
+
+} // namespace UpdateCheck
+
+// The URL connection of the update check. Every GET goes through one access
+// manager, with certificates verified and redirects kept to the same origin.
+// A reply that carries an HTTP status (404 included) is content; anything
+// else (no connection, TLS, time-out, refused redirect) is an error.
+class UpdateConnection : public QObject {
+    Q_OBJECT
+public:
+    explicit UpdateConnection(QObject* parent = nullptr);
+    // Returns at once; one of the two signals follows.
+    void Send(const QUrl& url, int timeoutMs);
+
+signals:
+    // `url` is the address that was requested, whatever a redirect reported.
+    void ContentReceived(const QString& url, int status, const QByteArray& content);
+    void Error(int number, const QString& message);
+
+private:
+    void replyFinished(QNetworkReply* reply);
+    QNetworkAccessManager* m_manager;
+};
+
+namespace Fncts {
+// Reads the stored update text and shows its outcome. True when the board is
+// busy and it must be called again later; False once the text was handled.
+bool VrfVerMaJ(const QString& shortVersion, const QString& txtUpToDate, const QString& txtNewVersion,
+               const QString& txtCannotCheck, const QString& btnOk, const QString& btnHistory,
+               const QString& btnWebSite, const QString& btnClose);
+} // namespace Fncts
+
+} // namespace brixolan
