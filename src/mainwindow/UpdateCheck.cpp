@@ -62,9 +62,13 @@ QUrl RequestUrl() {
     return url;
 }
 
-int TimeoutMs() { return g_testBase.isEmpty() ? kTimeoutMs : g_testTimeoutMs; }
+int TimeoutMs() {
+    return g_testBase.isEmpty() ? kTimeoutMs : g_testTimeoutMs;
+}
 
-QString ConfiguredHost() { return RequestUrl().host(); }
+QString ConfiguredHost() {
+    return RequestUrl().host();
+}
 
 void SetEndpointForTests(const QUrl& base, int timeoutMs) {
     g_testBase = base;
@@ -100,7 +104,8 @@ Reading ReadVersionText(const QString& stored, const QString& shortVersion, cons
         reading.versionLine = line(3);
     }
 
-    const qsizetype notesStart = line1.size() + 1 + line2.size() + 1 + reading.versionLine.size() + 1 + skipped;
+    const qsizetype notesStart =
+        line1.size() + 1 + line2.size() + 1 + reading.versionLine.size() + 1 + skipped;
     QString notes = notesStart < work.size() ? work.mid(notesStart) : QString();
     while (notes.endsWith(QLatin1Char('\n')))
         notes.chop(1);
@@ -110,7 +115,8 @@ Reading ReadVersionText(const QString& stored, const QString& shortVersion, cons
     if (dash >= 0) notes.replace(dash, 3, QStringLiteral("\u2022 "));
     reading.notes = notes;
 
-    reading.historyPage = QUrl(line0.left(qMax<qsizetype>(0, line0.size() - 6)) + QStringLiteral("_AffV.html"));
+    reading.historyPage =
+        QUrl(line0.left(qMax<qsizetype>(0, line0.size() - 6)) + QStringLiteral("_AffV.html"));
 
     const bool readable = line1.startsWith(QLatin1String("Release Notes"), Qt::CaseInsensitive) &&
                           line2.startsWith(QLatin1String("https://"), Qt::CaseInsensitive) &&
@@ -131,7 +137,8 @@ Reading ReadVersionText(const QString& stored, const QString& shortVersion, cons
 
 // ---- the connection ---------------------------------------------------------
 
-UpdateConnection::UpdateConnection(QObject* parent) : QObject(parent), m_manager(new QNetworkAccessManager(this)) {
+UpdateConnection::UpdateConnection(QObject* parent)
+    : QObject(parent), m_manager(new QNetworkAccessManager(this)) {
     // Certificates are verified (Qt's default) and never ignored.
     m_manager->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
     connect(m_manager, &QNetworkAccessManager::finished, this, &UpdateConnection::replyFinished);
@@ -151,10 +158,12 @@ void UpdateConnection::replyFinished(QNetworkReply* reply) {
     // Content and server-side errors (4xx, 5xx) still came with an HTTP
     // reply: content. Network, proxy and protocol failures (a refused
     // redirect, a cut transfer) did not.
-    const bool contentError = (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError) ||
-                              (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
+    const bool contentError =
+        (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError) ||
+        (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
     if (status.isValid() && (error == QNetworkReply::NoError || contentError)) {
-        emit ContentReceived(reply->request().url().toString(QUrl::FullyEncoded), status.toInt(), reply->readAll());
+        emit ContentReceived(reply->request().url().toString(QUrl::FullyEncoded), status.toInt(),
+                             reply->readAll());
     } else {
         emit Error(error, reply->errorString());
     }
@@ -162,7 +171,9 @@ void UpdateConnection::replyFinished(QNetworkReply* reply) {
 
 // ---- the main window's side -------------------------------------------------
 
-void WinMain::SendUpdateRequest() { m_urlCnctVerMaJ->Send(UpdateCheck::RequestUrl(), UpdateCheck::TimeoutMs()); }
+void WinMain::SendUpdateRequest() {
+    m_urlCnctVerMaJ->Send(UpdateCheck::RequestUrl(), UpdateCheck::TimeoutMs());
+}
 
 void WinMain::URLCnctVerMaJ_ContentReceived(const QString& url, int status, const QByteArray& content) {
     Q_UNUSED(status); // a 404 page is read like any other text
@@ -184,10 +195,10 @@ void WinMain::URLCnctVerMaJ_Error(int number, const QString& message) {
 }
 
 void WinMain::TimerVerMaJ_Action() {
-    const bool later = Fncts::VrfVerMaJ(App::ShortVersion(), Localisation::Txt_Ver_a_jour(), Localisation::Txt_Ver_Nouv(),
-                                        Localisation::Txt_Ver_MaJ_impo(), Localisation::Btn_Ok(),
-                                        Localisation::Btn_Historic(), Localisation::Btn_SiteWeb(),
-                                        Localisation::Btn_Fermer());
+    const bool later = Fncts::VrfVerMaJ(App::ShortVersion(), Localisation::Txt_Ver_a_jour(),
+                                        Localisation::Txt_Ver_Nouv(), Localisation::Txt_Ver_MaJ_impo(),
+                                        Localisation::Btn_Ok(), Localisation::Btn_Historic(),
+                                        Localisation::Btn_SiteWeb(), Localisation::Btn_Fermer());
     if (later) {
         if (m_timerVerMaJ->interval() != kRetryMs) m_timerVerMaJ->setInterval(kRetryMs);
         m_timerVerMaJ->setSingleShot(true);
@@ -221,22 +232,27 @@ bool Fncts::VrfVerMaJ(const QString& shortVersion, const QString& txtUpToDate, c
             BeepNbT(1);
             AlertVerAjour = true;
         }
-        const int answer = MyDialogBox(txtNewVersion, reading.versionLine + QLatin1String(kLineEnd) + reading.notes,
-                                       btnWebSite, btnClose, btnHistory, DiagNote);
-        if (answer == RepAction) urls.openUrl(reading.releasePage);
-        else if (answer == RepAlternate) urls.openUrl(reading.historyPage);
+        const int answer =
+            MyDialogBox(txtNewVersion, reading.versionLine + QLatin1String(kLineEnd) + reading.notes,
+                        btnWebSite, btnClose, btnHistory, DiagNote);
+        if (answer == RepAction)
+            urls.openUrl(reading.releasePage);
+        else if (answer == RepAlternate)
+            urls.openUrl(reading.historyPage);
     } else if (!AlertVerAjour) {
         // The quiet check at start-up reports only a newer version.
         AlertVerAjour = true;
     } else if (reading.outcome == Outcome::UpToDate) {
-        if (MyDialogBox(txtUpToDate, reading.versionLine, btnOk, btnHistory, QString(), DiagNote) == RepCancel)
+        if (MyDialogBox(txtUpToDate, reading.versionLine, btnOk, btnHistory, QString(), DiagNote) ==
+            RepCancel)
             urls.openUrl(reading.historyPage);
     } else if (reading.outcome == Outcome::Unreadable) {
         BeepNbT(1);
         MyDialogBox(txtCannotCheck, QString(), btnOk, QString(), QString(), DiagCaution);
     } else {
         BeepNbT(1);
-        MyDialogBox(txtCannotCheck, QStringLiteral("Server Error ") + taken, btnOk, QString(), QString(), DiagCaution);
+        MyDialogBox(txtCannotCheck, QStringLiteral("Server Error ") + taken, btnOk, QString(), QString(),
+                    DiagCaution);
     }
 
     // A reply that arrived while the dialog was up waits for its own turn.

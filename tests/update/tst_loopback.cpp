@@ -132,6 +132,7 @@ private slots:
         UpdateCheck::SetEndpointForTests(QUrl(), 0);
     }
 
+    // clang-format off
     void plainHttpAnswers_data() {
         QTest::addColumn<QByteArray>("response");
         QTest::addColumn<QString>("shown");
@@ -148,6 +149,7 @@ private slots:
                                   u"votre connexion internet ou réessayer plus tard.")
             << 1;
     }
+    // clang-format on
     void plainHttpAnswers() {
         QFETCH(QByteArray, response);
         LocalServer server;
@@ -164,7 +166,8 @@ private slots:
         QTEST(fp.boxes.requests.first().icon, "icon");
         if (QByteArray(QTest::currentDataTag()) == "up to date") {
             // The history page lies beside our own request's address.
-            QCOMPARE(fp.urls.opened, (QList<QUrl>{server.base().resolved(QUrl("/Zuno/NtVers/Brixolan_AffV.html"))}));
+            QCOMPARE(fp.urls.opened,
+                     (QList<QUrl>{server.base().resolved(QUrl("/Zuno/NtVers/Brixolan_AffV.html"))}));
         }
         QVERIFY(Fncts::DrapMenu);
         QVERIFY(!win->TimerVerMaJ()->isActive());
@@ -172,13 +175,15 @@ private slots:
 
     void selfSignedHttpsIsAServerError() {
         const QString openssl = QStandardPaths::findExecutable(QStringLiteral("openssl"));
-        if (openssl.isEmpty()) QSKIP("openssl is needed to make the throwaway certificate (scripts/setup.sh)");
+        if (openssl.isEmpty())
+            QSKIP("openssl is needed to make the throwaway certificate (scripts/setup.sh)");
         QVERIFY2(QSslSocket::supportsSsl(), "Qt's TLS backend is missing");
         QTemporaryDir dir;
         QProcess make;
-        make.start(openssl, {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
-                             "-keyout", dir.filePath("key.pem"), "-out", dir.filePath("cert.pem"), "-days", "1",
-                             "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
+        make.start(openssl,
+                   {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                    "-keyout", dir.filePath("key.pem"), "-out", dir.filePath("cert.pem"), "-days", "1",
+                    "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
         QVERIFY(make.waitForFinished(30000));
         QCOMPARE(make.exitCode(), 0);
         QFile certFile(dir.filePath("cert.pem")), keyFile(dir.filePath("key.pem"));
@@ -197,8 +202,10 @@ private slots:
 
         win->SendUpdateRequest();
         QTRY_COMPARE_WITH_TIMEOUT(fp.boxes.requests.size(), 1, kWaitMs);
-        const QString explanation = QStringLiteral("Server Error ") + QString::number(QNetworkReply::SslHandshakeFailedError);
-        QVERIFY2(fp.boxes.requests.first().message.contains(explanation), qPrintable(fp.boxes.requests.first().message));
+        const QString explanation =
+            QStringLiteral("Server Error ") + QString::number(QNetworkReply::SslHandshakeFailedError);
+        QVERIFY2(fp.boxes.requests.first().message.contains(explanation),
+                 qPrintable(fp.boxes.requests.first().message));
         QCOMPARE(fp.boxes.requests.first().icon, 1);
         QVERIFY(server.handshakes >= 1);
         QVERIFY(server.paths.isEmpty()); // nothing was asked over the unverified channel
@@ -209,7 +216,8 @@ private slots:
         other.respond = [](const QByteArray&) { return httpResponse(200, versionText("1.6.9")); };
         LocalServer server;
         server.respond = [&](const QByteArray&) {
-            return httpResponse(302, "", "Location: " + other.base().toEncoded() + "/Zuno/NtVers/Brixolan_V.txt\r\n");
+            return httpResponse(302, "",
+                                "Location: " + other.base().toEncoded() + "/Zuno/NtVers/Brixolan_V.txt\r\n");
         };
         QVERIFY(server.listening() && other.listening());
         UpdateCheck::SetEndpointForTests(server.base(), 5000);
@@ -217,8 +225,10 @@ private slots:
 
         win->SendUpdateRequest();
         QTRY_COMPARE_WITH_TIMEOUT(fp.boxes.requests.size(), 1, kWaitMs);
-        const QString explanation = QStringLiteral("Server Error ") + QString::number(QNetworkReply::InsecureRedirectError);
-        QVERIFY2(fp.boxes.requests.first().message.contains(explanation), qPrintable(fp.boxes.requests.first().message));
+        const QString explanation =
+            QStringLiteral("Server Error ") + QString::number(QNetworkReply::InsecureRedirectError);
+        QVERIFY2(fp.boxes.requests.first().message.contains(explanation),
+                 qPrintable(fp.boxes.requests.first().message));
         QVERIFY(other.paths.isEmpty());
     }
 
@@ -237,7 +247,8 @@ private slots:
         QCOMPARE(server.paths, (QList<QByteArray>{"/Zuno/NtVers/Brixolan_V.txt", "/moved.txt"}));
         QVERIFY(fp.boxes.requests.first().message.endsWith(QStringLiteral("v.1.6.9")));
         // The history page comes from our request, not from where it was moved.
-        QCOMPARE(fp.urls.opened, (QList<QUrl>{server.base().resolved(QUrl("/Zuno/NtVers/Brixolan_AffV.html"))}));
+        QCOMPARE(fp.urls.opened,
+                 (QList<QUrl>{server.base().resolved(QUrl("/Zuno/NtVers/Brixolan_AffV.html"))}));
     }
 
     void silentServerTimesOut() {
@@ -248,8 +259,10 @@ private slots:
         win->SendUpdateRequest();
         QTRY_COMPARE_WITH_TIMEOUT(fp.boxes.requests.size(), 1, kWaitMs);
         QCOMPARE(server.paths.size(), 1);
-        const QString explanation = QStringLiteral("Server Error ") + QString::number(QNetworkReply::OperationCanceledError);
-        QVERIFY2(fp.boxes.requests.first().message.contains(explanation), qPrintable(fp.boxes.requests.first().message));
+        const QString explanation =
+            QStringLiteral("Server Error ") + QString::number(QNetworkReply::OperationCanceledError);
+        QVERIFY2(fp.boxes.requests.first().message.contains(explanation),
+                 qPrintable(fp.boxes.requests.first().message));
         QCOMPARE(fp.beeper.count, 1);
     }
 
@@ -291,7 +304,8 @@ private slots:
         QVERIFY(app.MenuItemChosen(AppleVMaJ()));
         QTRY_COMPARE_WITH_TIMEOUT(fp.boxes.requests.size(), 1, kWaitMs);
         QCOMPARE(server.paths.size(), 2);
-        QCOMPARE(fp.boxes.requests.first().message, QString::fromUtf16(u"Cette version est à jour.\n \nv.1.6.9"));
+        QCOMPARE(fp.boxes.requests.first().message,
+                 QString::fromUtf16(u"Cette version est à jour.\n \nv.1.6.9"));
         QVERIFY(Fncts::AlertVerAjour);
     }
 

@@ -21,9 +21,13 @@ const QString kHistory = QStringLiteral("https://updates.test/Zuno/NtVers/Brixol
 const QString kRelease = QStringLiteral("https://updates.test/brixolan/");
 
 // What the content event stores: the requested address, a line end, the body.
-QString stored(const QString& body) { return kRequest + QLatin1Char('\n') + body; }
+QString stored(const QString& body) {
+    return kRequest + QLatin1Char('\n') + body;
+}
 
-QString fr(const char16_t* text) { return QString::fromUtf16(text); }
+QString fr(const char16_t* text) {
+    return QString::fromUtf16(text);
+}
 
 bool readNow() {
     return Fncts::VrfVerMaJ(QStringLiteral("1.6.9"), fr(u"Cette version est à jour."),
@@ -45,7 +49,9 @@ class TestReader : public QObject {
     FakePlatform& fp = FakePlatform::instance();
 
 private slots:
-    void initTestCase() { UpdateCheck::SetEndpointForTests(QUrl(QStringLiteral("https://updates.test")), 1000); }
+    void initTestCase() {
+        UpdateCheck::SetEndpointForTests(QUrl(QStringLiteral("https://updates.test")), 1000);
+    }
 
     void init() {
         delete WinMain::current();
@@ -70,6 +76,7 @@ private slots:
 
     // ---- the decision, a pure function of the stored text -------------------
 
+    // clang-format off
     void decision_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<Outcome>("outcome");
@@ -127,6 +134,7 @@ private slots:
         QTest::newRow("release page without a host")
             << stored("Release Notes\nhttps:///brixolan\nv.1.7.0") << Outcome::Unreadable << "v.1.7.0" << "";
     }
+    // clang-format on
     void decision() {
         QFETCH(QString, text);
         const UpdateCheck::Reading r = UpdateCheck::ReadVersionText(text, QStringLiteral("1.6.9"), kHost);
@@ -143,6 +151,7 @@ private slots:
 
     // ---- outcomes and their dialogs --------------------------------------------
 
+    // clang-format off
     void outcomes_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("reportAll");
@@ -177,6 +186,7 @@ private slots:
                                                   << kHistory;
         QTest::newRow("newer, close") << newer << true << 2 << newVersionText << newButtons << 0 << 0 << "";
     }
+    // clang-format on
     void outcomes() {
         QFETCH(QString, text);
         QFETCH(bool, reportAll);
@@ -221,7 +231,8 @@ private slots:
         auto* win = new WinMain();
         QByteArray body = "Release Notes\nhttps://updates.test/\nv.1.7.0\n-- Caf\xC3\xA9 \xFF\xFE ok";
         win->URLCnctVerMaJ_ContentReceived(kRequest, 404, body);
-        QCOMPARE(Fncts::TexteVerMaJ, kRequest + fr(u"\nRelease Notes\nhttps://updates.test/\nv.1.7.0\n-- Café  ok"));
+        QCOMPARE(Fncts::TexteVerMaJ,
+                 kRequest + fr(u"\nRelease Notes\nhttps://updates.test/\nv.1.7.0\n-- Café  ok"));
         QVERIFY(win->TimerVerMaJ()->isActive());
         QCOMPARE(win->TimerVerMaJ()->interval(), 1);
         // Nothing is read inside the network event.
@@ -275,7 +286,8 @@ private slots:
         fire(win); // deferred: period 1000
         Fncts::DrapMenu = true;
         fp.boxes.whileShown = [&](const DialogBoxRequest&) -> std::optional<int> {
-            if (fp.boxes.requests.size() == 1) win->URLCnctVerMaJ_Error(5, QStringLiteral("Operation canceled"));
+            if (fp.boxes.requests.size() == 1)
+                win->URLCnctVerMaJ_Error(5, QStringLiteral("Operation canceled"));
             return std::nullopt;
         };
         fire(win);
@@ -286,7 +298,8 @@ private slots:
 
         fire(win);
         QCOMPARE(fp.boxes.requests.size(), 2);
-        QVERIFY(fp.boxes.requests.last().message.endsWith(QStringLiteral("Server Error 5 Operation canceled")));
+        QVERIFY(
+            fp.boxes.requests.last().message.endsWith(QStringLiteral("Server Error 5 Operation canceled")));
         QVERIFY(Fncts::TexteVerMaJ.isEmpty());
         QVERIFY(!timer->isActive());
     }
