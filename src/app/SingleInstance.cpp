@@ -32,11 +32,12 @@ QString socketName() { return QLatin1String(Fncts::AppIdentifier) + QStringLiter
 
 // Parses a whole message; false when it is not one (yet).
 bool parseMessage(const QByteArray& bytes, QStringList& documents) {
-    if (!bytes.startsWith(kGreeting) || !bytes.endsWith("\n\n")) return false;
-    const QByteArray body = bytes.mid(kGreeting.size(), bytes.size() - kGreeting.size() - 2);
+    if (!bytes.startsWith(kGreeting)) return false;
+    const QByteArray rest = bytes.mid(kGreeting.size());
     documents.clear();
-    if (body.isEmpty()) return true;
-    for (const QByteArray& line : body.split('\n')) {
+    if (rest == "\n") return true;
+    if (!rest.endsWith("\n\n")) return false;
+    for (const QByteArray& line : rest.chopped(2).split('\n')) {
         const QString path = QString::fromUtf8(line);
         if (path.isEmpty() || !QDir::isAbsolutePath(path) || documents.size() >= kMaxDocuments) return false;
         documents << path;
