@@ -115,7 +115,10 @@ SingleInstance::Outcome SingleInstance::settle(const QStringList& documents, int
             return Outcome::Primary;
         }
         // Another launch holds the lock: it is starting and listens soon.
-        if (deadline.hasExpired()) return Outcome::Failed;
+        if (deadline.hasExpired()) {
+            qWarning("Brixolan: another launch is starting and does not answer; try again.");
+            return Outcome::Failed;
+        }
         QThread::msleep(50);
     }
 }

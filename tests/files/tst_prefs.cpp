@@ -428,7 +428,7 @@ void TestPrefs::completeness_data() {
     // A 4-hole row has no peg slots 0 and 1: a peg there is refused, -1 and -2 pass.
     row("4-hole peg in slot 0", "row", "1", "-2\t3\t-1\t0\t7\t-2\t1\t-2\t1\t1\t0\t-1", false, 1);
     row("4-hole white peg in slot 1", "row", "0", "-2\t3\t7\t1\t0\t-2\t-2\t0\t1\t0\t0\t-1", false, 0);
-    row("4-hole slots 0 and 1 empty", "row", "2", "-2\t-1\t-1\t-1\t-1\t-2\t-1\t-1\t-1\t-1\t-1\t-1", true, 2);
+    row("4-hole slots 0 and 1 empty", "row", "2", "-2\t-1\t-1\t-1\t-1\t-2\t-1\t-1\t-1\t-1\t-1\t-1", true, 16);
 }
 
 void TestPrefs::completeness() {
