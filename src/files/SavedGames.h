@@ -8,11 +8,10 @@
 namespace brixolan {
 
 namespace FileTypes {
-// The document type's name, its extension (with the dot) and its MIME type,
-// which the installed desktop data declare (data/).
+// The document type's name and its extension (with the dot); the MIME type
+// application/x-brixolan is declared by the installed desktop data (data/).
 inline constexpr char kName[] = "Doc Brixolan";
 inline constexpr char kExtension[] = ".brixolan";
-inline constexpr char kMimeType[] = "application/x-brixolan";
 QString Name();
 QString Extension();
 // "Doc Brixolan (*.brixolan)": the file dialogs' filter for a type name.
