@@ -37,6 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int r = 0; r < kRows; ++r) {
             if (!cellOk(game.Essai[h][r])) __builtin_trap();
             if (game.EssaiReponse[h][r] < -2 || game.EssaiReponse[h][r] > 1) __builtin_trap();
+            // A 4-hole row has no peg in slots 0 and 1.
+            if (four && h < 2 && game.EssaiReponse[h][r] >= 0) __builtin_trap();
         }
     }
     if (game.NoCoup < 0 || game.NoCoup > 15) __builtin_trap();

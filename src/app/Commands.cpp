@@ -8,6 +8,7 @@
 #include "app/Menubar.h"
 #include "board/DragCanvas.h"
 #include "dialogs/WinNouvPart.h"
+#include "files/SavedGames.h"
 #include "game/GameSupport.h"
 #include "mainwindow/WinControle.h"
 #include "mainwindow/WinMain.h"
@@ -63,10 +64,8 @@ bool App::DiagSiPartEnCours(bool b) {
                                           Fncts::DiagNote);
     switch (answer) {
     case Fncts::RepAction:
-        // The player asked to save: never throw the game away unless the save
-        // steps report that it was saved. They are not wired yet, so the
-        // command stops and the game stays.
-        return true;
+        // The game is thrown away only once it has been saved.
+        return !SavedGames::SaveSteps();
     case Fncts::RepCancel:
         return true;
     default:

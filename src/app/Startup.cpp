@@ -3,6 +3,8 @@
 #include "app/App.h"
 
 #include "app/Menubar.h"
+#include "app/SingleInstance.h"
+#include "pieces/Catalogue.h"
 #include "mainwindow/WinMain.h"
 #include "util/Fncts.h"
 #include "util/Localisation.h"
@@ -23,6 +25,14 @@ void App::DeclareDisplaySupport() {
 int App::Run() {
     Fncts::DrapMenu = false;
     Fncts::AinitProg = false;
+    // Linux hands documents over on the command line (the file browser's
+    // "open with"). A later launch passes them to the running program and ends.
+    QStringList documents;
+    for (const QString& arg : arguments().mid(1)) documents << QFileInfo(arg).absoluteFilePath();
+    SingleInstance instance;
+    if (const auto outcome = instance.settle(documents); outcome != SingleInstance::Outcome::Primary)
+        return outcome == SingleInstance::Outcome::HandedOff ? 0 : 1;
+    connect(&instance, &SingleInstance::documentsReceived, this, &ShowAndOpenHandedDocuments);
     // Quitting goes through the main window's quit timer, never through the
     // last window closing.
     setQuitOnLastWindowClosed(false);
@@ -30,15 +40,12 @@ int App::Run() {
     // learns the ".brixolan" extension from the installed MIME data.
     // Texts in the user's language, when a translation is installed beside
     // the program; the French texts otherwise.
-    Localisation::installUserTranslator(applicationDirPath() + QStringLiteral("/translations"));
+    Localisation::installUserTranslator(Catalogue::dataDir() + QStringLiteral("/translations"));
     Menubar1();
     _ApplicationAddMenuHandlers();
     Event_Opening();
-    // Linux hands documents over on the command line (the file browser's
-    // "open with"); they are held until start-up has finished.
-    const QStringList args = arguments();
-    for (qsizetype i = 1; i < args.size(); ++i)
-        if (QFileInfo(args[i]).isFile()) Event_DocumentOpened(QFileInfo(args[i]).absoluteFilePath());
+    // Held until start-up has finished; a folder or another type is refused then.
+    for (const QString& document : std::as_const(documents)) Event_DocumentOpened(document);
     // The main window: created hidden, its opening reads the preferences and
     // schedules the end of opening, which shows it.
     WinMain::get();

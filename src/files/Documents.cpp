@@ -1,10 +1,71 @@
-// Documents handed over by the system. Opening them is not built yet: the
-// entry point exists so that the application and the main window can call it.
+// Documents handed over by the system: the command line, a file dropped on
+// the main window, or a later launch passing its file on.
 
 #include "app/App.h"
+#include "files/FnctsFiles.h"
+#include "files/SavedGames.h"
+#include "mainwindow/WinMain.h"
+#include "util/Fncts.h"
+#include "util/Localisation.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
 
 namespace brixolan {
 
-void App::EvOpDoc(const QString& item) { Q_UNUSED(item); }
+namespace {
+// The document held until start-up has finished (the last one handed over).
+QString g_memCetElt;
+// The first local file among the dropped items.
+QString droppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls()) return {};
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile() && !url.toLocalFile().isEmpty()) return url.toLocalFile();
+    return {};
+}
+} // namespace
+
+void WinMain::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void WinMain::dropEvent(QDropEvent* event) {
+    const QString file = droppedFile(event->mimeData());
+    if (file.isEmpty()) return;
+    event->acceptProposedAction();
+    // Opened once the drop is over: the question or a message box must not
+    // hold the file browser's drag.
+    QTimer::singleShot(0, this, [file] {
+        if (App* app = App::current()) app->Event_DocumentOpened(file);
+    });
+}
+
+void App::EvOpDoc(const QString& item) {
+    if (!item.isEmpty()) g_memCetElt = item;
+    if (!Fncts::AinitProg) return;
+    if (g_memCetElt.isEmpty()) return;
+    // Work on a copy: a document arriving while this one's question or
+    // dialog is up replaces the held one, never the one being opened.
+    const QString document = g_memCetElt;
+    g_memCetElt.clear();
+    WinMain* wm = WinMain::current();
+    // A gesture under way is busy too: a new board must never be laid out
+    // under a carried pawn.
+    if (!Fncts::DrapMenu || OpEnCours || !wm) {
+        Fncts::BeepNbT(1);
+        Fncts::MyDialogBox(Localisation::Txt_OpEnCours(), QString(), Localisation::Btn_Ok(), QString(), QString(),
+                           Fncts::DiagNote);
+        return;
+    }
+    if (Fncts::Extension_f(document, true).compare(FileTypes::Extension(), Qt::CaseInsensitive) != 0) {
+        Fncts::BeepNbT(1);
+        return;
+    }
+    if (DiagSiPartEnCours(wm->NoCoup != wm->DebCoup)) return;
+    wm->OuvrPartieFich(document);
+}
 
 } // namespace brixolan

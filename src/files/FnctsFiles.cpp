@@ -426,7 +426,9 @@ bool DefDossAppDataPref() {
             if (!itemExists(DossierPref)) DossierPref.clear();
         }
     }
-    return PasNil_Existe_Alias(DossierPref, true);
+    // An item of that name that is not a folder (a link to one passes) would
+    // fail at every quit: refuse it now.
+    return PasNil_Existe_Alias(DossierPref, true) && QFileInfo(DossierPref).isDir();
 }
 
 QString RetDossCetApp() { return QCoreApplication::applicationDirPath(); }

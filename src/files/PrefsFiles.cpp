@@ -32,6 +32,8 @@ bool WriteWhole(const QString& file, const QByteArray& bytes) {
 
 ReadFileResult ReadWhole(const QString& file) {
     ReadFileResult r;
+    // Only a regular file: opening a pipe or a device could block or never end.
+    if (!QFileInfo(file).isFile()) return r;
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly)) return r;
     if (in.size() > kMaxPrefsFileBytes) return r;

@@ -101,7 +101,11 @@ bool cellOk(qint32 value, int hole, qint16 nbTrous) {
     return value >= CaseEmpty && value <= 11;
 }
 
-bool pegOk(qint32 value) { return value >= FicheNoSlot && value <= FicheBlack; }
+// A key peg: slots 0 and 1 of a 4-hole row hold no peg, only -1 or -2.
+bool pegOk(qint32 value, int slot, qint16 nbTrous) {
+    if (nbTrous == 4 && slot < 2) return value == FicheNoSlot || value == FicheNone;
+    return value >= FicheNoSlot && value <= FicheBlack;
+}
 
 } // namespace
 
@@ -409,7 +413,7 @@ ReadOutcome ApplyLines(const QStringList& lines, bool full, bool fileMissing, Pr
         bool ok = true;
         for (int f = 0; f < 2 * kHoles; ++f) {
             v[f] = NumberOf(fields.at(f));
-            ok = ok && (f < kHoles ? cellOk(v[f], f, g.NbTrous) : pegOk(v[f]));
+            ok = ok && (f < kHoles ? cellOk(v[f], f, g.NbTrous) : pegOk(v[f], f - kHoles, g.NbTrous));
         }
         if (!ok) {
             out.complete = false;

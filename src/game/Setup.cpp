@@ -172,7 +172,8 @@ void WinMain::Initialisation(bool NouvPartie, qint16 TireComb) {
                     if (e >= 0) add(RetPion(NoTypPawn, e), Rules::holeX(h), Rules::rowY(r), e);
                 }
                 if (r < NoCoup || over) {
-                    for (int s = 0; s < kHoles; ++s) {
+                    // A 4-hole row has peg slots 2 to 5 only.
+                    for (int s = 2 * b; s < kHoles; ++s) {
                         const qint8 p = EssaiReponse[s][r];
                         if (p >= 0) add(RetFiche(p), Rules::pegX(s, ModeFacile), Rules::pegY(s, r), IdFiche);
                     }

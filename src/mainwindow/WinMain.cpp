@@ -45,6 +45,7 @@ qint64 wholeDays(const QDateTime& when) {
 WinMain::WinMain(QWidget* parent) : QMainWindow(parent) {
     // From here on WinMain::get() answers this window, also while it is built.
     g_winMain = this;
+    setAcceptDrops(true);
     Layout();
     CreateControls();
     // The controls open with the window.

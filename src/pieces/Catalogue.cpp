@@ -92,10 +92,19 @@ const Picture& familyMember(const char* stem, int colour) {
 
 namespace Catalogue {
 
+QString dataDir() {
+    // Beside the executable first (the build tree), then the installed
+    // share/brixolan; never the working directory.
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    if (QFileInfo(exeDir + QStringLiteral("/resources")).isDir()) return exeDir;
+    const QString installed = QDir::cleanPath(exeDir + QStringLiteral("/../share/brixolan"));
+    if (QFileInfo(installed).isDir()) return installed;
+    return exeDir;
+}
+
 QString resourceDir() {
     if (!g_dirOverride.isEmpty()) return g_dirOverride;
-    // Always beside the executable, never the working directory.
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/resources");
+    return dataDir() + QStringLiteral("/resources");
 }
 
 void setResourceDirForTests(const QString& dir) { g_dirOverride = dir; }

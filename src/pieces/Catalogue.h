@@ -84,7 +84,10 @@ SoundPtr byName(const QString& name);
 } // namespace Sounds
 
 namespace Catalogue {
-// The folder the files are read from: "resources" beside the executable.
+// The program's data: the executable's folder when "resources" lies beside
+// it, else "../share/brixolan" from there once installed.
+QString dataDir();
+// The folder the files are read from: "resources" in dataDir().
 QString resourceDir();
 // Tests point the catalogue at a folder of their own ("" restores the default)
 // and empty every cache slot, pictures and sounds alike.

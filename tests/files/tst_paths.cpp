@@ -230,6 +230,11 @@ void TestPaths::dataFolderThroughAlias() {
     // A link that leads nowhere is no data folder.
     QVERIFY(QDir(elsewhere).removeRecursively());
     QVERIFY(!Fncts::DefDossAppDataPref());
+    // A file of the data folder's name is no folder either: refused at
+    // start-up rather than failing at every quit.
+    QVERIFY(QFile::remove(dataHome + QStringLiteral("/org.brixolan.Brixolan Datas")));
+    touch(dataHome + QStringLiteral("/org.brixolan.Brixolan Datas"));
+    QVERIFY(!Fncts::DefDossAppDataPref());
     brixolan::test::isolateUserFolders();
 }
 

@@ -49,8 +49,8 @@ struct Known {
         g.CasesChecked = {false, true, false, false, true, false};
         g.Combinaison = {-2, 3, -1, 7, 0, -2};
         for (int r = 0; r < kRows; ++r) setRow(r, {-2, -1, -1, -1, -1, -2}, {-2, -1, -1, -1, -1, -2});
-        setRow(0, {-2, 3, 7, 1, 0, -2}, {1, 0, 0, -1, -2, -2});
-        setRow(1, {-2, 3, -1, 0, 7, -2}, {1, 1, 0, -1, -2, -2});
+        setRow(0, {-2, 3, 7, 1, 0, -2}, {-2, -2, 1, 0, 0, -1});
+        setRow(1, {-2, 3, -1, 0, 7, -2}, {-2, -2, 1, 1, 0, -1});
         input.app = app;
         input.volume = 65;
         input.frame = QRect(-5, 40, 266, 456);
@@ -425,6 +425,10 @@ void TestPrefs::completeness_data() {
     row("row with -2 in a used hole", "row", "2", "-2\t-2\t-1\t-1\t-1\t-2\t-2\t-1\t-1\t-1\t-1\t-2", false, 2);
     row("key peg 2", "row", "1", "-2\t3\t-1\t0\t7\t-2\t2\t1\t0\t-1\t-2\t-2", false, 1);
     row("fifteen rows", "cut", "", "15", false, 15);
+    // A 4-hole row has no peg slots 0 and 1: a peg there is refused, -1 and -2 pass.
+    row("4-hole peg in slot 0", "row", "1", "-2\t3\t-1\t0\t7\t-2\t1\t-2\t1\t1\t0\t-1", false, 1);
+    row("4-hole white peg in slot 1", "row", "0", "-2\t3\t7\t1\t0\t-2\t-2\t0\t1\t0\t0\t-1", false, 0);
+    row("4-hole slots 0 and 1 empty", "row", "2", "-2\t-1\t-1\t-1\t-1\t-2\t-1\t-1\t-1\t-1\t-1\t-1", true, 16);
 }
 
 void TestPrefs::completeness() {

@@ -1,0 +1,83 @@
+// The saved-game document type and the file dialogs.
+
+#include "files/FnctsFiles.h"
+#include "files/SavedGames.h"
+#include "util/Fncts.h"
+#include "util/Platform.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QStandardPaths>
+
+namespace brixolan {
+
+namespace FileTypes {
+QString Name() { return QLatin1String(kName); }
+QString Extension() { return QLatin1String(kExtension); }
+QString DialogFilter(const QString& typeName) {
+    if (typeName == Name()) return typeName + QStringLiteral(" (*") + Extension() + QLatin1Char(')');
+    return typeName;
+}
+QString DefaultDocumentName() { return QStringLiteral("Brixolan Gm") + Extension(); }
+} // namespace FileTypes
+
+namespace Fncts {
+
+namespace {
+
+enum class DialogKind { Load, Save };
+
+QString showDialog(DialogKind kind, const QString& initial, const QString& title, const QString& filter,
+                   const QString& name) {
+    DrapDiagBox = true;
+    const bool menuBefore = DrapMenu;
+    DrapMenu = false;
+    const QString folder = DialogStartFolder(initial);
+    const QString qtFilter = FileTypes::DialogFilter(filter);
+    QString chosen;
+    if (kind == DialogKind::Load) {
+        chosen = Platform::fileDialogs().openFile(title, folder, qtFilter);
+    } else {
+        chosen = Platform::fileDialogs().saveFile(title, QDir(folder).filePath(name), qtFilter);
+        // A name typed without the extension would be hidden by the open
+        // dialog's filter and by the file browser's type.
+        if (!chosen.isEmpty() && !QFileInfo(chosen).isDir() &&
+            !chosen.endsWith(FileTypes::Extension(), Qt::CaseInsensitive))
+            chosen += FileTypes::Extension();
+    }
+    DrapMenu = menuBefore;
+    DrapDiagBox = false;
+    return chosen;
+}
+
+} // namespace
+
+QString DialogStartFolder(const QString& initial) {
+    if (!initial.isEmpty()) {
+        if (DossPasPack_f(initial)) return initial;
+        const QFileInfo info(initial);
+        const QString parent = info.absolutePath();
+        if (!parent.isEmpty() && QFileInfo(parent).isDir()) return parent;
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty()) return documents;
+    return RetDossCetApp();
+}
+
+QString MyDialogLoad(const QString& initial, const QString& title, const QString& filter) {
+    return showDialog(DialogKind::Load, initial, title, filter, QString());
+}
+
+QString MyDialogSave(const QString& initial, const QString& title, const QString& filter, const QString& name) {
+    return showDialog(DialogKind::Save, initial, title, filter, name);
+}
+
+void PressPapTxt(const QString& text) {
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(text);
+}
+
+} // namespace Fncts
+
+} // namespace brixolan

@@ -1,0 +1,74 @@
+// The main window's side of opening a saved game or a clipboard code.
+
+#include "app/App.h"
+#include "board/DragCanvas.h"
+#include "files/ClipboardBlock.h"
+#include "files/FnctsFiles.h"
+#include "game/GameSupport.h"
+#include "mainwindow/WinMain.h"
+#include "pieces/Catalogue.h"
+#include "util/Fncts.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace brixolan {
+
+namespace {
+constexpr int kOpenedIdleDelayMs = 1000;
+}
+
+void WinMain::OuvrPartieFich(const QString& file) {
+    App& app = App::get();
+    const bool ok = app.PrefsLire(file, false);
+    app.MajMenuOptions();
+    if (ok) app.FichPartie = Fncts::GetItemMoT_f(file, false);
+    Initialisation(!ok, TireNouvelle);
+    OuvrPartieFin(ok);
+}
+
+void WinMain::OuvrPartieFin(bool ok) {
+    DebCoup = NoCoup;
+    Fncts::DrapMenu = false;
+    if (ok) {
+        GameSupport::sfx(Sounds::Carillon());
+        ThrNo = 13;
+        ArmTimerDoEv(kOpenedIdleDelayMs);
+        return;
+    }
+    if (DragCanvas* canvas = CanvPlateau())
+        canvas->VibrerCapotA(true);
+    else
+        Fncts::DrapMenu = true; // no board to animate: nothing would end the chain
+}
+
+void WinMain::OuvrPartiePpap() {
+    QString text;
+    bool hasText = false;
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+        const QMimeData* data = clipboard->mimeData();
+        hasText = data && data->hasText();
+        if (hasText) text = clipboard->text();
+    }
+    // Nothing changes unless the whole block is sound.
+    const std::optional<ClipboardBlock::Game> block =
+        hasText && text.size() <= ClipboardBlock::kMaxTextChars ? ClipboardBlock::Read(text) : std::nullopt;
+    if (block) {
+        NbTrous = block->NbTrous;
+        NbCouleurs = block->NbCouleurs;
+        NoNiveau = block->NoNiveau;
+        ModeFacile = block->ModeFacile;
+        CoulPions = block->CoulPions;
+        Combinaison = block->Combinaison;
+        Initialisation(true, TireParAppelant);
+    } else {
+        Fncts::BeepNbT(1);
+        Initialisation(true, TireNouvelle);
+    }
+    // The Options menu's marks follow the settings now in force.
+    App::get().MajMenuOptions();
+    OuvrPartieFin(false);
+}
+
+} // namespace brixolan

@@ -1,0 +1,86 @@
+// The install layout: the program, its data in share/brixolan, the desktop
+// entry and the saved-game type, as the desktop tools read them.
+
+#include "TestMain.h"
+
+#include <QDirIterator>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using namespace brixolan;
+
+namespace {
+
+// Runs a tool to its end; its exit code, -1 when it could not run.
+int run(const QString& program, const QStringList& args, QString* output = nullptr) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    if (!p.waitForFinished(120000)) return -1;
+    if (output) *output = QString::fromUtf8(p.readAll());
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+QString tool(const char* name) {
+    const QString path = QStandardPaths::findExecutable(QLatin1String(name));
+    if (path.isEmpty()) qWarning("%s is missing: run scripts/setup.sh", name);
+    return path;
+}
+
+} // namespace
+
+class TestInstall : public QObject {
+    Q_OBJECT
+    QTemporaryDir prefix;
+    QString file(const QString& relative) const { return prefix.filePath(relative); }
+
+private slots:
+    void initTestCase() {
+        // The tests run from the build tree's bin folder.
+        const QString buildDir = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/..");
+        QString out;
+        QCOMPARE(run(tool("cmake"), {"--install", buildDir, "--prefix", prefix.path()}, &out), 0);
+    }
+
+    void programAndData() {
+        QVERIFY(QFileInfo(file("bin/brixolan")).isExecutable());
+        // The program finds its data at ../share/brixolan from its own folder.
+        int pictures = 0, sounds = 0;
+        for (QDirIterator it(file("share/brixolan/resources")); it.hasNext();) {
+            const QString name = it.next();
+            pictures += name.endsWith(".png");
+            sounds += name.endsWith(".wav");
+        }
+        QVERIFY(pictures > 100);
+        QVERIFY(sounds >= 19);
+        QVERIFY(!QFileInfo::exists(file("bin/resources")));
+    }
+
+    void desktopEntry() {
+        const QString entry = file("share/applications/org.brixolan.Brixolan.desktop");
+        QString out;
+        QCOMPARE(run(tool("desktop-file-validate"), {entry}, &out), 0);
+        QVERIFY2(out.trimmed().isEmpty(), qPrintable(out));
+        QFile f(entry);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(f.readAll());
+        for (const char* line : {"Exec=brixolan %f", "MimeType=application/x-brixolan;", "Icon=org.brixolan.Brixolan"})
+            QVERIFY2(text.split('\n').contains(QLatin1String(line)), line);
+    }
+
+    void documentType() {
+        QVERIFY(QFileInfo::exists(file("share/mime/packages/org.brixolan.Brixolan.xml")));
+        QString out;
+        QCOMPARE(run(tool("update-mime-database"), {file("share/mime")}, &out), 0);
+        QFile globs(file("share/mime/globs2"));
+        QVERIFY(globs.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(globs.readAll()).contains("application/x-brixolan:*.brixolan"));
+        QFile subclasses(file("share/mime/subclasses"));
+        QVERIFY(subclasses.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(subclasses.readAll()).contains("application/x-brixolan text/plain"));
+    }
+};
+
+BRIXOLAN_TEST_MAIN(TestInstall)
+#include "tst_install.moc"

@@ -1,0 +1,397 @@
+// Saving and opening games: the save steps and their failures, the
+// unsaved-game question, the open command, documents handed over at and
+// after start-up (command line, drop), and the key pegs a 4-hole row lays out.
+
+#include "../commands/CommandFixture.h"
+#include "TestMain.h"
+#include "files/FnctsFiles.h"
+#include "files/PrefsText.h"
+#include "files/SavedGames.h"
+#include "util/Localisation.h"
+
+#include <QDir>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+
+using namespace brixolan;
+using brixolan::test::FakePlatform;
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+int pegsOnBoard(const WinMain& wm) {
+    int n = 0;
+    for (const DragPicPtr& p : wm.CanvPlateau()->mPics) n += p->id == IdFiche;
+    return n;
+}
+
+bool idleAfterOpenPending(WinMain& wm) { return wm.ThrNo == 13 && wm.TimerDoEv()->isActive(); }
+bool shakePending(WinMain& wm) { return wm.ThrNo == 7 && wm.TimerDoEv()->isActive(); }
+
+} // namespace
+
+class TestSavedGames : public QObject {
+    Q_OBJECT
+    FakePlatform& fp = FakePlatform::instance();
+    WinMain* wm = nullptr;
+    std::unique_ptr<QTemporaryDir> dir;
+
+    QString path(const QString& name) const { return dir->filePath(name); }
+
+    // A 4-hole game at its third row, two rows scored, one pawn on the current row.
+    void playTwoRows() {
+        wm->NoCoup = 2;
+        wm->DebCoup = 0;
+        wm->Combinaison = {-2, 1, 2, 3, 4, -2};
+        const Row6 r0{-2, 1, 2, 0, 5, -2}, p0{-2, -2, 1, 1, -1, -1};
+        const Row6 r1{-2, 1, 3, 2, 4, -2}, p1{-2, -2, 1, 1, 0, 0};
+        for (int h = 0; h < kHoles; ++h) {
+            wm->Essai[h][0] = r0[h];
+            wm->EssaiReponse[h][0] = p0[h];
+            wm->Essai[h][1] = r1[h];
+            wm->EssaiReponse[h][1] = p1[h];
+        }
+        wm->Essai[2][2] = 4;
+    }
+
+    // Saves the game through the save command to `file`.
+    void saveTo(const QString& file) {
+        fp.files.saveAnswers = {file};
+        QVERIFY(App::get()._FichierEnregistrerPartie_Action());
+    }
+
+private slots:
+    void init() {
+        fp.reset();
+        dir = std::make_unique<QTemporaryDir>();
+        App::get().Sfx = true;
+        App::get().FichPartie.clear();
+        App::get().OpEnCours = false;
+        App::get().DateDuJour = QDateTime(QDate(2026, 12, 12), QTime(20, 0));
+        wm = &test::freshMainWindow();
+        test::startIdleGame(*wm);
+        Fncts::AinitProg = true;
+        App::get().EvOpDoc(QString()); // nothing held from an earlier test
+        fp.reset();
+    }
+
+    // ---- saving -------------------------------------------------------------
+
+    void saveWritesTheGameAndRecordsIt() {
+        playTwoRows();
+        const QString file = path("old game.brixolan");
+        writeAll(file, "not a game at all");
+        saveTo(file);
+
+        QCOMPARE(fp.files.requests.size(), 1);
+        const auto req = fp.files.requests.first();
+        QVERIFY(req.save);
+        QCOMPARE(req.title, Localisation::Txt_SelectDossSauv());
+        QCOMPARE(req.filter, QStringLiteral("Doc Brixolan (*.brixolan)"));
+        // No saved game yet: the Documents folder and the suggested name.
+        QCOMPARE(req.start, QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                                .filePath(QStringLiteral("Brixolan Gm.brixolan")));
+        QVERIFY(fp.boxes.requests.isEmpty()); // no question, no message
+        QCOMPARE(App::get().FichPartie, file);
+        QCOMPARE(wm->DebCoup, wm->NoCoup);
+        QVERIFY(Fncts::DrapMenu);
+        QVERIFY(!Fncts::DrapDiagBox);
+        // The old content is replaced whole by a complete game.
+        const QByteArray text = readAll(file);
+        QVERIFY(text.startsWith("Date Launch :@: "));
+        QCOMPARE(text.count("\r\n"), 42);
+
+        // The next dialog starts in the saved game's folder.
+        fp.files.openAnswers = {};
+        App::get()._FichierOuvrirPartie_Action();
+        QCOMPARE(fp.files.requests.last().start, dir->path());
+    }
+
+    void saveAddsTheExtension() {
+        saveTo(path("typed name"));
+        QCOMPARE(App::get().FichPartie, path("typed name.brixolan"));
+        QVERIFY(QFileInfo::exists(path("typed name.brixolan")));
+        QVERIFY(!QFileInfo::exists(path("typed name")));
+    }
+
+    void failedSaveKeepsTheOldGame() {
+        // A name so long that no temporary file can be made beside it: the
+        // write fails before the old file is touched (also for root).
+        const QString file = path(QString(240, QLatin1Char('g')) + QStringLiteral(".brixolan"));
+        writeAll(file, "the old game");
+        App::get().FichPartie = path("before.brixolan");
+        playTwoRows();
+        saveTo(file);
+        QCOMPARE(readAll(file), QByteArray("the old game"));
+        QCOMPARE(fp.beeper.count, 1);
+        QCOMPARE(fp.boxes.lastText(), Localisation::Txt_ErreurEcritFich());
+        QCOMPARE(App::get().FichPartie, path("before.brixolan"));
+        QCOMPARE(wm->DebCoup, qint16(0));
+    }
+
+    void folderIsNeverReplaced() {
+        const QString folder = path("games.brixolan");
+        QVERIFY(QDir().mkpath(folder + "/inside"));
+        writeAll(folder + "/inside/keep.txt", "keep");
+        playTwoRows();
+        saveTo(folder);
+        QCOMPARE(fp.beeper.count, 1);
+        QCOMPARE(fp.boxes.lastText(), Localisation::Txt_Rempl_Imposs());
+        QCOMPARE(fp.boxes.requests.last().icon, int(Fncts::DiagCaution));
+        QCOMPARE(readAll(folder + "/inside/keep.txt"), QByteArray("keep"));
+        QVERIFY(App::get().FichPartie.isEmpty());
+        QCOMPARE(wm->DebCoup, qint16(0));
+    }
+
+    // ---- the unsaved-game question -------------------------------------------
+
+    void question_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("dialogChoosesFile");
+        QTest::addColumn<bool>("abandon");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("Enregistrer, saved") << 1 << true << false << true;
+        QTest::newRow("Enregistrer, dialog cancelled") << 1 << false << true << false;
+        QTest::newRow("Annuler") << 2 << true << true << false;
+        QTest::newRow("Ne pas enregistrer") << 3 << true << false << false;
+    }
+    void question() {
+        QFETCH(int, answer);
+        QFETCH(bool, dialogChoosesFile);
+        QFETCH(bool, abandon);
+        QFETCH(bool, saved);
+        playTwoRows();
+        fp.boxes.answers = {answer};
+        if (dialogChoosesFile) fp.files.saveAnswers = {path("q.brixolan")};
+        QCOMPARE(App::get().DiagSiPartEnCours(true), abandon);
+        QCOMPARE(fp.boxes.requests.first().message, Localisation::Txt_EnrPartieEnCours());
+        QCOMPARE(fp.boxes.requests.first().alternateCaption, Localisation::Btn_NePasEnreg());
+        QCOMPARE(QFileInfo::exists(path("q.brixolan")), saved);
+        QCOMPARE(wm->DebCoup == wm->NoCoup, saved);
+        // Nothing pending: no box, no beep, go on.
+        fp.reset();
+        QVERIFY(!App::get().DiagSiPartEnCours(false));
+        QVERIFY(fp.boxes.requests.isEmpty());
+        QCOMPARE(fp.beeper.count, 0);
+    }
+
+    void openAbandonedWhenTheSaveIsCancelled() {
+        playTwoRows();
+        fp.boxes.answers = {1}; // Enregistrer, then the save dialog is cancelled
+        App::get()._FichierOuvrirPartie_Action();
+        QCOMPARE(fp.files.requests.size(), 1);
+        QVERIFY(fp.files.requests.first().save); // no open dialog came
+        QCOMPARE(wm->NoCoup, qint16(2));
+    }
+
+    // ---- opening --------------------------------------------------------------
+
+    void openCompleteGame() {
+        playTwoRows();
+        wm->ModeFacile = true;
+        const QString file = path("round trip.brixolan");
+        saveTo(file);
+        const GameState saved = *wm;
+        test::startIdleGame(*wm); // another game, other settings
+        wm->NbCouleurs = 8;
+        App::get().FichPartie.clear();
+        fp.reset();
+
+        fp.files.openAnswers = {file};
+        QVERIFY(App::get()._FichierOuvrirPartie_Action());
+        QCOMPARE(fp.files.requests.first().title, Localisation::Txt_SelectFichier());
+        QVERIFY(!fp.files.requests.first().save);
+        QCOMPARE(wm->NoCoup, saved.NoCoup);
+        QCOMPARE(wm->Combinaison, saved.Combinaison);
+        QCOMPARE(wm->Essai, saved.Essai);
+        for (int r = 0; r < saved.NoCoup; ++r) // the current row is scored again on layout
+            for (int s = 0; s < kHoles; ++s) QCOMPARE(wm->EssaiReponse[s][r], saved.EssaiReponse[s][r]);
+        QCOMPARE(wm->NbCouleurs, saved.NbCouleurs);
+        QVERIFY(test::item("OptionsFacile")->isChecked());
+        QCOMPARE(App::get().FichPartie, file);
+        QCOMPARE(wm->DebCoup, wm->NoCoup);
+        QCOMPARE(pegsOnBoard(*wm), 4 + 2); // row 0: two pegs; row 1: four
+        // The chime, then the board stays busy for a second.
+        QCOMPARE(fp.sounds.playedNames(), QStringList{QStringLiteral("Carillon")});
+        QVERIFY(!Fncts::DrapMenu);
+        QVERIFY(idleAfterOpenPending(*wm));
+        QCOMPARE(wm->TimerDoEv()->interval(), 1000);
+        test::runChain(*wm);
+        QVERIFY(Fncts::DrapMenu);
+    }
+
+    void openSomethingElse_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("incomplete game (cut after its settings)") << QByteArray("Nb Trous :@: 6\r\nNb Couleurs :@: 10\r\n");
+        QTest::newRow("not a game") << QByteArray("Dear friend,\nhere is my shopping list.\n");
+        QTest::newRow("empty file") << QByteArray();
+    }
+    void openSomethingElse() {
+        QFETCH(QByteArray, content);
+        const QString file = path("other.brixolan");
+        writeAll(file, content);
+        App::get().FichPartie = path("previous.brixolan");
+        wm->Essai[1][0] = 3;
+        fp.files.openAnswers = {file};
+        App::get()._FichierOuvrirPartie_Action();
+        // A new game under the settings now in force, counted as saved; the cover shakes.
+        QCOMPARE(int(wm->Essai[1][0]), int(CaseEmpty));
+        QCOMPARE(wm->NoCoup, qint16(0));
+        QCOMPARE(wm->DebCoup, qint16(0));
+        QCOMPARE(App::get().FichPartie, path("previous.brixolan"));
+        QVERIFY(!Fncts::DrapMenu);
+        QVERIFY(shakePending(*wm));
+        test::runChain(*wm);
+        QVERIFY(Fncts::DrapMenu);
+    }
+
+    // A stored 4-hole row whose pegs stand in slots 0 and 1 (as older
+    // versions could leave it) shows only what slots 2 to 5 hold.
+    void fourHoleRowShowsPegSlotsTwoToFive() {
+        playTwoRows();
+        for (int s = 0; s < kHoles; ++s) wm->EssaiReponse[s][0] = FicheBlack;
+        wm->Initialisation(false, TireNouvelle);
+        QCOMPARE(pegsOnBoard(*wm), 4 + 4);
+    }
+
+    // ---- documents handed over ---------------------------------------------------
+
+    void documentHeldUntilStartUpEnds() {
+        saveTo(path("first.brixolan"));
+        playTwoRows();
+        saveTo(path("second.brixolan"));
+        test::startIdleGame(*wm);
+        fp.reset();
+        Fncts::AinitProg = false;
+        App::get().Event_DocumentOpened(path("first.brixolan"));
+        App::get().Event_DocumentOpened(path("second.brixolan"));
+        QCOMPARE(wm->NoCoup, qint16(0)); // nothing opened yet
+        Fncts::AinitProg = true;
+        App::get().EvOpDoc(QString()); // the end of opening
+        QCOMPARE(wm->NoCoup, qint16(2)); // the last one handed over
+        QCOMPARE(App::get().FichPartie, path("second.brixolan"));
+        test::runChain(*wm);
+        // Held no more.
+        test::startIdleGame(*wm);
+        App::get().EvOpDoc(QString());
+        QCOMPARE(wm->NoCoup, qint16(0));
+    }
+
+    void documentAfterStartUpAsksFirst() {
+        playTwoRows();
+        saveTo(path("mine.brixolan"));
+        wm->Essai[3][2] = 1;
+        wm->NoCoup = 3; // progress since
+        fp.reset();
+        fp.boxes.answers = {2}; // Annuler
+        App::get().Event_DocumentOpened(path("mine.brixolan"));
+        QCOMPARE(fp.boxes.lastText(), Localisation::Txt_EnrPartieEnCours());
+        QCOMPARE(wm->NoCoup, qint16(3));
+        fp.boxes.answers = {3}; // Ne pas enregistrer
+        App::get().Event_DocumentOpened(path("mine.brixolan"));
+        QCOMPARE(wm->NoCoup, qint16(2));
+    }
+
+    void documentRefused_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("busy");
+        QTest::addColumn<bool>("message");
+        QTest::newRow("board busy") << "g.brixolan" << "board" << true;
+        QTest::newRow("gesture under way") << "g.brixolan" << "gesture" << true;
+        QTest::newRow("folder") << "folder.brixolan" << "" << false;
+        QTest::newRow("other extension") << "g.txt" << "" << false;
+        QTest::newRow("only an extension") << ".brixolan" << "" << false;
+    }
+    void documentRefused() {
+        QFETCH(QString, name);
+        QFETCH(QString, busy);
+        QFETCH(bool, message);
+        playTwoRows();
+        saveTo(path("g.brixolan"));
+        QFile::copy(path("g.brixolan"), path("g.txt"));
+        QFile::copy(path("g.brixolan"), path(".brixolan"));
+        QDir().mkpath(path("folder.brixolan"));
+        test::startIdleGame(*wm);
+        fp.reset();
+        if (busy == "board") Fncts::DrapMenu = false;
+        if (busy == "gesture") App::get().OpEnCours = true;
+        App::get().Event_DocumentOpened(path(name));
+        QCOMPARE(fp.beeper.count, 1);
+        QCOMPARE(fp.boxes.requests.size(), message ? 1 : 0);
+        if (message) QCOMPARE(fp.boxes.lastText(), Localisation::Txt_OpEnCours());
+        QCOMPARE(wm->NoCoup, qint16(0));
+        // Dropped, not opened once the board is idle again.
+        Fncts::DrapMenu = true;
+        App::get().OpEnCours = false;
+        App::get().EvOpDoc(QString());
+        QCOMPARE(wm->NoCoup, qint16(0));
+    }
+
+    void extensionInCapitals() {
+        playTwoRows();
+        saveTo(path("LOUD.BRIXOLAN"));
+        test::startIdleGame(*wm);
+        App::get().Event_DocumentOpened(path("LOUD.BRIXOLAN"));
+        QCOMPARE(wm->NoCoup, qint16(2));
+    }
+
+    // A document arriving while the question of an earlier one is up is
+    // refused, and the earlier one still opens with its own file.
+    void documentDuringAnOpen() {
+        playTwoRows();
+        saveTo(path("a.brixolan"));
+        wm->NoCoup = 3;
+        fp.reset();
+        fp.boxes.whileShown = [this](const DialogBoxRequest& r) -> std::optional<int> {
+            if (r.message == Localisation::Txt_EnrPartieEnCours())
+                App::get().Event_DocumentOpened(path("b.brixolan"));
+            return 3;
+        };
+        App::get().Event_DocumentOpened(path("a.brixolan"));
+        QCOMPARE(fp.boxes.requests.size(), 2);
+        QCOMPARE(fp.boxes.requests.at(1).message, Localisation::Txt_OpEnCours());
+        QCOMPARE(App::get().FichPartie, path("a.brixolan"));
+        QCOMPARE(wm->NoCoup, qint16(2));
+    }
+
+    void droppedFileIsHandedOver() {
+        playTwoRows();
+        saveTo(path("dropped.brixolan"));
+        test::startIdleGame(*wm);
+        wm->show();
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path("dropped.brixolan"))});
+        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(wm, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(wm, &drop);
+        QVERIFY(drop.isAccepted());
+        QCoreApplication::processEvents(); // the hand-over runs once the drop is over
+        QCOMPARE(wm->NoCoup, qint16(2));
+        QCOMPARE(App::get().FichPartie, path("dropped.brixolan"));
+        wm->hide();
+    }
+
+    void cleanup() {
+        Fncts::DrapMenu = true;
+        App::get().OpEnCours = false;
+        if (wm && wm->TimerDoEv()) wm->TimerDoEv()->stop();
+    }
+};
+
+BRIXOLAN_TEST_MAIN(TestSavedGames)
+#include "tst_savedgames.moc"
