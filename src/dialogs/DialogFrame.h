@@ -49,7 +49,10 @@ public:
     // The left and top of a dialog of that size under the main window:
     // 30 points below its top, centred on it, kept on the screen that holds it.
     static QPoint placementUnder(const QRect& mainWindow, const QSize& dialog, const QRect& screen);
-    // The full geometry of the screen that holds the main window (display 0 when none does).
+    // The screen rectangle of the main window's board (its content area, below
+    // the menu bar); null when there is no main window.
+    static QRect mainWindowBoard();
+    // The full geometry of the screen that holds the board (display 0 when none does).
     static QRect mainWindowScreen();
 
 protected:
