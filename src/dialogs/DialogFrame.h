@@ -32,6 +32,9 @@ public:
     void ShowModal();
     // Asks the dialog to close; it closes only when the close decision accepts.
     void Close();
+    // The close decision accepted: the dialog is closed or closing, and waits
+    // only for its deletion. Accessors then count it as gone.
+    bool closeAccepted() const { return m_closeAccepted; }
 
     QLabel* LabBlockUI(qint64 index) const { return m_labBlockUI ? m_labBlockUI->member(int(index)) : nullptr; }
     void LabBlockUI_Opening(QLabel*) {

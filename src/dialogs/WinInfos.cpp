@@ -124,10 +124,10 @@ WinInfos::~WinInfos() {
     if (g_winInfos == this) g_winInfos = nullptr;
 }
 
-WinInfos* WinInfos::current() { return g_winInfos; }
+WinInfos* WinInfos::current() { return g_winInfos && !g_winInfos->closeAccepted() ? g_winInfos : nullptr; }
 
 WinInfos& WinInfos::get() {
-    if (!g_winInfos) new WinInfos();
+    if (!current()) new WinInfos();
     return *g_winInfos;
 }
 

@@ -55,10 +55,10 @@ WinModal::~WinModal() {
     if (g_winModal == this) g_winModal = nullptr;
 }
 
-WinModal* WinModal::current() { return g_winModal; }
+WinModal* WinModal::current() { return g_winModal && !g_winModal->closeAccepted() ? g_winModal : nullptr; }
 
 WinModal& WinModal::get() {
-    if (!g_winModal) new WinModal();
+    if (!current()) new WinModal();
     return *g_winModal;
 }
 

@@ -80,10 +80,10 @@ WinPrefs::~WinPrefs() {
     if (g_winPrefs == this) g_winPrefs = nullptr;
 }
 
-WinPrefs* WinPrefs::current() { return g_winPrefs; }
+WinPrefs* WinPrefs::current() { return g_winPrefs && !g_winPrefs->closeAccepted() ? g_winPrefs : nullptr; }
 
 WinPrefs& WinPrefs::get() {
-    if (!g_winPrefs) new WinPrefs();
+    if (!current()) new WinPrefs();
     return *g_winPrefs;
 }
 
