@@ -114,6 +114,8 @@ private slots:
             QCOMPARE(d.BoutonOk()->text(), QStringLiteral("Ok"));
             QVERIFY(!Fncts::DrapMenu);
             QVERIFY(!d.OnWeb2 && !d.OnEmail2 && !d.OnDevLogo && !d.OnWeb1 && !d.OnEmail1);
+            QVERIFY(d.LabBlockUI(0) && d.LabBlockUI(1) && !d.LabBlockUI(2));
+            QVERIFY(!d.LabBlockUI(1)->isVisible());
             d.BoutonOk()->click();
             settle();
             QVERIFY(!WinInfos::current());

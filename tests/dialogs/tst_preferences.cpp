@@ -56,6 +56,7 @@ class TestPreferences : public QObject {
         bool diagBox = false;
         bool drapMenu = true;
         bool frameless = false;
+        bool labels = false;
     };
     std::shared_ptr<HostSeen> answerHostWhenShown() {
         auto seen = std::make_shared<HostSeen>();
@@ -67,6 +68,7 @@ class TestPreferences : public QObject {
             seen->diagBox = Fncts::DrapDiagBox;
             seen->drapMenu = Fncts::DrapMenu;
             seen->frameless = host->windowFlags().testFlag(Qt::FramelessWindowHint);
+            seen->labels = host->LabBlockUI(1) && !host->LabBlockUI(2);
             host->TimerCol()->stop();
             host->TimerCol_Action();
         });
@@ -130,6 +132,8 @@ private slots:
         QCOMPARE(d.TpCoulFondFctrl, QColor(10, 20, 30));
         QVERIFY(!Fncts::DrapMenu);
         QVERIFY(d.DrapMenuTemp);
+        QVERIFY(d.LabBlockUI(0) && d.LabBlockUI(1) && !d.LabBlockUI(2));
+        QVERIFY(!d.LabBlockUI(1)->isVisible());
 
         // The slider 2 points down, the swatch laid inside the colour button.
         QCOMPARE(d.SliderVol()->geometry(), QRect(267, 194, 106, 23));
@@ -420,6 +424,7 @@ private slots:
         settle();
         QVERIFY(seen->shown);
         QVERIFY(seen->frameless);
+        QVERIFY(seen->labels);
         QVERIFY(seen->diagBox);
         QVERIFY(!seen->drapMenu);
         // The host lies exactly over the swatch.
