@@ -321,6 +321,22 @@ private slots:
         QCOMPARE(App::get().DefVolSon(-1, false), qint16(55));
     }
 
+    // Tab goes through OK, Cancel, the check box, the slider and the colour button only.
+    void tabOrder() {
+        WinPrefs& d = openPrefs();
+        QApplication::setActiveWindow(&d);
+        d.PushButtOk()->setFocus();
+        QStringList seen;
+        for (int i = 0; i < 6; ++i) {
+            QWidget* f = QApplication::focusWidget();
+            QVERIFY(f);
+            seen << f->objectName();
+            QTest::keyClick(f, Qt::Key_Tab);
+        }
+        QCOMPARE(seen, (QStringList{"PushButtOk", "PushButtAnnuler", "CheckBoxAutoUpdt", "SliderVol",
+                                    "PushButtSelColFdFctrl", "PushButtOk"}));
+    }
+
     void segmentsSelectByClick() {
         WinPrefs& d = openPrefs();
         SegmentedButton* seg = d.SegButtSymb();
