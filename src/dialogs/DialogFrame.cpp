@@ -52,19 +52,25 @@ void DialogFrame::showEvent(QShowEvent* event) {
 
 void DialogFrame::adjustControls() { Fncts::DecPosCtrl(this); }
 
+QRect DialogFrame::mainWindowBoard() {
+    const WinMain* wm = WinMain::current();
+    if (!wm) return {};
+    return QRect(wm->ContentPos(), QSize(WinMain::kContentWidth, WinMain::kContentHeight));
+}
+
 QRect DialogFrame::mainWindowScreen() {
     const QList<QRect> screens = Platform::display().screenGeometries();
     if (screens.isEmpty()) return QRect(0, 0, 1920, 1080);
-    const WinMain* wm = WinMain::current();
-    if (!wm) return screens.first();
-    const QPoint centre = wm->geometry().center();
+    const QRect board = mainWindowBoard();
+    if (board.isNull()) return screens.first();
+    const QPoint centre = board.center();
     for (const QRect& s : screens)
         if (s.contains(centre)) return s;
     // Partly off every screen: the screen it overlaps most.
     QRect best = screens.first();
     qint64 bestArea = -1;
     for (const QRect& s : screens) {
-        const QRect i = s.intersected(wm->geometry());
+        const QRect i = s.intersected(board);
         const qint64 area = i.isEmpty() ? 0 : qint64(i.width()) * i.height();
         if (area > bestArea) {
             bestArea = area;
@@ -85,9 +91,10 @@ QPoint DialogFrame::placementUnder(const QRect& m, const QSize& dialog, const QR
 }
 
 void DialogFrame::placeUnderMainWindow() {
-    const WinMain* wm = WinMain::current();
-    if (!wm) return;
-    const QPoint p = placementUnder(wm->geometry(), size(), mainWindowScreen());
+    // From the board, below the menu bar: the main window's frame starts one menu-bar height higher.
+    const QRect board = mainWindowBoard();
+    if (board.isNull()) return;
+    const QPoint p = placementUnder(board, size(), mainWindowScreen());
     setGeometry(QRect(p, size()));
 }
 

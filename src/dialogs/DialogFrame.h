@@ -32,6 +32,9 @@ public:
     void ShowModal();
     // Asks the dialog to close; it closes only when the close decision accepts.
     void Close();
+    // The close decision accepted: the dialog is closed or closing, and waits
+    // only for its deletion. Accessors then count it as gone.
+    bool closeAccepted() const { return m_closeAccepted; }
 
     QLabel* LabBlockUI(qint64 index) const { return m_labBlockUI ? m_labBlockUI->member(int(index)) : nullptr; }
     void LabBlockUI_Opening(QLabel*) {
@@ -49,7 +52,10 @@ public:
     // The left and top of a dialog of that size under the main window:
     // 30 points below its top, centred on it, kept on the screen that holds it.
     static QPoint placementUnder(const QRect& mainWindow, const QSize& dialog, const QRect& screen);
-    // The full geometry of the screen that holds the main window (display 0 when none does).
+    // The screen rectangle of the main window's board (its content area, below
+    // the menu bar); null when there is no main window.
+    static QRect mainWindowBoard();
+    // The full geometry of the screen that holds the board (display 0 when none does).
     static QRect mainWindowScreen();
 
 protected:

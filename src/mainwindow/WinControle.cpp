@@ -183,7 +183,8 @@ void WinControle::changeEvent(QEvent* event) {
 void WinControle::RePosFenetr(bool follow, bool defaultPlace) {
     const WinMain* wm = WinMain::current();
     if (!wm) return;
-    const QRect m = wm->geometry();
+    // The main window's place is its board's, below the menu bar.
+    const QRect m(wm->ContentPos(), QSize(WinMain::kContentWidth, WinMain::kContentHeight));
     const QList<QRect> screens = Platform::display().screenGeometries();
     const QRect d = screens.isEmpty() ? QRect(0, 0, 1920, 1080) : screens.first();
     const QRect self = geometry();

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/Menubar.h"
 #include "board/DragCanvas.h"
+#include "dialogs/WinInfos.h"
 #include "files/FnctsFiles.h"
 #include "mainwindow/UpdateCheck.h"
 #include "mainwindow/WinControle.h"
@@ -222,8 +223,7 @@ bool WinMain::UpdateCheckDue() const {
     return wholeDays(app.DateDuJour) - wholeDays(app.DateDerLaunch) > 0;
 }
 
-// Stand-ins until the about box and the update check exist.
-void WinMain::ShowAboutBox() {}
+void WinMain::ShowAboutBox() { WinInfos::get().ShowModal(); }
 
 void WinMain::FinWMopen() {
     Fncts::DrapMenu = true;

@@ -8,6 +8,7 @@
 #include "util/Localisation.h"
 
 #include <QLabel>
+#include <QMenuBar>
 
 using namespace brixolan;
 using brixolan::test::FakePlatform;
@@ -42,7 +43,7 @@ private slots:
         App::get().CoulFondFctrl = QColor(204, 204, 204);
         wm = &test::freshMainWindow();
         test::startIdleGame(*wm);
-        wm->setGeometry(100, 100, 266, 456);
+        wm->MoveContentTo(QPoint(100, 100));
         WinControle::offsets() = {};
         Fncts::AinitProg = true;
         fp.reset();
@@ -73,7 +74,7 @@ private slots:
         QFETCH(QRect, display);
         QFETCH(QPoint, expected);
         fp.display.screens = {display, QRect(1920, 0, 1920, 1080)};
-        wm->setGeometry(mainWindow);
+        wm->MoveContentTo(mainWindow.topLeft());
         WinControle& w = open();
         QCOMPARE(at(w), expected);
         QCOMPARE(w.size(), QSize(212, 78));
@@ -82,23 +83,40 @@ private slots:
         QCOMPARE(QPoint(o.DecalageL, o.DecalageT), expected - mainWindow.topLeft());
     }
 
+    // Placed from the board, below the menu bar, not from the window's frame;
+    // also after the main window has moved.
+    void placedFromTheBoardBelowTheMenuBar() {
+        QVERIFY(wm->menuBar() && wm->menuBar()->isVisibleTo(wm));
+        const int menuBar = wm->ContentPos().y() - wm->geometry().top();
+        QVERIFY(menuBar > 0);
+        WinControle& w = open();
+        QCOMPARE(at(w), QPoint(386, 160));
+        settle();
+        wm->setGeometry(QRect(QPoint(500, 300), wm->size()));
+        QCOMPARE(wm->ContentPos(), QPoint(500, 300 + menuBar));
+        w.RePosFenetr(true, false);
+        QCOMPARE(at(w), QPoint(786, 360 + menuBar));
+        w.RePosFenetr(false, true);
+        QCOMPARE(at(w), QPoint(786, 360 + menuBar));
+    }
+
     // ---- following the main window and the player's moves ------------------
 
     void followsTheMainWindow() {
         WinControle& w = open();
         settle();
         QCOMPARE(at(w), QPoint(386, 160));
-        wm->setGeometry(300, 250, 266, 456);
+        wm->MoveContentTo(QPoint(300, 250));
         w.RePosFenetr(true, false);
         QCOMPARE(at(w), QPoint(586, 310));
         settle();
         // Following against the display's edge pulls it back and records the new offset.
-        wm->setGeometry(1700, 250, 266, 456);
+        wm->MoveContentTo(QPoint(1700, 250));
         w.RePosFenetr(true, false);
         QCOMPARE(at(w), QPoint(1708, 310));
         QCOMPARE(WinControle::offsets().DecalageL, qint16(8));
         settle();
-        wm->setGeometry(1000, 250, 266, 456);
+        wm->MoveContentTo(QPoint(1000, 250));
         w.RePosFenetr(true, false);
         QCOMPARE(at(w), QPoint(1008, 310));
     }
@@ -127,7 +145,7 @@ private slots:
         fp.input.mods = Qt::NoModifier;
         // The main window's next move keeps the place just recorded.
         settle();
-        wm->setGeometry(100, 80, 266, 456);
+        wm->MoveContentTo(QPoint(100, 80));
         w.RePosFenetr(true, false);
         QCOMPARE(at(w), placed - QPoint(0, 20));
     }

@@ -36,7 +36,7 @@ class TestNewGameDialog : public QObject {
 private slots:
     void initTestCase() {
         wm = WinMain::current() ? WinMain::current() : new WinMain();
-        wm->setGeometry(100, 80, 266, 456);
+        wm->MoveContentTo(QPoint(100, 80));
     }
     void init() {
         fp.reset();
@@ -275,10 +275,10 @@ private slots:
     // The dialog opens on the screen that holds the main window.
     void opensOnTheMainWindowsScreen() {
         fp.display.screens = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
-        wm->setGeometry(3100, 80, 266, 456);
+        wm->MoveContentTo(QPoint(3100, 80));
         WinNouvPart& d = openDialog();
         QCOMPARE(d.geometry(), QRect(2940, 110, 260, 188));
-        wm->setGeometry(100, 80, 266, 456);
+        wm->MoveContentTo(QPoint(100, 80));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "TestMain.h"
 #include "app/Menubar.h"
 #include "board/DragCanvas.h"
+#include "dialogs/WinInfos.h"
 #include "files/FnctsFiles.h"
 #include "mainwindow/WinControle.h"
 #include "mainwindow/WinMain.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QMenuBar>
 #include <QTemporaryDir>
 
@@ -59,10 +61,28 @@ class TestWinMain : public QObject {
 
     QString dataHome() const { return home.filePath("share"); }
 
-    // A window through the real opening and its end (step 15).
+    // Closes the about box that the end of a first launch shows, once its
+    // modal loop runs; answers whether one was shown.
+    std::shared_ptr<bool> closeAboutBoxWhenShown() {
+        auto shown = std::make_shared<bool>(false);
+        QTimer::singleShot(0, this, [shown] {
+            if (WinInfos* box = WinInfos::current()) {
+                *shown = true;
+                box->BoutonOk()->click();
+            }
+        });
+        return shown;
+    }
+
+    // A window through the real opening and its end (step 15), as at a
+    // launch that read a complete game: no modal about box in the way (once a
+    // test has quit the application, Qt ends every later modal loop at once).
     WinMain& openWindow() {
         WinMain& win = WinMain::get();
-        if (win.ThrNo == 15) win.TimerDoEv_Action();
+        if (win.ThrNo == 15) {
+            win.ThrPd1 = true;
+            win.TimerDoEv_Action();
+        }
         return win;
     }
 
@@ -171,7 +191,9 @@ private slots:
         QVERIFY(win.TimerDoEv()->isActive());
         QCOMPARE(win.TimerDoEv()->interval(), 50);
 
+        const auto aboutBoxShown = closeAboutBoxWhenShown();
         win.TimerDoEv_Action();
+        QVERIFY(*aboutBoxShown);
         QVERIFY(win.isVisible());
         QVERIFY(Fncts::DrapMenu);
         QVERIFY(Fncts::AinitProg);

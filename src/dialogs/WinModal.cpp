@@ -1,0 +1,120 @@
+#include "dialogs/WinModal.h"
+
+#include "dialogs/WinPrefs.h"
+#include "files/FnctsFiles.h"
+#include "util/Fncts.h"
+#include "util/Platform.h"
+
+#include <QTimer>
+#include <algorithm>
+
+namespace brixolan {
+
+namespace {
+WinModal* g_winModal = nullptr;
+
+constexpr int kMinTop = 60;
+
+// The screen that holds the rectangle's centre, else the one it overlaps
+// most, else display 0.
+QRect screenFor(const QRect& r, const QList<QRect>& screens) {
+    if (screens.isEmpty()) return QRect(0, 0, 1920, 1080);
+    for (const QRect& s : screens)
+        if (s.contains(r.center())) return s;
+    QRect best = screens.first();
+    qint64 bestArea = 0;
+    for (const QRect& s : screens) {
+        const QRect i = s.intersected(r);
+        const qint64 area = i.isEmpty() ? 0 : qint64(i.width()) * i.height();
+        if (area > bestArea) {
+            bestArea = area;
+            best = s;
+        }
+    }
+    return best;
+}
+} // namespace
+
+WinModal::WinModal(QWidget* parent) : DialogFrame(parent ? parent : static_cast<QWidget*>(WinPrefs::current())) {
+    g_winModal = this;
+    // GetColor reads the answer after the window has closed: it releases the host itself.
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowTitle(QString());
+    // No title bar: a window manager would otherwise frame the tiny window and may move it.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setFixedSize(8, 8);
+    createLabBlockUI();
+    m_timerCol = new QTimer(this);
+    m_timerCol->setObjectName(QStringLiteral("TimerCol"));
+    m_timerCol->setInterval(10);
+    m_timerCol->setSingleShot(true);
+    connect(m_timerCol, &QTimer::timeout, this, &WinModal::TimerCol_Action);
+}
+
+WinModal::~WinModal() {
+    if (g_winModal == this) g_winModal = nullptr;
+}
+
+WinModal* WinModal::current() { return g_winModal && !g_winModal->closeAccepted() ? g_winModal : nullptr; }
+
+WinModal& WinModal::get() {
+    if (!current()) new WinModal();
+    return *g_winModal;
+}
+
+void WinModal::Event_Opening() {
+    Fncts::DrapDiagBox = true;
+    beginModal();
+}
+
+bool WinModal::Event_CancelClosing(bool /*quitting*/) {
+    if (DrapMovableModal) {
+        Fncts::BeepNbT(1);
+        return true;
+    }
+    Fncts::DrapMenu = DrapMenuTemp;
+    Fncts::DrapDiagBox = false;
+    Fncts::WAcrashWinClose(this);
+    return false;
+}
+
+QRect WinModal::hostGeometry(const QRect& requested, const QList<QRect>& screens) {
+    const QRect s = screenFor(requested, screens);
+    const int w = std::min(requested.width(), s.width());
+    const int h = std::min(requested.height(), s.height());
+    const int left = std::min(std::max(s.left(), requested.left()), s.left() + s.width() - w);
+    const int top = std::min(std::max(s.top() + kMinTop, requested.top()), s.top() + s.height() - h);
+    return QRect(left, top, w, h);
+}
+
+QString WinModal::GetColor(const QColor& initial, const QString& prompt, bool alpha, qint16 left, qint16 top,
+                           qint16 width, qint16 height) {
+    const QRect g = hostGeometry(QRect(left, top, std::max<int>(1, width), std::max<int>(1, height)),
+                                 Platform::display().screenGeometries());
+    setFixedSize(g.size());
+    setGeometry(g);
+    TpColG = initial;
+    TpTxtPromptG = prompt;
+    TpDrapAlphaG = alpha;
+    m_timerCol->setSingleShot(true);
+    m_timerCol->start();
+    ShowModal();
+    const QString result = TpHexCol;
+    if (g_winModal == this) g_winModal = nullptr;
+    deleteLater();
+    return result;
+}
+
+void WinModal::TimerCol_Action() {
+    m_timerCol->stop();
+    QColor picked = TpColG;
+    if (Platform::colorPicker().pickColor(TpColG, TpTxtPromptG, picked)) {
+        TpColG = picked;
+        TpHexCol = Fncts::ColConvEcrire(TpColG);
+    } else {
+        TpHexCol.clear();
+    }
+    FermeFentr();
+}
+
+} // namespace brixolan
