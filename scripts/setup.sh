@@ -6,6 +6,7 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins
   fonts-dejavu-core
+  appstream desktop-file-utils
 )
 if [ "${1:-}" = "--with-display" ]; then
   packages+=(xvfb xauth imagemagick x11-apps)

@@ -673,6 +673,18 @@ static void multiColour(QPainter& p) {
 
 // ---- the catalogue ---------------------------------------------------------------
 
+QImage renderAppIcon(int px) {
+    QImage img(px, px, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    // Drawn at its own size, never scaled down from a bigger bitmap.
+    p.scale(px / 128.0, px / 128.0);
+    appIcon(p);
+    p.end();
+    return img;
+}
+
 std::vector<PictureSpec> allPictures() {
     std::vector<PictureSpec> out;
     const QString letters = QStringLiteral("ABCDEFGHIJKL");
