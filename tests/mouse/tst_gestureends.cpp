@@ -5,7 +5,7 @@
 // carried piece back before the game is written.
 
 #include "BoardFixture.h"
-#include "CommandFixture.h"
+#include "../commands/CommandFixture.h"
 #include "TestMain.h"
 #include "files/FnctsFiles.h"
 #include "game/GameSupport.h"
@@ -73,7 +73,9 @@ private slots:
         QTest::keyClick(&wm, Qt::Key(key), Qt::KeyboardModifiers(mods));
         QCOMPARE(fired.count(), 0);
         QVERIFY(!action->isEnabled());
-        QCOMPARE(fp.beeper.count, 1); // the main window's beep for a key during a gesture
+        // The key reached the main window, which beeps for each key during a
+        // gesture: the Control key, then the letter.
+        QCOMPARE(fp.beeper.count, 2);
         QVERIFY(fp.boxes.requests.isEmpty());
         // The handler's own guard refuses too, even with the item left enabled.
         action->setEnabled(true);
