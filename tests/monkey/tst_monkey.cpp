@@ -99,6 +99,11 @@ class TestMonkey : public QObject {
 
     WinMain& launch() {
         delete WinMain::current();
+        // A quit leaves Qt's event loops refusing to run (a modal dialog
+        // would return at once); a real launch is a new process: run the
+        // application's loop once to set that back.
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
         App& app = App::get();
         app.DrapOkQuit = false;
         app.OpEnCours = false;
