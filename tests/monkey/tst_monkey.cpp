@@ -9,12 +9,13 @@
 //   BRIXOLAN_MONKEY_SECONDS=n   time bound, 0 for none (default 60)
 //
 // The clock, the boxes, the sounds and the file dialogs are the platform
-// fakes; the timers are driven step by step from the seed, so a seed replays
-// exactly.
+// fakes (a file dialog answers cancel); the timers are driven step by step
+// from the seed, so a seed replays exactly.
 
 #include "../commands/CommandFixture.h"
 #include "DialogFailsafe.h"
 #include "TestMain.h"
+#include "app/SessionEnd.h"
 #include "dialogs/DialogFrame.h"
 #include "game/Rules.h"
 
@@ -75,7 +76,9 @@ struct Snapshot {
     QString diff(const Snapshot& o) const {
         if (holes != o.holes || colours != o.colours || level != o.level || easy != o.easy) return "settings";
         if (row != o.row) return QStringLiteral("row %1 -> %2").arg(row).arg(o.row);
-        if (won != o.won || lost != o.lost || cheated != o.cheated || seen != o.seen) return "game flags";
+        if (won != o.won || lost != o.lost || cheated != o.cheated || seen != o.seen)
+            return QStringLiteral("won/lost/cheated/not drawn %1%2%3%4 -> %5%6%7%8")
+                .arg(won).arg(lost).arg(cheated).arg(seen).arg(o.won).arg(o.lost).arg(o.cheated).arg(o.seen);
         if (secret != o.secret) return "secret";
         if (essai != o.essai) return "attempts";
         for (int r = 0; r < row; ++r)
@@ -154,11 +157,20 @@ class TestMonkey : public QObject {
         return {};
     }
 
-    QString closeAndRestart(WinMain*& wm) {
+    // The close box, or the quit item (refused at first, then the quit
+    // timer closes the window). An accepted close restarts the program.
+    QString closeAndRestart(WinMain*& wm, bool viaQuitItem) {
         const bool idle = Fncts::DrapMenu;
         const int beeps = fp.beeper.count;
-        const bool refused = !wm->close();
-        if (!refused) return "the main window closed without the quit timer";
+        if (viaQuitItem) {
+            wm->FichierQuitter()->trigger();
+            if (!wm->isVisible()) return "the quit item closed the window at once";
+            if (!wm->TimerQuit()->isActive()) return "the quit item did not arm the quit timer";
+            wm->TimerQuit()->stop();
+            wm->TimerQuit_Action(); // closes the window: the close box's road
+        } else if (wm->close()) {
+            return "the main window closed without the quit timer";
+        }
         if (!App::get().DrapOkQuit) {
             if (idle) return "closing refused on an idle board";
             if (fp.beeper.count != beeps + 1) return "a refused close did not beep once";
@@ -289,18 +301,30 @@ class TestMonkey : public QObject {
             const bool all = chance(30);
             what = all ? QStringLiteral("timer: the whole chain") : QStringLiteral("timer: a few steps");
             error = runSteps(*wm, all);
-        } else if (kind < 97) {
+        } else if (kind < 96) {
             const QPoint to(pick(800), pick(500));
             what = QStringLiteral("move window to %1,%2").arg(to.x()).arg(to.y());
             wm->MoveContentTo(to);
+        } else if (kind < 98) {
+            // A logout writes the game and leaves it open and unchanged (a
+            // gesture still open is closed first).
+            what = QStringLiteral("logout");
+            const Snapshot before = Snapshot::of(*wm);
+            const bool carrying = App::get().OpEnCours;
+            SessionEnd::saveForLogout();
+            if (!wm->isVisible() || App::get().DrapOkQuit) error = "the logout closed the program";
+            else if (!carrying && !before.diff(Snapshot::of(*wm)).isEmpty()) error = "the logout changed the game";
         } else {
-            what = QStringLiteral("close");
-            error = closeAndRestart(wm);
+            const bool viaQuitItem = chance(50);
+            what = viaQuitItem ? QStringLiteral("quit item") : QStringLiteral("close box");
+            error = closeAndRestart(wm, viaQuitItem);
         }
         log.append(QString::number(eventNo) + ": " + what);
         if (log.size() > 25) log.removeFirst();
-        // Timers only move when the storm says so.
+        // Timers only move when the storm says so; windows closed by the
+        // event go, as the event loop would let them.
         wm->TimerQuit()->stop();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return error;
     }
 
