@@ -134,7 +134,10 @@ void cancelDialog(QWidget* modal) {
         return;
     }
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        if (QAbstractButton* escape = box->escapeButton()) {
+        // The button Escape would press: the cancel button, or a lone button.
+        QAbstractButton* escape = box->escapeButton();
+        if (!escape && box->buttons().size() == 1) escape = box->buttons().first();
+        if (escape) {
             escape->click();
             return;
         }
