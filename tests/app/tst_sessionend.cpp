@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include <csignal>
 
@@ -84,6 +86,26 @@ private slots:
         SessionEnd::joinDesktop(App::get());
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.brixolan.Brixolan"));
         if (!Pictures::IconApp_128().isNull()) QVERIFY(!QGuiApplication::windowIcon().isNull());
+    }
+
+    // A signal closes the program's message box the way Escape does.
+    void messageBoxClosedByItsCancelButton_data() {
+        QTest::addColumn<bool>("withCancel");
+        QTest::newRow("action and cancel") << true;
+        QTest::newRow("a lone button") << false;
+    }
+    void messageBoxClosedByItsCancelButton() {
+        QFETCH(bool, withCancel);
+        QMessageBox box;
+        box.setWindowModality(Qt::ApplicationModal);
+        QAbstractButton* action = box.addButton(QStringLiteral("Go"), QMessageBox::AcceptRole);
+        QAbstractButton* cancel = withCancel ? box.addButton(QStringLiteral("Stop"), QMessageBox::RejectRole) : nullptr;
+        if (cancel) box.setEscapeButton(cancel);
+        box.show();
+        QCOMPARE(QApplication::activeModalWidget(), &box);
+        SessionEnd::cancelDialog(&box);
+        QCOMPARE(box.clickedButton(), withCancel ? cancel : action);
+        QVERIFY(!box.isVisible());
     }
 
     // The dialog is closed through its cancel button, then the program quits.
