@@ -1,8 +1,8 @@
 // A storm of input on the real program: random presses, drags, releases,
-// double-clicks, keys with and without modifiers, menu commands, window
-// moves and closes, from one logged seed. After every event the game must
-// hold together, and an accepted close must come back whole at the next
-// launch.
+// double-clicks, keys with and without modifiers, menu commands, logouts,
+// window moves and closes, from one logged seed, ended by a termination
+// signal. After every event the game must hold together, and an accepted
+// close must come back whole at the next launch.
 //
 //   BRIXOLAN_MONKEY_SEED=n      replay a seed (printed at the start and on failure)
 //   BRIXOLAN_MONKEY_EVENTS=n    number of events (default 1500)
@@ -20,8 +20,11 @@
 #include "game/Rules.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPushButton>
 #include <QRandomGenerator>
+
+#include <csignal>
 
 using namespace brixolan;
 using namespace brixolan::test;
@@ -375,6 +378,24 @@ private slots:
             if (!wm->TimerDoEv()->isActive() && !Fncts::DrapMenu && !App::get().OpEnCours && !App::get().DrapOkQuit)
                 QFAIL(qPrintable(failure("the board is busy with nothing pending")));
         }
+        // A termination signal ends the storm, whatever it left under way:
+        // the program quits through its closing and the game comes back.
+        log.append(QStringLiteral("SIGTERM"));
+        QVERIFY(SessionEnd::install(App::get()));
+        ::raise(SIGTERM);
+        bool expired = false;
+        QTimer limit;
+        limit.setSingleShot(true);
+        connect(&limit, &QTimer::timeout, this, [&] { expired = true; });
+        limit.start(10000);
+        const auto quit = [&] { return App::get().DrapOkQuit && !wm->isVisible(); };
+        while (!quit() && !expired) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (!quit()) QFAIL(qPrintable(failure("a termination signal did not quit")));
+        if (!fp.boxes.plainTexts.isEmpty()) QFAIL(qPrintable(failure("developer message: " + fp.boxes.plainTexts.join(" | "))));
+        const Snapshot before = Snapshot::of(*wm);
+        wm = &launch();
+        const QString changed = before.diff(Snapshot::of(*wm));
+        if (!changed.isEmpty()) QFAIL(qPrintable(failure("after a termination signal the game came back changed: " + changed)));
         qInfo("monkey: %d events, %d restarts in %lld ms (seed %u)", eventNo, restarts, clock.elapsed(), seed);
         fp.boxes.whileShown = nullptr;
         delete WinMain::current();
