@@ -88,7 +88,11 @@ void joinDesktop(App& app) {
 }
 
 bool install(App& app) {
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [](QSessionManager&) { saveForLogout(); });
+    static QPointer<App> connected;
+    if (connected != &app) {
+        QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [](QSessionManager&) { saveForLogout(); });
+        connected = &app;
+    }
     if (g_signalFds[0] >= 0) return true;
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalFds) != 0) return false;
     for (int fd : g_signalFds) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
