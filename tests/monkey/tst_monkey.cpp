@@ -199,9 +199,12 @@ class TestMonkey : public QObject {
         if (wm.NoNiveau < 0 || wm.NoNiveau > 2) return "NoNiveau";
         if (wm.NoCoup < 0 || wm.NoCoup >= kRows) return "NoCoup";
         const auto used = [H](int h) { return H == 6 || (h >= 1 && h <= 4); };
+        // A colour on the board is one of the colours in play.
+        QList<qint8> inPlay;
+        for (int i = 0; i < wm.NbCouleurs; ++i) inPlay.append(wm.CoulPions[i]);
         const auto cellOk = [&](qint8 v, int h) {
             if (!used(h)) return v == CaseUnused;
-            return v == CaseEmpty || (v >= 0 && v < 12);
+            return v == CaseEmpty || inPlay.contains(v);
         };
         for (int h = 0; h < kHoles; ++h) {
             if (!cellOk(wm.Combinaison[h], h)) return QStringLiteral("secret hole %1 = %2").arg(h).arg(wm.Combinaison[h]);
@@ -228,9 +231,17 @@ class TestMonkey : public QObject {
                 if (!bad.isEmpty()) return QStringLiteral("key peg %1 of row %2 = %3 (%4)").arg(s).arg(r).arg(v).arg(bad);
             }
         }
-        // At rest, the pawns of the current row are its cells.
+        // At rest, the supply holds one pawn of each colour in play, and the
+        // pawns of the current row are its cells.
         const bool rest = Fncts::DrapMenu && !App::get().OpEnCours && !wm.TimerDoEv()->isActive();
         if (rest) {
+            QList<qint64> supply;
+            for (const DragPicPtr& p : wm.CanvPlateau()->mPics)
+                if (p->id >= 0 && p->x >= Rules::kSupplyLeft) supply.append(p->id);
+            std::sort(supply.begin(), supply.end());
+            QList<qint64> expected(inPlay.begin(), inPlay.end());
+            std::sort(expected.begin(), expected.end());
+            if (supply != expected) return QStringLiteral("the supply holds %1 pawns for %2 colours").arg(supply.size()).arg(expected.size());
             for (int h = 0; h < kHoles; ++h) {
                 if (!used(h)) continue;
                 QList<qint64> ids;
