@@ -354,6 +354,8 @@ private slots:
         App::get()._ApplicationAddMenuHandlers();
         seed = envNumber("BRIXOLAN_MONKEY_SEED", QRandomGenerator::global()->generate());
         rng.seed(seed);
+        // The secrets and the key-peg orders follow the seed too.
+        Rules::random().seed(seed ^ 0x5eed);
         qInfo("monkey seed %u (replay with BRIXOLAN_MONKEY_SEED=%u)", seed, seed);
     }
 

@@ -81,13 +81,12 @@ private slots:
         action->setEnabled(true);
         QVERIFY(!MenuItemEnabled(action));
 
-        b.drag(hole(3, 1));
-        b.release(hole(3, 1));
+        // Put back where it was: one pawn, the row untouched by any command.
+        b.drag(hole(2, 1) + QPoint(3, 0));
+        b.release(hole(2, 1) + QPoint(3, 0));
         QVERIFY(!App::get().OpEnCours);
-        QCOMPARE(b.cell(2), qint8(CaseEmpty));
-        QCOMPARE(b.cell(3), qint8(5));
-        QCOMPARE(b.pawnsAt(holeX(3), rowY(1)).size(), 1);
-        QVERIFY(b.pawnsAt(holeX(2), rowY(1)).isEmpty());
+        QCOMPARE(b.pawnsAt(holeX(2), rowY(1)).size(), 1);
+        for (int h = 1; h <= 4; ++h) QCOMPARE(b.cell(h), qint8(h == 2 ? 5 : CaseEmpty));
         QCOMPARE(wm.Perdu, false);
 
         // Idle again: the shortcut works.
