@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins
   fonts-dejavu-core
-  openssl desktop-file-utils shared-mime-info
+  openssl desktop-file-utils shared-mime-info appstream
 )
 if [ "${1:-}" = "--with-display" ]; then
   packages+=(xvfb xauth imagemagick x11-apps)

@@ -29,6 +29,9 @@ struct PictureSpec {
 
 std::vector<PictureSpec> allPictures();
 
+// The application icon drawn at px x px pixels (the desktop's small sizes).
+QImage renderAppIcon(int px);
+
 // Renders a picture at one scale (1, 2 or 3).
 QImage render(const PictureSpec& spec, int scale);
 

@@ -604,7 +604,9 @@ static void codeSeenMark(QPainter& p) {
     p.restore();
 }
 
-static void appIcon(QPainter& p) {
+// `small`: the 32-pixel icon, where the cover's text and the key pegs would
+// be a few grey pixels; it keeps the cover and bigger pawns.
+static void appIcon(QPainter& p, bool small = false) {
     softShadow(p, QPointF(64, 68), 66, 70);
     const QRectF board(8, 8, 112, 112);
     QLinearGradient g(board.topLeft(), board.bottomRight());
@@ -625,9 +627,13 @@ static void appIcon(QPainter& p) {
     f.setPixelSize(20);
     p.setFont(f);
     p.setPen(QColor(0x50, 0x58, 0x68));
+    const int colours[4] = {0, 3, 2, 1};
+    if (small) {
+        for (int i = 0; i < 4; ++i) glossyBall(p, QPointF(29 + 23.3 * i, 84), 11, kPawn[size_t(colours[i])]);
+        return;
+    }
     p.drawText(QRectF(20, 18, 88, 28), Qt::AlignCenter, QStringLiteral("? ? ? ?"));
     // A row of pawns and its key pegs.
-    const int colours[4] = {0, 3, 2, 1};
     for (int i = 0; i < 4; ++i) glossyBall(p, QPointF(30 + 22.5 * i, 76), 9.5, kPawn[size_t(colours[i])]);
     for (int i = 0; i < 4; ++i) {
         p.save();
@@ -672,6 +678,18 @@ static void multiColour(QPainter& p) {
 }
 
 // ---- the catalogue ---------------------------------------------------------------
+
+QImage renderAppIcon(int px) {
+    QImage img(px, px, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    // Drawn at its own size, never scaled down from a bigger bitmap.
+    p.scale(px / 128.0, px / 128.0);
+    appIcon(p, px < 48);
+    p.end();
+    return img;
+}
 
 std::vector<PictureSpec> allPictures() {
     std::vector<PictureSpec> out;

@@ -1,5 +1,6 @@
 // Asset generator: brixolan_assetgen <output dir>
 //                  brixolan_assetgen --contact-sheet <asset dir> <sheet.png>
+//                  brixolan_assetgen --icons <output dir>   (the desktop's 32, 48 and 64 icons)
 // Draws every picture at 1x, 2x and 3x and synthesises every sound. The
 // output depends on nothing but this code and the DejaVu fonts.
 
@@ -237,6 +238,19 @@ int contactSheet(const QString& assetDir, const QString& sheetPath) {
     return 0;
 }
 
+// The icon theme's small sizes, each drawn at its size: <dir>/<size>.png.
+int icons(const QString& dir) {
+    QDir().mkpath(dir);
+    for (int px : {32, 48, 64}) {
+        const QString file = QDir(dir).filePath(QStringLiteral("%1.png").arg(px));
+        if (!gen::renderAppIcon(px).save(file, "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+            return 1;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -244,9 +258,11 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() == 4 && args.at(1) == QStringLiteral("--contact-sheet")) return contactSheet(args.at(2), args.at(3));
+    if (args.size() == 3 && args.at(1) == QStringLiteral("--icons")) return icons(args.at(2));
     if (args.size() != 2) {
         std::fprintf(stderr, "usage: brixolan_assetgen <output dir>\n"
-                             "       brixolan_assetgen --contact-sheet <asset dir> <sheet.png>\n");
+                             "       brixolan_assetgen --contact-sheet <asset dir> <sheet.png>\n"
+                             "       brixolan_assetgen --icons <output dir>\n");
         return 2;
     }
     return generate(args.at(1));

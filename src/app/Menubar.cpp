@@ -90,7 +90,12 @@ void buildFile(QMenuBar* bar) {
     addItem(m, "FichierCombPressPap", L::Menu_FichierCombPressPap(), nullptr, Kind::Plain, false);
     addSeparator(m, "UntitledSeparator5");
     // Same text in every language.
-    addItem(m, "FichierQuitter", QStringLiteral("E&xit"), nullptr, Kind::Quit, true);
+    QAction* quit = addItem(m, "FichierQuitter", QStringLiteral("E&xit"), nullptr, Kind::Quit, true);
+    // The desktop's quit key. Key schemes without one (offscreen, Windows-like)
+    // get Ctrl+Q, the key the Linux desktops use.
+    QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (quitKeys.isEmpty()) quitKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quit->setShortcuts(quitKeys);
 }
 
 void buildEdit(QMenuBar* bar) {
@@ -210,11 +215,18 @@ QMenu* FindMenu(QMenuBar* bar, const QString& name) {
     return bar ? bar->findChild<QMenu*>(name) : nullptr;
 }
 
-bool MenuItemEnabled(QAction* item) { return item && item->isEnabled(); }
+bool MenuItemEnabled(QAction* item) {
+    // A piece carried on the board counts as busy, whatever the item last showed.
+    const App* app = App::current();
+    return item && item->isEnabled() && !(app && app->OpEnCours);
+}
 
 void App::Event_MenuBarSelected() {
     QMenuBar* bar = Menubar1();
-    const bool on = Fncts::DrapMenu;
+    // No command while a piece is carried on the board: its release would
+    // write a cell or a cover position the command has changed meanwhile.
+    // The key then reaches the main window, which beeps.
+    const bool on = Fncts::DrapMenu && !OpEnCours;
     for (const MenuItemRef& ref : kMenuItemsFollowingDrapMenu)
         if (QAction* item = FindMenuItem(bar, QLatin1String(ref.name), ref.index)) item->setEnabled(on);
 }

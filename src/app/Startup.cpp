@@ -3,6 +3,7 @@
 #include "app/App.h"
 
 #include "app/Menubar.h"
+#include "app/SessionEnd.h"
 #include "app/SingleInstance.h"
 #include "pieces/Catalogue.h"
 #include "mainwindow/WinMain.h"
@@ -41,6 +42,9 @@ int App::Run() {
     // Texts in the user's language, when a translation is installed beside
     // the program; the French texts otherwise.
     Localisation::installUserTranslator(Catalogue::dataDir() + QStringLiteral("/translations"));
+    // The desktop's name and icon; logout and termination signals save the game.
+    SessionEnd::joinDesktop(*this);
+    SessionEnd::install(*this);
     Menubar1();
     _ApplicationAddMenuHandlers();
     Event_Opening();

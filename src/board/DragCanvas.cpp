@@ -110,6 +110,14 @@ void DragCanvas::Reset() {
     mDragging.reset();
     mDragNo = -1;
     mPics.clear();
+    // A board laid anew ends any gesture under way: its late release finds
+    // no gesture and only clears the copy flag.
+    mPressHole = -1;
+    mPressRow = -1;
+    mGestureButton = Qt::NoButton;
+    BtnOkEffOn = false;
+    if (App* app = App::current()) app->OpEnCours = false;
+    if (WinMain* wm = WinMain::current()) wm->DrapCopyCheck = false;
 }
 
 // ---- off-screen buffer ----------------------------------------------------

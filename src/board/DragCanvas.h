@@ -134,6 +134,12 @@ public:
     // no button is held): the carried item goes back where it was taken.
     // Called by the press adapter on an idle board; True when it closed one.
     bool CloseStaleGesture();
+    // Ends the gesture under way without a release, silently: a pawn goes back
+    // to its hole only while its row is still the current one and its cell
+    // still empty (otherwise it leaves the board and the row is rescored), the
+    // cover back to its place (raised once the game is over). The closing of
+    // the window runs it before the game is written. Not while a release runs.
+    void CloseGestureUnderWay();
     // Cell of Essai that the press emptied (a pawn taken from the current row), -1 none.
     qint16 mPressHole = -1;
     qint16 mPressRow = -1;

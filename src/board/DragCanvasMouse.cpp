@@ -136,28 +136,52 @@ bool DragCanvas::CloseStaleGesture() {
     // message boxes keep it open on purpose); the cover's bounce keeps the
     // board busy, so it is left alone too.
     if (!app.OpEnCours || !Fncts::DrapMenu || mInRelease) return false;
+    CloseGestureUnderWay();
+    return true;
+}
+
+void DragCanvas::CloseGestureUnderWay() {
+    App& app = App::get();
+    if (!app.OpEnCours || mInRelease) return;
     WinMain& wm = WinMain::get();
+    const bool running = !gameOver(wm);
+    bool rescore = false;
     DragPicPtr item = mDragging;
+    // The board may have changed since the press (a key, a document, a new
+    // game): put back only what still fits; a carried item that no longer
+    // exists (a new board) is simply forgotten.
     if (item && mPics.contains(item)) {
         if (item->id == IdBoutonOk || item->id == IdBoutonEff) {
             item->image = buttonPicture(item->id, false);
+        } else if (item->id == IdCapot) {
+            // A finished game always shows its secret.
+            item->x = running ? mStartX : Rules::kCoverX;
+            item->y = running ? mStartY : Rules::kCoverRaisedY;
+        } else if (item->id >= 0 && mPressHole >= 0) {
+            const bool cellValid = mPressHole < kHoles && mPressRow >= 0 && mPressRow < kRows;
+            if (running && cellValid && mPressRow == wm.NoCoup && wm.Essai[mPressHole][mPressRow] == CaseEmpty) {
+                item->x = mStartX;
+                item->y = mStartY;
+                wm.Essai[mPressHole][mPressRow] = qint8(item->id);
+            } else {
+                mPics.removeOne(item);
+                rescore = true;
+            }
         } else {
             item->x = mStartX;
             item->y = mStartY;
-            if (item->id >= 0 && mPressHole >= 0 && mPressRow >= 0 && mPressHole < kHoles && mPressRow < kRows)
-                wm.Essai[mPressHole][mPressRow] = qint8(item->id);
         }
     }
-    // A carried item that no longer exists (a new board) is simply forgotten.
     BtnOkEffOn = false;
     mDragging.reset();
     mDragNo = -1;
     mPressHole = -1;
     mPressRow = -1;
+    mGestureButton = Qt::NoButton;
     wm.DrapCopyCheck = false;
     app.OpEnCours = false;
+    if (rescore) wm.AffichageReponsA(false, true, false);
     RafraichBuffer(true);
-    return true;
 }
 
 // ---------------------------------------------------------------------------

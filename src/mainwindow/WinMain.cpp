@@ -263,10 +263,14 @@ bool WinMain::Event_CancelClosing(bool quitting) {
         m_timerQuit->start();
         return true;
     }
-    if (!Fncts::DrapMenu) {
+    // A release whose message box is up is still changing the board: busy too.
+    if (!Fncts::DrapMenu || m_canvas->mInRelease) {
         Fncts::BeepNbT(1);
         return true;
     }
+    // A piece carried at this moment is put back first, so that the cells
+    // and the supply positions written are those of a board at rest.
+    m_canvas->CloseGestureUnderWay();
     if (Fncts::AinitProg) app.PrefsEcrire(prefsFile(), true);
     Fncts::AinitProg = false;
     app.DrapOkQuit = true;

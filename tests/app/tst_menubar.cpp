@@ -122,7 +122,7 @@ private slots:
         QTest::newRow("open") << "FichierOuvrirPartie" << -1LL << "Charger partie…" << "Ctrl+O" << plain;
         QTest::newRow("save") << "FichierEnregistrerPartie" << -1LL << "Enregistrer partie…" << "Ctrl+S" << plain;
         QTest::newRow("copy code") << "FichierCombPressPap" << -1LL << "Copier combinaison" << "" << plain;
-        QTest::newRow("quit") << "FichierQuitter" << -1LL << "E&xit" << "" << int(QAction::QuitRole);
+        QTest::newRow("quit") << "FichierQuitter" << -1LL << "E&xit" << "Ctrl+Q" << int(QAction::QuitRole);
         QTest::newRow("erase") << "EditEffEss" << -1LL << "Effacer l'essai en cours" << "Ctrl+Backspace" << plain;
         QTest::newRow("copy row") << "EditCopiEss" << -1LL << "Copier l'essai précédent" << "Ctrl+C" << plain;
         QTest::newRow("paste") << "EditPaste" << -1LL << "Coller texte" << "Ctrl+V" << plain;

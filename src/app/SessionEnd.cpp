@@ -1,0 +1,155 @@
+#include "app/SessionEnd.h"
+
+#include "app/App.h"
+#include "board/DragCanvas.h"
+#include "dialogs/DialogFrame.h"
+#include "files/FnctsFiles.h"
+#include "mainwindow/WinMain.h"
+#include "pieces/Catalogue.h"
+#include "util/Fncts.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSessionManager>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace brixolan::SessionEnd {
+
+namespace {
+
+constexpr int kQuitPollMs = 10;
+
+// The signal handler writes one byte into [0]; the notifier reads [1] on the
+// user-interface thread, where the quit may run.
+int g_signalFds[2] = {-1, -1};
+
+void onSignal(int) {
+    const int saved = errno;
+    const char byte = 1;
+    // Non-blocking: a flood of signals with a full socket only loses bytes,
+    // and one byte is enough.
+    [[maybe_unused]] const ssize_t n = ::write(g_signalFds[0], &byte, 1);
+    errno = saved;
+}
+
+QTimer* quitPoller() {
+    static QPointer<QTimer> timer;
+    if (!timer) {
+        timer = new QTimer(App::current());
+        timer->setInterval(kQuitPollMs);
+        QObject::connect(timer, &QTimer::timeout, [] {
+            App* app = App::current();
+            WinMain* wm = WinMain::current();
+            // Quitting was decided (the quit timer takes it to its end), or
+            // there is no window left to save.
+            if (!app || !wm || app->DrapOkQuit) {
+                timer->stop();
+                if (app && !wm) app->quit();
+                return;
+            }
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                cancelDialog(modal);
+                return;
+            }
+            // An animation, a start-up not yet finished or a release with its
+            // message: wait, the close would be refused with a beep.
+            if (!Fncts::DrapMenu || wm->CanvPlateau()->mInRelease) return;
+            if (!wm->TimerQuit()->isActive()) app->RequestQuit();
+        });
+    }
+    return timer;
+}
+
+} // namespace
+
+void joinDesktop(App& app) {
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.brixolan.Brixolan"));
+    QIcon icon;
+    const QDir dir(Catalogue::resourceDir());
+    const QString one = dir.filePath(QStringLiteral("IconApp_128.png"));
+    const QString two = dir.filePath(QStringLiteral("IconApp_128@2x.png"));
+    if (QFileInfo::exists(one)) icon.addFile(one, QSize(128, 128));
+    if (QFileInfo::exists(two)) icon.addFile(two, QSize(256, 256));
+    if (!icon.isNull()) app.setWindowIcon(icon);
+}
+
+bool install(App& app) {
+    static QPointer<App> connected;
+    if (connected != &app) {
+        QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [](QSessionManager&) { saveForLogout(); });
+        connected = &app;
+    }
+    if (g_signalFds[0] >= 0) return true;
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalFds) != 0) return false;
+    for (int fd : g_signalFds) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    auto* notifier = new QSocketNotifier(g_signalFds[1], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
+        char buffer[64];
+        while (::read(g_signalFds[1], buffer, sizeof buffer) > 0) {
+        }
+        quitWhenIdle();
+    });
+    struct sigaction action = {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    const bool term = ::sigaction(SIGTERM, &action, nullptr) == 0;
+    const bool interrupt = ::sigaction(SIGINT, &action, nullptr) == 0;
+    return term && interrupt;
+}
+
+bool saveForLogout() {
+    App* app = App::current();
+    WinMain* wm = WinMain::current();
+    if (!app || !wm || !Fncts::AinitProg || app->DrapOkQuit) return false;
+    // The player is not carrying a piece through a logout: a gesture still
+    // open lost its release, and the game is written as it was before it.
+    DragCanvas* canvas = wm->CanvPlateau();
+    if (canvas && !canvas->mInRelease) canvas->CloseGestureUnderWay();
+    return app->PrefsEcrire(QDir(Fncts::DossierPref).filePath(QLatin1String(kPrefsFileName)), true);
+}
+
+void quitWhenIdle() {
+    QTimer* timer = quitPoller();
+    if (!timer->isActive()) timer->start();
+}
+
+void cancelDialog(QWidget* modal) {
+    if (auto* frame = qobject_cast<DialogFrame*>(modal)) {
+        // Our dialogs close only through their buttons.
+        if (QPushButton* cancel = frame->cancelButton())
+            cancel->click();
+        else if (QPushButton* fallback = frame->defaultButton())
+            fallback->click();
+        return;
+    }
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        // The button Escape would press: the cancel button, or a lone button.
+        QAbstractButton* escape = box->escapeButton();
+        if (!escape && box->buttons().size() == 1) escape = box->buttons().first();
+        if (escape) {
+            escape->click();
+            return;
+        }
+    }
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->reject();
+    else
+        modal->close();
+}
+
+} // namespace brixolan::SessionEnd

@@ -1,0 +1,37 @@
+#pragma once
+
+// How the game leaves the desktop session: the logout request, the
+// termination signals, and the names the desktop knows it by.
+
+class QWidget;
+
+namespace brixolan {
+
+class App;
+
+namespace SessionEnd {
+
+// The desktop's name for the program (its .desktop file) and the window icon.
+void joinDesktop(App& app);
+
+// Connects the logout request and turns SIGTERM and SIGINT into a quit on
+// the user-interface thread. Once per process; false when the signals could
+// not be caught (the logout request is connected all the same).
+bool install(App& app);
+
+// The logout request: writes the preferences with the game in progress (once
+// start-up has finished) and leaves the program open, since a logout can be
+// cancelled. True when the file was written.
+bool saveForLogout();
+
+// A termination signal arrived: quit through the main window's closing once
+// the board allows it. An open dialog is closed through its cancel button,
+// an animation runs to its end; a refused close is never tried again while
+// the board is busy.
+void quitWhenIdle();
+
+// Closes a modal dialog the way its cancel button does.
+void cancelDialog(QWidget* modal);
+
+} // namespace SessionEnd
+} // namespace brixolan

@@ -1,0 +1,209 @@
+// Leaving the desktop session: the quit key, the logout request and the
+// termination signals all take the main window's closing, and the game
+// written is the one the player sees at rest.
+
+#include "../mouse/BoardFixture.h"
+#include "../commands/CommandFixture.h"
+#include "DialogFailsafe.h"
+#include "TestMain.h"
+#include "app/SessionEnd.h"
+#include "files/FnctsFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <csignal>
+
+using namespace brixolan;
+using namespace brixolan::test;
+
+namespace {
+
+QString prefsPath() { return QDir(Fncts::DossierPref).filePath(QLatin1String(kPrefsFileName)); }
+
+// Runs the event loop until the program has quit (the main window closed
+// with quitting allowed); false when it did not within the failsafe. Once
+// the application has quit, a QEventLoop returns at once: events are
+// processed by hand.
+bool runUntilQuit(WinMain& wm) {
+    bool expired = false;
+    QTimer failsafe;
+    failsafe.setSingleShot(true);
+    QObject::connect(&failsafe, &QTimer::timeout, [&] { expired = true; });
+    failsafe.start(10000);
+    const auto quit = [&] { return App::get().DrapOkQuit && !wm.isVisible(); };
+    while (!quit() && !expired) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return quit();
+}
+
+} // namespace
+
+class TestSessionEnd : public QObject {
+    Q_OBJECT
+    FakePlatform& fp = FakePlatform::instance();
+
+    // A window through the real opening and its end, shown and active.
+    WinMain& openWindow() {
+        WinMain& wm = WinMain::get();
+        if (wm.ThrNo == 15) wm.TimerDoEv_Action();
+        wm.activateWindow();
+        return wm;
+    }
+
+    // The game as the next launch reads it back.
+    WinMain& relaunch() {
+        delete WinMain::current();
+        App::get().DrapOkQuit = false;
+        Fncts::resetModuleState();
+        App::get().Event_Opening();
+        return openWindow();
+    }
+
+private slots:
+    void initTestCase() {
+        App::get()._ApplicationAddMenuHandlers();
+        QVERIFY(SessionEnd::install(App::get()));
+    }
+
+    void init() {
+        delete WinMain::current();
+        fp.reset();
+        Fncts::resetModuleState();
+        App& app = App::get();
+        app.Event_Opening();
+        app.DrapOkQuit = false;
+        app.OpEnCours = false;
+        app.WinCtrlOpen = false;
+        app.AutoCheckUpdt = false;
+    }
+
+    void cleanupTestCase() { delete WinMain::current(); }
+
+    void desktopName() {
+        SessionEnd::joinDesktop(App::get());
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.brixolan.Brixolan"));
+        if (!Pictures::IconApp_128().isNull()) QVERIFY(!QGuiApplication::windowIcon().isNull());
+    }
+
+    // A signal closes the program's message box the way Escape does.
+    void messageBoxClosedByItsCancelButton_data() {
+        QTest::addColumn<bool>("withCancel");
+        QTest::newRow("action and cancel") << true;
+        QTest::newRow("a lone button") << false;
+    }
+    void messageBoxClosedByItsCancelButton() {
+        QFETCH(bool, withCancel);
+        QMessageBox box;
+        box.setWindowModality(Qt::ApplicationModal);
+        QAbstractButton* action = box.addButton(QStringLiteral("Go"), QMessageBox::AcceptRole);
+        QAbstractButton* cancel = withCancel ? box.addButton(QStringLiteral("Stop"), QMessageBox::RejectRole) : nullptr;
+        if (cancel) box.setEscapeButton(cancel);
+        box.show();
+        QCOMPARE(QApplication::activeModalWidget(), &box);
+        SessionEnd::cancelDialog(&box);
+        QCOMPARE(box.clickedButton(), withCancel ? cancel : action);
+        QVERIFY(!box.isVisible());
+    }
+
+    // The dialog is closed through its cancel button, then the program quits.
+    // First of the quitting tests: once the application has quit, a modal
+    // dialog's own loop no longer runs.
+    void sigtermDuringDialog() {
+        WinMain& wm = openWindow();
+        const auto secret = wm.Combinaison;
+        openMenuBar();
+        auto failsafe = dialogFailsafe();
+        QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+        App::get()._FichierNouvellePartie_Action(); // returns when the dialog has closed
+        QVERIFY(!WinNouvPart::current() || !WinNouvPart::current()->isVisible());
+        QVERIFY(!App::get().ReponseAlerte);
+        QVERIFY(runUntilQuit(wm));
+        QVERIFY(failsafe->isActive()); // the signal closed it, not the failsafe
+        QCOMPARE(fp.beeper.count, 0);
+        QCOMPARE(relaunch().Combinaison, secret);
+    }
+
+    void quitKeyTakesTheClosingTable() {
+        WinMain& wm = openWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&wm));
+        QFile::remove(prefsPath());
+        QCOMPARE(wm.FichierQuitter()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+        QTest::keyClick(&wm, Qt::Key_Q, Qt::ControlModifier);
+        // Refused first: the quit timer closes the window, which writes.
+        QVERIFY(wm.isVisible());
+        QVERIFY(wm.TimerQuit()->isActive());
+        QVERIFY(runUntilQuit(wm));
+        QVERIFY(QFile::exists(prefsPath()));
+        QCOMPARE(fp.beeper.count, 0);
+    }
+
+    void logoutWritesAndStaysOpen_data() {
+        QTest::addColumn<bool>("started");
+        QTest::newRow("start-up finished") << true;
+        QTest::newRow("still opening") << false;
+    }
+    void logoutWritesAndStaysOpen() {
+        QFETCH(bool, started);
+        WinMain& wm = started ? openWindow() : WinMain::get();
+        QFile::remove(prefsPath());
+        QCOMPARE(SessionEnd::saveForLogout(), started);
+        QCOMPARE(QFile::exists(prefsPath()), started);
+        QCOMPARE(Fncts::AinitProg, started);
+        QVERIFY(!App::get().DrapOkQuit);
+        QVERIFY(!wm.TimerQuit()->isActive());
+        QCOMPARE(wm.isVisible(), started);
+    }
+
+    // The carried pawn goes back to its hole before the game is written.
+    void sigtermDuringGesture() {
+        WinMain& wm = openWindow();
+        DragCanvas* c = wm.CanvPlateau();
+        // A pawn of the supply into hole 1, then carried off again towards the supply.
+        int supply = -1;
+        for (int i = 0; i < c->mPics.size() && supply < 0; ++i)
+            if (c->mPics.at(i)->id >= 0 && c->mPics.at(i)->x >= 207) supply = i;
+        QVERIFY(supply >= 0);
+        const qint64 colour = c->mPics.at(supply)->id;
+        const QPoint from(int(c->mPics.at(supply)->x), int(c->mPics.at(supply)->y));
+        const QPoint hole1(holeX(1), rowY(wm.NoCoup));
+        QTest::mousePress(c, Qt::LeftButton, {}, from);
+        QTest::mouseMove(c, hole1);
+        QTest::mouseRelease(c, Qt::LeftButton, {}, hole1);
+        QCOMPARE(wm.Essai[1][wm.NoCoup], qint8(colour));
+        QTest::mousePress(c, Qt::LeftButton, {}, hole1);
+        QTest::mouseMove(c, QPoint(230, 300));
+        QVERIFY(App::get().OpEnCours);
+
+        ::raise(SIGTERM);
+        QVERIFY(runUntilQuit(wm));
+        QCOMPARE(fp.beeper.count, 0);
+        fp.reset();
+        WinMain& next = relaunch();
+        QCOMPARE(next.Essai[1][next.NoCoup], qint8(colour));
+        QCOMPARE(fp.beeper.count, 0);
+        QVERIFY(fp.boxes.plainTexts.isEmpty());
+    }
+
+    // An animation runs to its end first; the quit is asked once, no beep.
+    void sigtermDuringAnimation() {
+        WinMain& wm = openWindow();
+        QTest::keyClick(&wm, Qt::Key_Return); // the key pegs start showing
+        QVERIFY(!Fncts::DrapMenu);
+        ::raise(SIGTERM);
+        QCoreApplication::processEvents(); // the signal reaches the program
+        QVERIFY(!App::get().DrapOkQuit);
+        QVERIFY(!wm.TimerQuit()->isActive());
+        QVERIFY(runChain(wm) > 0); // the reveal and the drop zone run to their end
+        QVERIFY(Fncts::DrapMenu);
+        QCOMPARE(wm.NoCoup, qint16(1));
+        QVERIFY(runUntilQuit(wm));
+        QCOMPARE(fp.beeper.count, 0);
+        QCOMPARE(relaunch().NoCoup, qint16(1));
+    }
+};
+
+BRIXOLAN_TEST_MAIN(TestSessionEnd)
+#include "tst_sessionend.moc"
