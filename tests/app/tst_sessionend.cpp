@@ -45,10 +45,14 @@ class TestSessionEnd : public QObject {
     Q_OBJECT
     FakePlatform& fp = FakePlatform::instance();
 
-    // A window through the real opening and its end, shown and active.
+    // A window through the real opening and its end, shown and active; a
+    // first launch ends as if a game was read, so no about box waits.
     WinMain& openWindow() {
         WinMain& wm = WinMain::get();
-        if (wm.ThrNo == 15) wm.TimerDoEv_Action();
+        if (wm.ThrNo == 15) {
+            wm.ThrPd1 = true;
+            wm.TimerDoEv_Action();
+        }
         wm.activateWindow();
         return wm;
     }
