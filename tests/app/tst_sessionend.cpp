@@ -45,14 +45,9 @@ class TestSessionEnd : public QObject {
     Q_OBJECT
     FakePlatform& fp = FakePlatform::instance();
 
-    // A window through the real opening and its end, shown and active; a
-    // first launch ends as if a game was read, so no about box waits.
+    // A window through the real opening and its end, shown and active.
     WinMain& openWindow() {
-        WinMain& wm = WinMain::get();
-        if (wm.ThrNo == 15) {
-            wm.ThrPd1 = true;
-            wm.TimerDoEv_Action();
-        }
+        WinMain& wm = openWindowAsRelaunch();
         wm.activateWindow();
         return wm;
     }
@@ -72,17 +67,7 @@ private slots:
         QVERIFY(SessionEnd::install(App::get()));
     }
 
-    void init() {
-        delete WinMain::current();
-        fp.reset();
-        Fncts::resetModuleState();
-        App& app = App::get();
-        app.Event_Opening();
-        app.DrapOkQuit = false;
-        app.OpEnCours = false;
-        app.WinCtrlOpen = false;
-        app.AutoCheckUpdt = false;
-    }
+    void init() { resetForNewLaunch(); }
 
     void cleanupTestCase() { delete WinMain::current(); }
 

@@ -25,6 +25,32 @@ inline WinMain& freshMainWindow() {
     return *wm;
 }
 
+// A launch from scratch: no main window, the fakes and module state reset,
+// the application's opening run again and its run-time flags cleared.
+inline void resetForNewLaunch() {
+    delete WinMain::current();
+    FakePlatform::instance().reset();
+    Fncts::resetModuleState();
+    App& app = App::get();
+    app.Event_Opening();
+    app.DrapOkQuit = false;
+    app.OpEnCours = false;
+    app.WinCtrlOpen = false;
+    app.AutoCheckUpdt = false;
+}
+
+// The main window through its real opening and the end of it, as a launch
+// that read a complete game: no modal about box in the way (once a test has
+// quit the application, Qt ends every later modal loop at once).
+inline WinMain& openWindowAsRelaunch() {
+    WinMain& wm = WinMain::get();
+    if (wm.ThrNo == 15) {
+        wm.ThrPd1 = true;
+        wm.TimerDoEv_Action();
+    }
+    return wm;
+}
+
 // Enables the menu items the way opening the menu bar does, from DrapMenu.
 inline void openMenuBar() { App::get().Event_MenuBarSelected(); }
 

@@ -2,6 +2,7 @@
 // closing rules and both roads to quitting, the keyboard and the menu
 // shortcuts while the board is busy.
 
+#include "../commands/CommandFixture.h"
 #include "TestMain.h"
 #include "app/Menubar.h"
 #include "board/DragCanvas.h"
@@ -75,16 +76,8 @@ class TestWinMain : public QObject {
     }
 
     // A window through the real opening and its end (step 15), as at a
-    // launch that read a complete game: no modal about box in the way (once a
-    // test has quit the application, Qt ends every later modal loop at once).
-    WinMain& openWindow() {
-        WinMain& win = WinMain::get();
-        if (win.ThrNo == 15) {
-            win.ThrPd1 = true;
-            win.TimerDoEv_Action();
-        }
-        return win;
-    }
+    // launch that read a complete game.
+    WinMain& openWindow() { return test::openWindowAsRelaunch(); }
 
 private slots:
     void initTestCase() {
@@ -95,15 +88,7 @@ private slots:
     }
 
     void init() {
-        delete WinMain::current();
-        fp.reset();
-        Fncts::resetModuleState();
-        App& app = App::get();
-        app.Event_Opening();
-        app.DrapOkQuit = false;
-        app.OpEnCours = false;
-        app.WinCtrlOpen = false;
-        app.AutoCheckUpdt = false;
+        test::resetForNewLaunch();
         qputenv("XDG_DATA_HOME", dataHome().toUtf8());
         QDir(dataHome()).removeRecursively();
         QDir().mkpath(dataHome());

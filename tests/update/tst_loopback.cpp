@@ -3,6 +3,7 @@
 // redirect to another origin, a server that never answers, and the menu
 // command while the quiet check of start-up is still pending.
 
+#include "../commands/CommandFixture.h"
 #include "TestMain.h"
 #include "app/Menubar.h"
 #include "mainwindow/UpdateCheck.h"
@@ -115,14 +116,7 @@ private slots:
     }
 
     void init() {
-        delete WinMain::current();
-        fp.reset();
-        Fncts::resetModuleState();
-        App& app = App::get();
-        app.DrapOkQuit = false;
-        app.OpEnCours = false;
-        app.WinCtrlOpen = false;
-        app.AutoCheckUpdt = false;
+        test::resetForNewLaunch();
         // Never the real host, even in a test that forgets to set its own.
         UpdateCheck::SetEndpointForTests(QUrl(QStringLiteral("http://127.0.0.1:9")), 5000);
     }
