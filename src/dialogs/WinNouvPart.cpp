@@ -55,10 +55,13 @@ WinNouvPart::~WinNouvPart() {
     if (g_winNouvPart == this) g_winNouvPart = nullptr;
 }
 
-WinNouvPart* WinNouvPart::current() { return g_winNouvPart; }
+// A dialog that has closed but waits for its deletion is gone already.
+WinNouvPart* WinNouvPart::current() {
+    return g_winNouvPart && !g_winNouvPart->closeAccepted() ? g_winNouvPart : nullptr;
+}
 
 WinNouvPart& WinNouvPart::get() {
-    if (!g_winNouvPart) new WinNouvPart();
+    if (!current()) new WinNouvPart();
     return *g_winNouvPart;
 }
 

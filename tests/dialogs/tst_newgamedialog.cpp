@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 using namespace brixolan;
@@ -52,6 +53,22 @@ private slots:
             d->close();
         }
         settle();
+    }
+
+    // Reopened before the closed dialog is deleted: a new dialog, never the
+    // one about to go away under the new modal loop.
+    void reopenedBeforeDeletionIsANewDialog() {
+        WinNouvPart& first = openDialog();
+        QPointer<WinNouvPart> old(&first);
+        QTest::mouseClick(first.BoutonNon(), Qt::LeftButton);
+        QVERIFY(old);
+        QVERIFY(!WinNouvPart::current());
+        WinNouvPart& second = openDialog();
+        QVERIFY(&second != old.data());
+        settle();
+        QVERIFY(!old);
+        QCOMPARE(WinNouvPart::current(), &second);
+        QVERIFY(second.isVisible());
     }
 
     void opensOnCurrentSettings_data() {
