@@ -90,6 +90,31 @@ private slots:
         QCOMPARE(image.devicePixelRatio(), qreal(scale));
         QCOMPARE(checksum(image), expected);
     }
+
+    // Laying out and drawing the board makes the screen's scale of each
+    // picture and no other, the catalogue's pictures included.
+    void boardMakesOnlyTheScreensScale_data() {
+        QTest::addColumn<int>("scale");
+        QTest::newRow("1x") << 1;
+        QTest::newRow("2x") << 2;
+    }
+    void boardMakesOnlyTheScreensScale() {
+        QFETCH(int, scale);
+        Catalogue::clearCachesForTests();
+        GameBoard g(3, scale, false);
+        layOutGame(g);
+        QList<Picture> seen{g.canvas->Backdrop};
+        for (const DragPicPtr& item : g.canvas->mPics) seen << item->image;
+        for (const QString& name : Pictures::names()) seen << Pictures::byName(name);
+        int madeAtScale = 0;
+        for (const Picture& p : seen) {
+            for (int i = 0; i < p.representationCount(); ++i) {
+                if (p.representationScale(i) != scale) QVERIFY2(!p.isMade(i), qPrintable(QString::number(i)));
+                else if (p.isMade(i)) ++madeAtScale;
+            }
+        }
+        QVERIFY(madeAtScale > 20);
+    }
 };
 
 BRIXOLAN_TEST_MAIN(TestPixels)
