@@ -7,9 +7,13 @@ packages=(
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins
   fonts-dejavu-core
 )
-if [ "${1:-}" = "--with-display" ]; then
-  packages+=(xvfb xauth imagemagick x11-apps)
-fi
+for option in "$@"; do
+  case $option in
+  --with-display) packages+=(xvfb xauth imagemagick x11-apps) ;;
+  # bench/measure-startup.sh: a private X server and window detection.
+  --with-bench) packages+=(xvfb xauth xdotool) ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
