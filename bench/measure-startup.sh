@@ -12,7 +12,8 @@
 #   --display   the Xvfb display to use (default: one Xvfb picks itself).
 # Needs Xvfb and xdotool: bash scripts/setup.sh --with-bench.
 #
-# The two programs are launched alternately, each with a fresh home. Two cases:
+# The two programs are launched alternately, each with a fresh home (and fresh
+# XDG and temporary folders, so no launch sees an earlier one). Two cases:
 # a first launch (nothing in the home), and a launch with a game in progress
 # (the home holds the preferences file bench/game-in-progress-prefs.txt).
 # Time: from the launch to the first window of the process that is mapped and
@@ -30,7 +31,7 @@ while [ $# -gt 0 ]; do
   --build) do_build=1 ;;
   --runs) runs=$2; shift ;;
   --display) display=$2; shift ;;
-  -h | --help) sed -n '2,20p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+  -h | --help) awk 'NR > 1 && !/^#/ {exit} NR > 1 {sub(/^# ?/, ""); print}' "$0"; exit 0 ;;
   -*) echo "unknown option: $1" >&2; exit 2 ;;
   *) build_dir=$1 ;;
   esac
@@ -91,7 +92,7 @@ now_ms() { echo $(($(date +%s%N) / 1000000)); }
 launch() {
   local case=$1 exe=$2 home start end pid rss
   home=$(mktemp -d "$work/home.XXXXXX")
-  mkdir -p "$home/data" "$home/config" "$home/cache" "$home/run"
+  mkdir -p "$home/data" "$home/config" "$home/cache" "$home/run" "$home/tmp"
   chmod 700 "$home/run"
   if [ "$case" = game ]; then
     mkdir -p "$home/data/org.brixolan.Brixolan Datas"
@@ -99,7 +100,7 @@ launch() {
   fi
   start=$(now_ms)
   HOME=$home XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache \
-    XDG_RUNTIME_DIR=$home/run "$exe" >"$home/out.log" 2>&1 &
+    XDG_RUNTIME_DIR=$home/run TMPDIR=$home/tmp "$exe" >"$home/out.log" 2>&1 &
   pid=$!
   end=
   while [ $(($(now_ms) - start)) -lt 30000 ]; do
