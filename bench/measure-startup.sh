@@ -10,15 +10,17 @@
 #               with -DBRIXOLAN_BUILD_TESTS=ON for the bare window);
 #   --runs N    launches of each program per case (default 5);
 #   --display   the Xvfb display to use (default: one Xvfb picks itself).
-# Needs Xvfb and xdotool: bash scripts/setup.sh --with-bench.
+# Needs Xvfb, xdotool and xev: bash scripts/setup.sh --with-bench.
 #
 # The two programs are launched alternately, each with a fresh home (and fresh
 # XDG and temporary folders, so no launch sees an earlier one). Two cases:
 # a first launch (nothing in the home), and a launch with a game in progress
 # (the home holds the preferences file bench/game-in-progress-prefs.txt).
-# Time: from the launch to the first window of the process that is mapped and
-# viewable (polled with xdotool every 2 ms). Memory: VmRSS 3 s after that.
-# Prints the medians of both programs, their difference and the memory.
+# Time: from the launch to the first top-level window of the process that the
+# X server maps (stamped by an xev watcher as the event arrives; xdotool tells
+# whose window it is). Memory: VmRSS 3 s after that.
+# Prints the medians of both programs, their difference (and the median of the
+# launch-by-launch differences) and the memory.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -47,7 +49,7 @@ bare=$build_dir/bin/bare_window
 for exe in "$brixolan" "$bare"; do
   [ -x "$exe" ] || { echo "missing: $exe (build it, or pass --build)" >&2; exit 1; }
 done
-for tool in Xvfb xdotool; do
+for tool in Xvfb xdotool xev stdbuf; do
   command -v "$tool" >/dev/null || { echo "missing: $tool (bash scripts/setup.sh --with-bench)" >&2; exit 1; }
 done
 fixture=$here/game-in-progress-prefs.txt
@@ -60,8 +62,11 @@ esac
 
 work=$(mktemp -d)
 xvfb=
+watcher=
 cleanup() {
+  # The watcher ends with the X server.
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  [ -n "$watcher" ] && wait "$watcher" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -86,11 +91,26 @@ export DISPLAY=$display
 unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORM SESSION_MANAGER
 export QT_QPA_PLATFORM=xcb
 
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
+# One watcher for the whole run stamps every top-level window the server maps,
+# the moment the event arrives: "<seconds> <window id>" per line in $work/maps.
+: >"$work/maps"
+stdbuf -oL xev -root -event substructure 2>/dev/null | while IFS= read -r line; do
+  case $line in
+  MapNotify*) stamp=${EPOCHREALTIME/,/.} ;;
+  *"override NO"*)
+    win=${line##*window }
+    [ -n "${stamp:-}" ] && echo "$stamp ${win%%,*}" >>"$work/maps"
+    stamp=
+    ;;
+  *) stamp= ;;
+  esac
+done &
+watcher=$!
+sleep 0.3
 
 # launch CASE EXE: prints "ms kB" for one launch with a fresh home.
 launch() {
-  local case=$1 exe=$2 home start end pid rss
+  local case=$1 exe=$2 home start end pid rss ms
   home=$(mktemp -d "$work/home.XXXXXX")
   mkdir -p "$home/data" "$home/config" "$home/cache" "$home/run" "$home/tmp"
   chmod 700 "$home/run"
@@ -98,26 +118,24 @@ launch() {
     mkdir -p "$home/data/org.brixolan.Brixolan Datas"
     cp "$fixture" "$home/data/org.brixolan.Brixolan Datas/Brixolan Prefs.txt"
   fi
-  start=$(now_ms)
+  local before
+  before=$(wc -l <"$work/maps")
+  start=${EPOCHREALTIME/,/.}
   HOME=$home XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache \
     XDG_RUNTIME_DIR=$home/run TMPDIR=$home/tmp "$exe" >"$home/out.log" 2>&1 &
   pid=$!
   end=
-  while [ $(($(now_ms) - start)) -lt 30000 ]; do
-    if xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; then
-      end=$(now_ms)
-      break
-    fi
+  # The first window of this process that the server maps, as the watcher
+  # stamped it when the event came in.
+  local deadline=$((${start%.*} + 30)) line stamp win
+  while [ -z "$end" ] && [ "${EPOCHREALTIME%.*}" -lt "$deadline" ]; do
+    while read -r stamp win; do
+      [ "$(xdotool getwindowpid "$win" 2>/dev/null)" = "$pid" ] && { end=$stamp; break; }
+    done < <(tail -n +"$((before + 1))" "$work/maps")
+    [ -n "$end" ] && break
     kill -0 "$pid" 2>/dev/null || break
-    sleep 0.002
+    sleep 0.01
   done
-  if [ -z "$end" ]; then
-    echo "no window from $exe ($case):" >&2
-    cat "$home/out.log" >&2
-    kill -9 "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-    return 1
-  fi
   sleep 3
   rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
   kill "$pid" 2>/dev/null || true
@@ -125,13 +143,14 @@ launch() {
   kill -9 "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   rm -rf "$home"
-  echo "$((end - start)) $rss"
+  ms=$(awk -v a="$start" -v b="$end" 'BEGIN {printf "%d", (b - a) * 1000 + 0.5}')
+  echo "$ms $rss"
 }
 
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2)}'; }
 
 report() {
-  local case=$1 title=$2 i bt bm gt gm
+  local case=$1 title=$2 i bt bm gt gm pd
   : >"$work/bare.$case"
   : >"$work/game.$case"
   # One launch of each program not counted: the first launch warms the disk cache.
@@ -151,6 +170,10 @@ report() {
   printf '  %-12s %5d ms  %6.1f MB   (each: %s ms)\n' brixolan "$gt" "$(echo "$gm" | awk '{print $1 / 1024}')" \
     "$(cut -d' ' -f1 "$work/game.$case" | paste -sd' ')"
   printf '  %-12s %+5d ms  %+6.1f MB\n' difference "$((gt - bt))" "$(echo "$gm $bm" | awk '{print ($1 - $2) / 1024}')"
+  # Each launch of the game against the bare window's just before it: steadier
+  # on a busy machine than the difference of the two medians.
+  pd=$(paste -d' ' "$work/game.$case" "$work/bare.$case" | awk '{print $1 - $3}' | median)
+  printf '  %-12s %+5d ms   (median of the %d launch-by-launch differences)\n' "" "$pd" "$runs"
 }
 
 echo "display $DISPLAY, $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg), build $build_dir"

@@ -10,8 +10,9 @@ packages=(
 for option in "$@"; do
   case $option in
   --with-display) packages+=(xvfb xauth imagemagick x11-apps) ;;
-  # bench/measure-startup.sh: a private X server and window detection.
-  --with-bench) packages+=(xvfb xauth xdotool) ;;
+  # bench/measure-startup.sh: a private X server, xev to stamp the windows
+  # mapped, xdotool to tell whose they are.
+  --with-bench) packages+=(xvfb xauth x11-utils xdotool) ;;
   esac
 done
 
