@@ -139,7 +139,8 @@ Picture loadPictureFiles(const QString& dir, const QString& stem) {
                          if (!img.isNull() && img.format() != QImage::Format_ARGB32_Premultiplied)
                              img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
                          return img;
-                     }});
+                     },
+                     true});
     }
     return Picture::onDemand(reps);
 }

@@ -191,7 +191,12 @@ void App::ChargerSkin() {
     if (!wm) return;
     const int skin = wm->NoSkin;
     if (const Picture* backdrop = backdropOfSkin(skin)) {
-        if (DragCanvas* canvas = wm->CanvPlateau()) canvas->Backdrop = *backdrop;
+        if (DragCanvas* canvas = wm->CanvPlateau()) {
+            canvas->Backdrop = *backdrop;
+            // The largest picture of the first drawing: decoded on another
+            // core while the board is laid out.
+            backdrop->prefetch(backdrop->bestIndexFor(qBound(1, int(App::get().EcrFdpi), 2)));
+        }
     } else {
         GameSupport::devError(
             QStringLiteral("ChargerSkin, Which Skin ?\nNoSkin = %1\nDerFonds = 5").arg(skin), true);

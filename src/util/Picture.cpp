@@ -1,5 +1,9 @@
 #include "util/Picture.h"
 
+#include <QThreadPool>
+
+#include <mutex>
+
 namespace brixolan {
 
 namespace {
@@ -23,7 +27,7 @@ Picture Picture::onDemand(QList<Pending> reps) {
     if (reps.isEmpty()) return p;
     p.m_d = std::make_shared<Data>();
     for (Pending& r : reps) {
-        p.m_d->reps.append({r.pixels, r.scale, std::move(r.make)});
+        p.m_d->reps.append({r.pixels, r.scale, std::move(r.make), r.anyThread});
         p.m_d->images.append(QImage());
     }
     return p;
@@ -111,6 +115,34 @@ QImage Picture::representation(int i) const {
     if (i < 0 || i >= representationCount()) return {};
     make(i);
     return m_d->images.at(i);
+}
+
+void Picture::prefetch(int i) const {
+    syncFromImages();
+    if (i < 0 || i >= representationCount()) return;
+    Rep& rep = m_d->reps[i];
+    if (!rep.make || !rep.anyThread) return;
+    // Whoever comes first runs the maker, the worker or the first use; the
+    // other waits for its result.
+    struct Ahead {
+        std::once_flag once;
+        Maker make;
+        QImage result;
+    };
+    auto ahead = std::make_shared<Ahead>();
+    ahead->make = std::move(rep.make);
+    auto run = [ahead] {
+        std::call_once(ahead->once, [&ahead] {
+            ahead->result = ahead->make();
+            ahead->make = {};
+        });
+    };
+    rep.make = [ahead, run] {
+        run();
+        return ahead->result;
+    };
+    rep.anyThread = false; // already under way
+    QThreadPool::globalInstance()->start(run);
 }
 
 int Picture::width() const {

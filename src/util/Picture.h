@@ -28,6 +28,7 @@ public:
         QSize pixels; // size in pixels of the image the maker returns
         qreal scale = 1;
         Maker make;
+        bool anyThread = false; // the maker may run on a worker thread
     };
 
     Picture() = default;
@@ -58,6 +59,10 @@ public:
     bool isMade(int i) const;
     // Representation i, made if still pending; null image outside the range.
     QImage representation(int i) const;
+    // Starts making representation i on a worker thread when its maker allows
+    // it, so that it is ready (or nearly) when first asked for. It still
+    // counts as made only once asked for.
+    void prefetch(int i) const;
 
     // The representation best suited to draw at the given scale: the smallest
     // whose scale is at least `scale`, else the largest. Null image if empty.
@@ -73,6 +78,7 @@ private:
         QSize pixels;
         qreal scale = 1;
         Maker make; // empty once made
+        bool anyThread = false;
     };
     struct Data {
         QList<Rep> reps;

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QTemporaryDir>
 
 using namespace brixolan;
@@ -65,6 +66,27 @@ private slots:
             QCOMPARE(got.format(), QImage::Format_ARGB32_Premultiplied);
             QCOMPARE(got.size() / got.devicePixelRatio(), QSizeF(266, 456));
         }
+    }
+
+    // Made ahead on a worker thread: the same pixels, counted as made once
+    // asked for; composed pictures are never made off the main thread.
+    void prefetchGivesTheSamePixels() {
+        const Picture& fond = Pictures::FondJaune();
+        fond.prefetch(1);
+        QCOMPARE(madeOf(fond), (QList<bool>{false, false, false}));
+        QImageReader reader(QDir(m_dir).filePath("FondJaune@2x.png"), "png");
+        const QImage direct = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage ahead = fond.bestFor(2);
+        QCOMPARE(madeOf(fond), (QList<bool>{false, true, false}));
+        QCOMPARE(ahead.devicePixelRatio(), qreal(2));
+        QCOMPARE(ahead, direct);
+        fond.prefetch(1); // made already: nothing to do
+        QCOMPARE(fond.representation(1).constBits(), ahead.constBits());
+
+        const Picture made = App::get().MyDrawSetPicts(Pictures::PionCoul_A(), Pictures::PionLettr_A(), 0, 0, 22,
+                                                       22, 0, 0, 22, 22);
+        made.prefetch(0);
+        QCOMPARE(madeOf(Pictures::PionCoul_A()), (QList<bool>{false, false, false}));
     }
 
     // A copy (as every board item holds) shares the decoded pixels both ways.
