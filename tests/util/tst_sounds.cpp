@@ -322,6 +322,7 @@ void TestSounds::soundsOpenInOneBatchOnceTheWindowShows() {
     QCOMPARE(fp.sounds.plays.last().name, QStringLiteral("Tic"));
     QCOMPARE(fp.sounds.plays.last().volume, 80);
 
+    win.ThrPd1 = true;      // as after a complete game was read: no about box
     win.TimerDoEv_Action(); // the end of the opening shows the window
     QVERIFY(win.isVisible());
     QCOMPARE(fp.sounds.voices.size(), 1); // not before the window is up
