@@ -74,6 +74,7 @@ trap 'exit 130' INT TERM
 
 # A private X server; without --display it picks a free number itself.
 if [ -n "$display" ]; then
+  [ -e "/tmp/.X${display#:}-lock" ] && { echo "display $display is in use" >&2; exit 1; }
   Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
   xvfb=$!
 else
@@ -127,7 +128,7 @@ launch() {
   end=
   # The first window of this process that the server maps, as the watcher
   # stamped it when the event came in.
-  local deadline=$((${start%.*} + 30)) line stamp win
+  local deadline=$((${start%.*} + 30)) stamp win
   while [ -z "$end" ] && [ "${EPOCHREALTIME%.*}" -lt "$deadline" ]; do
     while read -r stamp win; do
       [ "$(xdotool getwindowpid "$win" 2>/dev/null)" = "$pid" ] && { end=$stamp; break; }
@@ -136,6 +137,13 @@ launch() {
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.01
   done
+  if [ -z "$end" ]; then
+    echo "no window from $exe ($case):" >&2
+    cat "$home/out.log" >&2
+    kill -9 "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    return 1
+  fi
   sleep 3
   rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
   kill "$pid" 2>/dev/null || true
