@@ -8,9 +8,14 @@ packages=(
   fonts-dejavu-core
   openssl desktop-file-utils shared-mime-info appstream
 )
-if [ "${1:-}" = "--with-display" ]; then
-  packages+=(xvfb xauth imagemagick x11-apps)
-fi
+for option in "$@"; do
+  case $option in
+  --with-display) packages+=(xvfb xauth imagemagick x11-apps) ;;
+  # bench/measure-startup.sh: a private X server, xev to stamp the windows
+  # mapped, xdotool to tell whose they are.
+  --with-bench) packages+=(xvfb xauth x11-utils xdotool) ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

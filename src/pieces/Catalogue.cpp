@@ -4,14 +4,21 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 #include <map>
+#include <optional>
 
 namespace brixolan {
 
 namespace {
 
 QString g_dirOverride;
+
+// The volume every sound gets when it opens, once one was applied.
+std::optional<int> g_volume;
 
 // One slot per picture; a slot is filled once and never emptied (except by tests).
 struct PictureSlot {
@@ -67,6 +74,7 @@ SoundPtr soundFor(const QString& name) {
         slot.tried = true; // set first: a sound is tried once per run, whatever comes of it
         const QString path = QDir(Catalogue::resourceDir()).filePath(name + QStringLiteral(".wav"));
         if (QFileInfo::exists(path)) slot.sound = Sound::load(name, path);
+        if (slot.sound && g_volume) slot.sound->setVolume(*g_volume);
     }
     return slot.sound;
 }
@@ -113,26 +121,37 @@ void clearCachesForTests() {
     // Slots are reset, not erased, so references already handed out stay valid.
     for (auto& [name, slot] : pictureSlots()) slot = PictureSlot{};
     for (auto& [name, slot] : soundSlots()) slot = SoundSlot{};
+    g_volume.reset();
 }
 
 Picture loadPictureFiles(const QString& dir, const QString& stem) {
     const QDir folder(dir);
     const QString files[3] = {stem + QStringLiteral(".png"), stem + QStringLiteral("@2x.png"),
                               stem + QStringLiteral("@3x.png")};
-    QList<QImage> reps;
-    for (const QString& file : files) {
-        QImageReader reader(folder.filePath(file), "png");
+    // Only the headers now: the pixels are decoded when a representation is
+    // first drawn or asked for, so a 1x screen never decodes the 3x files.
+    QSize pixels[3];
+    for (int i = 0; i < 3; ++i) {
+        QImageReader reader(folder.filePath(files[i]), "png");
         reader.setDecideFormatFromContent(false);
-        QImage img = reader.read();
-        if (img.isNull()) return {};
-        if (img.format() != QImage::Format_ARGB32_Premultiplied)
-            img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        reps.append(img);
+        pixels[i] = reader.size();
+        if (!pixels[i].isValid() || pixels[i].isEmpty()) return {};
     }
-    const qreal base = reps.first().width();
-    if (base <= 0) return {};
-    for (QImage& img : reps) img.setDevicePixelRatio(img.width() / base);
-    return Picture(reps);
+    const qreal base = pixels[0].width();
+    QList<Picture::Pending> reps;
+    for (int i = 0; i < 3; ++i) {
+        const QString path = folder.filePath(files[i]);
+        reps.append({pixels[i], pixels[i].width() / base, [path] {
+                         QImageReader reader(path, "png");
+                         reader.setDecideFormatFromContent(false);
+                         QImage img = reader.read();
+                         if (!img.isNull() && img.format() != QImage::Format_ARGB32_Premultiplied)
+                             img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                         return img;
+                     },
+                     true});
+    }
+    return Picture::onDemand(reps);
 }
 
 } // namespace Catalogue
@@ -170,6 +189,59 @@ QStringList names() { return soundNameList(); }
 SoundPtr byName(const QString& name) {
     if (!soundNameList().contains(name)) return nullptr;
     return soundFor(name);
+}
+
+void applyVolume(int volume) {
+    g_volume = volume;
+    // Catalogue order; sounds not opened yet get the volume when they open.
+    for (const QString& name : soundNameList()) {
+        const SoundSlot& slot = soundSlots()[name];
+        if (slot.sound) slot.sound->setVolume(volume);
+    }
+}
+
+void openAll() {
+    for (const QString& name : soundNameList()) soundFor(name);
+}
+
+namespace {
+
+// Waits for the window's first exposure (its first paint is done while that
+// event is handled), then opens the sounds from the event loop.
+class OpenWhenExposed final : public QObject {
+public:
+    explicit OpenWhenExposed(QWindow* window) : QObject(window) {
+        window->installEventFilter(this);
+        // Should the window never be exposed (minimised at once), open anyway.
+        QTimer::singleShot(kLongestWaitMs, this, &OpenWhenExposed::open);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed())
+            QTimer::singleShot(0, this, &OpenWhenExposed::open);
+        return false;
+    }
+
+private:
+    static constexpr int kLongestWaitMs = 2000;
+    void open() {
+        deleteLater();
+        if (m_done) return;
+        m_done = true;
+        openAll();
+    }
+    bool m_done = false;
+};
+
+} // namespace
+
+void openAllOnceShown(QWidget* window) {
+    QWindow* handle = window ? window->windowHandle() : nullptr;
+    if (handle && !handle->isExposed())
+        new OpenWhenExposed(handle);
+    else
+        QTimer::singleShot(0, [] { openAll(); });
 }
 
 } // namespace Sounds

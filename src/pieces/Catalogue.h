@@ -9,9 +9,12 @@
 //
 // A picture whose files are missing or unreadable comes back empty (0 x 0,
 // draws nothing, is never hit) and is tried again at the next call; once
-// loaded it stays cached and every call returns the same object. A sound is
-// tried once per run: a missing one stays a null SoundPtr, which Fncts::PlayT
-// accepts and ignores.
+// loaded it stays cached and every call returns the same object. Loading a
+// picture reads its files' headers only; each resolution is decoded the
+// first time it is drawn or asked for. A sound is tried once per run: a
+// missing one stays a null SoundPtr, which Fncts::PlayT accepts and ignores.
+// The sounds are opened in one batch once the main window shows, or each at
+// its first use if that comes first.
 //
 // Sizes of the delivered pictures, in points (1x pixels; the @2x and @3x
 // files are exactly double and triple):
@@ -31,6 +34,8 @@
 
 #include <QString>
 #include <QStringList>
+
+class QWidget;
 
 // X-lists of every name, in catalogue order. X(Name) per entry.
 #define BRIXOLAN_PICTURE_NAMES(X)                                                                  \
@@ -81,6 +86,15 @@ BRIXOLAN_SOUND_NAMES(BRIXOLAN_DECLARE_SOUND)
 // Every sound name, in catalogue (volume) order.
 QStringList names();
 SoundPtr byName(const QString& name);
+// Sets the volume of the sounds already open, in catalogue order, and of
+// every sound opened from now on.
+void applyVolume(int volume);
+// Opens every sound not tried yet, in catalogue order.
+void openAll();
+// Opens them all as soon as the window has shown (its first paint done), so
+// that opening the audio output never delays it. A sound played before that
+// is opened at once, at the volume in force.
+void openAllOnceShown(QWidget* window);
 } // namespace Sounds
 
 namespace Catalogue {
@@ -94,7 +108,8 @@ QString resourceDir();
 void setResourceDirForTests(const QString& dir);
 void clearCachesForTests();
 // Opens "<stem>.png", "<stem>@2x.png", "<stem>@3x.png" as one picture; empty
-// unless all three load. Representation i gets device pixel ratio i + 1.
+// unless all three headers read. Representation i gets device pixel ratio
+// i + 1; its pixels are decoded on first use.
 Picture loadPictureFiles(const QString& dir, const QString& stem);
 } // namespace Catalogue
 

@@ -101,75 +101,87 @@ QString levelCaption(const QAction* item, int level) {
 qint16 App::DefVolSon(qint16 volume, bool apply) {
     if (!apply) return g_volSon;
     g_volSon = (volume < 0 || volume > 100) ? qint16(80) : volume;
-    // Catalogue order; a sound that failed to load is skipped, the others still get the volume.
-#define BRIXOLAN_APPLY_VOLUME(Name)                                                                \
-    if (SoundPtr s = Sounds::Name()) s->setVolume(g_volSon);
-    BRIXOLAN_SOUND_NAMES(BRIXOLAN_APPLY_VOLUME)
-#undef BRIXOLAN_APPLY_VOLUME
+    // The sounds already open get it now, in catalogue order; the others
+    // when they open (after the main window shows, or at their first use).
+    Sounds::applyVolume(g_volSon);
     return g_volSon;
 }
 
 // ---- compositing ----------------------------------------------------------
 
-Picture App::MyDrawSetPicts(const Picture& base, const Picture& over, qint16 x, qint16 y, qint16 w,
-                            qint16 h, qint16 sx, qint16 sy, qint16 sw, qint16 sh) {
+namespace {
+
+// Representation i of MyDrawSetPicts' result.
+QImage composeAt(const Picture& base, const Picture& over, int i, qint16 x, qint16 y, qint16 w, qint16 h,
+                 qint16 sx, qint16 sy, qint16 sw, qint16 sh) {
     const int bw = base.width();
     const int ow = over.width();
     const int oh = over.height();
-    const int n = base.representationCount();
-    const bool sameCount = over.representationCount() == n;
+    const bool sameCount = over.representationCount() == base.representationCount();
 
-    QList<QImage> result;
-    result.reserve(n);
-    for (int i = 0; i < n; ++i) {
-        const QImage& bi = base.representations().at(i);
-        const int rw = bi.width();
-        const int rh = bi.height();
-        const int N = bw > 0 ? std::max(1, int(std::lround(double(rw) / bw))) : 1;
+    const QImage bi = base.representation(i);
+    const int rw = bi.width();
+    const int rh = bi.height();
+    const int N = bw > 0 ? std::max(1, int(std::lround(double(rw) / bw))) : 1;
 
-        QImage R = newLayer(rw, rh, bi);
-        {
-            QPainter p(&R);
-            p.setCompositionMode(QPainter::CompositionMode_Source);
-            p.drawImage(0, 0, atPixelScale(bi));
-        }
-
-        // S: the overlay at this scale, ow*N x oh*N pixels.
-        QImage S = newLayer(ow * N, oh * N, bi);
-        if (!over.isNull()) {
-            QPainter p(&S);
-            if (sameCount) {
-                p.drawImage(0, 0, atPixelScale(over.representations().at(i)));
-            } else {
-                const QImage src = atPixelScale(over.bestFor(N));
-                const QImage fitted = src.size() == S.size()
-                                          ? src
-                                          : src.scaled(S.size(), Qt::IgnoreAspectRatio,
-                                                       Qt::SmoothTransformation);
-                p.drawImage(0, 0, fitted);
-            }
-        }
-
-        if (w > 0 && h > 0 && sw > 0 && sh > 0 && !over.isNull()) {
-            // Cut the source rectangle out of S (transparent beyond it), then
-            // resample it to the destination size with an area filter, which
-            // keeps small text crisp where plain bilinear drawing would alias.
-            QImage piece = newLayer(sw * N, sh * N, bi);
-            {
-                QPainter p(&piece);
-                p.setCompositionMode(QPainter::CompositionMode_Source);
-                p.drawImage(-sx * N, -sy * N, S);
-            }
-            if (piece.width() != w * N || piece.height() != h * N)
-                piece = piece.scaled(w * N, h * N, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            QPainter p(&R); // clipped to R by the device
-            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            p.drawImage(x * N, y * N, piece);
-        }
-        R.setDevicePixelRatio(bi.devicePixelRatio());
-        result.append(R);
+    QImage R = newLayer(rw, rh, bi);
+    {
+        QPainter p(&R);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(0, 0, atPixelScale(bi));
     }
-    return Picture(result);
+
+    // S: the overlay at this scale, ow*N x oh*N pixels.
+    QImage S = newLayer(ow * N, oh * N, bi);
+    if (!over.isNull()) {
+        QPainter p(&S);
+        if (sameCount) {
+            p.drawImage(0, 0, atPixelScale(over.representation(i)));
+        } else {
+            const QImage src = atPixelScale(over.bestFor(N));
+            const QImage fitted =
+                src.size() == S.size() ? src : src.scaled(S.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            p.drawImage(0, 0, fitted);
+        }
+    }
+
+    if (w > 0 && h > 0 && sw > 0 && sh > 0 && !over.isNull()) {
+        // Cut the source rectangle out of S (transparent beyond it), then
+        // resample it to the destination size with an area filter, which
+        // keeps small text crisp where plain bilinear drawing would alias.
+        QImage piece = newLayer(sw * N, sh * N, bi);
+        {
+            QPainter p(&piece);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(-sx * N, -sy * N, S);
+        }
+        if (piece.width() != w * N || piece.height() != h * N)
+            piece = piece.scaled(w * N, h * N, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QPainter p(&R); // clipped to R by the device
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p.drawImage(x * N, y * N, piece);
+    }
+    R.setDevicePixelRatio(bi.devicePixelRatio());
+    return R;
+}
+
+} // namespace
+
+// One representation at a time, the first time it is drawn or asked for: the
+// pictures it is made of are shared, not copied, until then.
+Picture App::MyDrawSetPicts(const Picture& base, const Picture& over, qint16 x, qint16 y, qint16 w,
+                            qint16 h, qint16 sx, qint16 sy, qint16 sw, qint16 sh) {
+    const int n = base.representationCount();
+    QList<Picture::Pending> reps;
+    reps.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const QSize pixels = base.representationPixels(i);
+        reps.append({QSize(std::max(pixels.width(), 1), std::max(pixels.height(), 1)), base.representationScale(i),
+                     [base, over, i, x, y, w, h, sx, sy, sw, sh] {
+                         return composeAt(base, over, i, x, y, w, h, sx, sy, sw, sh);
+                     }});
+    }
+    return Picture::onDemand(reps);
 }
 
 // ---- skins ----------------------------------------------------------------
@@ -179,7 +191,12 @@ void App::ChargerSkin() {
     if (!wm) return;
     const int skin = wm->NoSkin;
     if (const Picture* backdrop = backdropOfSkin(skin)) {
-        if (DragCanvas* canvas = wm->CanvPlateau()) canvas->Backdrop = *backdrop;
+        if (DragCanvas* canvas = wm->CanvPlateau()) {
+            canvas->Backdrop = *backdrop;
+            // The largest picture of the first drawing: decoded on another
+            // core while the board is laid out.
+            backdrop->prefetch(backdrop->bestIndexFor(qBound(1, int(App::get().EcrFdpi), 2)));
+        }
     } else {
         GameSupport::devError(
             QStringLiteral("ChargerSkin, Which Skin ?\nNoSkin = %1\nDerFonds = 5").arg(skin), true);

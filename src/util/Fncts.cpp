@@ -295,12 +295,15 @@ void WAcrashWinClose(QWidget*) {}
 // ---- pictures -----------------------------------------------------------------
 
 QImage GetPctDeSetImg(const Picture& picture, int n) {
-    // Images are shared, not copied: sorting a copy of the list is cheap.
-    QList<QImage> reps = picture.representations();
-    if (reps.isEmpty()) return {};
-    std::stable_sort(reps.begin(), reps.end(),
-                     [](const QImage& a, const QImage& b) { return a.width() < b.width(); });
-    return reps[qBound(0, n, int(reps.size()) - 1)];
+    // Chosen by width, from what the picture knows without decoding: only the
+    // representation returned is made.
+    QList<int> order;
+    for (int i = 0; i < picture.representationCount(); ++i) order.append(i);
+    if (order.isEmpty()) return {};
+    std::stable_sort(order.begin(), order.end(), [&picture](int a, int b) {
+        return picture.representationPixels(a).width() < picture.representationPixels(b).width();
+    });
+    return picture.representation(order[qBound(0, n, int(order.size()) - 1)]);
 }
 
 } // namespace brixolan::Fncts

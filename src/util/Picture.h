@@ -4,6 +4,9 @@
 #include <QList>
 #include <QSize>
 
+#include <functional>
+#include <memory>
+
 namespace brixolan {
 
 // A picture that holds one drawing at several resolutions (1x, 2x, 3x...).
@@ -11,45 +14,86 @@ namespace brixolan {
 // Each representation is a QImage whose devicePixelRatio is its scale.
 // An empty Picture (no representation) stands for a missing picture: its size
 // is 0 x 0, it draws nothing and is never hit.
+//
+// A representation may be pending: known by its pixel size and scale, its
+// pixels made (decoded from a file, composed) the first time it is drawn or
+// asked for. Copies of a picture share the representations, pending and made,
+// so a picture laid on the board many times is decoded once. A screen at 1x
+// never pays for the 2x and 3x pixels.
 class Picture {
 public:
+    // Makes the pixels of one pending representation.
+    using Maker = std::function<QImage()>;
+    struct Pending {
+        QSize pixels; // size in pixels of the image the maker returns
+        qreal scale = 1;
+        Maker make;
+        bool anyThread = false; // the maker may run on a worker thread
+    };
+
     Picture() = default;
     explicit Picture(const QImage& single) { addRepresentation(single); }
-    explicit Picture(QList<QImage> reps) : m_reps(std::move(reps)) {}
+    explicit Picture(QList<QImage> reps);
+    // Representations made on demand. A maker that fails leaves its
+    // representation transparent, at its size.
+    static Picture onDemand(QList<Pending> reps);
 
-    bool isNull() const { return m_reps.isEmpty(); }
+    bool isNull() const { return representationCount() == 0; }
     explicit operator bool() const { return !isNull(); }
 
-    // Representations in the order they were added (not sorted).
-    const QList<QImage>& representations() const { return m_reps; }
-    QList<QImage>& representations() { return m_reps; }
-    int representationCount() const { return int(m_reps.size()); }
-    void addRepresentation(const QImage& img) { m_reps.append(img); }
+    // Representations in the order they were added (not sorted). Makes every
+    // pending one: prefer representation() or bestFor() to get a single one.
+    const QList<QImage>& representations() const;
+    QList<QImage>& representations();
+    int representationCount() const;
+    void addRepresentation(const QImage& img);
 
     // Size in points, taken from the first representation.
-    int width() const { return isNull() ? 0 : qRound(m_reps.first().width() / m_reps.first().devicePixelRatio()); }
-    int height() const { return isNull() ? 0 : qRound(m_reps.first().height() / m_reps.first().devicePixelRatio()); }
+    int width() const;
+    int height() const;
     QSize size() const { return {width(), height()}; }
+
+    // What is known of representation i without making it.
+    QSize representationPixels(int i) const;
+    qreal representationScale(int i) const;
+    bool isMade(int i) const;
+    // Representation i, made if still pending; null image outside the range.
+    QImage representation(int i) const;
+    // Starts making representation i on a worker thread when its maker allows
+    // it, so that it is ready (or nearly) when first asked for. It still
+    // counts as made only once asked for.
+    void prefetch(int i) const;
 
     // The representation best suited to draw at the given scale: the smallest
     // whose scale is at least `scale`, else the largest. Null image if empty.
-    QImage bestFor(qreal scale) const {
-        QImage best;
-        for (const QImage& r : m_reps) {
-            if (r.devicePixelRatio() + 1e-6 >= scale && (best.isNull() || r.width() < best.width()))
-                best = r;
-        }
-        if (best.isNull()) {
-            for (const QImage& r : m_reps)
-                if (best.isNull() || r.width() > best.width()) best = r;
-        }
-        return best;
-    }
+    // Only that one is made.
+    QImage bestFor(qreal scale) const;
+    int bestIndexFor(qreal scale) const;
 
-    bool operator==(const Picture& o) const { return m_reps == o.m_reps; }
+    // Same pixels in every representation (a picture equals its copies at once).
+    bool operator==(const Picture& o) const;
 
 private:
-    QList<QImage> m_reps;
+    struct Rep {
+        QSize pixels;
+        qreal scale = 1;
+        Maker make; // empty once made
+        bool anyThread = false;
+    };
+    struct Data {
+        QList<Rep> reps;
+        QList<QImage> images; // one per representation, null while pending
+        // Set once the representations were handed out for writing: the
+        // images then hold the truth, and sizes and scales are read from them.
+        bool writable = false;
+    };
+
+    void detach();
+    void makeAll() const;
+    void make(int i) const;
+    void syncFromImages() const;
+
+    std::shared_ptr<Data> m_d;
 };
 
 } // namespace brixolan

@@ -280,7 +280,10 @@ private slots:
         QCOMPARE(app.DefVolSon(qint16(given), true), qint16(kept));
         QCOMPARE(app.DefVolSon(-1, false), qint16(kept));
         QCOMPARE(app.DefVolSon(33, false), qint16(kept)); // reading changes nothing
-        // The first apply loads every sound, in catalogue order, and sets them all.
+        // Applying opens nothing; the batch opens every sound, in catalogue
+        // order, each at that volume.
+        QCOMPARE(fp.sounds.voices.size(), 0);
+        Sounds::openAll();
         QStringList opened;
         for (auto* v : fp.sounds.voices) opened << QFileInfo(v->path()).completeBaseName();
         QCOMPARE(opened, Sounds::names());
@@ -292,6 +295,7 @@ private slots:
         auto& fp = FakePlatform::instance();
         fp.sounds.missing = QStringList{"Aaah_decuC", "Tic"};
         QCOMPARE(App::get().DefVolSon(42, true), qint16(42));
+        Sounds::openAll();
         QVERIFY(!Sounds::Tic());
         QVERIFY(!Sounds::Aaah_decuC());
         QCOMPARE(fp.sounds.voices.size(), 17);

@@ -1,8 +1,12 @@
 // Beeps, tick pauses and the rate-limited sound player, on the fake clock.
 
 #include "TestMain.h"
+#include "mainwindow/WinMain.h"
+#include "pieces/Catalogue.h"
 #include "util/Fncts.h"
 #include "util/Sound.h"
+
+#include <QFileInfo>
 
 #include <QTemporaryDir>
 #include <QTimer>
@@ -75,6 +79,7 @@ private slots:
     void waitIsBoundedAndHoldsTheBoardBusy();
 
     void qtBackendReadsWavLengthAndRefusesMissingFiles();
+    void soundsOpenInOneBatchOnceTheWindowShows();
 };
 
 void TestSounds::beeps_data() {
@@ -293,6 +298,55 @@ void TestSounds::qtBackendReadsWavLengthAndRefusesMissingFiles() {
     QCOMPARE(duration, 250);
     QVERIFY(!missing);
     QVERIFY(!garbage);
+}
+
+// The opening opens no sound: they open in one batch once the main window has
+// shown. A sound played before that opens at once; every sound plays at the
+// volume in force, before and after the batch.
+void TestSounds::soundsOpenInOneBatchOnceTheWindowShows() {
+    auto& fp = FakePlatform::instance();
+    Catalogue::setResourceDirForTests({});
+    Catalogue::clearCachesForTests();
+    delete WinMain::current();
+    App& app = App::get();
+    app.Event_Opening();
+    app.AutoCheckUpdt = false;
+    WinMain& win = WinMain::get();
+    QCOMPARE(win.ThrNo, qint16(15));
+    QVERIFY(!win.isVisible());
+    QCOMPARE(app.DefVolSon(-1, false), qint16(80)); // a first launch
+    QCOMPARE(fp.sounds.voices.size(), 0);
+
+    Fncts::PlayT(Sounds::Tic(), false);
+    QCOMPARE(fp.sounds.voices.size(), 1);
+    QCOMPARE(fp.sounds.plays.last().name, QStringLiteral("Tic"));
+    QCOMPARE(fp.sounds.plays.last().volume, 80);
+
+    win.ThrPd1 = true;      // as after a complete game was read: no about box
+    win.TimerDoEv_Action(); // the end of the opening shows the window
+    QVERIFY(win.isVisible());
+    QCOMPARE(fp.sounds.voices.size(), 1); // not before the window is up
+    for (int i = 0; i < 5 && fp.sounds.voices.size() == 1; ++i) QCoreApplication::processEvents();
+    QStringList opened;
+    for (auto* v : fp.sounds.voices) {
+        opened << QFileInfo(v->path()).completeBaseName();
+        QCOMPARE(v->volume(), 80);
+    }
+    QStringList expected = Sounds::names();
+    expected.removeOne(QStringLiteral("Tic"));
+    expected.prepend(QStringLiteral("Tic"));
+    QCOMPARE(opened, expected); // each once, in catalogue order
+
+    app.DefVolSon(30, true);
+    for (auto* v : fp.sounds.voices) QCOMPARE(v->volume(), 30);
+    Fncts::PlayT(Sounds::Bravo(), false);
+    QCOMPARE(fp.sounds.plays.last().name, QStringLiteral("Bravo"));
+    QCOMPARE(fp.sounds.plays.last().volume, 30);
+    QCOMPARE(fp.sounds.voices.size(), 19);
+
+    Fncts::DrapMenu = true;
+    delete &win;
+    Catalogue::clearCachesForTests();
 }
 
 BRIXOLAN_TEST_MAIN(TestSounds)
