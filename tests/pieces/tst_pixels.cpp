@@ -39,7 +39,8 @@ void layOutGame(GameBoard& g) {
         for (int h = 0; h < kHoles; ++h) {
             const bool hole = h >= 1 && h <= 4;
             wm.Essai[h][r] = qint8(!hole ? -2 : r < 3 ? (r * 3 + h) % 8 : (r == 3 && h <= 2) ? h + 4 : -1);
-            wm.EssaiReponse[h][r] = qint8(r < 3 && h < 4 ? h % 3 - 1 : -1);
+            // A 4-hole row's pegs stand in slots 2 to 5, its no-slot entries first.
+            wm.EssaiReponse[h][r] = qint8(h < 2 ? -2 : r < 3 ? h % 3 - 1 : -1);
         }
     wm.NoCoup = 3;
     App::get().ChargerSkin();
@@ -61,8 +62,8 @@ private slots:
         QTest::addColumn<QString>("what");
         QTest::addColumn<int>("scale");
         QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("board 1x") << "board" << 1 << QByteArray("9b933f45bfb5ea0defed4939bb240676");
-        QTest::newRow("board 2x") << "board" << 2 << QByteArray("f4d534b78ccee9ca066eaa973ad58a99");
+        QTest::newRow("board 1x") << "board" << 1 << QByteArray("156d11587be3d973e1b32e0810897366");
+        QTest::newRow("board 2x") << "board" << 2 << QByteArray("37844f22ad022841b08b34dbef1e56f2");
         QTest::newRow("cover 1x") << "cover" << 1 << QByteArray("f740c1c1ddf6231a8d937032801eebf7");
         QTest::newRow("cover 2x") << "cover" << 2 << QByteArray("7ab68a4dc3bac23b027c6dd8b6e8c70c");
         QTest::newRow("letter pawn 1x") << "letter" << 1 << QByteArray("3bc65ac6a059b10846d920751b1b7fa3");
