@@ -222,6 +222,7 @@ private slots:
         d.CheckBoxAutoUpdt()->setChecked(true);
         const auto itemsBefore = boardItems(*wm);
         const auto secret = wm->Combinaison;
+        Fncts::PlayT(Sounds::Tic(), false); // one sound open already, the others not yet
         fp.sounds.plays.clear();
 
         QTest::mouseClick(d.PushButtOk(), Qt::LeftButton);
@@ -240,6 +241,9 @@ private slots:
         if (zoum) QCOMPARE(fp.sounds.plays.first().volume, 42);
         QCOMPARE(boardItems(*wm) != itemsBefore, redraw);
         QCOMPARE(wm->Combinaison, secret);
+        // A sound opened afterwards takes the volume in force too.
+        Fncts::PlayT(Sounds::Bravo(), false);
+        QCOMPARE(fp.sounds.plays.last().volume, 42);
     }
 
     void controlWindowColour_data() {
