@@ -80,10 +80,10 @@ void joinDesktop(App& app) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.brixolan.Brixolan"));
     QIcon icon;
     const QDir dir(Catalogue::resourceDir());
+    // The 128-pixel picture alone: the window manager scales it to the
+    // panel's size, and each size given is decoded and sent to it at start-up.
     const QString one = dir.filePath(QStringLiteral("IconApp_128.png"));
-    const QString two = dir.filePath(QStringLiteral("IconApp_128@2x.png"));
     if (QFileInfo::exists(one)) icon.addFile(one, QSize(128, 128));
-    if (QFileInfo::exists(two)) icon.addFile(two, QSize(256, 256));
     if (!icon.isNull()) app.setWindowIcon(icon);
 }
 

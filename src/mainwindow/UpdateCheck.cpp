@@ -137,14 +137,16 @@ Reading ReadVersionText(const QString& stored, const QString& shortVersion, cons
 
 // ---- the connection ---------------------------------------------------------
 
-UpdateConnection::UpdateConnection(QObject* parent)
-    : QObject(parent), m_manager(new QNetworkAccessManager(this)) {
-    // Certificates are verified (Qt's default) and never ignored.
-    m_manager->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
-    connect(m_manager, &QNetworkAccessManager::finished, this, &UpdateConnection::replyFinished);
-}
+UpdateConnection::UpdateConnection(QObject* parent) : QObject(parent) {}
 
 void UpdateConnection::Send(const QUrl& url, int timeoutMs) {
+    // Made at the first request: most runs never ask, and start-up stays light.
+    if (!m_manager) {
+        m_manager = new QNetworkAccessManager(this);
+        // Certificates are verified (Qt's default) and never ignored.
+        m_manager->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
+        connect(m_manager, &QNetworkAccessManager::finished, this, &UpdateConnection::replyFinished);
+    }
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     request.setTransferTimeout(timeoutMs);

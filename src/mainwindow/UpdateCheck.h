@@ -72,7 +72,7 @@ signals:
 
 private:
     void replyFinished(QNetworkReply* reply);
-    QNetworkAccessManager* m_manager;
+    QNetworkAccessManager* m_manager = nullptr;
 };
 
 namespace Fncts {
