@@ -48,6 +48,7 @@ private slots:
     void unreadableFile();
     void positionRejectedIsCentred();
     void minimisedWindowRestoredBeforeWriting();
+    void benchGameIsAGameInProgress();
 
 private:
     QTemporaryDir m_home;
@@ -64,6 +65,18 @@ void TestPrefsFile::initTestCase() {
 }
 
 void TestPrefsFile::cleanupTestCase() { delete WinMain::current(); }
+
+// The start-up bench measures a launch with a game in progress from this file:
+// it must stay a complete game, or the bench silently measures a first launch.
+void TestPrefsFile::benchGameIsAGameInProgress() {
+    const QString fixture = QStringLiteral(BRIXOLAN_TEST_DATA_DIR "/../../../bench/game-in-progress-prefs.txt");
+    QVERIFY(QFileInfo::exists(fixture));
+    QVERIFY(App::get().PrefsLire(fixture, true));
+    WinMain& w = WinMain::get();
+    QCOMPARE(w.NbTrous, qint16(4));
+    QCOMPARE(w.NoCoup, qint16(2));
+    w.CoordPionsPioch.clear();
+}
 
 void TestPrefsFile::openingFindsDataFolderUnderTemporaryHome() {
     QCOMPARE(Fncts::DossierPref, m_home.filePath(QStringLiteral("share/org.brixolan.Brixolan Datas")));
