@@ -76,14 +76,26 @@ bool SingleInstance::handOff(const QString& serverPath, const QStringList& docum
     QLocalSocket socket;
     socket.connectToServer(serverPath);
     if (!socket.waitForConnected(int(qMax<qint64>(1, deadline.remainingTime())))) return false;
-    QByteArray message = kGreeting;
+    // Only what the running program takes: one absolute path a line, at most
+    // kMaxDocuments in kMaxMessageBytes, the last ones kept (of several
+    // documents handed over during start-up only the last is opened).
+    // Anything more would never be answered.
+    QList<QByteArray> lines;
+    qint64 size = kGreeting.size() + 1;
     for (const QString& doc : documents) {
         const QByteArray line = doc.toUtf8();
-        if (line.contains('\n') || line.isEmpty()) continue; // cannot travel in one line
-        message += line + '\n';
+        if (line.isEmpty() || line.contains('\n') || !QDir::isAbsolutePath(doc)) continue;
+        if (kGreeting.size() + line.size() + 2 > kMaxMessageBytes) continue;
+        lines << line;
+        size += line.size() + 1;
     }
+    while (!lines.isEmpty() && (lines.size() > kMaxDocuments || size > kMaxMessageBytes)) {
+        size -= lines.first().size() + 1;
+        lines.removeFirst();
+    }
+    QByteArray message = kGreeting;
+    for (const QByteArray& line : std::as_const(lines)) message += line + '\n';
     message += '\n';
-    if (message.size() > kMaxMessageBytes) return false;
     socket.write(message);
     if (!socket.waitForBytesWritten(int(qMax<qint64>(1, deadline.remainingTime())))) return false;
     QByteArray answer;

@@ -49,6 +49,30 @@ private slots:
         QVERIFY(received.first().first().toStringList().isEmpty());
     }
 
+    void manyDocumentsStillHandedOver() {
+        // More documents than one message carries: the launch still hands
+        // over (the last ones, as only the last is kept during start-up)
+        // instead of waiting for an answer that never comes.
+        SingleInstance first(server(), lock());
+        QCOMPARE(first.settle({}), SingleInstance::Outcome::Primary);
+        QSignalSpy received(&first, &SingleInstance::documentsReceived);
+        QStringList documents;
+        for (int i = 0; i < 100; ++i) documents << QStringLiteral("/games/%1.brixolan").arg(i);
+        documents << QStringLiteral("/") + QString(70000, QLatin1Char('x')) + QStringLiteral(".brixolan");
+        documents << QStringLiteral("/games/last.brixolan");
+        SingleInstance::Outcome outcome = SingleInstance::Outcome::Failed;
+        std::thread second([&] { outcome = SingleInstance(server(), lock()).settle(documents, 200); });
+        received.wait(5000);
+        second.join();
+        QCOMPARE(outcome, SingleInstance::Outcome::HandedOff);
+        QCOMPARE(received.size(), 1);
+        const QStringList got = received.first().first().toStringList();
+        QVERIFY(!got.isEmpty());
+        QCOMPARE(got.last(), QStringLiteral("/games/last.brixolan"));
+        QCOMPARE(got.size(), 64);
+        QCOMPARE(got.first(), QStringLiteral("/games/37.brixolan"));
+    }
+
     void garbageIsNotADocument() {
         SingleInstance first(server(), lock());
         QCOMPARE(first.settle({}), SingleInstance::Outcome::Primary);
