@@ -4,8 +4,8 @@
 // player can mail to another. Three lines (an instruction, a summary for
 // people, and the block line `Brix"<scrambled payload>"Brix`); only the block
 // line is read back, wherever it stands in a longer text. Plain data only:
-// the commands that use the clipboard and the main window are in
-// files/ClipboardCommands.cpp.
+// the commands that use the clipboard are in files/SavedGames.cpp, the
+// reader's side of the main window in files/GameOpening.cpp.
 
 #include "game/GameState.h"
 

@@ -25,12 +25,9 @@ void sfx(const SoundPtr& sound) {
 
 void startNewGameWithShake(WinMain& wm) {
     wm.Initialisation(true, TireNouvelle);
-    wm.DebCoup = wm.NoCoup;
-    Fncts::DrapMenu = false;
-    if (DragCanvas* canvas = wm.CanvPlateau())
-        canvas->VibrerCapotA(true);
-    else
-        Fncts::DrapMenu = true; // no board to animate: nothing would end the chain
+    // Counted as saved, busy until the cover has shaken: as after an open
+    // that found no game.
+    wm.OuvrPartieFin(false);
 }
 
 void devError(const QString& detail, bool beep) {
