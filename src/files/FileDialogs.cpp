@@ -61,8 +61,11 @@ QString DialogStartFolder(const QString& initial) {
         const QString parent = info.absolutePath();
         if (!parent.isEmpty() && QFileInfo(parent).isDir()) return parent;
     }
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty()) return documents;
+    // Linux names a Documents folder even where the user has none; the file
+    // dialog would then open in the working folder. The home folder is where
+    // such a user keeps documents.
+    for (const QString& folder : {QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QDir::homePath()})
+        if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
     return RetDossCetApp();
 }
 

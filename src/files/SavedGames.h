@@ -22,8 +22,8 @@ QString DefaultDocumentName();
 
 namespace Fncts {
 // The open and save dialogs: start in the folder of `initial` (or `initial`
-// itself when it is a folder), else in the user's Documents folder, else
-// beside the program; hold the board busy while they are up. Empty when
+// itself when it is a folder), else in the user's Documents folder (the
+// home folder where there is none), else beside the program; hold the board busy while they are up. Empty when
 // cancelled. The save dialog adds the type's extension to a name typed
 // without it.
 QString MyDialogLoad(const QString& initial, const QString& title, const QString& filter);

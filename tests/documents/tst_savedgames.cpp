@@ -48,6 +48,7 @@ class TestSavedGames : public QObject {
     FakePlatform& fp = FakePlatform::instance();
     WinMain* wm = nullptr;
     std::unique_ptr<QTemporaryDir> dir;
+    QTemporaryDir home;
 
     QString path(const QString& name) const { return dir->filePath(name); }
 
@@ -74,6 +75,36 @@ class TestSavedGames : public QObject {
     }
 
 private slots:
+    // The dialogs start from a home of the test's own, which has a Documents
+    // folder, as a desktop user's has.
+    void initTestCase() {
+        QVERIFY(home.isValid());
+        qputenv("HOME", home.path().toUtf8());
+        QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Documents")));
+    }
+
+    void startFolder_data() {
+        QTest::addColumn<QString>("initial"); // relative to the home
+        QTest::addColumn<bool>("withDocuments");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("no item: Documents") << "" << true << "Documents";
+        QTest::newRow("no item, no Documents folder: the home") << "" << false << "";
+        QTest::newRow("a folder: itself") << "games" << true << "games";
+        QTest::newRow("a file: its folder") << "games/a.brixolan" << true << "games";
+    }
+    void startFolder() {
+        QFETCH(QString, initial);
+        QFETCH(bool, withDocuments);
+        QFETCH(QString, start);
+        QDir h(home.path());
+        QVERIFY(h.mkpath(QStringLiteral("games")));
+        if (!withDocuments) QVERIFY(h.rmdir(QStringLiteral("Documents")));
+        const QString item = initial.isEmpty() ? QString() : h.filePath(initial);
+        const QString started = Fncts::DialogStartFolder(item);
+        QVERIFY(h.mkpath(QStringLiteral("Documents")));
+        QCOMPARE(QDir(started).canonicalPath(), QDir(h.filePath(start)).canonicalPath());
+    }
+
     void init() {
         fp.reset();
         dir = std::make_unique<QTemporaryDir>();
