@@ -58,6 +58,7 @@ private slots:
         delete WinMain::current();
         fp.reset();
         Fncts::resetModuleState();
+        App::get().OpEnCours = false;
     }
 
     void cleanupTestCase() { delete WinMain::current(); }
