@@ -65,9 +65,8 @@ QTimer* quitPoller() {
                 cancelDialog(modal);
                 return;
             }
-            // An animation, a start-up not yet finished or a release with its
-            // message: wait, the close would be refused with a beep.
-            if (!Fncts::DrapMenu || wm->CanvPlateau()->mInRelease) return;
+            // Wait while the close would be refused with a beep.
+            if (wm->ClosingRefused()) return;
             if (!wm->TimerQuit()->isActive()) app->RequestQuit();
         });
     }

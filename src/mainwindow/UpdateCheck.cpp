@@ -220,7 +220,10 @@ void WinMain::TimerVerMaJ_Action() {
 bool Fncts::VrfVerMaJ(const QString& shortVersion, const QString& txtUpToDate, const QString& txtNewVersion,
                       const QString& txtCannotCheck, const QString& btnOk, const QString& btnHistory,
                       const QString& btnWebSite, const QString& btnClose) {
-    if (!DrapMenu) return true;
+    // A piece carried on the board counts as busy: a dialog now would take
+    // its release from the player's hand.
+    const App* app = App::current();
+    if (!DrapMenu || (app && app->OpEnCours)) return true;
     DrapMenu = false;
 
     const QString taken = TexteVerMaJ;

@@ -265,8 +265,7 @@ bool WinMain::Event_CancelClosing(bool quitting) {
         m_timerQuit->start();
         return true;
     }
-    // A release whose message box is up is still changing the board: busy too.
-    if (!Fncts::DrapMenu || m_canvas->mInRelease) {
+    if (ClosingRefused()) {
         Fncts::BeepNbT(1);
         return true;
     }
@@ -280,6 +279,11 @@ bool WinMain::Event_CancelClosing(bool quitting) {
     m_timerQuit->setInterval(kQuitDelayMs);
     m_timerQuit->start();
     return true;
+}
+
+bool WinMain::ClosingRefused() const {
+    // A release whose message box is up is still changing the board: busy too.
+    return !Fncts::DrapMenu || m_canvas->mInRelease;
 }
 
 void WinMain::TimerQuit_Action() {

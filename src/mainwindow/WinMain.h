@@ -53,6 +53,9 @@ public:
     void CanvPlateau_Opening();
     void Event_Opening();
     bool Event_CancelClosing(bool quitting);
+    // The board is changing (an animation, a start-up not finished, a
+    // release with its message box up): a close now is refused with a beep.
+    bool ClosingRefused() const;
     bool Event_KeyDown(const QString& key);
     void Event_Moved();
     void Event_Resized();

@@ -131,9 +131,12 @@ void Picture::prefetch(int i) const {
     };
     auto ahead = std::make_shared<Ahead>();
     ahead->make = std::move(rep.make);
-    auto run = [ahead] {
-        std::call_once(ahead->once, [&ahead] {
+    // The scale is set here, on the image no one else holds yet: set later
+    // on a shared image it would copy all its pixels.
+    auto run = [ahead, scale = rep.scale] {
+        std::call_once(ahead->once, [&ahead, scale] {
             ahead->result = ahead->make();
+            ahead->result.setDevicePixelRatio(scale);
             ahead->make = {};
         });
     };

@@ -89,6 +89,31 @@ private slots:
         QCOMPARE(madeOf(Pictures::PionCoul_A()), (QList<bool>{false, false, false}));
     }
 
+    // What the worker made is handed over as it is: a 2x backdrop is never
+    // copied once more on its way to the screen.
+    void prefetchHandsOverWithoutCopy_data() {
+        QTest::addColumn<bool>("ahead");
+        QTest::newRow("made when asked") << false;
+        QTest::newRow("made ahead") << true;
+    }
+    void prefetchHandsOverWithoutCopy() {
+        QFETCH(bool, ahead);
+        auto bits = std::make_shared<const uchar*>(nullptr);
+        const Picture p = Picture::onDemand({{QSize(8, 6), 2,
+                                              [bits] {
+                                                  QImage img(8, 6, QImage::Format_ARGB32_Premultiplied);
+                                                  img.fill(Qt::red);
+                                                  *bits = img.constBits();
+                                                  return img;
+                                              },
+                                              true}});
+        if (ahead) p.prefetch(0);
+        const QImage got = p.representation(0);
+        QCOMPARE(got.devicePixelRatio(), qreal(2));
+        QCOMPARE(got.pixelColor(3, 3), QColor(Qt::red));
+        QCOMPARE(got.constBits(), *bits);
+    }
+
     // A copy (as every board item holds) shares the decoded pixels both ways.
     void copiesShareWhatIsMade() {
         const Picture& pawn = Pictures::PionCoul_E();

@@ -3,6 +3,7 @@
 // hand-off that waits for the board to be idle.
 
 #include "TestMain.h"
+#include "app/App.h"
 #include "mainwindow/UpdateCheck.h"
 #include "mainwindow/WinMain.h"
 #include "util/Fncts.h"
@@ -57,6 +58,7 @@ private slots:
         delete WinMain::current();
         fp.reset();
         Fncts::resetModuleState();
+        App::get().OpEnCours = false;
     }
 
     void cleanupTestCase() { delete WinMain::current(); }
@@ -248,14 +250,23 @@ private slots:
 
     // ---- the timer's hand-off ----------------------------------------------------
 
+    // Busy: an animation runs, or a piece is carried on the board (a dialog
+    // would take the release from the player's hand).
+    void defersEverySecondWhileBusy_data() {
+        QTest::addColumn<bool>("carried");
+        QTest::newRow("animation") << false;
+        QTest::newRow("piece carried") << true;
+    }
     void defersEverySecondWhileBusy() {
+        QFETCH(bool, carried);
         auto* win = new WinMain();
         QTimer* timer = win->TimerVerMaJ();
         Fncts::AlertVerAjour = true;
         win->URLCnctVerMaJ_Error(3, QStringLiteral("Host updates.test not found"));
         const QString text = Fncts::TexteVerMaJ;
 
-        Fncts::DrapMenu = false; // an animation runs
+        Fncts::DrapMenu = carried;
+        App::get().OpEnCours = carried;
         for (int i = 0; i < 3; ++i) {
             fire(win);
             QVERIFY(fp.boxes.requests.isEmpty());
@@ -264,9 +275,10 @@ private slots:
             QVERIFY(timer->isSingleShot());
             QCOMPARE(timer->interval(), 1000);
         }
-        QVERIFY(!Fncts::DrapMenu);
+        QCOMPARE(Fncts::DrapMenu, carried);
 
-        Fncts::DrapMenu = true; // the animation ended
+        Fncts::DrapMenu = true; // the animation or the gesture ended
+        App::get().OpEnCours = false;
         fire(win);
         QCOMPARE(fp.boxes.requests.size(), 1);
         QVERIFY(fp.boxes.requests.first().message.endsWith(QStringLiteral("Server Error ") + text));
