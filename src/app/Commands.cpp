@@ -7,6 +7,7 @@
 
 #include "app/Menubar.h"
 #include "board/DragCanvas.h"
+#include "dialogs/WinInfos.h"
 #include "dialogs/WinNouvPart.h"
 #include "files/SavedGames.h"
 #include "game/GameSupport.h"
@@ -206,9 +207,10 @@ bool App::_AideAide_Action() {
     const int answer = Fncts::MyDialogBox(message, QString(), Localisation::Btn_LireAbout(), Localisation::Btn_Fermer(),
                                           Localisation::Btn_FAQ(), Fncts::DiagNote);
     if (answer == Fncts::RepAction) {
-        // The about box is the about command's; its item follows the same
-        // enabled state as the help item.
-        _AppleApropos_Action();
+        // Shown at once: this command was enabled, and a key pressed in the
+        // message has since greyed the items for the busy board, so the about
+        // command's own check would refuse.
+        WinInfos::get().ShowModal();
     } else if (answer == Fncts::RepAlternate) {
         Platform::urlOpener().openUrl(QUrl(QStringLiteral(BRIXOLAN_WEB_HOST "/Zuno/PgAide/Brixolan_FAQ.html")));
     }

@@ -58,19 +58,16 @@ QRect DialogFrame::mainWindowBoard() {
     return QRect(wm->ContentPos(), QSize(WinMain::kContentWidth, WinMain::kContentHeight));
 }
 
-QRect DialogFrame::mainWindowScreen() {
-    const QList<QRect> screens = Platform::display().screenGeometries();
+QRect DialogFrame::screenHolding(const QRect& r, const QList<QRect>& screens) {
     if (screens.isEmpty()) return QRect(0, 0, 1920, 1080);
-    const QRect board = mainWindowBoard();
-    if (board.isNull()) return screens.first();
-    const QPoint centre = board.center();
+    const QPoint centre = r.center();
     for (const QRect& s : screens)
         if (s.contains(centre)) return s;
     // Partly off every screen: the screen it overlaps most.
     QRect best = screens.first();
-    qint64 bestArea = -1;
+    qint64 bestArea = 0;
     for (const QRect& s : screens) {
-        const QRect i = s.intersected(board);
+        const QRect i = s.intersected(r);
         const qint64 area = i.isEmpty() ? 0 : qint64(i.width()) * i.height();
         if (area > bestArea) {
             bestArea = area;
@@ -78,6 +75,13 @@ QRect DialogFrame::mainWindowScreen() {
         }
     }
     return best;
+}
+
+QRect DialogFrame::mainWindowScreen() {
+    const QList<QRect> screens = Platform::display().screenGeometries();
+    const QRect board = mainWindowBoard();
+    if (board.isNull() && !screens.isEmpty()) return screens.first();
+    return screenHolding(board, screens);
 }
 
 QPoint DialogFrame::placementUnder(const QRect& m, const QSize& dialog, const QRect& screen) {

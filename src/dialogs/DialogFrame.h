@@ -57,6 +57,9 @@ public:
     static QRect mainWindowBoard();
     // The full geometry of the screen that holds the board (display 0 when none does).
     static QRect mainWindowScreen();
+    // The screen that holds the rectangle's centre, else the one it overlaps
+    // most, else display 0.
+    static QRect screenHolding(const QRect& r, const QList<QRect>& screens);
 
 protected:
     // Runs once, when the dialog is first shown.

@@ -14,25 +14,6 @@ namespace {
 WinModal* g_winModal = nullptr;
 
 constexpr int kMinTop = 60;
-
-// The screen that holds the rectangle's centre, else the one it overlaps
-// most, else display 0.
-QRect screenFor(const QRect& r, const QList<QRect>& screens) {
-    if (screens.isEmpty()) return QRect(0, 0, 1920, 1080);
-    for (const QRect& s : screens)
-        if (s.contains(r.center())) return s;
-    QRect best = screens.first();
-    qint64 bestArea = 0;
-    for (const QRect& s : screens) {
-        const QRect i = s.intersected(r);
-        const qint64 area = i.isEmpty() ? 0 : qint64(i.width()) * i.height();
-        if (area > bestArea) {
-            bestArea = area;
-            best = s;
-        }
-    }
-    return best;
-}
 } // namespace
 
 WinModal::WinModal(QWidget* parent) : DialogFrame(parent ? parent : static_cast<QWidget*>(WinPrefs::current())) {
@@ -79,7 +60,7 @@ bool WinModal::Event_CancelClosing(bool /*quitting*/) {
 }
 
 QRect WinModal::hostGeometry(const QRect& requested, const QList<QRect>& screens) {
-    const QRect s = screenFor(requested, screens);
+    const QRect s = screenHolding(requested, screens);
     const int w = std::min(requested.width(), s.width());
     const int h = std::min(requested.height(), s.height());
     const int left = std::min(std::max(s.left(), requested.left()), s.left() + s.width() - w);

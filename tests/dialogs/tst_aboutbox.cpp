@@ -282,14 +282,31 @@ private slots:
         QVERIFY(Fncts::DrapMenu);
     }
 
+    void helpReadAbout_data() {
+        QTest::addColumn<bool>("keyInBox");
+        QTest::newRow("button clicked") << false;
+        // Every key first goes out as a shortcut check, which brings the menu
+        // items in line with the busy board while the message is up.
+        QTest::newRow("key pressed in the message") << true;
+    }
     void helpReadAbout() {
+        QFETCH(bool, keyInBox);
         test::openMenuBar();
         fp.boxes.answers = {1};
+        if (keyInBox) {
+            fp.boxes.whileShown = [this](const DialogBoxRequest&) -> std::optional<int> {
+                QKeyEvent check(QEvent::ShortcutOverride, Qt::Key_Return, Qt::NoModifier);
+                QCoreApplication::sendEvent(wm, &check);
+                return std::nullopt;
+            };
+        }
         const auto seen = closeBoxWhenShown();
         QVERIFY(App::get()._AideAide_Action());
+        fp.boxes.whileShown = nullptr;
         settle();
         QCOMPARE(fp.boxes.requests.size(), 1);
         QVERIFY(seen->shown);
+        QVERIFY(seen->drapMenuTemp);
         QVERIFY(Fncts::DrapMenu);
     }
 
