@@ -92,4 +92,25 @@ private:
     bool m_closeAccepted = false;
 };
 
+// The one open dialog of class D: registered while it is built, forgotten
+// when it is deleted. A dialog closed but waiting for its deletion no longer
+// counts, so opening again makes a new one rather than running a modal loop
+// on a dialog about to go away.
+template <typename D>
+class OpenDialog {
+public:
+    static D* current() { return s_open && !s_open->closeAccepted() ? s_open : nullptr; }
+    static D& get() {
+        if (!current()) new D();
+        return *s_open;
+    }
+    static void opened(D* dialog) { s_open = dialog; }
+    static void gone(D* dialog) {
+        if (s_open == dialog) s_open = nullptr;
+    }
+
+private:
+    static inline D* s_open = nullptr;
+};
+
 } // namespace brixolan

@@ -64,8 +64,6 @@ void LinkControl::paintEvent(QPaintEvent* event) {
 // ---- the about box ------------------------------------------------------------
 
 namespace {
-WinInfos* g_winInfos = nullptr;
-
 // Texts of the about box are sized in pixels, the unit of every geometry here.
 QFont sizedFont(const QFont& base, int pixels, bool bold, bool underline = false) {
     QFont f = base;
@@ -115,21 +113,18 @@ bool isHttps(const QString& address) { return QUrl(address).scheme() == QLatin1S
 } // namespace
 
 WinInfos::WinInfos(QWidget* parent) : DialogFrame(parent) {
-    g_winInfos = this;
+    OpenDialog<WinInfos>::opened(this);
     Layout();
     CreateControls();
 }
 
 WinInfos::~WinInfos() {
-    if (g_winInfos == this) g_winInfos = nullptr;
+    OpenDialog<WinInfos>::gone(this);
 }
 
-WinInfos* WinInfos::current() { return g_winInfos && !g_winInfos->closeAccepted() ? g_winInfos : nullptr; }
+WinInfos* WinInfos::current() { return OpenDialog<WinInfos>::current(); }
 
-WinInfos& WinInfos::get() {
-    if (!current()) new WinInfos();
-    return *g_winInfos;
-}
+WinInfos& WinInfos::get() { return OpenDialog<WinInfos>::get(); }
 
 QString WinInfos::webAddress() { return QStringLiteral(BRIXOLAN_WEB_HOST); }
 QString WinInfos::mailAddress() { return QStringLiteral(BRIXOLAN_CONTACT_MAIL); }

@@ -11,13 +11,11 @@
 namespace brixolan {
 
 namespace {
-WinModal* g_winModal = nullptr;
-
 constexpr int kMinTop = 60;
 } // namespace
 
 WinModal::WinModal(QWidget* parent) : DialogFrame(parent ? parent : static_cast<QWidget*>(WinPrefs::current())) {
-    g_winModal = this;
+    OpenDialog<WinModal>::opened(this);
     // GetColor reads the answer after the window has closed: it releases the host itself.
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(QString());
@@ -33,15 +31,12 @@ WinModal::WinModal(QWidget* parent) : DialogFrame(parent ? parent : static_cast<
 }
 
 WinModal::~WinModal() {
-    if (g_winModal == this) g_winModal = nullptr;
+    OpenDialog<WinModal>::gone(this);
 }
 
-WinModal* WinModal::current() { return g_winModal && !g_winModal->closeAccepted() ? g_winModal : nullptr; }
+WinModal* WinModal::current() { return OpenDialog<WinModal>::current(); }
 
-WinModal& WinModal::get() {
-    if (!current()) new WinModal();
-    return *g_winModal;
-}
+WinModal& WinModal::get() { return OpenDialog<WinModal>::get(); }
 
 void WinModal::Event_Opening() {
     Fncts::DrapDiagBox = true;
@@ -81,7 +76,7 @@ QString WinModal::GetColor(const QColor& initial, const QString& prompt, bool al
     m_timerCol->start();
     ShowModal();
     const QString result = TpHexCol;
-    if (g_winModal == this) g_winModal = nullptr;
+    OpenDialog<WinModal>::gone(this);
     deleteLater();
     return result;
 }

@@ -13,8 +13,6 @@
 namespace brixolan {
 
 namespace {
-WinNouvPart* g_winNouvPart = nullptr;
-
 constexpr int kTrous[] = {4, 6};
 constexpr int kCouleurs[] = {6, 8, 10, 12};
 
@@ -46,24 +44,18 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
 } // namespace
 
 WinNouvPart::WinNouvPart(QWidget* parent) : DialogFrame(parent) {
-    g_winNouvPart = this;
+    OpenDialog<WinNouvPart>::opened(this);
     Layout();
     CreateControls();
 }
 
 WinNouvPart::~WinNouvPart() {
-    if (g_winNouvPart == this) g_winNouvPart = nullptr;
+    OpenDialog<WinNouvPart>::gone(this);
 }
 
-// A dialog that has closed but waits for its deletion is gone already.
-WinNouvPart* WinNouvPart::current() {
-    return g_winNouvPart && !g_winNouvPart->closeAccepted() ? g_winNouvPart : nullptr;
-}
+WinNouvPart* WinNouvPart::current() { return OpenDialog<WinNouvPart>::current(); }
 
-WinNouvPart& WinNouvPart::get() {
-    if (!current()) new WinNouvPart();
-    return *g_winNouvPart;
-}
+WinNouvPart& WinNouvPart::get() { return OpenDialog<WinNouvPart>::get(); }
 
 void WinNouvPart::Layout() { setFrame(Localisation::Btn_NouvPart(), 260, 188); }
 

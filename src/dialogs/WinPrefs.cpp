@@ -23,8 +23,6 @@
 namespace brixolan {
 
 namespace {
-WinPrefs* g_winPrefs = nullptr;
-
 constexpr int kSegments = 13;
 constexpr int kOwnColourSegment = 12;
 
@@ -71,21 +69,18 @@ int sixteenBits(int value) { return qint16(value); }
 } // namespace
 
 WinPrefs::WinPrefs(QWidget* parent) : DialogFrame(parent) {
-    g_winPrefs = this;
+    OpenDialog<WinPrefs>::opened(this);
     Layout();
     CreateControls();
 }
 
 WinPrefs::~WinPrefs() {
-    if (g_winPrefs == this) g_winPrefs = nullptr;
+    OpenDialog<WinPrefs>::gone(this);
 }
 
-WinPrefs* WinPrefs::current() { return g_winPrefs && !g_winPrefs->closeAccepted() ? g_winPrefs : nullptr; }
+WinPrefs* WinPrefs::current() { return OpenDialog<WinPrefs>::current(); }
 
-WinPrefs& WinPrefs::get() {
-    if (!current()) new WinPrefs();
-    return *g_winPrefs;
-}
+WinPrefs& WinPrefs::get() { return OpenDialog<WinPrefs>::get(); }
 
 void WinPrefs::Layout() { setFrame(Localisation::WinPref_Title(), kWidth, kHeight); }
 
