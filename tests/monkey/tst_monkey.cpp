@@ -1,8 +1,10 @@
 // A storm of input on the real program: random presses, drags, releases,
 // double-clicks, keys with and without modifiers, menu commands, logouts,
-// window moves and closes, from one logged seed, ended by a termination
-// signal. After every event the game must hold together, and an accepted
-// close must come back whole at the next launch.
+// window moves and closes, and documents handed over or dropped on the
+// window (saved games, damaged ones, missing paths, wrong extensions, several
+// at once), from one logged seed, ended by a termination signal. After every
+// event the game must hold together, and an accepted close must come back
+// whole at the next launch.
 //
 //   BRIXOLAN_MONKEY_SEED=n      replay a seed (printed at the start and on failure)
 //   BRIXOLAN_MONKEY_EVENTS=n    number of events (default 1500)
@@ -10,21 +12,32 @@
 //
 // The clock, the boxes, the sounds and the file dialogs are the platform
 // fakes (a file dialog answers cancel); the timers are driven step by step
-// from the seed, so a seed replays exactly.
+// from the seed, so a seed replays exactly. A box runs the event loop: while
+// one is up, the board's pending steps and the calls posted meanwhile (a
+// dropped document) may run.
 
 #include "../commands/CommandFixture.h"
 #include "DialogFailsafe.h"
 #include "TestMain.h"
 #include "app/SessionEnd.h"
+#include "app/SingleInstance.h"
 #include "dialogs/DialogFrame.h"
+#include "files/PrefsText.h"
 #include "game/Rules.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileInfo>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QUrl>
 
 #include <csignal>
+#include <utility>
 
 using namespace brixolan;
 using namespace brixolan::test;
@@ -92,6 +105,59 @@ struct Snapshot {
     }
 };
 
+
+// A game in progress as the program saves it: rows played and scored, the
+// current row partly filled, every colour in play in the supply.
+GameState savedGame(QRandomGenerator& r, int holes, int colours) {
+    GameState g;
+    g.NbTrous = qint16(holes);
+    g.NbCouleurs = qint16(colours);
+    g.NoNiveau = qint16(r.bounded(3));
+    g.ModeFacile = r.bounded(2) == 1;
+    for (int k = 0; k < kColours; ++k) g.CoulPions[k] = qint8(k);
+    g.Combinaison = Rules::drawSecret(holes, colours, g.NoNiveau, g.CoulPions, r);
+    g.NoCoup = qint16(r.bounded(kRows));
+    g.DebCoup = g.NoCoup;
+    g.Perdu = false;
+    const auto used = [holes](int h) { return holes == 6 || (h >= 1 && h <= 4); };
+    const auto anyColour = [&] { return g.CoulPions[r.bounded(colours)]; };
+    for (int row = 0; row < kRows; ++row) {
+        Row6 attempt{};
+        for (int h = 0; h < kHoles; ++h) attempt[h] = used(h) ? qint8(CaseEmpty) : qint8(CaseUnused);
+        Row6 pegs{};
+        for (int s = 0; s < kHoles; ++s) pegs[s] = (holes == 4 && (s == 0 || s == 5)) ? FicheNoSlot : FicheNone;
+        if (row < g.NoCoup) {
+            do {
+                for (int h = 0; h < kHoles; ++h)
+                    if (used(h)) attempt[h] = anyColour();
+            } while (attempt == g.Combinaison); // a row equal to the secret would have ended the game
+            pegs = Rules::orderPegs(Rules::scoreRow(g.Combinaison, attempt, holes).holeOrder, g.ModeFacile, r);
+        } else if (row == g.NoCoup) {
+            for (int h = 0; h < kHoles; ++h)
+                if (used(h) && r.bounded(2)) attempt[h] = anyColour();
+        }
+        for (int h = 0; h < kHoles; ++h) {
+            g.Essai[h][row] = attempt[h];
+            g.EssaiReponse[h][row] = pegs[h];
+        }
+    }
+    return g;
+}
+
+QByteArray savedGameText(QRandomGenerator& r, const GameState& g) {
+    Prefs::WriteInput in;
+    in.app.DateDuJour = QDateTime(QDate(2026, 12, 1), QTime(10, 0), Qt::UTC);
+    in.frame = QRect(100, 100, WinMain::kContentWidth, WinMain::kContentHeight);
+    const int n = g.NbCouleurs;
+    for (int m = 1; m <= n / 2; ++m)
+        for (int v = 1; v <= 2; ++v)
+            in.supply.append(QStringLiteral("%1,%2,%3")
+                                 .arg(g.CoulPions[m - 1 + (v - 1) * n / 2])
+                                 .arg(31 * v + 179 + r.bounded(10))
+                                 .arg(360 - 33 * m + r.bounded(10)));
+    return Prefs::BuildText(in, g);
+}
+
 } // namespace
 
 class TestMonkey : public QObject {
@@ -102,6 +168,17 @@ class TestMonkey : public QObject {
     quint32 seed = 0;
     int eventNo = 0;
     int restarts = 0;
+    // Documents handed over: written here, one new name each.
+    QTemporaryDir documents;
+    int documentNo = 0;
+    int delivered = 0;
+    // A document with out-of-range settings went out: MajMenuOptions may
+    // report its repair.
+    bool repairExpected = false;
+    // A box opened while a gesture was open outside its release: the box
+    // takes the release, so the gesture must be closed once the box is gone.
+    bool boxInGesture = false;
+    QString boxError; // what went wrong while a box was up
 
     WinMain& launch() {
         delete WinMain::current();
@@ -160,6 +237,109 @@ class TestMonkey : public QObject {
         return {};
     }
 
+    // One document to hand over: its path, and what it is in `what`.
+    QString makeDocument(QString& what) {
+        const QString base = documents.filePath(QStringLiteral("doc%1").arg(++documentNo));
+        const QString path = base + QStringLiteral(".brixolan");
+        const int kind = pick(100);
+        const int holes = chance(50) ? 6 : 4;
+        const int colours = 6 + 2 * pick(4);
+        QByteArray bytes;
+        QString file = path;
+        if (kind < 40) {
+            what = QStringLiteral("game");
+            bytes = savedGameText(rng, savedGame(rng, holes, colours));
+        } else if (kind < 50) {
+            // Out-of-range settings: a hole count, a colour count or a level
+            // that MajMenuOptions repairs.
+            GameState g = savedGame(rng, 6, 6 + 2 * pick(3));
+            bytes = savedGameText(rng, g);
+            const int which = pick(3);
+            const QByteArray key = which == 0 ? "Nb Trous :@: " : which == 1 ? "Nb Couleurs :@: " : "No Niveau :@: ";
+            const qint16 was = which == 0 ? g.NbTrous : which == 1 ? g.NbCouleurs : g.NoNiveau;
+            const int now = which == 0 ? 5 : which == 1 ? g.NbCouleurs + 1 : 3;
+            bytes.replace(key + QByteArray::number(was) + "\r\n", key + QByteArray::number(now) + "\r\n");
+            what = QStringLiteral("game with %1%2").arg(QString::fromLatin1(key)).arg(now);
+            repairExpected = true;
+        } else if (kind < 60) {
+            // A colour not in play in the secret, or in a played row.
+            GameState g = savedGame(rng, holes, 6 + 2 * pick(3));
+            const qint8 stray = g.CoulPions[g.NbCouleurs + pick(kColours - g.NbCouleurs)];
+            const int h = holes == 6 ? pick(6) : 1 + pick(4);
+            if (g.NoCoup > 0 && chance(50)) {
+                const int row = pick(g.NoCoup);
+                g.Essai[h][row] = stray;
+                what = QStringLiteral("game with colour %1 not in play in row %2").arg(stray).arg(row);
+            } else {
+                g.Combinaison[h] = stray;
+                what = QStringLiteral("game with colour %1 not in play in the secret").arg(stray);
+            }
+            bytes = savedGameText(rng, g);
+        } else if (kind < 70) {
+            bytes = savedGameText(rng, savedGame(rng, holes, colours));
+            bytes.truncate(pick(int(bytes.size())));
+            what = QStringLiteral("game cut at %1").arg(bytes.size());
+        } else if (kind < 78) {
+            bytes.resize(pick(600));
+            for (char& c : bytes) c = char(pick(256));
+            if (chance(50)) bytes.replace(pick(int(bytes.size()) + 1), 0, "Positions Pions :@: True\r\n");
+            what = QStringLiteral("garbage");
+        } else if (kind < 88) {
+            what = QStringLiteral("missing");
+            return path;
+        } else {
+            // A saved game under another name.
+            const char* const ends[] = {".txt", "", ".brixolan.bak", ".brixolanx"};
+            file = base + QLatin1String(ends[pick(4)]);
+            bytes = savedGameText(rng, savedGame(rng, holes, colours));
+            what = QStringLiteral("game named %1").arg(QFileInfo(file).fileName());
+        }
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) qFatal("monkey: cannot write %s", qPrintable(file));
+        return file;
+    }
+
+    // Documents handed over by a later launch, or dropped on the window (the
+    // drop opens its first file from a posted call).
+    QString handOver(WinMain& wm) {
+        QStringList files, shown;
+        const int n = chance(75) ? 1 : 2 + pick(2);
+        for (int i = 0; i < n; ++i) {
+            QString what;
+            files.append(makeDocument(what));
+            shown.append(QFileInfo(files.last()).fileName() + " (" + what + ")");
+        }
+        delivered += n;
+        if (chance(50)) {
+            ShowAndOpenHandedDocuments(files);
+            return QStringLiteral("hand over ") + shown.join(", ");
+        }
+        if (!wm.acceptDrops()) boxError = QStringLiteral("the main window refuses drops");
+        QList<QUrl> urls;
+        for (const QString& f : files) urls.append(QUrl::fromLocalFile(f));
+        QMimeData data;
+        data.setUrls(urls);
+        const QPoint at(pick(WinMain::kContentWidth), pick(WinMain::kContentHeight));
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&wm, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&wm, &drop);
+        return QStringLiteral("drop ") + shown.join(", ");
+    }
+
+    // The calls posted to the window meanwhile (a dropped document) run, as
+    // at the next turn of the event loop.
+    static void runPostedCalls(WinMain& wm) { QCoreApplication::sendPostedEvents(&wm, QEvent::MetaCall); }
+
+    // The developer messages shown, but the repair of a document's settings.
+    QString developerMessages() {
+        if (repairExpected) {
+            const QString repair = Fncts::DevErrorText(QStringLiteral("MajMenuOptions, "));
+            fp.boxes.plainTexts.removeIf([&](const QString& t) { return t.startsWith(repair); });
+        }
+        return fp.boxes.plainTexts.join(" | ");
+    }
+
     // The close box, or the quit item (refused at first, then the quit
     // timer closes the window). An accepted close restarts the program.
     QString closeAndRestart(WinMain*& wm, bool viaQuitItem) {
@@ -185,14 +365,14 @@ class TestMonkey : public QObject {
         if (wm->isVisible()) return "the quit timer left the main window open";
         wm = &launch();
         ++restarts;
-        if (!fp.boxes.plainTexts.isEmpty()) return "restart: " + fp.boxes.plainTexts.join(" | ");
+        if (const QString dev = developerMessages(); !dev.isEmpty()) return "restart: " + dev;
         const QString d = before.diff(Snapshot::of(*wm));
         return d.isEmpty() ? QString() : "the game came back changed: " + d;
     }
 
     // The invariants of the game that every event must keep.
     QString check(WinMain& wm) {
-        if (!fp.boxes.plainTexts.isEmpty()) return "developer message: " + fp.boxes.plainTexts.join(" | ");
+        if (const QString dev = developerMessages(); !dev.isEmpty()) return "developer message: " + dev;
         const int H = wm.NbTrous;
         if (H != 4 && H != 6) return "NbTrous";
         if (wm.NbCouleurs < 6 || wm.NbCouleurs > 12 || wm.NbCouleurs % 2) return "NbCouleurs";
@@ -265,7 +445,7 @@ class TestMonkey : public QObject {
     // One random event; its description goes to the log.
     QString event(WinMain*& wm) {
         DragCanvas* c = wm->CanvPlateau();
-        const int kind = pick(100);
+        const int kind = pick(104);
         QString what;
         QString error;
         if (kind < 18) {
@@ -314,6 +494,7 @@ class TestMonkey : public QObject {
         } else if (kind < 94) {
             const bool all = chance(30);
             what = all ? QStringLiteral("timer: the whole chain") : QStringLiteral("timer: a few steps");
+            runPostedCalls(*wm);
             error = runSteps(*wm, all);
         } else if (kind < 96) {
             const QPoint to(pick(800), pick(500));
@@ -328,10 +509,12 @@ class TestMonkey : public QObject {
             SessionEnd::saveForLogout();
             if (!wm->isVisible() || App::get().DrapOkQuit) error = "the logout closed the program";
             else if (!carrying && !before.diff(Snapshot::of(*wm)).isEmpty()) error = "the logout changed the game";
-        } else {
+        } else if (kind < 100) {
             const bool viaQuitItem = chance(50);
             what = viaQuitItem ? QStringLiteral("quit item") : QStringLiteral("close box");
             error = closeAndRestart(wm, viaQuitItem);
+        } else {
+            what = handOver(*wm);
         }
         log.append(QString::number(eventNo) + ": " + what);
         if (log.size() > 25) log.removeFirst();
@@ -363,8 +546,21 @@ private slots:
         const quint32 events = envNumber("BRIXOLAN_MONKEY_EVENTS", 1500);
         const quint32 seconds = envNumber("BRIXOLAN_MONKEY_SECONDS", 60);
         fp.reset();
-        // Boxes are answered from the seed: the action, cancel or alternate button.
-        fp.boxes.whileShown = [this](const DialogBoxRequest&) -> std::optional<int> { return 1 + pick(3); };
+        QVERIFY(documents.isValid());
+        // Boxes are answered from the seed: the action, cancel or alternate
+        // button. While a box is up, its event loop may run the board's
+        // pending steps (an animation may end) and a dropped document.
+        fp.boxes.whileShown = [this](const DialogBoxRequest&) -> std::optional<int> {
+            WinMain* w = WinMain::current();
+            if (!w) return 1 + pick(3);
+            if (App::get().OpEnCours && !w->CanvPlateau()->mInRelease) boxInGesture = true;
+            if (chance(40)) {
+                const QString e = runSteps(*w, chance(50));
+                if (!e.isEmpty() && boxError.isEmpty()) boxError = "while a box was up, " + e;
+            }
+            if (chance(30)) runPostedCalls(*w);
+            return 1 + pick(3);
+        };
         // A modal dialog of the program is answered by its own buttons as soon
         // as its loop runs; the failsafe is the backstop.
         QTimer answerer;
@@ -385,6 +581,10 @@ private slots:
             if (seconds && clock.elapsed() > qint64(seconds) * 1000) break;
             const QString error = event(wm);
             if (!error.isEmpty()) QFAIL(qPrintable(failure(error)));
+            if (!boxError.isEmpty()) QFAIL(qPrintable(failure(boxError)));
+            // The box took the gesture's release: the gesture must not wait for it.
+            if (std::exchange(boxInGesture, false) && App::get().OpEnCours)
+                QFAIL(qPrintable(failure("a box opened during a gesture, outside its release, and left the gesture open")));
             const QString broken = check(*wm);
             if (!broken.isEmpty()) QFAIL(qPrintable(failure(broken)));
             // However the storm left the board, it comes back to rest.
@@ -404,12 +604,13 @@ private slots:
         const auto quit = [&] { return App::get().DrapOkQuit && !wm->isVisible(); };
         while (!quit() && !expired) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         if (!quit()) QFAIL(qPrintable(failure("a termination signal did not quit")));
-        if (!fp.boxes.plainTexts.isEmpty()) QFAIL(qPrintable(failure("developer message: " + fp.boxes.plainTexts.join(" | "))));
+        if (const QString dev = developerMessages(); !dev.isEmpty()) QFAIL(qPrintable(failure("developer message: " + dev)));
         const Snapshot before = Snapshot::of(*wm);
         wm = &launch();
         const QString changed = before.diff(Snapshot::of(*wm));
         if (!changed.isEmpty()) QFAIL(qPrintable(failure("after a termination signal the game came back changed: " + changed)));
-        qInfo("monkey: %d events, %d restarts in %lld ms (seed %u)", eventNo, restarts, clock.elapsed(), seed);
+        qInfo("monkey: %d events, %d restarts, %d documents in %lld ms (seed %u)", eventNo, restarts, delivered,
+              clock.elapsed(), seed);
         fp.boxes.whileShown = nullptr;
         delete WinMain::current();
     }
