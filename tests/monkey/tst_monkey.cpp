@@ -172,8 +172,8 @@ class TestMonkey : public QObject {
     QTemporaryDir documents;
     int documentNo = 0;
     int delivered = 0;
-    // A document with out-of-range settings went out: MajMenuOptions may
-    // report its repair.
+    // A document went out: MajMenuOptions may report the repair of the
+    // settings it held (out of range, or cut short).
     bool repairExpected = false;
     // A box opened while a gesture was open outside its release: the box
     // takes the release, so the gesture must be closed once the box is gone.
@@ -260,7 +260,6 @@ class TestMonkey : public QObject {
             const int now = which == 0 ? 5 : which == 1 ? g.NbCouleurs + 1 : 3;
             bytes.replace(key + QByteArray::number(was) + "\r\n", key + QByteArray::number(now) + "\r\n");
             what = QStringLiteral("game with %1%2").arg(QString::fromLatin1(key)).arg(now);
-            repairExpected = true;
         } else if (kind < 60) {
             // A colour not in play in the secret, or in a played row.
             GameState g = savedGame(rng, holes, 6 + 2 * pick(3));
@@ -310,6 +309,7 @@ class TestMonkey : public QObject {
             shown.append(QFileInfo(files.last()).fileName() + " (" + what + ")");
         }
         delivered += n;
+        repairExpected = true;
         if (chance(50)) {
             ShowAndOpenHandedDocuments(files);
             return QStringLiteral("hand over ") + shown.join(", ");
