@@ -105,7 +105,6 @@ struct Snapshot {
     }
 };
 
-
 // A game in progress as the program saves it: rows played and scored, the
 // current row partly filled, every colour in play in the supply.
 GameState savedGame(QRandomGenerator& r, int holes, int colours) {
