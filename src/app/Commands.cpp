@@ -67,10 +67,11 @@ bool App::DiagSiPartEnCours(bool b) {
     case Fncts::RepAction:
         // The game is thrown away only once it has been saved.
         return !SavedGames::SaveSteps();
-    case Fncts::RepCancel:
-        return true;
-    default:
+    case Fncts::RepAlternate:
         return false;
+    default:
+        // "Annuler", or the box closed without an answer (the program quitting).
+        return true;
     }
 }
 

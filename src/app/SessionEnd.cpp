@@ -8,13 +8,11 @@
 #include "pieces/Catalogue.h"
 #include "util/Fncts.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSessionManager>
@@ -136,15 +134,9 @@ void cancelDialog(QWidget* modal) {
             fallback->click();
         return;
     }
-    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        // The button Escape would press: the cancel button, or a lone button.
-        QAbstractButton* escape = box->escapeButton();
-        if (!escape && box->buttons().size() == 1) escape = box->buttons().first();
-        if (escape) {
-            escape->click();
-            return;
-        }
-    }
+    // A message box presses none of its buttons: whatever a button would
+    // do (open a page, give up a game) is not what quitting asked for; the
+    // box answers 0, as when its close control closes it.
     if (auto* dialog = qobject_cast<QDialog*>(modal))
         dialog->reject();
     else

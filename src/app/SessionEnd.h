@@ -25,12 +25,12 @@ bool install(App& app);
 bool saveForLogout();
 
 // A termination signal arrived: quit through the main window's closing once
-// the board allows it. An open dialog is closed through its cancel button,
-// an animation runs to its end; a refused close is never tried again while
+// the board allows it. An open dialog is closed (cancelDialog), an animation runs to its end; a refused close is never tried again while
 // the board is busy.
 void quitWhenIdle();
 
-// Closes a modal dialog the way its cancel button does.
+// Closes a modal dialog for the quit: our own dialogs through their cancel
+// button, a message box or any other dialog without pressing a button.
 void cancelDialog(QWidget* modal);
 
 } // namespace SessionEnd

@@ -140,6 +140,10 @@ public:
     // cover back to its place (raised once the game is over). The closing of
     // the window runs it before the game is written. Not while a release runs.
     void CloseGestureUnderWay();
+    // Before a modal box that does not belong to the gesture: a press still
+    // waiting for its release is closed as above, since the box would take
+    // that release. A release under way, or a chain it started, is left alone.
+    void CloseGestureAwaitingRelease();
     // Cell of Essai that the press emptied (a pawn taken from the current row), -1 none.
     qint16 mPressHole = -1;
     qint16 mPressRow = -1;

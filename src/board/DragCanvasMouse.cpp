@@ -140,6 +140,10 @@ bool DragCanvas::CloseStaleGesture() {
     return true;
 }
 
+void DragCanvas::CloseGestureAwaitingRelease() {
+    if (mGestureButton != Qt::NoButton && !mInRelease) CloseGestureUnderWay();
+}
+
 void DragCanvas::CloseGestureUnderWay() {
     App& app = App::get();
     if (!app.OpEnCours || mInRelease) return;

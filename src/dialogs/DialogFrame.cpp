@@ -113,7 +113,7 @@ bool DialogFrame::Event_CancelClosing(bool /*quitting*/) {
         Fncts::BeepNbT(1);
         return true;
     }
-    Fncts::DrapMenu = DrapMenuTemp;
+    Fncts::DrapMenu = Fncts::DrapMenuAfterModal(DrapMenuTemp);
     Fncts::WAcrashWinClose(this);
     return false;
 }

@@ -48,7 +48,7 @@ bool WinModal::Event_CancelClosing(bool /*quitting*/) {
         Fncts::BeepNbT(1);
         return true;
     }
-    Fncts::DrapMenu = DrapMenuTemp;
+    Fncts::DrapMenu = Fncts::DrapMenuAfterModal(DrapMenuTemp);
     Fncts::DrapDiagBox = false;
     Fncts::WAcrashWinClose(this);
     return false;

@@ -2,6 +2,7 @@
 // the main window, or a later launch passing its file on.
 
 #include "app/App.h"
+#include "board/DragCanvas.h"
 #include "files/FnctsFiles.h"
 #include "files/SavedGames.h"
 #include "mainwindow/WinMain.h"
@@ -55,6 +56,9 @@ void App::EvOpDoc(const QString& item) {
     // A gesture under way is busy too: a new board must never be laid out
     // under a carried pawn.
     if (!Fncts::DrapMenu || OpEnCours || !wm) {
+        // The box would take the release of a piece carried now: the piece
+        // goes back where it was taken first, so the board rests under the box.
+        if (wm) wm->CanvPlateau()->CloseGestureAwaitingRelease();
         Fncts::BeepNbT(1);
         Fncts::MyDialogBox(Localisation::Txt_OpEnCours(), QString(), Localisation::Btn_Ok(), QString(), QString(),
                            Fncts::DiagNote);

@@ -32,8 +32,7 @@ enum class DialogKind { Load, Save };
 QString showDialog(DialogKind kind, const QString& initial, const QString& title, const QString& filter,
                    const QString& name) {
     DrapDiagBox = true;
-    const bool menuBefore = DrapMenu;
-    DrapMenu = false;
+    const BusyWhileModal busy;
     const QString folder = DialogStartFolder(initial);
     const QString qtFilter = FileTypes::DialogFilter(filter);
     QString chosen;
@@ -47,7 +46,6 @@ QString showDialog(DialogKind kind, const QString& initial, const QString& title
             !chosen.endsWith(FileTypes::Extension(), Qt::CaseInsensitive))
             chosen += FileTypes::Extension();
     }
-    DrapMenu = menuBefore;
     DrapDiagBox = false;
     return chosen;
 }

@@ -33,8 +33,7 @@ void resetModuleState() {
 int MyDialogBox(const QString& message, const QString& explanation, const QString& actionCaption,
                 const QString& cancelCaption, const QString& alternateCaption, int icon) {
     DrapDiagBox = true;
-    const bool drapMenuKept = DrapMenu;
-    DrapMenu = false;
+    const BusyWhileModal busy;
 
     if (actionCaption.isEmpty())
         ShowPlainMessage(QStringLiteral("Error !\nPlease contact the authors.\nMy DialogBox, BtnAct = ''"));
@@ -54,8 +53,6 @@ int MyDialogBox(const QString& message, const QString& explanation, const QStrin
     if ((answer == RepCancel && cancelCaption.isEmpty()) ||
         (answer == RepAlternate && alternateCaption.isEmpty()) || answer < RepNone || answer > RepAlternate)
         answer = RepNone;
-
-    DrapMenu = drapMenuKept;
     DrapDiagBox = false;
     return answer;
 }
@@ -122,8 +119,7 @@ void waitUntilFinished(const SoundPtr& sound) {
     IClock& clock = Platform::clock();
     const qint64 start = clock.ticks();
     const qint64 length = (qint64(sound->durationMs()) * 60 + 999) / 1000;
-    const bool drapMenuKept = DrapMenu;
-    DrapMenu = false;
+    const BusyWhileModal busy;
     bool seenPlaying = false;
     for (qint64 now = start; now < start + length + kWaitMarginTicks; now = clock.ticks()) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -133,7 +129,6 @@ void waitUntilFinished(const SoundPtr& sound) {
         if (!playing && (seenPlaying || now - start >= length)) break;
         clock.yieldBriefly();
     }
-    DrapMenu = drapMenuKept;
 }
 
 } // namespace

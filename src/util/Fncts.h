@@ -42,6 +42,24 @@ inline bool ArretUrg = false;
 // Puts every module value back to its start value (start-up and tests).
 void resetModuleState();
 
+// The busy flag after a modal box, dialog or wait that held the board busy:
+// the value kept at its opening, unless something made the board idle while
+// it was up (a chain that ended under the box), which stays idle. Putting a
+// stale False back would lock the board for good.
+inline bool DrapMenuAfterModal(bool kept) { return DrapMenu || kept; }
+
+// Holds the board busy for its lifetime, then gives the flag back by the rule above.
+class BusyWhileModal {
+public:
+    BusyWhileModal() : m_kept(DrapMenu) { DrapMenu = false; }
+    ~BusyWhileModal() { DrapMenu = DrapMenuAfterModal(m_kept); }
+    BusyWhileModal(const BusyWhileModal&) = delete;
+    BusyWhileModal& operator=(const BusyWhileModal&) = delete;
+
+private:
+    bool m_kept;
+};
+
 // The program's reverse-domain identifier: names the data folder
 // ("<identifier> Datas") and the saved-game document type.
 inline constexpr const char* AppIdentifier = "org.brixolan.Brixolan";
@@ -53,8 +71,9 @@ enum TypDiag : int { DiagNote = 0, DiagCaution = 1, DiagQuestion = 2, DiagStop =
 enum RepDiag : int { RepNone = 0, RepAction = 1, RepCancel = 2, RepAlternate = 3 };
 
 // The program's application-modal message box. The explanation is folded into
-// the message; empty cancel and alternate captions hide those buttons. Saves
-// Fncts.DrapMenu, holds it False while the box is up and restores it afterwards.
+// the message; empty cancel and alternate captions hide those buttons. Holds
+// Fncts.DrapMenu False while the box is up (BusyWhileModal). RepNone when the
+// box closed on none of its buttons: its close control, or the program quitting.
 int MyDialogBox(const QString& message, const QString& explanation, const QString& actionCaption,
                 const QString& cancelCaption, const QString& alternateCaption, int icon);
 

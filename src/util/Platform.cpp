@@ -26,10 +26,17 @@ namespace {
 
 // ---- message boxes ----------------------------------------------------------
 
+// Qt's box answers its close control with the escape button; ours answers
+// with none of its buttons (0), like a box closed because the program quits.
+class AnswerBox final : public QMessageBox {
+protected:
+    void closeEvent(QCloseEvent* event) override { QDialog::closeEvent(event); }
+};
+
 class QtMessageBoxes final : public IMessageBoxes {
 public:
     int dialogBox(const DialogBoxRequest& request) override {
-        QMessageBox box;
+        AnswerBox box;
         box.setWindowModality(Qt::ApplicationModal);
         box.setWindowTitle(QString());
         switch (request.icon) {

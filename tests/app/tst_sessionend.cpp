@@ -8,6 +8,7 @@
 #include "TestMain.h"
 #include "app/SessionEnd.h"
 #include "files/FnctsFiles.h"
+#include "mainwindow/UpdateCheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,6 +38,13 @@ bool runUntilQuit(WinMain& wm) {
     const auto quit = [&] { return App::get().DrapOkQuit && !wm.isVisible(); };
     while (!quit() && !expired) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return quit();
+}
+
+// After a quit, every event loop, a modal box's too, returns at once until
+// the application's own loop has run again.
+void resumeAfterQuit() {
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 } // namespace
@@ -77,24 +85,82 @@ private slots:
         if (!Pictures::IconApp_128().isNull()) QVERIFY(!QGuiApplication::windowIcon().isNull());
     }
 
-    // A signal closes the program's message box the way Escape does.
-    void messageBoxClosedByItsCancelButton_data() {
+    // Closed for the quit, a message box presses none of its buttons.
+    void messageBoxClosedWithoutAButton_data() {
         QTest::addColumn<bool>("withCancel");
         QTest::newRow("action and cancel") << true;
         QTest::newRow("a lone button") << false;
     }
-    void messageBoxClosedByItsCancelButton() {
+    void messageBoxClosedWithoutAButton() {
         QFETCH(bool, withCancel);
         QMessageBox box;
         box.setWindowModality(Qt::ApplicationModal);
-        QAbstractButton* action = box.addButton(QStringLiteral("Go"), QMessageBox::AcceptRole);
+        box.addButton(QStringLiteral("Go"), QMessageBox::AcceptRole);
         QAbstractButton* cancel = withCancel ? box.addButton(QStringLiteral("Stop"), QMessageBox::RejectRole) : nullptr;
         if (cancel) box.setEscapeButton(cancel);
         box.show();
         QCOMPARE(QApplication::activeModalWidget(), &box);
         SessionEnd::cancelDialog(&box);
-        QCOMPARE(box.clickedButton(), withCancel ? cancel : action);
+        QCOMPARE(box.clickedButton(), nullptr);
         QVERIFY(!box.isVisible());
+    }
+
+    // A signal while the program's own message box is up: the box answers
+    // none of its buttons, so "Historique" (the up-to-date box's cancel
+    // button) opens no page, and the unsaved-game question neither saves nor
+    // throws the game away; the game is written at the quit. First of the
+    // quitting tests: once the application has quit, a modal loop no longer
+    // runs until the application's own loop has run again.
+    void sigtermDuringMessageBox_data() {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("update check: up to date") << "update";
+        QTest::newRow("unsaved-game question") << "unsaved";
+    }
+    void sigtermDuringMessageBox() {
+        QFETCH(QString, box);
+        WinMain& wm = openWindow();
+        // A game with a row played and not saved.
+        QTest::keyClick(&wm, Qt::Key_Return);
+        runChain(wm);
+        const qint16 played = wm.NoCoup;
+        QVERIFY(played > 0);
+        wm.DebCoup = qint16(played - 1);
+        const auto secret = wm.Combinaison;
+        Platform::install(static_cast<IMessageBoxes*>(nullptr)); // the Qt box
+        bool boxSeen = false;
+        QTimer raiser;
+        raiser.setInterval(1);
+        connect(&raiser, &QTimer::timeout, [&] {
+            if (!qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) return;
+            boxSeen = true;
+            raiser.stop();
+            ::raise(SIGTERM);
+        });
+        raiser.start();
+        auto failsafe = dialogFailsafe();
+        if (box == "update") {
+            UpdateCheck::SetEndpointForTests(QUrl(QStringLiteral("https://updates.test")), 1000);
+            Fncts::AlertVerAjour = true;
+            Fncts::TexteVerMaJ = UpdateCheck::RequestUrl().toString() +
+                                 QStringLiteral("\nRelease Notes\nhttps://updates.test/brixolan/\nv.") +
+                                 App::ShortVersion() + QStringLiteral("\n");
+            wm.TimerVerMaJ_Action();
+        } else {
+            App::get()._FichierNouvellePartie_Action();
+            QVERIFY(!WinNouvPart::current() || !WinNouvPart::current()->isVisible());
+        }
+        FakePlatform::instance().install();
+        QVERIFY(boxSeen);
+        QVERIFY(failsafe->isActive()); // the signal closed it, not the failsafe
+        QVERIFY(fp.urls.opened.isEmpty());
+        QCOMPARE(wm.NoCoup, played);
+        QVERIFY(runUntilQuit(wm));
+        fp.reset();
+        WinMain& next = relaunch();
+        QCOMPARE(next.Combinaison, secret);
+        QCOMPARE(next.NoCoup, played);
+        resumeAfterQuit();
+        QFile::remove(prefsPath()); // the next test starts a game of its own
     }
 
     // The dialog is closed through its cancel button, then the program quits.

@@ -122,11 +122,13 @@ bool FakeColorPicker::pickColor(const QColor& initial, const QString& title, QCo
 
 QString FakeFileDialogs::openFile(const QString& title, const QString& startDir, const QString& filter) {
     requests.append({false, title, startDir, filter});
+    if (whileShown) whileShown();
     return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
 }
 
 QString FakeFileDialogs::saveFile(const QString& title, const QString& startPath, const QString& filter) {
     requests.append({true, title, startPath, filter});
+    if (whileShown) whileShown();
     return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
 }
 
@@ -181,6 +183,7 @@ void FakePlatform::reset() {
     files.openAnswers.clear();
     files.saveAnswers.clear();
     files.revealed.clear();
+    files.whileShown = nullptr;
     display = FakeDisplay();
     input = FakeInputState();
     Fncts::resetPlayTState();

@@ -174,6 +174,8 @@ public:
     QStringList openAnswers;
     QStringList saveAnswers;
     QStringList revealed;
+    // Runs while a dialog is "up", before it answers.
+    std::function<void()> whileShown;
     QString openFile(const QString& title, const QString& startDir, const QString& filter) override;
     QString saveFile(const QString& title, const QString& startPath, const QString& filter) override;
     bool revealInFileBrowser(const QString& path) override {

@@ -2,13 +2,16 @@
 // ends when its release never comes: no menu command inside a gesture, a
 // stale gesture closed without putting anything back where it no longer
 // fits, a board laid anew ending the gesture, and a closing that puts the
-// carried piece back before the game is written.
+// carried piece back before the game is written; a document handed over
+// while a piece is carried or a chain runs.
 
 #include "BoardFixture.h"
 #include "../commands/CommandFixture.h"
 #include "TestMain.h"
+#include "app/SingleInstance.h"
 #include "files/FnctsFiles.h"
 #include "game/GameSupport.h"
+#include "util/Localisation.h"
 
 #include <QDir>
 #include <QFile>
@@ -188,6 +191,81 @@ private slots:
         QVERIFY(fp.boxes.plainTexts.isEmpty());
         QVERIFY(!App::get().OpEnCours);
         QVERIFY(!wm.DrapCopyCheck);
+    }
+
+    // ---- a document handed over while the board is busy ----------------------
+
+    // The refusal box would take the release of the carried pawn: the pawn
+    // goes back to the supply before the box, and the release that comes
+    // later finds no gesture.
+    void documentDuringAGestureLeavesNoPawnStuck() {
+        window();
+        Board b;
+        b.lay(4, 0);
+        const QPoint supply5(231, 240);
+        const QPoint over2 = hole(2);
+        b.press(supply5);
+        b.drag(over2);
+        QVERIFY(App::get().OpEnCours);
+        bool restingUnderBox = false;
+        fp.boxes.whileShown = [&](const DialogBoxRequest&) -> std::optional<int> {
+            restingUnderBox = !App::get().OpEnCours && !b.c->mDragging;
+            return std::nullopt;
+        };
+        ShowAndOpenHandedDocuments({QStringLiteral("/nowhere/some.brixolan")});
+        QCOMPARE(fp.boxes.requests.size(), 1);
+        QCOMPARE(fp.boxes.lastText(), Localisation::Txt_OpEnCours());
+        QCOMPARE(fp.beeper.count, 1);
+        QVERIFY(restingUnderBox);
+        b.release(over2); // the box had it; a mouse still held ends here
+        QVERIFY(!App::get().OpEnCours);
+        QCOMPARE(b.cell(2), qint8(CaseEmpty));
+        QVERIFY(b.pawnsAt(holeX(2), rowY(0)).isEmpty());
+        QCOMPARE(b.countId(5), 1);
+        QCOMPARE(QPoint(int(b.supply[5]->x), int(b.supply[5]->y)), QPoint(231, 240));
+        QVERIFY(Fncts::DrapMenu);
+    }
+
+    // A chain that ends while the refusal box is up leaves the board idle:
+    // the box must not put back the busy flag it found.
+    void documentDuringAChainLeavesTheBoardUsable_data() {
+        QTest::addColumn<QString>("busy");
+        QTest::newRow("cover bouncing back") << "bounce";
+        QTest::newRow("two documents in one hand-over") << "two documents";
+    }
+    void documentDuringAChainLeavesTheBoardUsable() {
+        QFETCH(QString, busy);
+        WinMain& wm = window();
+        startIdleGame(wm);
+        Fncts::DefDossAppDataPref();
+        const QString saved = QDir(Fncts::DossierPref).filePath(QStringLiteral("handed.brixolan"));
+        QVERIFY(App::get().PrefsEcrire(saved, false));
+        fp.reset();
+        Board b;
+        if (busy == "bounce") b.lay(4, 0);
+        int chainStepsUnderBox = 0;
+        fp.boxes.whileShown = [&](const DialogBoxRequest&) -> std::optional<int> {
+            chainStepsUnderBox += runChain(wm);
+            return std::nullopt;
+        };
+        if (busy == "bounce") {
+            b.wm.JoueurAtriche = true; // no box of its own: the cover just bounces back
+            b.dragTo(at(114, 30), at(150, 300));
+            QVERIFY(!Fncts::DrapMenu);
+            QVERIFY(wm.TimerDoEv()->isActive());
+            ShowAndOpenHandedDocuments({saved});
+        } else {
+            ShowAndOpenHandedDocuments({saved, saved});
+        }
+        QCOMPARE(fp.boxes.requests.size(), 1);
+        QCOMPARE(fp.boxes.lastText(), Localisation::Txt_OpEnCours());
+        QVERIFY(chainStepsUnderBox > 0);
+        QVERIFY(Fncts::DrapMenu);
+        QVERIFY(!App::get().OpEnCours);
+        openMenuBar();
+        QVERIFY(item("FichierNouvellePartie")->isEnabled());
+        QVERIFY(!wm.ClosingRefused());
+        QFile::remove(saved);
     }
 
     // ---- closing during a gesture ------------------------------------------

@@ -2,7 +2,9 @@
 // flag it holds while it is up; plus the real Qt box under offscreen.
 
 #include "TestMain.h"
+#include "files/SavedGames.h"
 #include "util/Fncts.h"
+#include "util/Sound.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -112,26 +114,57 @@ void TestDialogBox::emptyActionCaptionIsADeveloperError() {
     QCOMPARE(boxes.requests.size(), 1);
 }
 
+// Every modal that holds the board busy (the box, the file dialogs, a wait
+// for a sound) gives the flag back the same way: as it was at the opening,
+// unless the board became idle while it was up (a chain that ended under
+// it), which then stays idle: a stale False put back would lock the board.
 void TestDialogBox::holdsTheIdleFlagAndRestoresIt_data() {
+    QTest::addColumn<QString>("modal");
     QTest::addColumn<bool>("before");
-    QTest::newRow("idle board") << true;
-    QTest::newRow("busy board") << false;
+    QTest::addColumn<bool>("madeIdleWhileUp");
+    QTest::addColumn<bool>("after");
+    for (const char* modal : {"box", "load dialog", "save dialog", "sound wait"}) {
+        QTest::addRow("%s, idle board", modal) << QString::fromLatin1(modal) << true << false << true;
+        QTest::addRow("%s, busy board", modal) << QString::fromLatin1(modal) << false << false << false;
+        QTest::addRow("%s, made idle while up", modal) << QString::fromLatin1(modal) << false << true << true;
+    }
 }
 
 void TestDialogBox::holdsTheIdleFlagAndRestoresIt() {
+    QFETCH(QString, modal);
     QFETCH(bool, before);
-    auto& boxes = FakePlatform::instance().boxes;
+    QFETCH(bool, madeIdleWhileUp);
+    QFETCH(bool, after);
+    auto& fp = FakePlatform::instance();
     Fncts::DrapMenu = before;
-    bool menuWhileUp = true, diagWhileUp = false;
-    boxes.whileShown = [&](const DialogBoxRequest&) -> std::optional<int> {
+    bool menuWhileUp = true, diagWhileUp = false, seen = false;
+    const auto whileUp = [&] {
+        if (seen) return;
+        seen = true;
         menuWhileUp = Fncts::DrapMenu;
         diagWhileUp = Fncts::DrapDiagBox;
+        if (madeIdleWhileUp) Fncts::DrapMenu = true;
+    };
+    fp.boxes.whileShown = [&](const DialogBoxRequest&) -> std::optional<int> {
+        whileUp();
         return std::nullopt;
     };
-    Fncts::MyDialogBox(QStringLiteral("m"), QString(), QStringLiteral("Ok"), QString(), QString(), 0);
+    fp.files.whileShown = whileUp;
+    fp.clock.onYield = whileUp;
+    if (modal == QLatin1String("box")) {
+        Fncts::MyDialogBox(QStringLiteral("m"), QString(), QStringLiteral("Ok"), QString(), QString(), 0);
+    } else if (modal == QLatin1String("load dialog")) {
+        Fncts::MyDialogLoad(QString(), QStringLiteral("t"), QString());
+    } else if (modal == QLatin1String("save dialog")) {
+        Fncts::MyDialogSave(QString(), QStringLiteral("t"), QString(), QStringLiteral("n"));
+    } else {
+        fp.sounds.durationMs = 100;
+        Fncts::PlayT(Sound::load(QStringLiteral("Zoum"), QStringLiteral("/res/Zoum.wav")), true);
+    }
+    QVERIFY(seen);
     QCOMPARE(menuWhileUp, false);
-    QCOMPARE(diagWhileUp, true);
-    QCOMPARE(Fncts::DrapMenu, before);
+    QCOMPARE(diagWhileUp, modal != QLatin1String("sound wait"));
+    QCOMPARE(Fncts::DrapMenu, after);
     QCOMPARE(Fncts::DrapDiagBox, false);
 }
 
@@ -183,6 +216,9 @@ void TestDialogBox::realBox_data() {
     QTest::newRow("caution, alternate") << 1 << int(QMessageBox::Warning) << "FAQ" << 3;
     QTest::newRow("question, cancel") << 2 << int(QMessageBox::Question) << "Fermer" << 2;
     QTest::newRow("stop, escape = cancel") << 3 << int(QMessageBox::Critical) << "Escape" << 2;
+    // The close control presses no button (Qt's own box would press the
+    // escape button, here "Fermer").
+    QTest::newRow("close control") << 0 << int(QMessageBox::Information) << "Close" << 0;
     QTest::newRow("no icon") << 4 << int(QMessageBox::NoIcon) << "Lire" << 1;
     QTest::newRow("negative icon") << -1 << int(QMessageBox::NoIcon) << "FAQ" << 3;
 }
@@ -207,6 +243,10 @@ void TestDialogBox::realBox() {
             seenCaptions.append(b->text());
         if (press == QLatin1String("Escape")) {
             QTest::keyClick(box, Qt::Key_Escape);
+            return;
+        }
+        if (press == QLatin1String("Close")) {
+            box->close();
             return;
         }
         for (QAbstractButton* b : box->buttons())
