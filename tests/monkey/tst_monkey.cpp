@@ -12,9 +12,9 @@
 //
 // The clock, the boxes, the sounds and the file dialogs are the platform
 // fakes (a file dialog answers cancel); the timers are driven step by step
-// from the seed, so a seed replays exactly. A box runs the event loop: while
-// one is up, the board's pending steps and the calls posted meanwhile (a
-// dropped document) may run.
+// from the seed, so a seed replays exactly. A box or a file dialog runs the
+// event loop: while one is up, the board's pending steps and the calls posted
+// meanwhile (a dropped document) may run.
 
 #include "../commands/CommandFixture.h"
 #include "DialogFailsafe.h"
@@ -37,7 +37,6 @@
 #include <QUrl>
 
 #include <csignal>
-#include <utility>
 
 using namespace brixolan;
 using namespace brixolan::test;
@@ -174,10 +173,7 @@ class TestMonkey : public QObject {
     // A document went out: MajMenuOptions may report the repair of the
     // settings it held (out of range, or cut short).
     bool repairExpected = false;
-    // A box opened while a gesture was open outside its release: the box
-    // takes the release, so the gesture must be closed once the box is gone.
-    bool boxInGesture = false;
-    QString boxError; // what went wrong while a box was up
+    QString boxError; // what went wrong while a box or a file dialog was up
 
     WinMain& launch() {
         delete WinMain::current();
@@ -329,6 +325,26 @@ class TestMonkey : public QObject {
     // The calls posted to the window meanwhile (a dropped document) run, as
     // at the next turn of the event loop.
     static void runPostedCalls(WinMain& wm) { QCoreApplication::sendPostedEvents(&wm, QEvent::MetaCall); }
+
+    // A box or a file dialog is up: its event loop may run the board's
+    // pending steps (an animation may end meanwhile) and the calls posted
+    // meanwhile (a dropped document). It takes the mouse: a gesture still
+    // waiting for its release never gets it.
+    void whileModal(const QString& what) {
+        WinMain* w = WinMain::current();
+        if (!w) return;
+        // A gesture whose press still waits for its release must be closed
+        // first: the box would take that release and leave the piece carried
+        // for good.
+        const DragCanvas* c = w->CanvPlateau();
+        if (App::get().OpEnCours && c->mGestureButton != Qt::NoButton && !c->mInRelease && boxError.isEmpty())
+            boxError = what + " opened during a gesture, outside its release";
+        if (chance(40)) {
+            const QString e = runSteps(*w, chance(50));
+            if (!e.isEmpty() && boxError.isEmpty()) boxError = "while " + what + " was up, " + e;
+        }
+        if (chance(30)) runPostedCalls(*w);
+    }
 
     // The developer messages shown, but the repair of a document's settings.
     QString developerMessages() {
@@ -546,20 +562,12 @@ private slots:
         const quint32 seconds = envNumber("BRIXOLAN_MONKEY_SECONDS", 60);
         fp.reset();
         QVERIFY(documents.isValid());
-        // Boxes are answered from the seed: the action, cancel or alternate
-        // button. While a box is up, its event loop may run the board's
-        // pending steps (an animation may end) and a dropped document.
+        // Boxes are answered from the seed: the action, cancel or alternate button.
         fp.boxes.whileShown = [this](const DialogBoxRequest&) -> std::optional<int> {
-            WinMain* w = WinMain::current();
-            if (!w) return 1 + pick(3);
-            if (App::get().OpEnCours && !w->CanvPlateau()->mInRelease) boxInGesture = true;
-            if (chance(40)) {
-                const QString e = runSteps(*w, chance(50));
-                if (!e.isEmpty() && boxError.isEmpty()) boxError = "while a box was up, " + e;
-            }
-            if (chance(30)) runPostedCalls(*w);
+            whileModal(QStringLiteral("a box"));
             return 1 + pick(3);
         };
+        fp.files.whileShown = [this] { whileModal(QStringLiteral("a file dialog")); };
         // A modal dialog of the program is answered by its own buttons as soon
         // as its loop runs; the failsafe is the backstop.
         QTimer answerer;
@@ -581,9 +589,6 @@ private slots:
             const QString error = event(wm);
             if (!error.isEmpty()) QFAIL(qPrintable(failure(error)));
             if (!boxError.isEmpty()) QFAIL(qPrintable(failure(boxError)));
-            // The box took the gesture's release: the gesture must not wait for it.
-            if (std::exchange(boxInGesture, false) && App::get().OpEnCours)
-                QFAIL(qPrintable(failure("a box opened during a gesture, outside its release, and left the gesture open")));
             const QString broken = check(*wm);
             if (!broken.isEmpty()) QFAIL(qPrintable(failure(broken)));
             // However the storm left the board, it comes back to rest.
