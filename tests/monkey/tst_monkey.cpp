@@ -104,6 +104,14 @@ struct Snapshot {
     }
 };
 
+// The offscreen platform cannot raise a window: every document handed over
+// would say so, and the warnings would crowd out the storm's own lines.
+QtMessageHandler g_nextHandler = nullptr;
+void dropRaiseWarning(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtWarningMsg && text == QLatin1String("This plugin does not support raise()")) return;
+    g_nextHandler(type, context, text);
+}
+
 // A game in progress as the program saves it: rows played and scored, the
 // current row partly filled, every colour in play in the supply.
 GameState savedGame(QRandomGenerator& r, int holes, int colours) {
@@ -554,6 +562,7 @@ private slots:
         rng.seed(seed);
         // The secrets and the key-peg orders follow the seed too.
         Rules::random().seed(seed ^ 0x5eed);
+        g_nextHandler = qInstallMessageHandler(dropRaiseWarning);
         qInfo("monkey seed %u (replay with BRIXOLAN_MONKEY_SEED=%u)", seed, seed);
     }
 
