@@ -297,7 +297,8 @@ class TestMonkey : public QObject {
             what = QStringLiteral("game named %1").arg(QFileInfo(file).fileName());
         }
         QFile out(file);
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) qFatal("monkey: cannot write %s", qPrintable(file));
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+            qFatal("monkey: cannot write %s", qPrintable(file));
         return file;
     }
 
@@ -617,7 +618,8 @@ private slots:
         const auto quit = [&] { return App::get().DrapOkQuit && !wm->isVisible(); };
         while (!quit() && !expired) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         if (!quit()) QFAIL(qPrintable(failure("a termination signal did not quit")));
-        if (const QString dev = developerMessages(); !dev.isEmpty()) QFAIL(qPrintable(failure("developer message: " + dev)));
+        if (const QString dev = developerMessages(); !dev.isEmpty())
+            QFAIL(qPrintable(failure("developer message: " + dev)));
         const Snapshot before = Snapshot::of(*wm);
         wm = &launch();
         const QString changed = before.diff(Snapshot::of(*wm));
