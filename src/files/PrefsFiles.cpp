@@ -23,7 +23,9 @@ bool WriteWhole(const QString& file, const QByteArray& bytes) {
     // write keeps the previous file.
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly)) return false;
-    if (out.write(bytes) != bytes.size()) {
+    // Qt 6.4's commit() renames a file whose buffered bytes failed to reach
+    // the disk (a full disk) over the old one: flush first and check.
+    if (out.write(bytes) != bytes.size() || !out.flush()) {
         out.cancelWriting();
         return false;
     }

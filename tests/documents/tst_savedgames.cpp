@@ -3,6 +3,7 @@
 // after start-up (command line, drop), and the key pegs a 4-hole row lays out.
 
 #include "../commands/CommandFixture.h"
+#include "FileSizeLimit.h"
 #include "TestMain.h"
 #include "files/FnctsFiles.h"
 #include "files/PrefsText.h"
@@ -158,15 +159,21 @@ private slots:
         QVERIFY(!QFileInfo::exists(path("typed name")));
     }
 
+    // A full disk: the write stops short (EFBIG past the limit, as ENOSPC
+    // would), and the old game stays byte for byte, with nothing beside it.
     void failedSaveKeepsTheOldGame() {
-        // A name so long that no temporary file can be made beside it: the
-        // write fails before the old file is touched (also for root).
-        const QString file = path(QString(240, QLatin1Char('g')) + QStringLiteral(".brixolan"));
+        const QString file = path("old.brixolan");
         writeAll(file, "the old game");
         App::get().FichPartie = path("before.brixolan");
         playTwoRows();
-        saveTo(file);
+        {
+            test::FileSizeLimit full(100);
+            QVERIFY(full.active());
+            saveTo(file);
+        }
         QCOMPARE(readAll(file), QByteArray("the old game"));
+        QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("old.brixolan")});
         QCOMPARE(fp.beeper.count, 1);
         QCOMPARE(fp.boxes.lastText(), Localisation::Txt_ErreurEcritFich());
         QCOMPARE(App::get().FichPartie, path("before.brixolan"));
