@@ -125,8 +125,9 @@ QString FakeFileDialogs::openFile(const QString& title, const QString& startDir,
     return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
 }
 
-QString FakeFileDialogs::saveFile(const QString& title, const QString& startPath, const QString& filter) {
-    requests.append({true, title, startPath, filter});
+QString FakeFileDialogs::saveFile(const QString& title, const QString& startPath, const QString& filter,
+                                  const QString& defaultSuffix) {
+    requests.append({true, title, startPath, filter, defaultSuffix});
     return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
 }
 

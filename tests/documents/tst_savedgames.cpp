@@ -10,9 +10,17 @@
 #include "files/SavedGames.h"
 #include "util/Localisation.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDropEvent>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -42,6 +50,76 @@ int pegsOnBoard(const WinMain& wm) {
 bool idleAfterOpenPending(WinMain& wm) { return wm.ThrNo == 13 && wm.TimerDoEv()->isActive(); }
 bool shakePending(WinMain& wm) { return wm.ThrNo == 7 && wm.TimerDoEv()->isActive(); }
 
+
+// Answers the real dialogs of one save as a user would: types a name in
+// Qt's save dialog and presses its Save button, then answers each box that
+// asks whether to replace a file, in turn. Records each such box as "qt" or
+// "ours" followed by the name it asks about (the longest of `names` that its
+// text holds).
+class SaveDialogUser : public QObject {
+public:
+    QString typed;
+    QStringList names;
+    QList<bool> replies; // true: replace
+    QStringList asked;
+    QStringList unexpected;
+
+    void start() { QTimer::singleShot(0, this, &SaveDialogUser::look); }
+
+private:
+    QList<QPointer<QWidget>> m_handled;
+    int m_looks = 0;
+
+    QString nameIn(const QString& text) const {
+        QString best;
+        for (const QString& n : names)
+            if (text.contains(n) && n.size() > best.size()) best = n;
+        return best;
+    }
+
+    void look() {
+        // Scheduled first: the answers below run the next dialogs' loops.
+        QTimer::singleShot(5, this, &SaveDialogUser::look);
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) return;
+        if (++m_looks > 2000) { // a dialog nobody answers: the test fails, it does not hang
+            if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+            return;
+        }
+        if (m_handled.contains(w)) return;
+        m_handled.append(w);
+        if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+            if (!edit || !buttons || !buttons->button(QDialogButtonBox::Save)) {
+                unexpected << QStringLiteral("file dialog without its name field");
+                dialog->reject();
+                return;
+            }
+            edit->setText(typed);
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
+        } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            const bool ours = box->text().startsWith(Fncts::FracTexte(Localisation::Txt_FichExiste(), 1));
+            asked << (ours ? QStringLiteral("ours ") : QStringLiteral("qt ")) + nameIn(box->text());
+            const bool replace = !replies.isEmpty() && replies.takeFirst();
+            QAbstractButton* button = nullptr;
+            if (ours) {
+                const QString caption = replace ? Localisation::Btn_Remplacer() : Localisation::Btn_Annuler();
+                for (QAbstractButton* b : box->buttons())
+                    if (b->text() == caption) button = b;
+            } else {
+                button = box->button(replace ? QMessageBox::Yes : QMessageBox::No);
+            }
+            if (button)
+                QTest::mouseClick(button, Qt::LeftButton);
+            else
+                box->reject();
+        } else {
+            unexpected << QString::fromLatin1(w->metaObject()->className());
+            w->close();
+        }
+    }
+};
 } // namespace
 
 class TestSavedGames : public QObject {
@@ -157,6 +235,105 @@ private slots:
         QCOMPARE(App::get().FichPartie, path("typed name.brixolan"));
         QVERIFY(QFileInfo::exists(path("typed name.brixolan")));
         QVERIFY(!QFileInfo::exists(path("typed name")));
+    }
+
+    // A native dialog gives back the name as typed: when the completed name
+    // exists, the program asks; "Annuler", or the box closed, is a cancelled
+    // dialog, also for the unsaved-game question.
+    void completedNameAsksFirst_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("throughQuestion");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("Remplacer") << int(Fncts::RepAction) << false << true;
+        QTest::newRow("Annuler") << int(Fncts::RepCancel) << false << false;
+        QTest::newRow("box closed") << int(Fncts::RepNone) << false << false;
+        QTest::newRow("Annuler, from the unsaved-game question") << int(Fncts::RepCancel) << true << false;
+    }
+    void completedNameAsksFirst() {
+        QFETCH(int, answer);
+        QFETCH(bool, throughQuestion);
+        QFETCH(bool, replaced);
+        const QString file = path("my.game.brixolan");
+        writeAll(file, "the old game");
+        playTwoRows();
+        fp.files.saveAnswers = {path("my.game")};
+        if (throughQuestion) {
+            fp.boxes.answers = {Fncts::RepAction, answer}; // "Enregistrer", then ours
+            QCOMPARE(App::get().DiagSiPartEnCours(true), !replaced);
+        } else {
+            fp.boxes.answers = {answer};
+            QVERIFY(App::get()._FichierEnregistrerPartie_Action());
+        }
+        QCOMPARE(fp.files.requests.last().suffix, QStringLiteral(".brixolan"));
+        QCOMPARE(fp.boxes.requests.size(), throughQuestion ? 2 : 1);
+        const DialogBoxRequest asked = fp.boxes.requests.last();
+        QCOMPARE(asked.message, QStringLiteral("Le fichier \u201Cmy.game.brixolan\u201D existe d\u00E9j\u00E0. "
+                                               "Voulez-vous le remplacer ?"));
+        QCOMPARE(asked.actionCaption, Localisation::Btn_Remplacer());
+        QCOMPARE(asked.cancelCaption, Localisation::Btn_Annuler());
+        QVERIFY(asked.alternateCaption.isEmpty());
+        QCOMPARE(asked.icon, int(Fncts::DiagCaution));
+        QCOMPARE(fp.beeper.count, throughQuestion ? 2 : 1);
+        QCOMPARE(readAll(file).startsWith("Date Launch :@: "), replaced);
+        QCOMPARE(App::get().FichPartie, replaced ? file : QString());
+        QCOMPARE(wm->DebCoup, replaced ? wm->NoCoup : qint16(0));
+        QVERIFY(!QFileInfo::exists(path("my.game")));
+        QVERIFY(Fncts::DrapMenu);
+    }
+
+    // Qt's own dialog: it completes a bare name and asks about it itself; the
+    // program asks about a name it completed (Qt leaves a dotted name as
+    // typed); no file is asked about twice.
+    void completedNameWithQtsDialog_data() {
+        QTest::addColumn<QStringList>("existing");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QList<bool>>("replies");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<QString>("saved"); // empty: nothing saved
+        QTest::newRow("bare name, Qt asks")
+            << QStringList{"game1.brixolan"} << "game1" << QList<bool>{true} << QStringList{"qt game1.brixolan"}
+            << "game1.brixolan";
+        QTest::newRow("dotted name, we ask, replace")
+            << QStringList{"my.game.brixolan"} << "my.game" << QList<bool>{true}
+            << QStringList{"ours my.game.brixolan"} << "my.game.brixolan";
+        QTest::newRow("dotted name, we ask, keep")
+            << QStringList{"my.game.brixolan"} << "my.game" << QList<bool>{false}
+            << QStringList{"ours my.game.brixolan"} << "";
+        QTest::newRow("both names exist, each asked once")
+            << QStringList{"my.game", "my.game.brixolan"} << "my.game" << QList<bool>{true, true}
+            << QStringList{"qt my.game", "ours my.game.brixolan"} << "my.game.brixolan";
+        QTest::newRow("whole name, Qt asks alone")
+            << QStringList{"game1.brixolan"} << "game1.brixolan" << QList<bool>{true}
+            << QStringList{"qt game1.brixolan"} << "game1.brixolan";
+    }
+    void completedNameWithQtsDialog() {
+        QFETCH(QStringList, existing);
+        QFETCH(QString, typed);
+        QFETCH(QList<bool>, replies);
+        QFETCH(QStringList, asked);
+        QFETCH(QString, saved);
+        for (const QString& name : existing) writeAll(path(name), "old");
+        App::get().FichPartie = path("before.brixolan"); // the dialog opens in the test's folder
+        playTwoRows();
+        Platform::install(static_cast<IFileDialogs*>(nullptr));
+        Platform::install(static_cast<IMessageBoxes*>(nullptr));
+        const auto fakesBack = qScopeGuard([this] {
+            Platform::install(&fp.files);
+            Platform::install(&fp.boxes);
+        });
+        SaveDialogUser user;
+        user.typed = typed;
+        user.names = existing;
+        user.replies = replies;
+        user.start();
+        QVERIFY(App::get()._FichierEnregistrerPartie_Action());
+        QVERIFY2(user.unexpected.isEmpty(), qPrintable(user.unexpected.join(", ")));
+        QCOMPARE(user.asked, asked);
+        for (const QString& name : existing)
+            QCOMPARE(readAll(path(name)).startsWith("Date Launch :@: "), name == saved);
+        QCOMPARE(App::get().FichPartie, saved.isEmpty() ? path("before.brixolan") : path(saved));
+        QCOMPARE(wm->DebCoup, saved.isEmpty() ? qint16(0) : wm->NoCoup);
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden).size(), existing.size());
     }
 
     // A full disk: the write stops short (EFBIG past the limit, as ENOSPC
