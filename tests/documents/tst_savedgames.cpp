@@ -25,6 +25,13 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <fcntl.h>
+#include <functional>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace brixolan;
 using brixolan::test::FakePlatform;
 
@@ -39,6 +46,33 @@ void writeAll(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+// The item at `path` as it stands, without following a link: kind and content.
+QString describe(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isSymLink()) return QStringLiteral("link to ") + info.symLinkTarget();
+    if (info.isDir()) return QStringLiteral("folder");
+    if (info.isFile()) return QStringLiteral("file ") + QString::fromUtf8(readAll(path));
+    return info.exists() ? QStringLiteral("special") : QStringLiteral("none");
+}
+
+QStringList entriesOf(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// chattr +i / -i; false where the file system or the user cannot.
+bool setImmutable(const QString& path, bool on) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (ok) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return ok;
 }
 
 int pegsOnBoard(const WinMain& wm) {
@@ -369,6 +403,97 @@ private slots:
         QCOMPARE(readAll(folder + "/inside/keep.txt"), QByteArray("keep"));
         QVERIFY(App::get().FichPartie.isEmpty());
         QCOMPARE(wm->DebCoup, qint16(0));
+    }
+
+    // Where the file cannot be replaced nothing is written, nothing is left
+    // beside it, and the item stays as it was: "Remplacement impossible !"
+    // when an item stays in the way, the write error when there was none.
+    // A pipe or a folder, also behind a link, is never replaced.
+    void replacementImpossible_data() {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("message");
+        const QString impossible = Localisation::Txt_Rempl_Imposs();
+        QTest::newRow("read-only folder, a game there") << "read-only folder" << impossible;
+        QTest::newRow("read-only folder, no game") << "read-only empty folder" << Localisation::Txt_ErreurEcritFich();
+        QTest::newRow("immutable game") << "immutable" << impossible;
+        QTest::newRow("pipe") << "pipe" << impossible;
+        QTest::newRow("link to a pipe") << "link to a pipe" << impossible;
+        QTest::newRow("link to a folder") << "link to a folder" << impossible;
+    }
+    void replacementImpossible() {
+        QFETCH(QString, setup);
+        QFETCH(QString, message);
+        const QString file = path("game.brixolan");
+        std::function<void()> undo = [] {};
+        if (setup.startsWith(QLatin1String("read-only"))) {
+            if (::geteuid() == 0) QSKIP("root writes in a read-only folder");
+            if (setup == QLatin1String("read-only folder")) writeAll(file, "the old game");
+            const QFileDevice::Permissions all = QFile::permissions(dir->path());
+            QVERIFY(QFile::setPermissions(dir->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            undo = [this, all] { QFile::setPermissions(dir->path(), all); };
+        } else if (setup == QLatin1String("immutable")) {
+            writeAll(file, "the old game");
+            if (!setImmutable(file, true)) QSKIP("no immutable files here (root and a file system that has them)");
+            undo = [file] { setImmutable(file, false); };
+        } else if (setup == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0644), 0);
+        } else if (setup == QLatin1String("link to a pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path("pipe")).constData(), 0644), 0);
+            QVERIFY(QFile::link(path("pipe"), file));
+        } else {
+            QVERIFY(QDir().mkpath(path("folder")));
+            QVERIFY(QFile::link(path("folder"), file));
+        }
+        const auto undoAtEnd = qScopeGuard([&undo] { undo(); });
+        const QString itemBefore = describe(file);
+        const QStringList before = entriesOf(dir->path());
+        App::get().FichPartie = path("before.brixolan");
+        playTwoRows();
+        saveTo(file);
+        QCOMPARE(fp.beeper.count, 1);
+        QCOMPARE(fp.boxes.requests.size(), 1);
+        QCOMPARE(fp.boxes.lastText(), message);
+        QCOMPARE(fp.boxes.requests.last().icon, int(Fncts::DiagCaution));
+        QCOMPARE(describe(file), itemBefore);
+        QCOMPARE(entriesOf(dir->path()), before);
+        QCOMPARE(App::get().FichPartie, path("before.brixolan"));
+        QCOMPARE(wm->DebCoup, qint16(0));
+    }
+
+    // A read-only game in a writable folder is replaced (and stays read-only);
+    // a link is replaced itself, never followed, so its target is untouched.
+    void replacedWhereTheFolderAllows_data() {
+        QTest::addColumn<QString>("setup");
+        QTest::newRow("read-only game") << "read-only";
+        QTest::newRow("link to a game") << "link";
+        QTest::newRow("link to nothing") << "dangling link";
+    }
+    void replacedWhereTheFolderAllows() {
+        QFETCH(QString, setup);
+        const QString file = path("game.brixolan");
+        const QString target = path("elsewhere.brixolan");
+        if (setup == QLatin1String("read-only")) {
+            if (::geteuid() == 0) QSKIP("root writes in a read-only file");
+            writeAll(file, "the old game");
+            QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        } else {
+            if (setup == QLatin1String("link")) writeAll(target, "the old game");
+            QVERIFY(QFile::link(target, file));
+        }
+        const QFileDevice::Permissions permissions = QFile::permissions(file);
+        const QStringList before = entriesOf(dir->path());
+        playTwoRows();
+        saveTo(file);
+        QCOMPARE(fp.beeper.count, 0);
+        QVERIFY(fp.boxes.requests.isEmpty());
+        QVERIFY(!QFileInfo(file).isSymLink());
+        QVERIFY(readAll(file).startsWith("Date Launch :@: "));
+        QCOMPARE(entriesOf(dir->path()), before);
+        QCOMPARE(App::get().FichPartie, file);
+        QCOMPARE(wm->DebCoup, wm->NoCoup);
+        if (setup == QLatin1String("read-only")) QCOMPARE(QFile::permissions(file), permissions);
+        if (setup == QLatin1String("link")) QCOMPARE(readAll(target), QByteArray("the old game"));
+        if (setup == QLatin1String("dangling link")) QVERIFY(!QFileInfo::exists(target));
     }
 
     // ---- the unsaved-game question -------------------------------------------
