@@ -114,6 +114,7 @@ namespace {
     X(Btn_JeTriche, "Je contrôlais") \
     X(Btn_NouvPart, "Nouvelle partie") \
     X(Btn_Quit, "Quitter") \
+    X(Btn_Remplacer, "Remplacer") \
     X(Titre_WinControle, "Contrôle") \
     X(WinPref_Title, "Préférences") \
     X(StText_Plateau, "Plateau :") \
@@ -131,6 +132,7 @@ namespace {
     X(Txt_SelectDossSauv, "Sélectionner le dossier de sauvegarde :") \
     X(Txt_EnrPartieEnCours, "Une partie est en cours, souhaitez-vous l'enregistrer ?") \
     X(Txt_Rempl_Imposs, "Remplacement impossible !") \
+    X(Txt_FichExiste, "Le fichier “¿%” existe déjà. Voulez-vous le remplacer ?") \
     X(Txt_ErreurLectFich, "Il y a eu une erreur pendant la lecture du fichier.") \
     X(Txt_ErreurEcritFich, "Il y a eu une erreur pendant l'écriture du fichier.") \
     X(Txt_OpEnCours, "Une opération est en cours, vous devez d'abord l'arrêter !") \

@@ -70,6 +70,7 @@ QString Btn_Historic(const QString& language = {});
 QString Btn_JeTriche(const QString& language = {});
 QString Btn_NouvPart(const QString& language = {});
 QString Btn_Quit(const QString& language = {});
+QString Btn_Remplacer(const QString& language = {});
 QString Titre_WinControle(const QString& language = {});
 QString WinPref_Title(const QString& language = {});
 QString StText_Plateau(const QString& language = {});
@@ -87,6 +88,7 @@ QString Txt_SelectFichier(const QString& language = {});
 QString Txt_SelectDossSauv(const QString& language = {});
 QString Txt_EnrPartieEnCours(const QString& language = {});
 QString Txt_Rempl_Imposs(const QString& language = {});
+QString Txt_FichExiste(const QString& language = {});
 QString Txt_ErreurLectFich(const QString& language = {});
 QString Txt_ErreurEcritFich(const QString& language = {});
 QString Txt_OpEnCours(const QString& language = {});
@@ -108,7 +110,7 @@ struct Entry {
     QString (*getter)(const QString&);
     QString key() const { return QStringLiteral("Localisation.") + QLatin1String(name); }
 };
-// All 88 texts, in table order.
+// All 90 texts, in table order.
 const QList<Entry>& entries();
 // The built-in French text of a name; empty when the name is unknown.
 QString frenchDefault(const QString& name);

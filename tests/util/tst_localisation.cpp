@@ -37,7 +37,7 @@ private slots:
 
     void frenchDefaults_data();
     void frenchDefaults();
-    void tableHasEightyEightDistinctKeys();
+    void tableHasNinetyDistinctKeys();
     void textsFollowTheTypographyRules();
     void rulesTextShape();
     void translationOverridesOneKeyOnly();
@@ -116,6 +116,7 @@ void TestLocalisation::frenchDefaults_data() {
     row(Btn_JeTriche, u"Je contr\u00F4lais");
     row(Btn_NouvPart, u"Nouvelle partie");
     row(Btn_Quit, u"Quitter");
+    row(Btn_Remplacer, u"Remplacer");
     row(Titre_WinControle, u"Contr\u00F4le");
     row(WinPref_Title, u"Pr\u00E9f\u00E9rences");
     row(StText_Plateau, u"Plateau :");
@@ -131,6 +132,7 @@ void TestLocalisation::frenchDefaults_data() {
     row(Txt_SelectDossSauv, u"S\u00E9lectionner le dossier de sauvegarde :");
     row(Txt_EnrPartieEnCours, u"Une partie est en cours, souhaitez-vous l'enregistrer ?");
     row(Txt_Rempl_Imposs, u"Remplacement impossible !");
+    row(Txt_FichExiste, u"Le fichier \u201C\u00BF%\u201D existe d\u00E9j\u00E0. Voulez-vous le remplacer ?");
     row(Txt_ErreurLectFich, u"Il y a eu une erreur pendant la lecture du fichier.");
     row(Txt_ErreurEcritFich, u"Il y a eu une erreur pendant l'\u00E9criture du fichier.");
     row(Txt_OpEnCours, u"Une op\u00E9ration est en cours, vous devez d'abord l'arr\u00EAter !");
@@ -156,16 +158,16 @@ void TestLocalisation::frenchDefaults() {
     QCOMPARE(actual, expected);
 }
 
-void TestLocalisation::tableHasEightyEightDistinctKeys() {
+void TestLocalisation::tableHasNinetyDistinctKeys() {
     const auto& entries = Localisation::entries();
-    QCOMPARE(entries.size(), 88);
+    QCOMPARE(entries.size(), 90);
     QSet<QString> keys;
     for (const auto& e : entries) {
         QVERIFY2(!e.getter(QString()).isEmpty(), e.name);
         QCOMPARE(Localisation::frenchDefault(QLatin1String(e.name)), e.getter(QString()));
         keys.insert(e.key());
     }
-    QCOMPARE(keys.size(), 88);
+    QCOMPARE(keys.size(), 90);
     QVERIFY(keys.contains(QStringLiteral("Localisation.Infos_StTextCopRight")));
 }
 
@@ -184,6 +186,7 @@ void TestLocalisation::textsFollowTheTypographyRules() {
         const int expectedPlaceholders = name == "Txt_AideNonDispo"        ? 4
                                          : name == "Txt_CopierCombinaison" ? 2
                                          : name == "Txt_CombinNonValide"   ? 1
+                                         : name == "Txt_FichExiste"        ? 1
                                                                            : 0;
         QCOMPARE(int(text.count(placeholder)), expectedPlaceholders);
     }
