@@ -1,9 +1,11 @@
 // Feeds arbitrary bytes to the preferences and saved-game reader, and checks
-// that a game it calls complete holds only values the board can show.
+// that a game it calls complete holds only values its board can show.
 
 #include "FuzzSupport.h"
 #include "files/PrefsText.h"
+#include "game/Rules.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -29,10 +31,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!game.CoordPionsPioch.isEmpty()) __builtin_trap();
         return 0;
     }
-    const bool four = game.NbTrous == 4;
+    // Judged on the board it is laid out on: the settings as the Options menu
+    // repairs them, the colours in play the first ones of the list.
+    const bool four = Rules::repairedHoles(game.NbTrous) == 4;
+    const auto inPlay = game.CoulPions.begin() + Rules::repairedColours(game.NbCouleurs);
     for (int h = 0; h < kHoles; ++h) {
         const bool unused = four && (h == 0 || h == 5);
-        auto cellOk = [&](qint8 v) { return unused ? v == -2 : (v >= -1 && v <= 11); };
+        auto cellOk = [&](qint8 v) {
+            return unused ? v == -2 : (v == -1 || std::find(game.CoulPions.begin(), inPlay, v) != inPlay);
+        };
         if (!cellOk(game.Combinaison[h])) __builtin_trap();
         for (int r = 0; r < kRows; ++r) {
             if (!cellOk(game.Essai[h][r])) __builtin_trap();

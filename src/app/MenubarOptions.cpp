@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/Menubar.h"
+#include "game/Rules.h"
 #include "mainwindow/WinControle.h"
 #include "mainwindow/WinMain.h"
 #include "util/Fncts.h"
@@ -19,37 +20,25 @@ void check(QAction* item, bool on) {
 void App::MajMenuOptions() {
     WinMain& win = WinMain::get();
 
-    int board = 0;
-    switch (win.NbTrous) {
-    case 4: board = 0; break;
-    case 6: board = 1; break;
-    default:
+    // Each setting out of range is reported, then takes its default.
+    const qint16 holes = Rules::repairedHoles(win.NbTrous);
+    if (holes != win.NbTrous) {
         Fncts::ShowDevError(QStringLiteral("MajMenuOptions, NbTrous = %1").arg(win.NbTrous));
-        win.NbTrous = 4;
-        board = 0;
-        break;
+        win.NbTrous = holes;
     }
-    for (int i = 0; i <= 1; ++i) check(OptionsPlateau(i), i == board);
+    for (int i = 0; i <= 1; ++i) check(OptionsPlateau(i), i == (holes == 6 ? 1 : 0));
 
-    int colours = 0;
-    switch (win.NbCouleurs) {
-    case 6: colours = 0; break;
-    case 8: colours = 1; break;
-    case 10: colours = 2; break;
-    case 12: colours = 3; break;
-    default:
+    const qint16 colours = Rules::repairedColours(win.NbCouleurs);
+    if (colours != win.NbCouleurs) {
         Fncts::ShowDevError(QStringLiteral("MajMenuOptions, NbCouleurs = %1").arg(win.NbCouleurs));
-        win.NbCouleurs = 6;
-        colours = 0;
-        break;
+        win.NbCouleurs = colours;
     }
-    for (int i = 0; i <= 3; ++i) check(OptionsNbC(i), i == colours);
+    for (int i = 0; i <= 3; ++i) check(OptionsNbC(i), i == (colours - 6) / 2);
 
-    int level = win.NoNiveau;
-    if (level < 0 || level > 2) {
+    const qint16 level = Rules::repairedLevel(win.NoNiveau);
+    if (level != win.NoNiveau) {
         Fncts::ShowDevError(QStringLiteral("MajMenuOptions, NoNiveau = %1").arg(win.NoNiveau));
-        win.NoNiveau = 0;
-        level = 0;
+        win.NoNiveau = level;
     }
     for (int i = 0; i <= 2; ++i) check(OptionsNiveau(i), i == level);
 

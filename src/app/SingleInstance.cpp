@@ -4,6 +4,7 @@
 #include "files/FnctsFiles.h"
 #include "mainwindow/WinMain.h"
 #include "util/Fncts.h"
+#include "util/Localisation.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QLockFile>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QThread>
 #include <QTimer>
 
@@ -128,11 +130,45 @@ SingleInstance::Outcome SingleInstance::settle(const QStringList& documents, int
         }
         // Another launch holds the lock: it is starting and listens soon.
         if (deadline.hasExpired()) {
+            if (takeOverUnknownLock()) {
+                QLocalServer::removeServer(m_serverPath);
+                listen();
+                return Outcome::Primary;
+            }
             qWarning("Brixolan: another launch is starting and does not answer; try again.");
             return Outcome::Failed;
         }
         QThread::msleep(50);
     }
+}
+
+bool SingleInstance::lockOwnerUnknown() const {
+    qint64 pid = 0;
+    QString host;
+    QString appName;
+    if (!m_lock->getLockInfo(&pid, &host, &appName)) return true;
+    // A process of another host cannot be looked up from here.
+    return !host.isEmpty() && host != QSysInfo::machineHostName();
+}
+
+bool SingleInstance::takeOverUnknownLock() {
+    // Only once the whole wait has passed with nobody answering: a starting
+    // launch creates the lock file before it writes its owner into it. A
+    // lock that names a process of this host is left to QLockFile, which
+    // takes it over only when that process is gone.
+    if (!m_lock || !lockOwnerUnknown()) return false;
+    // One launch at a time looks at the lock and replaces it.
+    QLockFile guard(m_lockPath + QStringLiteral(".rmlock"));
+    if (!guard.tryLock(0) || !lockOwnerUnknown()) return false;
+    // The removal refuses a file that a running process still holds locked,
+    // whatever it holds. A file its owner cannot even open is made readable
+    // and writable first, so that this check still runs.
+    if (!m_lock->removeStaleLockFile() && QFileInfo::exists(m_lockPath)) {
+        if (QFileInfo(m_lockPath).isWritable()) return false; // held
+        if (!QFile::setPermissions(m_lockPath, QFile::ReadOwner | QFile::WriteOwner)) return false;
+        if (!m_lock->removeStaleLockFile()) return false;
+    }
+    return m_lock->tryLock(0);
 }
 
 bool SingleInstance::listen() {
@@ -164,6 +200,26 @@ void SingleInstance::acceptConnections() {
             QTimer::singleShot(0, this, [this, documents] { emit documentsReceived(documents); });
         });
     }
+}
+
+namespace {
+// In French only: it comes before the translator is installed.
+QString cannotStartText() {
+    return QStringLiteral(
+        "Brixolan ne peut pas démarrer : une autre copie de Brixolan est déjà ouverte ou en cours de "
+        "lancement, et elle ne répond pas.\nQuittez-la, ou attendez qu'elle ait fini de démarrer, puis "
+        "relancez Brixolan.");
+}
+} // namespace
+
+std::optional<int> SettleLaunch(SingleInstance& instance, const QStringList& documents, int waitMs) {
+    switch (instance.settle(documents, waitMs)) {
+    case SingleInstance::Outcome::Primary: return std::nullopt;
+    case SingleInstance::Outcome::HandedOff: return 0;
+    case SingleInstance::Outcome::Failed: break;
+    }
+    Fncts::MyDialogBox(cannotStartText(), QString(), Localisation::Btn_Quit(), QString(), QString(), Fncts::DiagStop);
+    return 1;
 }
 
 void ShowAndOpenHandedDocuments(const QStringList& documents) {

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class QLocalServer;
 class QLockFile;
@@ -26,8 +27,11 @@ public:
 
     enum class Outcome { Primary, HandedOff, Failed };
     // Hands the documents to a running program (Outcome::HandedOff), or
-    // becomes the running program and listens (Outcome::Primary). Failed:
-    // another launch holds the lock but never answered.
+    // becomes the running program and listens (Outcome::Primary). A lock
+    // whose owner cannot be read or checked (cut short by a crash, or
+    // written under another host name) is taken over once waitMs has passed
+    // with nobody answering. Failed: a launch of this host holds the lock but
+    // never answered.
     Outcome settle(const QStringList& documents, int waitMs = 5000);
 
     // Sends documents to the program listening at serverPath; true once it
@@ -44,6 +48,8 @@ signals:
     void documentsReceived(const QStringList& documents);
 
 private:
+    bool lockOwnerUnknown() const;
+    bool takeOverUnknownLock();
     bool listen();
     void acceptConnections();
 
@@ -52,6 +58,11 @@ private:
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer* m_server = nullptr;
 };
+
+// Start-up's settling: no value when this launch goes on as the running
+// program; otherwise its exit code, 0 once its documents went to the running
+// program, 1 when it cannot start, after saying so in a message box.
+std::optional<int> SettleLaunch(SingleInstance& instance, const QStringList& documents, int waitMs = 5000);
 
 // Start-up's use of it: the running program's window comes forward and each
 // document goes to App::Event_DocumentOpened.

@@ -31,8 +31,7 @@ int App::Run() {
     QStringList documents;
     for (const QString& arg : arguments().mid(1)) documents << QFileInfo(arg).absoluteFilePath();
     SingleInstance instance;
-    if (const auto outcome = instance.settle(documents); outcome != SingleInstance::Outcome::Primary)
-        return outcome == SingleInstance::Outcome::HandedOff ? 0 : 1;
+    if (const std::optional<int> code = SettleLaunch(instance, documents)) return *code;
     connect(&instance, &SingleInstance::documentsReceived, this, &ShowAndOpenHandedDocuments);
     // Quitting goes through the main window's quit timer, never through the
     // last window closing.

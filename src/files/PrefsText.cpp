@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "files/FnctsFiles.h"
+#include "game/Rules.h"
 #include "util/Fncts.h"
 
 #include <algorithm>
@@ -93,19 +94,28 @@ QString unscrambled(const QString& text, const char* key) {
 
 bool sameKey(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-// A cell of a row or of the secret: -2 exactly in the holes the board does
-// not use (holes 0 and 5 of a 4-hole board), otherwise -1 or a colour.
-bool cellOk(qint32 value, int hole, qint16 nbTrous) {
-    const bool unused = nbTrous == 4 && (hole == 0 || hole == 5);
-    if (unused) return value == CaseUnused;
-    return value >= CaseEmpty && value <= 11;
-}
+// What the board a saved game is laid out on can show: the holes and the
+// colours of the settings in force once they are repaired, the colour list
+// already checked.
+struct Played {
+    qint16 holes = 4;
+    qint16 colours = 6;
+    const std::array<qint8, kColours>* coulPions = nullptr;
 
-// A key peg: slots 0 and 1 of a 4-hole row hold no peg, only -1 or -2.
-bool pegOk(qint32 value, int slot, qint16 nbTrous) {
-    if (nbTrous == 4 && slot < 2) return value == FicheNoSlot || value == FicheNone;
-    return value >= FicheNoSlot && value <= FicheBlack;
-}
+    // A cell of a row or of the secret: -2 exactly in the holes the board
+    // does not use (holes 0 and 5 of a 4-hole board), otherwise -1 or one of
+    // the colours in play.
+    bool cellOk(qint32 value, int hole) const {
+        if (holes == 4 && (hole == 0 || hole == 5)) return value == CaseUnused;
+        if (value == CaseEmpty) return true;
+        return std::find(coulPions->begin(), coulPions->begin() + colours, value) != coulPions->begin() + colours;
+    }
+    // A key peg: slots 0 and 1 of a 4-hole row hold no peg, only -1 or -2.
+    bool pegOk(qint32 value, int slot) const {
+        if (holes == 4 && slot < 2) return value == FicheNoSlot || value == FicheNone;
+        return value >= FicheNoSlot && value <= FicheBlack;
+    }
+};
 
 } // namespace
 
@@ -371,6 +381,10 @@ ReadOutcome ApplyLines(const QStringList& lines, bool full, bool fileMissing, Pr
         out.complete = false;
         return finish();
     }
+    // The settings are kept as read; the Options menu repairs them before
+    // the board is laid out, so the cells are judged against the repaired
+    // ones: a game that board cannot show is not complete.
+    const Played played{Rules::repairedHoles(g.NbTrous), Rules::repairedColours(g.NbCouleurs), &g.CoulPions};
     // Secret, checked whole before it is stored.
     {
         const QStringList fields = unscrambled(codeText, ScramblerKeys::Combinaison).split(kTab);
@@ -381,7 +395,7 @@ ReadOutcome ApplyLines(const QStringList& lines, bool full, bool fileMissing, Pr
         Row6 code{};
         for (int h = 0; h < kHoles; ++h) {
             const qint32 v = NumberOf(fields.at(h));
-            if (!cellOk(v, h, g.NbTrous)) {
+            if (!played.cellOk(v, h)) {
                 out.complete = false;
                 return finish();
             }
@@ -413,7 +427,7 @@ ReadOutcome ApplyLines(const QStringList& lines, bool full, bool fileMissing, Pr
         bool ok = true;
         for (int f = 0; f < 2 * kHoles; ++f) {
             v[f] = NumberOf(fields.at(f));
-            ok = ok && (f < kHoles ? cellOk(v[f], f, g.NbTrous) : pegOk(v[f], f - kHoles, g.NbTrous));
+            ok = ok && (f < kHoles ? played.cellOk(v[f], f) : played.pegOk(v[f], f - kHoles));
         }
         if (!ok) {
             out.complete = false;

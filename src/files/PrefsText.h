@@ -74,6 +74,8 @@ QStringList SplitLines(const QByteArray& bytes);
 // Applies the lines to the values: defaults when full, the game reset, the
 // keyed lines, the colour list check, the code, the flags and the rows.
 // fileMissing: the file did not exist (the colour list is then reset).
+// The settings are stored as read, but the cells are judged on the board
+// they give once repaired: a game that board cannot show is not complete.
 // When the result is not complete the supply positions are left empty.
 ReadOutcome ApplyLines(const QStringList& lines, bool full, bool fileMissing,
                        PrefsAppValues& app, GameState& game);

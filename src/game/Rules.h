@@ -54,6 +54,20 @@ enum class EndKind { Running, Won, Lost, GivenUp };
 // then the last row.
 EndKind endOfGame(bool abandon, bool gagne, int noCoup);
 
+// The board settings in force once the Options menu has put them in line:
+// a board size, colour count or level out of range takes its default (4
+// holes, 6 colours, beginner). The file reader judges a saved game with the
+// same values, since they are the ones its board will be laid out with.
+constexpr qint16 repairedHoles(qint16 nbTrous) {
+    return nbTrous == 4 || nbTrous == 6 ? nbTrous : qint16(4);
+}
+constexpr qint16 repairedColours(qint16 nbCouleurs) {
+    return nbCouleurs == 6 || nbCouleurs == 8 || nbCouleurs == 10 || nbCouleurs == 12 ? nbCouleurs : qint16(6);
+}
+constexpr qint16 repairedLevel(qint16 noNiveau) {
+    return noNiveau >= NivDebutant && noNiveau <= NivExpert ? noNiveau : qint16(NivDebutant);
+}
+
 // Board geometry, in board points (centres).
 constexpr int holeX(int h) {
     return 22 * h + 60;

@@ -165,20 +165,26 @@ class TestSavedGames : public QObject {
 
     QString path(const QString& name) const { return dir->filePath(name); }
 
-    // A 4-hole game at its third row, two rows scored, one pawn on the current row.
+    // A 4-hole game at its third row, two rows scored, one pawn on the current
+    // row. Cells name the colours in play by their place in the colour list.
     void playTwoRows() {
+        auto in = [this](Row6 places) {
+            for (qint8& v : places)
+                if (v >= 0) v = wm->CoulPions[v];
+            return places;
+        };
         wm->NoCoup = 2;
         wm->DebCoup = 0;
-        wm->Combinaison = {-2, 1, 2, 3, 4, -2};
-        const Row6 r0{-2, 1, 2, 0, 5, -2}, p0{-2, -2, 1, 1, -1, -1};
-        const Row6 r1{-2, 1, 3, 2, 4, -2}, p1{-2, -2, 1, 1, 0, 0};
+        wm->Combinaison = in({-2, 1, 2, 3, 4, -2});
+        const Row6 r0 = in({-2, 1, 2, 0, 5, -2}), p0{-2, -2, 1, 1, -1, -1};
+        const Row6 r1 = in({-2, 1, 3, 2, 4, -2}), p1{-2, -2, 1, 1, 0, 0};
         for (int h = 0; h < kHoles; ++h) {
             wm->Essai[h][0] = r0[h];
             wm->EssaiReponse[h][0] = p0[h];
             wm->Essai[h][1] = r1[h];
             wm->EssaiReponse[h][1] = p1[h];
         }
-        wm->Essai[2][2] = 4;
+        wm->Essai[2][2] = wm->CoulPions[4];
     }
 
     // Saves the game through the save command to `file`.
