@@ -332,10 +332,10 @@ bool App::_AppleVMaJ_Action() {
     // still pending, would speak up too: drop it, and its text if it came
     // but was not read yet. An earlier menu check is never dropped.
     if (!Fncts::AlertVerAjour) {
-        wm->URLCnctVerMaJ()->DropQuiet();
         Fncts::TexteVerMaJ.clear();
         wm->TimerVerMaJ()->stop();
         wm->TimerVerMaJ()->setInterval(kIdlePeriodMs);
+        wm->URLCnctVerMaJ()->DropQuiet();
         Fncts::AlertVerAjour = true;
     }
     wm->SendUpdateRequest();
