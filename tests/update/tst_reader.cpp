@@ -145,6 +145,8 @@ private slots:
         QTest::newRow("release page behind a user and password")
             << stored("Release Notes\nhttps://a:b@updates.test/x\nv.1.7.0") << Outcome::Unreadable << "v.1.7.0"
             << "";
+        QTest::newRow("release page behind an empty user name")
+            << stored("Release Notes\nhttps://@updates.test/x\nv.1.7.0") << Outcome::Unreadable << "v.1.7.0" << "";
         QTest::newRow("release page with port 443 written")
             << stored("Release Notes\nhttps://updates.test:443/x\nv.1.6.9") << Outcome::UpToDate << "v.1.6.9" << "";
         QTest::newRow("release page with the host in capitals")
