@@ -1,6 +1,7 @@
 #include "dialogs/WinInfos.h"
 
 #include "app/App.h"
+#include "app/WebSite.h"
 #include "pieces/Catalogue.h"
 #include "util/Fncts.h"
 #include "util/Localisation.h"
@@ -12,9 +13,6 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#ifndef BRIXOLAN_WEB_HOST
-#define BRIXOLAN_WEB_HOST "https://www.example.org"
-#endif
 #ifndef BRIXOLAN_CONTACT_MAIL
 #define BRIXOLAN_CONTACT_MAIL "contact@example.org"
 #endif
@@ -126,7 +124,7 @@ WinInfos* WinInfos::current() { return OpenDialog<WinInfos>::current(); }
 
 WinInfos& WinInfos::get() { return OpenDialog<WinInfos>::get(); }
 
-QString WinInfos::webAddress() { return QStringLiteral(BRIXOLAN_WEB_HOST); }
+QString WinInfos::webAddress() { return WebSite::Origin(); }
 QString WinInfos::mailAddress() { return QStringLiteral(BRIXOLAN_CONTACT_MAIL); }
 QString WinInfos::platformAddress() { return QStringLiteral("https://www.qt.io/"); }
 
