@@ -13,14 +13,14 @@
 #include "pieces/Catalogue.h"
 #include "util/Fncts.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QPushButton>
 #include <QMenuBar>
-#include <QTemporaryDir>
+#include <QPushButton>
 #include <QScopeGuard>
-#include <QApplication>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 
@@ -67,9 +67,9 @@ double contrast(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// A desktop palette: window and text colours, the rest derived by Qt.
+// A desktop palette from its window and text colours; Qt derives the shades.
 QPalette desktopPalette(const QColor& window, const QColor& text) {
-    QPalette pal(text, window);
+    QPalette pal(window, window); // button and window
     pal.setColor(QPalette::WindowText, text);
     pal.setColor(QPalette::ButtonText, text);
     pal.setColor(QPalette::Text, text);
