@@ -28,12 +28,15 @@ LinkControl::LinkControl(QWidget* parent) : QLabel(parent) {
 }
 
 void LinkControl::mousePressEvent(QMouseEvent* event) {
+    // Links follow the primary button only.
+    if (event->button() != Qt::LeftButton) return QLabel::mousePressEvent(event);
     // Accepting the press keeps the release for this control, wherever it ends.
     if (onMouseDown) onMouseDown();
     event->accept();
 }
 
 void LinkControl::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QLabel::mouseReleaseEvent(event);
     const QPoint at = event->position().toPoint();
     if (onMouseUp) onMouseUp(at.x(), at.y());
     event->accept();

@@ -1,6 +1,8 @@
 #include "util/Localisation.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -184,14 +186,33 @@ QString frenchDefault(const QString& name) {
     return {};
 }
 
-bool installUserTranslator(const QString& folder) {
+QString installUserTranslator(const QString& folder) {
     auto* translator = new QTranslator(QCoreApplication::instance());
     if (!translator->load(QLocale(), QStringLiteral("brixolan"), QStringLiteral("_"), folder)) {
         delete translator;
-        return false;
+        return {};
     }
     QCoreApplication::installTranslator(translator);
-    return true;
+    QString language = translator->language();
+    if (language.isEmpty()) {
+        const QString stem = QFileInfo(translator->filePath()).completeBaseName();
+        language = stem.section(QLatin1Char('_'), 1, -1);
+    }
+    return language;
+}
+
+QString installTranslators(const QString& folder) {
+    // The language the game's texts are in, not the user's: with no
+    // translation of the game, its dialogs stay French like its texts.
+    QString language = installUserTranslator(folder);
+    if (language.isEmpty()) language = QStringLiteral("fr");
+    auto* qt = new QTranslator(QCoreApplication::instance());
+    if (qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
+    return language;
 }
 
 } // namespace brixolan::Localisation

@@ -116,8 +116,14 @@ const QList<Entry>& entries();
 QString frenchDefault(const QString& name);
 
 // Loads "brixolan_<language>.qm" for the user's language from `folder` and
-// installs it in the application. Returns false (and changes nothing) when
-// there is no translation for that language.
-bool installUserTranslator(const QString& folder);
+// installs it in the application. Returns the language of the translation
+// loaded ("de", "pt_BR"), or an empty text (and changes nothing) when there is
+// no translation for that language.
+QString installUserTranslator(const QString& folder);
+
+// Start-up: the game's translation as above, then Qt's own ("qtbase_<language>.qm":
+// file dialog, colour picker, standard buttons, key names) in the language the
+// game's texts are in, French unless a translation loaded. Returns that language.
+QString installTranslators(const QString& folder);
 
 } // namespace brixolan::Localisation

@@ -6,6 +6,9 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTranslator>
 
 using namespace brixolan;
@@ -41,6 +44,8 @@ private slots:
     void textsFollowTheTypographyRules();
     void rulesTextShape();
     void translationOverridesOneKeyOnly();
+    void qtTextsInTheGameLanguage_data();
+    void qtTextsInTheGameLanguage();
 
     void fracTexte_data();
     void fracTexte();
@@ -222,6 +227,54 @@ void TestLocalisation::translationOverridesOneKeyOnly() {
     QCOMPARE(cancel, QStringLiteral("Cancel"));
     QCOMPARE(ok, QStringLiteral("Ok"));
     QCOMPARE(close, QStringLiteral("Fermer"));
+    QCOMPARE(Localisation::Btn_Annuler(), QStringLiteral("Annuler"));
+}
+
+// Qt's own dialogs speak the language of the game's texts, never the user's
+// language when the game has no translation for it.
+void TestLocalisation::qtTextsInTheGameLanguage_data() {
+    QTest::addColumn<QString>("userLocale");
+    QTest::addColumn<QString>("gameTranslation"); // file in the translations folder, or none
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("lookIn");
+    QTest::addColumn<QString>("cancel");
+    const QString french = QStringLiteral("fr"), voirDans = QStringLiteral("Voir dans :"),
+                  annuler = QStringLiteral("Annuler");
+    QTest::newRow("French user") << "fr_FR" << QString() << french << voirDans << annuler;
+    QTest::newRow("German user, no German game texts") << "de_DE" << QString() << french << voirDans << annuler;
+    QTest::newRow("Swedish user, no Swedish game texts") << "sv_SE" << QString() << french << voirDans << annuler;
+    QTest::newRow("German user, German game texts")
+        << "de_DE" << "brixolan_de.qm" << "de" << "Suchen in:" << "Abbrechen";
+    QTest::newRow("Brazilian user, Brazilian game texts")
+        << "pt_BR" << "brixolan_pt_BR.qm" << "pt_BR" << "Procurar em:" << "Cancelar";
+}
+
+void TestLocalisation::qtTextsInTheGameLanguage() {
+    QFETCH(QString, userLocale);
+    QFETCH(QString, gameTranslation);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    if (!gameTranslation.isEmpty()) {
+        // The smallest translation file: its header and no text.
+        static const uchar header[16] = {0x3c, 0xb8, 0x64, 0x18, 0xca, 0xef, 0x9c, 0x95,
+                                         0xcd, 0x21, 0x1c, 0xbf, 0x60, 0xa1, 0xbd, 0xdd};
+        QFile qm(folder.filePath(gameTranslation));
+        QVERIFY(qm.open(QIODevice::WriteOnly));
+        qm.write(reinterpret_cast<const char*>(header), sizeof header);
+    }
+    const QLocale savedLocale;
+    QLocale::setDefault(QLocale(userLocale));
+    const auto restore = qScopeGuard([&] {
+        QLocale::setDefault(savedLocale);
+        for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+    });
+    QTEST(Localisation::installTranslators(folder.path()), "language");
+    QTEST(QCoreApplication::translate("QFileDialog", "Look in:"), "lookIn");
+    QTEST(QCoreApplication::translate("QPlatformTheme", "Cancel"), "cancel");
+    // The game's own texts stay French where the translation has none.
     QCOMPARE(Localisation::Btn_Annuler(), QStringLiteral("Annuler"));
 }
 
