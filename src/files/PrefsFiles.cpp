@@ -16,6 +16,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <unistd.h>
 
 namespace brixolan {
 
@@ -40,8 +41,9 @@ WriteResult WriteWhole(const QString& file, const QByteArray& bytes) {
     }
     if (!made) return inTheWay ? WriteResult::NotReplaceable : WriteResult::Failed;
 
-    // Writes up to 16 KiB only reach the disk at the flush: a full disk shows there.
-    bool written = temp.write(bytes) == bytes.size() && temp.flush();
+    // Writes up to 16 KiB only leave the buffer at the flush, and some file
+    // systems report a full disk only when the bytes reach it: both count.
+    bool written = temp.write(bytes) == bytes.size() && temp.flush() && ::fsync(temp.handle()) == 0;
     temp.close();
     written = written && temp.error() == QFileDevice::NoError;
     // A replaced file keeps its permissions (a read-only game stays so).
