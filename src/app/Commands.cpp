@@ -6,6 +6,7 @@
 #include "app/App.h"
 
 #include "app/Menubar.h"
+#include "app/WebSite.h"
 #include "board/DragCanvas.h"
 #include "dialogs/WinInfos.h"
 #include "dialogs/WinNouvPart.h"
@@ -20,10 +21,6 @@
 
 #include <QAction>
 #include <QUrl>
-
-#ifndef BRIXOLAN_WEB_HOST
-#define BRIXOLAN_WEB_HOST "https://www.example.org"
-#endif
 
 namespace brixolan {
 
@@ -213,7 +210,7 @@ bool App::_AideAide_Action() {
         // command's own check would refuse.
         WinInfos::get().ShowModal();
     } else if (answer == Fncts::RepAlternate) {
-        Platform::urlOpener().openUrl(QUrl(QStringLiteral(BRIXOLAN_WEB_HOST "/Zuno/PgAide/Brixolan_FAQ.html")));
+        Platform::urlOpener().openUrl(WebSite::Page(QStringLiteral("/Zuno/PgAide/Brixolan_FAQ.html")));
     }
     return true;
 }

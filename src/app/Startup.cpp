@@ -39,8 +39,8 @@ int App::Run() {
     // The saved-game type needs no run-time registration here: the desktop
     // learns the ".brixolan" extension from the installed MIME data.
     // Texts in the user's language, when a translation is installed beside
-    // the program; the French texts otherwise.
-    Localisation::installUserTranslator(Catalogue::dataDir() + QStringLiteral("/translations"));
+    // the program; the French texts otherwise. Qt's own dialogs follow.
+    Localisation::installTranslators(Catalogue::dataDir() + QStringLiteral("/translations"));
     // The desktop's name and icon; logout and termination signals save the game.
     SessionEnd::joinDesktop(*this);
     SessionEnd::install(*this);

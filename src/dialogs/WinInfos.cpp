@@ -1,6 +1,7 @@
 #include "dialogs/WinInfos.h"
 
 #include "app/App.h"
+#include "app/WebSite.h"
 #include "pieces/Catalogue.h"
 #include "util/Fncts.h"
 #include "util/Localisation.h"
@@ -12,9 +13,6 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#ifndef BRIXOLAN_WEB_HOST
-#define BRIXOLAN_WEB_HOST "https://www.example.org"
-#endif
 #ifndef BRIXOLAN_CONTACT_MAIL
 #define BRIXOLAN_CONTACT_MAIL "contact@example.org"
 #endif
@@ -30,12 +28,15 @@ LinkControl::LinkControl(QWidget* parent) : QLabel(parent) {
 }
 
 void LinkControl::mousePressEvent(QMouseEvent* event) {
+    // Links follow the primary button only.
+    if (event->button() != Qt::LeftButton) return QLabel::mousePressEvent(event);
     // Accepting the press keeps the release for this control, wherever it ends.
     if (onMouseDown) onMouseDown();
     event->accept();
 }
 
 void LinkControl::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QLabel::mouseReleaseEvent(event);
     const QPoint at = event->position().toPoint();
     if (onMouseUp) onMouseUp(at.x(), at.y());
     event->accept();
@@ -126,7 +127,7 @@ WinInfos* WinInfos::current() { return OpenDialog<WinInfos>::current(); }
 
 WinInfos& WinInfos::get() { return OpenDialog<WinInfos>::get(); }
 
-QString WinInfos::webAddress() { return QStringLiteral(BRIXOLAN_WEB_HOST); }
+QString WinInfos::webAddress() { return WebSite::Origin(); }
 QString WinInfos::mailAddress() { return QStringLiteral(BRIXOLAN_CONTACT_MAIL); }
 QString WinInfos::platformAddress() { return QStringLiteral("https://www.qt.io/"); }
 

@@ -237,10 +237,10 @@ void WinPrefs::PushButtSelColFdFctrl_Pressed() {
 
 void WinPrefs::CanvSelColFdFctrl_Paint(QPainter& g) {
     const QRect r(0, 0, m_canvSelColFdFctrl->width(), m_canvSelColFdFctrl->height());
-    g.fillRect(r, TpCoulFondFctrl);
-    g.setPen(QColor(224, 224, 224));
-    g.setBrush(Qt::NoBrush);
-    g.drawRect(r.adjusted(0, 0, -1, -1));
+    // The light grey frame one point wide, then the colour inside it. Filled,
+    // not stroked: a pen's outline lands unevenly at 2x and 3x.
+    g.fillRect(r, QColor(224, 224, 224));
+    g.fillRect(r.adjusted(1, 1, -1, -1), TpCoulFondFctrl);
 }
 
 Picture WinPrefs::EchellePict(const Picture& picture) {

@@ -3,6 +3,7 @@
 #include "files/FnctsFiles.h"
 #include "files/SavedGames.h"
 #include "util/Fncts.h"
+#include "util/Localisation.h"
 #include "util/Platform.h"
 
 #include <QClipboard>
@@ -29,6 +30,23 @@ namespace {
 
 enum class DialogKind { Load, Save };
 
+// A name chosen without the extension gets it: the open dialog's filter and
+// the file browser's type would hide it otherwise. The dialog asked about the
+// name it gave back, never about the completed one, so an existing completed
+// file is asked about here. Empty when the user keeps that file.
+QString completeSavedName(const QString& chosen) {
+    if (chosen.isEmpty() || QFileInfo(chosen).isDir() || chosen.endsWith(FileTypes::Extension(), Qt::CaseInsensitive))
+        return chosen;
+    const QString completed = chosen + FileTypes::Extension();
+    const QFileInfo info(completed);
+    if (!info.exists() && !info.isSymLink()) return completed;
+    BeepNbT(1);
+    const QString question = Localisation::Txt_FichExiste();
+    const int answer = MyDialogBox(FracTexte(question, 1) + info.fileName() + FracTexte(question, 2), QString(),
+                                   Localisation::Btn_Remplacer(), Localisation::Btn_Annuler(), QString(), DiagCaution);
+    return answer == RepAction ? completed : QString();
+}
+
 QString showDialog(DialogKind kind, const QString& initial, const QString& title, const QString& filter,
                    const QString& name) {
     DrapDiagBox = true;
@@ -39,12 +57,8 @@ QString showDialog(DialogKind kind, const QString& initial, const QString& title
     if (kind == DialogKind::Load) {
         chosen = Platform::fileDialogs().openFile(title, folder, qtFilter);
     } else {
-        chosen = Platform::fileDialogs().saveFile(title, QDir(folder).filePath(name), qtFilter);
-        // A name typed without the extension would be hidden by the open
-        // dialog's filter and by the file browser's type.
-        if (!chosen.isEmpty() && !QFileInfo(chosen).isDir() &&
-            !chosen.endsWith(FileTypes::Extension(), Qt::CaseInsensitive))
-            chosen += FileTypes::Extension();
+        chosen = completeSavedName(
+            Platform::fileDialogs().saveFile(title, QDir(folder).filePath(name), qtFilter, FileTypes::Extension()));
     }
     DrapDiagBox = false;
     return chosen;

@@ -12,22 +12,52 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+#include <unistd.h>
 
 namespace brixolan {
 
 namespace Prefs {
 
-bool WriteWhole(const QString& file, const QByteArray& bytes) {
-    // Written aside and renamed over the old file: a failed or interrupted
-    // write keeps the previous file.
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    if (out.write(bytes) != bytes.size()) {
-        out.cancelWriting();
-        return false;
+WriteResult WriteWhole(const QString& file, const QByteArray& bytes) {
+    const QFileInfo target(file); // follows a link
+    const bool inTheWay = target.exists() || target.isSymLink();
+    // Only a regular file is ours to replace, as only one is read.
+    if (target.exists() && !target.isFile()) return WriteResult::NotReplaceable;
+
+    // A name of our own in the target's folder (not the link's target's):
+    // the rename below then replaces the item the user chose.
+    const QDir folder = target.absoluteDir();
+    QFile temp;
+    bool made = false;
+    for (int attempt = 0; attempt < 16 && !made; ++attempt) {
+        temp.setFileName(folder.filePath(QStringLiteral(".Brixolan-%1.tmp")
+                                             .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))));
+        made = temp.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+        if (!made && !QFileInfo(temp.fileName()).isSymLink() && !QFileInfo::exists(temp.fileName())) break;
     }
-    return out.commit();
+    if (!made) return inTheWay ? WriteResult::NotReplaceable : WriteResult::Failed;
+
+    // Writes up to 16 KiB only leave the buffer at the flush, and some file
+    // systems report a full disk only when the bytes reach it: both count.
+    bool written = temp.write(bytes) == bytes.size() && temp.flush() && ::fsync(temp.handle()) == 0;
+    temp.close();
+    written = written && temp.error() == QFileDevice::NoError;
+    // A replaced file keeps its permissions (a read-only game stays so).
+    if (written && target.isFile()) written = temp.setPermissions(target.permissions());
+    if (!written) {
+        temp.remove();
+        return WriteResult::Failed;
+    }
+    if (::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(file).constData()) != 0) {
+        const int error = errno;
+        temp.remove();
+        return error == EPERM || error == EACCES ? WriteResult::NotReplaceable : WriteResult::Failed;
+    }
+    return WriteResult::Written;
 }
 
 ReadFileResult ReadWhole(const QString& file) {
@@ -74,10 +104,17 @@ bool App::PrefsEcrire(const QString& file, bool full) {
     CreerCoordPionsPioch();
     in.supply = w.CoordPionsPioch;
     w.CoordPionsPioch.clear();
-    if (Prefs::WriteWhole(file, Prefs::BuildText(in, w))) return true;
+    const Prefs::WriteResult result = Prefs::WriteWhole(file, Prefs::BuildText(in, w));
+    if (result == Prefs::WriteResult::Written) return true;
     if (full) {
         Fncts::BeepNbT(3);
         Fncts::ShowDevError(QStringLiteral("PrefsSauver, problem while writing file!"));
+    } else if (result == Prefs::WriteResult::NotReplaceable) {
+        // The save steps' message for a file that cannot be replaced: the
+        // writer learns it only as it replaces the file.
+        Fncts::BeepNbT(1);
+        Fncts::MyDialogBox(Localisation::Txt_Rempl_Imposs(), QString(), Localisation::Btn_Ok(), QString(), QString(),
+                           Fncts::DiagCaution);
     } else {
         Fncts::BeepNbT(1);
         Fncts::MyDialogBox(Localisation::Txt_ErreurEcritFich(), QString(), Localisation::Btn_Ok(), QString(),

@@ -98,8 +98,18 @@ struct ReadFileResult {
     QByteArray bytes;  // what was read (possibly part of the file after an error)
 };
 ReadFileResult ReadWhole(const QString& file);
-// Replaces the file atomically; false when it could not be written.
-bool WriteWhole(const QString& file, const QByteArray& bytes);
+// Writes the whole file in one step: a new file beside it, renamed over it
+// once complete, so that a failed write keeps the old file byte for byte and
+// leaves nothing behind. A link is replaced itself, never followed.
+enum class WriteResult {
+    Written,
+    // Something stays in the way: a folder, a pipe or a device (also behind
+    // a link), or an existing item the folder or the item itself keeps from
+    // being replaced (read-only folder, immutable file).
+    NotReplaceable,
+    Failed, // any other write error (full disk, missing folder...)
+};
+WriteResult WriteWhole(const QString& file, const QByteArray& bytes);
 // Renames an unreadable preferences file to the set-aside name in its folder.
 void SetAsideUnreadable(const QString& file);
 

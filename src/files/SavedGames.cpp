@@ -13,7 +13,6 @@
 #include "util/Localisation.h"
 
 #include <QAction>
-#include <QFileInfo>
 
 namespace brixolan {
 
@@ -63,14 +62,9 @@ bool SavedGames::SaveSteps() {
                                              FileTypes::DefaultDocumentName());
     if (item.isEmpty()) return false;
     // The game replaces an existing file in one step (PrefsEcrire writes
-    // aside and renames), so a failed save keeps the old game whole. A folder
-    // is never replaced.
-    if (QFileInfo(item).isDir()) {
-        Fncts::BeepNbT(1);
-        Fncts::MyDialogBox(Localisation::Txt_Rempl_Imposs(), QString(), Localisation::Btn_Ok(), QString(), QString(),
-                           Fncts::DiagCaution);
-        return false;
-    }
+    // aside and renames), so a failed save keeps the old game whole; a file
+    // that cannot be replaced, and anything that is not a file, is reported
+    // there as "Remplacement impossible !".
     if (!app.PrefsEcrire(item, false)) return false;
     app.FichPartie = Fncts::GetItemMoT_f(item, false);
     WinMain& wm = WinMain::get();

@@ -25,7 +25,7 @@ namespace Fncts {
 // itself when it is a folder), else in the user's Documents folder (the
 // home folder where there is none), else beside the program; hold the board busy while they are up. Empty when
 // cancelled. The save dialog adds the type's extension to a name typed
-// without it.
+// without it, and asks before a file of the completed name is replaced.
 QString MyDialogLoad(const QString& initial, const QString& title, const QString& filter);
 QString MyDialogSave(const QString& initial, const QString& title, const QString& filter, const QString& name);
 // The folder a dialog starts in for `initial`.

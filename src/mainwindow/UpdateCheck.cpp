@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "app/Menubar.h"
+#include "app/WebSite.h"
 #include "files/FnctsFiles.h"
 #include "mainwindow/WinMain.h"
 #include "util/Fncts.h"
@@ -14,10 +15,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
-
-#ifndef BRIXOLAN_WEB_HOST
-#define BRIXOLAN_WEB_HOST "https://www.example.org"
-#endif
 
 namespace brixolan {
 
@@ -30,23 +27,31 @@ constexpr int kIdlePeriodMs = 1;
 QUrl g_testBase;
 int g_testTimeoutMs = 0;
 
-QUrl programUrl() {
-    // Always https, whatever scheme the web-host setting was written with.
-    const QUrl web(QStringLiteral(BRIXOLAN_WEB_HOST));
-    QUrl url;
-    url.setScheme(QStringLiteral("https"));
-    url.setHost(web.host());
-    url.setPort(web.port());
-    url.setPath(QLatin1String(UpdateCheck::kVersionTextPath));
+// Line 2 may only send the player to the site we asked: https, on the host
+// and port of line 0 (443 when none is written), and no user name before the
+// host, which could pass for another site ("https://bank.example@our.host/").
+QUrl releasePageOf(const QString& line, const QUrl& own) {
+    const QUrl url(line, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0) return {};
+    if (url.host().isEmpty() || url.host().compare(own.host(), Qt::CaseInsensitive) != 0) return {};
+    if (url.port(443) != own.port(443)) return {};
+    if (!url.userInfo().isEmpty() || url.authority().contains(QLatin1Char('@'))) return {};
     return url;
 }
 
-// Whether line 2 is a strict https address on our own host.
-QUrl releasePageOf(const QString& line, const QString& host) {
-    const QUrl url(line, QUrl::StrictMode);
-    if (!url.isValid() || url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0) return {};
-    if (url.host().isEmpty() || url.host().compare(host, Qt::CaseInsensitive) != 0) return {};
-    return url;
+// What the box shows of the notes; "…" marks a cut.
+QString cutNotes(const QString& notes) {
+    qsizetype end = notes.size();
+    qsizetype lineEnd = -1;
+    for (int n = 0; n < UpdateCheck::kMaxNoteLines; ++n) {
+        lineEnd = notes.indexOf(QLatin1Char('\n'), lineEnd + 1);
+        if (lineEnd < 0) break;
+    }
+    if (lineEnd >= 0) end = lineEnd;
+    end = qMin<qsizetype>(end, UpdateCheck::kMaxNoteChars);
+    if (end == notes.size()) return notes;
+    if (end > 0 && notes.at(end - 1).isHighSurrogate()) --end;
+    return notes.left(end) + QChar(0x2026);
 }
 
 } // namespace
@@ -56,7 +61,7 @@ QUrl releasePageOf(const QString& line, const QString& host) {
 namespace UpdateCheck {
 
 QUrl RequestUrl() {
-    if (g_testBase.isEmpty()) return programUrl();
+    if (g_testBase.isEmpty()) return WebSite::Page(QLatin1String(kVersionTextPath));
     QUrl url = g_testBase;
     url.setPath(QLatin1String(kVersionTextPath));
     return url;
@@ -66,10 +71,6 @@ int TimeoutMs() {
     return g_testBase.isEmpty() ? kTimeoutMs : g_testTimeoutMs;
 }
 
-QString ConfiguredHost() {
-    return RequestUrl().host();
-}
-
 void SetEndpointForTests(const QUrl& base, int timeoutMs) {
     g_testBase = base;
     g_testTimeoutMs = timeoutMs;
@@ -77,7 +78,7 @@ void SetEndpointForTests(const QUrl& base, int timeoutMs) {
 
 // ---- the reader's decision --------------------------------------------------
 
-Reading ReadVersionText(const QString& stored, const QString& shortVersion, const QString& host) {
+Reading ReadVersionText(const QString& stored, const QString& shortVersion) {
     Reading reading;
     QString text = stored;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -113,7 +114,7 @@ Reading ReadVersionText(const QString& stored, const QString& shortVersion, cons
     notes.replace(QLatin1String(" -- "), QStringLiteral("\n\u2022 "));
     const qsizetype dash = notes.indexOf(QLatin1String("-- "));
     if (dash >= 0) notes.replace(dash, 3, QStringLiteral("\u2022 "));
-    reading.notes = notes;
+    reading.notes = cutNotes(notes);
 
     reading.historyPage =
         QUrl(line0.left(qMax<qsizetype>(0, line0.size() - 6)) + QStringLiteral("_AffV.html"));
@@ -121,7 +122,7 @@ Reading ReadVersionText(const QString& stored, const QString& shortVersion, cons
     const bool readable = line1.startsWith(QLatin1String("Release Notes"), Qt::CaseInsensitive) &&
                           line2.startsWith(QLatin1String("https://"), Qt::CaseInsensitive) &&
                           reading.versionLine.startsWith(QLatin1String("v."), Qt::CaseInsensitive);
-    const QUrl release = readable ? releasePageOf(line2, host) : QUrl();
+    const QUrl release = readable ? releasePageOf(line2, QUrl(line0)) : QUrl();
     if (release.isEmpty()) {
         reading.outcome = Outcome::Unreadable;
         return reading;
@@ -139,33 +140,87 @@ Reading ReadVersionText(const QString& stored, const QString& shortVersion, cons
 
 UpdateConnection::UpdateConnection(QObject* parent) : QObject(parent) {}
 
-void UpdateConnection::Send(const QUrl& url, int timeoutMs) {
+void UpdateConnection::Send(const QUrl& url, int timeoutMs, bool quiet) {
     // Made at the first request: most runs never ask, and start-up stays light.
     if (!m_manager) {
         m_manager = new QNetworkAccessManager(this);
         // Certificates are verified (Qt's default) and never ignored.
         m_manager->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
-        connect(m_manager, &QNetworkAccessManager::finished, this, &UpdateConnection::replyFinished);
     }
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    request.setTransferTimeout(timeoutMs);
-    m_manager->get(request);
+    // Left alone, Qt asks for compressed text and inflates it unseen: a few
+    // KB on the wire can become megabytes in memory.
+    request.setRawHeader("Accept-Encoding", "identity");
+    QNetworkReply* reply = m_manager->get(request);
+    Pending pending;
+    pending.quiet = quiet;
+    m_pending.insert(reply, pending);
+    // Qt buffers no more than we may take.
+    reply->setReadBufferSize(UpdateCheck::kMaxReplyBytes + 1);
+    // Qt's transfer time-out only counts silence: a server dripping a byte
+    // now and then would hold the request open for ever. This one runs from
+    // sending to the last byte.
+    auto* deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
+    deadline->start(timeoutMs);
+    connect(reply, &QIODevice::readyRead, this, [this, reply] {
+        auto it = m_pending.find(reply);
+        if (it == m_pending.end() || it->tooLarge) return;
+        // Aborting finishes the reply at once, and forgets `it`.
+        if (!take(reply, *it)) reply->abort();
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { replyFinished(reply); });
+}
+
+void UpdateConnection::DropQuiet() {
+    QList<QNetworkReply*> quiet;
+    for (auto it = m_pending.begin(); it != m_pending.end(); ++it) {
+        if (!it->quiet) continue;
+        it->dropped = true;
+        quiet.append(it.key());
+    }
+    for (QNetworkReply* reply : std::as_const(quiet))
+        reply->abort();
+}
+
+// Reads what has arrived, as it arrives: the size is what we get, however
+// the server frames it or whatever length it announces. False once the
+// reply is past the limit.
+bool UpdateConnection::take(QNetworkReply* reply, Pending& pending) {
+    // One byte past the limit is enough to know.
+    pending.body += reply->read(UpdateCheck::kMaxReplyBytes + 1 - pending.body.size());
+    if (pending.body.size() <= UpdateCheck::kMaxReplyBytes) return true;
+    pending.tooLarge = true;
+    pending.body.clear();
+    return false;
 }
 
 void UpdateConnection::replyFinished(QNetworkReply* reply) {
     reply->deleteLater();
+    Pending pending = m_pending.take(reply);
+    // Dropped for a check the player asked for: nobody waits for this one,
+    // and its "Operation canceled" must not be shown.
+    if (pending.dropped) return;
+    // An aborted reply (time limit) is closed and has nothing more to give.
+    if (!pending.tooLarge && reply->isOpen()) take(reply, pending);
+    if (pending.tooLarge) {
+        emit Error(QNetworkReply::OperationCanceledError,
+                   QStringLiteral("Reply over %1 bytes").arg(UpdateCheck::kMaxReplyBytes));
+        return;
+    }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const int error = reply->error();
     // Content and server-side errors (4xx, 5xx) still came with an HTTP
     // reply: content. Network, proxy and protocol failures (a refused
-    // redirect, a cut transfer) did not.
+    // redirect, a cut transfer, the time limit) did not.
     const bool contentError =
         (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError) ||
         (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
     if (status.isValid() && (error == QNetworkReply::NoError || contentError)) {
         emit ContentReceived(reply->request().url().toString(QUrl::FullyEncoded), status.toInt(),
-                             reply->readAll());
+                             pending.body);
     } else {
         emit Error(error, reply->errorString());
     }
@@ -174,7 +229,8 @@ void UpdateConnection::replyFinished(QNetworkReply* reply) {
 // ---- the main window's side -------------------------------------------------
 
 void WinMain::SendUpdateRequest() {
-    m_urlCnctVerMaJ->Send(UpdateCheck::RequestUrl(), UpdateCheck::TimeoutMs());
+    // Sent while only a newer version is reported: start-up's quiet check.
+    m_urlCnctVerMaJ->Send(UpdateCheck::RequestUrl(), UpdateCheck::TimeoutMs(), !Fncts::AlertVerAjour);
 }
 
 void WinMain::URLCnctVerMaJ_ContentReceived(const QString& url, int status, const QByteArray& content) {
@@ -227,8 +283,7 @@ bool Fncts::VrfVerMaJ(const QString& shortVersion, const QString& txtUpToDate, c
     DrapMenu = false;
 
     const QString taken = TexteVerMaJ;
-    const UpdateCheck::Reading reading =
-        UpdateCheck::ReadVersionText(taken, shortVersion, UpdateCheck::ConfiguredHost());
+    const UpdateCheck::Reading reading = UpdateCheck::ReadVersionText(taken, shortVersion);
     using UpdateCheck::Outcome;
     IUrlOpener& urls = Platform::urlOpener();
 
@@ -272,9 +327,17 @@ bool App::_AppleVMaJ_Action() {
     if (!MenuItemEnabled(AppleVMaJ())) return true;
     WinMain* wm = WinMain::current();
     if (!wm) return true;
-    // A check the player asked for always reports its outcome, also while
-    // the quiet check of start-up is still pending.
-    Fncts::AlertVerAjour = true;
+    // A check the player asked for reports its outcome, whatever it is. One
+    // flag says so for every text read, so the quiet check of start-up, if
+    // still pending, would speak up too: drop it, and its text if it came
+    // but was not read yet. An earlier menu check is never dropped.
+    if (!Fncts::AlertVerAjour) {
+        Fncts::TexteVerMaJ.clear();
+        wm->TimerVerMaJ()->stop();
+        wm->TimerVerMaJ()->setInterval(kIdlePeriodMs);
+        wm->URLCnctVerMaJ()->DropQuiet();
+        Fncts::AlertVerAjour = true;
+    }
     wm->SendUpdateRequest();
     return true;
 }

@@ -8,6 +8,7 @@
 // board is idle, so no dialog is ever shown from inside a network event.
 
 #include <QByteArray>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -21,17 +22,22 @@ namespace UpdateCheck {
 
 // Path of the version text on the maker's web host.
 inline constexpr char kVersionTextPath[] = "/Zuno/NtVers/Brixolan_V.txt";
+// From sending to the last byte, whatever the server does.
 inline constexpr int kTimeoutMs = 10000;
+// A version text is a few hundred bytes; anything past this is not one.
+inline constexpr int kMaxReplyBytes = 64 * 1024;
+// The notes the box shows: the box grows with its text, and must fit the
+// smallest screen the game accepts.
+inline constexpr int kMaxNoteLines = 20;
+inline constexpr int kMaxNoteChars = 1500;
 
-// "https://" + the configured web host + the version text's path, or the
-// address a test set.
+// The version text's path on the maker's web site, or on the address a test
+// set.
 QUrl RequestUrl();
-// The transfer time-out of the request, in ms.
+// The time limit of the request, in ms.
 int TimeoutMs();
-// The host the release page must be on: the request's own host.
-QString ConfiguredHost();
 // Tests only: fetch the version text below `base` (any scheme, e.g. a local
-// server) with this time-out. An empty base puts the program's own back.
+// server) with this time limit. An empty base puts the program's own back.
 void SetEndpointForTests(const QUrl& base, int timeoutMs);
 
 enum class Outcome { ServerError, Unreadable, UpToDate, NewerVersion };
@@ -49,21 +55,25 @@ struct Reading {
 
 // Decides what a stored text means. `stored` is line 0 (the address that was
 // requested), a line end, then the server's text; or an error text without
-// any line end. `host` is the only host the release page may name.
-Reading ReadVersionText(const QString& stored, const QString& shortVersion, const QString& host);
+// any line end. The release page must lie on the origin of line 0.
+Reading ReadVersionText(const QString& stored, const QString& shortVersion);
 
 } // namespace UpdateCheck
 
 // The URL connection of the update check. Every GET goes through one access
 // manager, with certificates verified and redirects kept to the same origin.
 // A reply that carries an HTTP status (404 included) is content; anything
-// else (no connection, TLS, time-out, refused redirect) is an error.
+// else (no connection, TLS, time limit, refused redirect, a reply past
+// kMaxReplyBytes) is an error.
 class UpdateConnection : public QObject {
     Q_OBJECT
 public:
     explicit UpdateConnection(QObject* parent = nullptr);
-    // Returns at once; one of the two signals follows.
-    void Send(const QUrl& url, int timeoutMs);
+    // Returns at once; one of the two signals follows, unless the request is
+    // quiet and dropped first.
+    void Send(const QUrl& url, int timeoutMs, bool quiet);
+    // Aborts the quiet requests still under way; they signal nothing.
+    void DropQuiet();
 
 signals:
     // `url` is the address that was requested, whatever a redirect reported.
@@ -71,8 +81,16 @@ signals:
     void Error(int number, const QString& message);
 
 private:
+    struct Pending {
+        QByteArray body;
+        bool quiet = false;
+        bool dropped = false;
+        bool tooLarge = false;
+    };
+    bool take(QNetworkReply* reply, Pending& pending);
     void replyFinished(QNetworkReply* reply);
     QNetworkAccessManager* m_manager = nullptr;
+    QHash<QNetworkReply*, Pending> m_pending;
 };
 
 namespace Fncts {

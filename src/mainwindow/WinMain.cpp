@@ -74,9 +74,9 @@ WinMain& WinMain::get() {
 WinMain* WinMain::current() { return g_winMain; }
 
 void WinMain::Layout() {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
+    // No background colour of our own: the desktop's window colour shows
+    // wherever the board does not cover, and the menu bar inside the window
+    // keeps the desktop's palette, light or dark.
     setAutoFillBackground(false);
     if (App* app = App::current()) {
         QMenuBar* bar = app->Menubar1();

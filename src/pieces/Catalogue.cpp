@@ -134,6 +134,8 @@ Picture loadPictureFiles(const QString& dir, const QString& stem) {
     for (int i = 0; i < 3; ++i) {
         QImageReader reader(folder.filePath(files[i]), "png");
         reader.setDecideFormatFromContent(false);
+        // Else a missing "<Name>.png" is looked for as "<Name>.png.png" and the like.
+        reader.setAutoDetectImageFormat(false);
         pixels[i] = reader.size();
         if (!pixels[i].isValid() || pixels[i].isEmpty()) return {};
     }
@@ -144,6 +146,7 @@ Picture loadPictureFiles(const QString& dir, const QString& stem) {
         reps.append({pixels[i], pixels[i].width() / base, [path] {
                          QImageReader reader(path, "png");
                          reader.setDecideFormatFromContent(false);
+                         reader.setAutoDetectImageFormat(false);
                          QImage img = reader.read();
                          if (!img.isNull() && img.format() != QImage::Format_ARGB32_Premultiplied)
                              img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);

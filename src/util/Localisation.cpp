@@ -1,6 +1,8 @@
 #include "util/Localisation.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -114,6 +116,7 @@ namespace {
     X(Btn_JeTriche, "Je contrôlais") \
     X(Btn_NouvPart, "Nouvelle partie") \
     X(Btn_Quit, "Quitter") \
+    X(Btn_Remplacer, "Remplacer") \
     X(Titre_WinControle, "Contrôle") \
     X(WinPref_Title, "Préférences") \
     X(StText_Plateau, "Plateau :") \
@@ -131,6 +134,7 @@ namespace {
     X(Txt_SelectDossSauv, "Sélectionner le dossier de sauvegarde :") \
     X(Txt_EnrPartieEnCours, "Une partie est en cours, souhaitez-vous l'enregistrer ?") \
     X(Txt_Rempl_Imposs, "Remplacement impossible !") \
+    X(Txt_FichExiste, "Le fichier “¿%” existe déjà. Voulez-vous le remplacer ?") \
     X(Txt_ErreurLectFich, "Il y a eu une erreur pendant la lecture du fichier.") \
     X(Txt_ErreurEcritFich, "Il y a eu une erreur pendant l'écriture du fichier.") \
     X(Txt_OpEnCours, "Une opération est en cours, vous devez d'abord l'arrêter !") \
@@ -182,14 +186,33 @@ QString frenchDefault(const QString& name) {
     return {};
 }
 
-bool installUserTranslator(const QString& folder) {
+QString installUserTranslator(const QString& folder) {
     auto* translator = new QTranslator(QCoreApplication::instance());
     if (!translator->load(QLocale(), QStringLiteral("brixolan"), QStringLiteral("_"), folder)) {
         delete translator;
-        return false;
+        return {};
     }
     QCoreApplication::installTranslator(translator);
-    return true;
+    QString language = translator->language();
+    if (language.isEmpty()) {
+        const QString stem = QFileInfo(translator->filePath()).completeBaseName();
+        language = stem.section(QLatin1Char('_'), 1, -1);
+    }
+    return language;
+}
+
+QString installTranslators(const QString& folder) {
+    // The language the game's texts are in, not the user's: with no
+    // translation of the game, its dialogs stay French like its texts.
+    QString language = installUserTranslator(folder);
+    if (language.isEmpty()) language = QStringLiteral("fr");
+    auto* qt = new QTranslator(QCoreApplication::instance());
+    if (qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
+    return language;
 }
 
 } // namespace brixolan::Localisation

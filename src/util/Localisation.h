@@ -70,6 +70,7 @@ QString Btn_Historic(const QString& language = {});
 QString Btn_JeTriche(const QString& language = {});
 QString Btn_NouvPart(const QString& language = {});
 QString Btn_Quit(const QString& language = {});
+QString Btn_Remplacer(const QString& language = {});
 QString Titre_WinControle(const QString& language = {});
 QString WinPref_Title(const QString& language = {});
 QString StText_Plateau(const QString& language = {});
@@ -87,6 +88,7 @@ QString Txt_SelectFichier(const QString& language = {});
 QString Txt_SelectDossSauv(const QString& language = {});
 QString Txt_EnrPartieEnCours(const QString& language = {});
 QString Txt_Rempl_Imposs(const QString& language = {});
+QString Txt_FichExiste(const QString& language = {});
 QString Txt_ErreurLectFich(const QString& language = {});
 QString Txt_ErreurEcritFich(const QString& language = {});
 QString Txt_OpEnCours(const QString& language = {});
@@ -108,14 +110,20 @@ struct Entry {
     QString (*getter)(const QString&);
     QString key() const { return QStringLiteral("Localisation.") + QLatin1String(name); }
 };
-// All 88 texts, in table order.
+// All 90 texts, in table order.
 const QList<Entry>& entries();
 // The built-in French text of a name; empty when the name is unknown.
 QString frenchDefault(const QString& name);
 
 // Loads "brixolan_<language>.qm" for the user's language from `folder` and
-// installs it in the application. Returns false (and changes nothing) when
-// there is no translation for that language.
-bool installUserTranslator(const QString& folder);
+// installs it in the application. Returns the language of the translation
+// loaded ("de", "pt_BR"), or an empty text (and changes nothing) when there is
+// no translation for that language.
+QString installUserTranslator(const QString& folder);
+
+// Start-up: the game's translation as above, then Qt's own ("qtbase_<language>.qm":
+// file dialog, colour picker, standard buttons, key names) in the language the
+// game's texts are in, French unless a translation loaded. Returns that language.
+QString installTranslators(const QString& folder);
 
 } // namespace brixolan::Localisation

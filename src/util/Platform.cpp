@@ -205,8 +205,18 @@ public:
     QString openFile(const QString& title, const QString& startDir, const QString& filter) override {
         return QFileDialog::getOpenFileName(nullptr, title, startDir, filter);
     }
-    QString saveFile(const QString& title, const QString& startPath, const QString& filter) override {
-        return QFileDialog::getSaveFileName(nullptr, title, startPath, filter);
+    QString saveFile(const QString& title, const QString& startPath, const QString& filter,
+                     const QString& defaultSuffix) override {
+        // QFileDialog::getSaveFileName's steps, with the default suffix, so
+        // that Qt's own dialog asks about the completed name.
+        const QFileInfo start(startPath);
+        QFileDialog dialog(nullptr, title, start.isDir() ? start.absoluteFilePath() : start.absolutePath(), filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(defaultSuffix);
+        if (!start.isDir()) dialog.selectFile(start.fileName());
+        if (dialog.exec() != QDialog::Accepted) return {};
+        return dialog.selectedFiles().value(0);
     }
     bool revealInFileBrowser(const QString& path) override {
         // Linux file browsers have no common "select this item" call: open its folder.

@@ -92,7 +92,10 @@ public:
     virtual ~IFileDialogs() = default;
     // Empty string when cancelled.
     virtual QString openFile(const QString& title, const QString& startDir, const QString& filter) = 0;
-    virtual QString saveFile(const QString& title, const QString& startPath, const QString& filter) = 0;
+    // `defaultSuffix` (".brixolan") is for a dialog that completes a bare
+    // name itself before asking whether to replace it; others ignore it.
+    virtual QString saveFile(const QString& title, const QString& startPath, const QString& filter,
+                             const QString& defaultSuffix) = 0;
     virtual bool revealInFileBrowser(const QString& path) = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "../mouse/BoardFixture.h"
 #include "../commands/CommandFixture.h"
 #include "DialogFailsafe.h"
+#include "FileSizeLimit.h"
 #include "TestMain.h"
 #include "app/SessionEnd.h"
 #include "files/FnctsFiles.h"
@@ -161,6 +162,34 @@ private slots:
         QCOMPARE(next.NoCoup, played);
         resumeAfterQuit();
         QFile::remove(prefsPath()); // the next test starts a game of its own
+    }
+
+    // The disk is full as the window closes: the preferences written then
+    // stop short, and the file of the last launch stays byte for byte.
+    void fullDiskKeepsThePreferences() {
+        WinMain& wm = openWindow();
+        const QByteArray old("Nb Trous :@: 6\r\n");
+        {
+            QFile f(prefsPath());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(old), old.size());
+        }
+        const QStringList before =
+            QDir(Fncts::DossierPref).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        {
+            FileSizeLimit full(100);
+            QVERIFY(full.active());
+            wm.close(); // refused for now, after writing; the quit timer would end the program
+        }
+        QVERIFY(App::get().DrapOkQuit);
+        wm.TimerQuit()->stop();
+        QFile f(prefsPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), old);
+        QCOMPARE(QDir(Fncts::DossierPref).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+        QCOMPARE(fp.beeper.count, 3);
+        QCOMPARE(fp.boxes.plainTexts,
+                 QStringList{Fncts::DevErrorText(QStringLiteral("PrefsSauver, problem while writing file!"))});
     }
 
     // The dialog is closed through its cancel button, then the program quits.

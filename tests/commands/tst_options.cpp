@@ -5,6 +5,7 @@
 #include "CommandFixture.h"
 
 #include "TestMain.h"
+#include "app/WebSite.h"
 #include "dialogs/WinNouvPart.h"
 #include "pieces/Catalogue.h"
 #include "util/Localisation.h"
@@ -427,9 +428,10 @@ private slots:
         QCOMPARE(r.icon, int(Fncts::DiagNote));
         QCOMPARE(fp.urls.opened.size(), opensFaq ? 1 : 0);
         if (opensFaq) {
+            // On the same origin as the update check and the about box's link.
             const QUrl url = fp.urls.opened.first();
+            QCOMPARE(url.toString(), WebSite::Origin() + QStringLiteral("/Zuno/PgAide/Brixolan_FAQ.html"));
             QCOMPARE(url.scheme(), QStringLiteral("https"));
-            QCOMPARE(url.path(), QStringLiteral("/Zuno/PgAide/Brixolan_FAQ.html"));
         }
         QVERIFY(Fncts::DrapMenu);
     }

@@ -168,16 +168,19 @@ public:
         QString title;
         QString start;
         QString filter;
+        QString suffix; // save dialogs only
     };
     QList<Request> requests;
-    // Answers of the next dialogs, first first; "" (cancel) once empty.
+    // Answers of the next dialogs, first first; "" (cancel) once empty. Given
+    // back as they are, as by a dialog that adds no suffix of its own.
     QStringList openAnswers;
     QStringList saveAnswers;
     QStringList revealed;
     // Runs while a dialog is "up", before it answers.
     std::function<void()> whileShown;
     QString openFile(const QString& title, const QString& startDir, const QString& filter) override;
-    QString saveFile(const QString& title, const QString& startPath, const QString& filter) override;
+    QString saveFile(const QString& title, const QString& startPath, const QString& filter,
+                     const QString& defaultSuffix) override;
     bool revealInFileBrowser(const QString& path) override {
         revealed.append(path);
         return true;

@@ -145,20 +145,32 @@ private slots:
 
     void linkRule_data() {
         QTest::addColumn<QString>("control");
+        QTest::addColumn<Qt::MouseButton>("button"); // of the press and of the release
         QTest::addColumn<bool>("press");
+        QTest::addColumn<Qt::MouseButton>("between"); // clicked inside between press and release
         QTest::addColumn<QPoint>("release"); // (-2, -2): the far corner, (w, h)
         QTest::addColumn<bool>("opens");
+        const auto left = Qt::LeftButton, right = Qt::RightButton, middle = Qt::MiddleButton, none = Qt::NoButton;
         for (const char* c : {"Web2", "Email2", "CanvDevLogo"}) {
-            QTest::addRow("%s, inside", c) << c << true << QPoint(3, 3) << true;
-            QTest::addRow("%s, on the right and bottom edges", c) << c << true << QPoint(-2, -2) << true;
-            QTest::addRow("%s, released left of it", c) << c << true << QPoint(-1, 3) << false;
-            QTest::addRow("%s, released right of it", c) << c << true << QPoint(-3, 3) << false;
-            QTest::addRow("%s, released without a press", c) << c << false << QPoint(3, 3) << false;
+            QTest::addRow("%s, inside", c) << c << left << true << none << QPoint(3, 3) << true;
+            QTest::addRow("%s, on the right and bottom edges", c) << c << left << true << none << QPoint(-2, -2) << true;
+            QTest::addRow("%s, released left of it", c) << c << left << true << none << QPoint(-1, 3) << false;
+            QTest::addRow("%s, released right of it", c) << c << left << true << none << QPoint(-3, 3) << false;
+            QTest::addRow("%s, released without a press", c) << c << left << false << none << QPoint(3, 3) << false;
+            // Only the primary button follows links.
+            QTest::addRow("%s, right click", c) << c << right << true << none << QPoint(3, 3) << false;
+            QTest::addRow("%s, middle click", c) << c << middle << true << none << QPoint(3, 3) << false;
+            QTest::addRow("%s, right click during a press released outside", c)
+                << c << left << true << right << QPoint(-1, 3) << false;
+            QTest::addRow("%s, middle click during a press released inside", c)
+                << c << left << true << middle << QPoint(3, 3) << true;
         }
     }
     void linkRule() {
         QFETCH(QString, control);
+        QFETCH(Qt::MouseButton, button);
         QFETCH(bool, press);
+        QFETCH(Qt::MouseButton, between);
         QFETCH(QPoint, release);
         QFETCH(bool, opens);
         WinInfos& d = openBox();
@@ -168,12 +180,16 @@ private slots:
         if (release.x() == -3) release.setX(c->width() + 1);
         enter(c);
         QCOMPARE(c->cursor().shape(), Qt::PointingHandCursor);
-        if (press) QTest::mousePress(c, Qt::LeftButton, {}, QPoint(2, 2));
-        QTest::mouseRelease(c, Qt::LeftButton, {}, release);
+        if (press) QTest::mousePress(c, button, {}, QPoint(2, 2));
+        if (between != Qt::NoButton) {
+            QTest::mouseClick(c, between, {}, QPoint(3, 3));
+            QCOMPARE(fp.urls.opened.size(), 0);
+        }
+        QTest::mouseRelease(c, button, {}, release);
         QCOMPARE(fp.urls.opened.size(), opens ? 1 : 0);
         QVERIFY(!d.OnWeb2 && !d.OnEmail2 && !d.OnDevLogo);
         // After a press and its release the arrow shows, even over the link.
-        if (press) QCOMPARE(c->cursor().shape(), Qt::ArrowCursor);
+        if (press && button == Qt::LeftButton) QCOMPARE(c->cursor().shape(), Qt::ArrowCursor);
         if (!opens) return;
         const QUrl url = fp.urls.opened.first();
         if (control == "Web2") QCOMPARE(url, QUrl(d.Web2()->text()));

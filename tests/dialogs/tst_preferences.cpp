@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 
 using namespace brixolan;
@@ -472,22 +473,34 @@ private slots:
         QCOMPARE(d.TpCoulFondFctrl.rgba(), QColor(30, 60, 90).rgba());
     }
 
+    // An even one-point ring at every screen scale, the colour inside it.
+    void swatchFramedInLightGrey_data() {
+        QTest::addColumn<int>("scale");
+        for (int n : {1, 2, 3}) QTest::addRow("%dx", n) << n;
+    }
     void swatchFramedInLightGrey() {
-        App::get().CoulFondFctrl = QColor(0, 0, 128);
+        QFETCH(int, scale);
+        const QColor fill(0, 0, 128), frame(224, 224, 224);
+        App::get().CoulFondFctrl = fill;
         WinPrefs& d = openPrefs();
-        const QImage s = grabbed(d.CanvSelColFdFctrl());
-        const QColor frame(224, 224, 224);
-        for (int x = 0; x < s.width(); ++x) {
-            QCOMPARE(s.pixelColor(x, 0), frame);
-            QCOMPARE(s.pixelColor(x, s.height() - 1), frame);
-        }
-        for (int y = 0; y < s.height(); ++y) {
-            QCOMPARE(s.pixelColor(0, y), frame);
-            QCOMPARE(s.pixelColor(s.width() - 1, y), frame);
-        }
-        QCOMPARE(s.pixelColor(5, 5), QColor(0, 0, 128));
+        QWidget* swatch = d.CanvSelColFdFctrl();
+        // Painted as a screen of that scale paints it.
+        QImage s(swatch->size() * scale, QImage::Format_ARGB32);
+        s.setDevicePixelRatio(scale);
+        s.fill(Qt::transparent);
+        swatch->render(&s);
+        const int w = s.width(), h = s.height();
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int fromEdge = std::min({x, y, w - 1 - x, h - 1 - y});
+                const QColor expected = fromEdge < scale ? frame : fill;
+                if (s.pixelColor(x, y) != expected)
+                    QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) of %3 x %4 is %5, not %6")
+                                         .arg(x).arg(y).arg(w).arg(h)
+                                         .arg(s.pixelColor(x, y).name(), expected.name())));
+            }
         // The swatch lets the clicks reach the button below.
-        QVERIFY(d.CanvSelColFdFctrl()->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QVERIFY(swatch->testAttribute(Qt::WA_TransparentForMouseEvents));
     }
 
     void hostPlacement_data() {

@@ -65,8 +65,13 @@ private slots:
         QFile f(entry);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(f.readAll());
+        const QStringList lines = text.split('\n');
         for (const char* line : {"Exec=brixolan %f", "MimeType=application/x-brixolan;", "Icon=org.brixolan.Brixolan"})
-            QVERIFY2(text.split('\n').contains(QLatin1String(line)), line);
+            QVERIFY2(lines.contains(QLatin1String(line)), line);
+        // On X11 the desktop matches the window to this entry by its WM_CLASS
+        // class, which Qt takes from the application name.
+        QVERIFY(!QCoreApplication::applicationName().isEmpty());
+        QVERIFY2(lines.contains("StartupWMClass=" + QCoreApplication::applicationName()), qPrintable(text));
     }
 
     void documentType() {

@@ -3,18 +3,34 @@
 // after start-up (command line, drop), and the key pegs a 4-hole row lays out.
 
 #include "../commands/CommandFixture.h"
+#include "FileSizeLimit.h"
 #include "TestMain.h"
 #include "files/FnctsFiles.h"
 #include "files/PrefsText.h"
 #include "files/SavedGames.h"
 #include "util/Localisation.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDropEvent>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
+
+#include <fcntl.h>
+#include <functional>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace brixolan;
 using brixolan::test::FakePlatform;
@@ -32,6 +48,33 @@ void writeAll(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
+// The item at `path` as it stands, without following a link: kind and content.
+QString describe(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isSymLink()) return QStringLiteral("link to ") + info.symLinkTarget();
+    if (info.isDir()) return QStringLiteral("folder");
+    if (info.isFile()) return QStringLiteral("file ") + QString::fromUtf8(readAll(path));
+    return info.exists() ? QStringLiteral("special") : QStringLiteral("none");
+}
+
+QStringList entriesOf(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// chattr +i / -i; false where the file system or the user cannot.
+bool setImmutable(const QString& path, bool on) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (ok) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return ok;
+}
+
 int pegsOnBoard(const WinMain& wm) {
     int n = 0;
     for (const DragPicPtr& p : wm.CanvPlateau()->mPics) n += p->id == IdFiche;
@@ -41,6 +84,76 @@ int pegsOnBoard(const WinMain& wm) {
 bool idleAfterOpenPending(WinMain& wm) { return wm.ThrNo == 13 && wm.TimerDoEv()->isActive(); }
 bool shakePending(WinMain& wm) { return wm.ThrNo == 7 && wm.TimerDoEv()->isActive(); }
 
+
+// Answers the real dialogs of one save as a user would: types a name in
+// Qt's save dialog and presses its Save button, then answers each box that
+// asks whether to replace a file, in turn. Records each such box as "qt" or
+// "ours" followed by the name it asks about (the longest of `names` that its
+// text holds).
+class SaveDialogUser : public QObject {
+public:
+    QString typed;
+    QStringList names;
+    QList<bool> replies; // true: replace
+    QStringList asked;
+    QStringList unexpected;
+
+    void start() { QTimer::singleShot(0, this, &SaveDialogUser::look); }
+
+private:
+    QList<QPointer<QWidget>> m_handled;
+    int m_looks = 0;
+
+    QString nameIn(const QString& text) const {
+        QString best;
+        for (const QString& n : names)
+            if (text.contains(n) && n.size() > best.size()) best = n;
+        return best;
+    }
+
+    void look() {
+        // Scheduled first: the answers below run the next dialogs' loops.
+        QTimer::singleShot(5, this, &SaveDialogUser::look);
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) return;
+        if (++m_looks > 2000) { // a dialog nobody answers: the test fails, it does not hang
+            if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+            return;
+        }
+        if (m_handled.contains(w)) return;
+        m_handled.append(w);
+        if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+            if (!edit || !buttons || !buttons->button(QDialogButtonBox::Save)) {
+                unexpected << QStringLiteral("file dialog without its name field");
+                dialog->reject();
+                return;
+            }
+            edit->setText(typed);
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
+        } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            const bool ours = box->text().startsWith(Fncts::FracTexte(Localisation::Txt_FichExiste(), 1));
+            asked << (ours ? QStringLiteral("ours ") : QStringLiteral("qt ")) + nameIn(box->text());
+            const bool replace = !replies.isEmpty() && replies.takeFirst();
+            QAbstractButton* button = nullptr;
+            if (ours) {
+                const QString caption = replace ? Localisation::Btn_Remplacer() : Localisation::Btn_Annuler();
+                for (QAbstractButton* b : box->buttons())
+                    if (b->text() == caption) button = b;
+            } else {
+                button = box->button(replace ? QMessageBox::Yes : QMessageBox::No);
+            }
+            if (button)
+                QTest::mouseClick(button, Qt::LeftButton);
+            else
+                box->reject();
+        } else {
+            unexpected << QString::fromLatin1(w->metaObject()->className());
+            w->close();
+        }
+    }
+};
 } // namespace
 
 class TestSavedGames : public QObject {
@@ -164,15 +277,120 @@ private slots:
         QVERIFY(!QFileInfo::exists(path("typed name")));
     }
 
+    // A native dialog gives back the name as typed: when the completed name
+    // exists, the program asks; "Annuler", or the box closed, is a cancelled
+    // dialog, also for the unsaved-game question.
+    void completedNameAsksFirst_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("throughQuestion");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("Remplacer") << int(Fncts::RepAction) << false << true;
+        QTest::newRow("Annuler") << int(Fncts::RepCancel) << false << false;
+        QTest::newRow("box closed") << int(Fncts::RepNone) << false << false;
+        QTest::newRow("Annuler, from the unsaved-game question") << int(Fncts::RepCancel) << true << false;
+    }
+    void completedNameAsksFirst() {
+        QFETCH(int, answer);
+        QFETCH(bool, throughQuestion);
+        QFETCH(bool, replaced);
+        const QString file = path("my.game.brixolan");
+        writeAll(file, "the old game");
+        playTwoRows();
+        fp.files.saveAnswers = {path("my.game")};
+        if (throughQuestion) {
+            fp.boxes.answers = {Fncts::RepAction, answer}; // "Enregistrer", then ours
+            QCOMPARE(App::get().DiagSiPartEnCours(true), !replaced);
+        } else {
+            fp.boxes.answers = {answer};
+            QVERIFY(App::get()._FichierEnregistrerPartie_Action());
+        }
+        QCOMPARE(fp.files.requests.last().suffix, QStringLiteral(".brixolan"));
+        QCOMPARE(fp.boxes.requests.size(), throughQuestion ? 2 : 1);
+        const DialogBoxRequest asked = fp.boxes.requests.last();
+        QCOMPARE(asked.message, QStringLiteral("Le fichier \u201Cmy.game.brixolan\u201D existe d\u00E9j\u00E0. "
+                                               "Voulez-vous le remplacer ?"));
+        QCOMPARE(asked.actionCaption, Localisation::Btn_Remplacer());
+        QCOMPARE(asked.cancelCaption, Localisation::Btn_Annuler());
+        QVERIFY(asked.alternateCaption.isEmpty());
+        QCOMPARE(asked.icon, int(Fncts::DiagCaution));
+        QCOMPARE(fp.beeper.count, throughQuestion ? 2 : 1);
+        QCOMPARE(readAll(file).startsWith("Date Launch :@: "), replaced);
+        QCOMPARE(App::get().FichPartie, replaced ? file : QString());
+        QCOMPARE(wm->DebCoup, replaced ? wm->NoCoup : qint16(0));
+        QVERIFY(!QFileInfo::exists(path("my.game")));
+        QVERIFY(Fncts::DrapMenu);
+    }
+
+    // Qt's own dialog: it completes a bare name and asks about it itself; the
+    // program asks about a name it completed (Qt leaves a dotted name as
+    // typed); no file is asked about twice.
+    void completedNameWithQtsDialog_data() {
+        QTest::addColumn<QStringList>("existing");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QList<bool>>("replies");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<QString>("saved"); // empty: nothing saved
+        QTest::newRow("bare name, Qt asks")
+            << QStringList{"game1.brixolan"} << "game1" << QList<bool>{true} << QStringList{"qt game1.brixolan"}
+            << "game1.brixolan";
+        QTest::newRow("dotted name, we ask, replace")
+            << QStringList{"my.game.brixolan"} << "my.game" << QList<bool>{true}
+            << QStringList{"ours my.game.brixolan"} << "my.game.brixolan";
+        QTest::newRow("dotted name, we ask, keep")
+            << QStringList{"my.game.brixolan"} << "my.game" << QList<bool>{false}
+            << QStringList{"ours my.game.brixolan"} << "";
+        QTest::newRow("both names exist, each asked once")
+            << QStringList{"my.game", "my.game.brixolan"} << "my.game" << QList<bool>{true, true}
+            << QStringList{"qt my.game", "ours my.game.brixolan"} << "my.game.brixolan";
+        QTest::newRow("whole name, Qt asks alone")
+            << QStringList{"game1.brixolan"} << "game1.brixolan" << QList<bool>{true}
+            << QStringList{"qt game1.brixolan"} << "game1.brixolan";
+    }
+    void completedNameWithQtsDialog() {
+        QFETCH(QStringList, existing);
+        QFETCH(QString, typed);
+        QFETCH(QList<bool>, replies);
+        QFETCH(QStringList, asked);
+        QFETCH(QString, saved);
+        for (const QString& name : existing) writeAll(path(name), "old");
+        App::get().FichPartie = path("before.brixolan"); // the dialog opens in the test's folder
+        playTwoRows();
+        Platform::install(static_cast<IFileDialogs*>(nullptr));
+        Platform::install(static_cast<IMessageBoxes*>(nullptr));
+        const auto fakesBack = qScopeGuard([this] {
+            Platform::install(&fp.files);
+            Platform::install(&fp.boxes);
+        });
+        SaveDialogUser user;
+        user.typed = typed;
+        user.names = existing;
+        user.replies = replies;
+        user.start();
+        QVERIFY(App::get()._FichierEnregistrerPartie_Action());
+        QVERIFY2(user.unexpected.isEmpty(), qPrintable(user.unexpected.join(", ")));
+        QCOMPARE(user.asked, asked);
+        for (const QString& name : existing)
+            QCOMPARE(readAll(path(name)).startsWith("Date Launch :@: "), name == saved);
+        QCOMPARE(App::get().FichPartie, saved.isEmpty() ? path("before.brixolan") : path(saved));
+        QCOMPARE(wm->DebCoup, saved.isEmpty() ? qint16(0) : wm->NoCoup);
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden).size(), existing.size());
+    }
+
+    // A full disk: the write stops short (EFBIG past the limit, as ENOSPC
+    // would), and the old game stays byte for byte, with nothing beside it.
     void failedSaveKeepsTheOldGame() {
-        // A name so long that no temporary file can be made beside it: the
-        // write fails before the old file is touched (also for root).
-        const QString file = path(QString(240, QLatin1Char('g')) + QStringLiteral(".brixolan"));
+        const QString file = path("old.brixolan");
         writeAll(file, "the old game");
         App::get().FichPartie = path("before.brixolan");
         playTwoRows();
-        saveTo(file);
+        {
+            test::FileSizeLimit full(100);
+            QVERIFY(full.active());
+            saveTo(file);
+        }
         QCOMPARE(readAll(file), QByteArray("the old game"));
+        QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("old.brixolan")});
         QCOMPARE(fp.beeper.count, 1);
         QCOMPARE(fp.boxes.lastText(), Localisation::Txt_ErreurEcritFich());
         QCOMPARE(App::get().FichPartie, path("before.brixolan"));
@@ -191,6 +409,97 @@ private slots:
         QCOMPARE(readAll(folder + "/inside/keep.txt"), QByteArray("keep"));
         QVERIFY(App::get().FichPartie.isEmpty());
         QCOMPARE(wm->DebCoup, qint16(0));
+    }
+
+    // Where the file cannot be replaced nothing is written, nothing is left
+    // beside it, and the item stays as it was: "Remplacement impossible !"
+    // when an item stays in the way, the write error when there was none.
+    // A pipe or a folder, also behind a link, is never replaced.
+    void replacementImpossible_data() {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("message");
+        const QString impossible = Localisation::Txt_Rempl_Imposs();
+        QTest::newRow("read-only folder, a game there") << "read-only folder" << impossible;
+        QTest::newRow("read-only folder, no game") << "read-only empty folder" << Localisation::Txt_ErreurEcritFich();
+        QTest::newRow("immutable game") << "immutable" << impossible;
+        QTest::newRow("pipe") << "pipe" << impossible;
+        QTest::newRow("link to a pipe") << "link to a pipe" << impossible;
+        QTest::newRow("link to a folder") << "link to a folder" << impossible;
+    }
+    void replacementImpossible() {
+        QFETCH(QString, setup);
+        QFETCH(QString, message);
+        const QString file = path("game.brixolan");
+        std::function<void()> undo = [] {};
+        if (setup.startsWith(QLatin1String("read-only"))) {
+            if (::geteuid() == 0) QSKIP("root writes in a read-only folder");
+            if (setup == QLatin1String("read-only folder")) writeAll(file, "the old game");
+            const QFileDevice::Permissions all = QFile::permissions(dir->path());
+            QVERIFY(QFile::setPermissions(dir->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            undo = [this, all] { QFile::setPermissions(dir->path(), all); };
+        } else if (setup == QLatin1String("immutable")) {
+            writeAll(file, "the old game");
+            if (!setImmutable(file, true)) QSKIP("no immutable files here (root and a file system that has them)");
+            undo = [file] { setImmutable(file, false); };
+        } else if (setup == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0644), 0);
+        } else if (setup == QLatin1String("link to a pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path("pipe")).constData(), 0644), 0);
+            QVERIFY(QFile::link(path("pipe"), file));
+        } else {
+            QVERIFY(QDir().mkpath(path("folder")));
+            QVERIFY(QFile::link(path("folder"), file));
+        }
+        const auto undoAtEnd = qScopeGuard([&undo] { undo(); });
+        const QString itemBefore = describe(file);
+        const QStringList before = entriesOf(dir->path());
+        App::get().FichPartie = path("before.brixolan");
+        playTwoRows();
+        saveTo(file);
+        QCOMPARE(fp.beeper.count, 1);
+        QCOMPARE(fp.boxes.requests.size(), 1);
+        QCOMPARE(fp.boxes.lastText(), message);
+        QCOMPARE(fp.boxes.requests.last().icon, int(Fncts::DiagCaution));
+        QCOMPARE(describe(file), itemBefore);
+        QCOMPARE(entriesOf(dir->path()), before);
+        QCOMPARE(App::get().FichPartie, path("before.brixolan"));
+        QCOMPARE(wm->DebCoup, qint16(0));
+    }
+
+    // A read-only game in a writable folder is replaced (and stays read-only);
+    // a link is replaced itself, never followed, so its target is untouched.
+    void replacedWhereTheFolderAllows_data() {
+        QTest::addColumn<QString>("setup");
+        QTest::newRow("read-only game") << "read-only";
+        QTest::newRow("link to a game") << "link";
+        QTest::newRow("link to nothing") << "dangling link";
+    }
+    void replacedWhereTheFolderAllows() {
+        QFETCH(QString, setup);
+        const QString file = path("game.brixolan");
+        const QString target = path("elsewhere.brixolan");
+        if (setup == QLatin1String("read-only")) {
+            if (::geteuid() == 0) QSKIP("root writes in a read-only file");
+            writeAll(file, "the old game");
+            QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        } else {
+            if (setup == QLatin1String("link")) writeAll(target, "the old game");
+            QVERIFY(QFile::link(target, file));
+        }
+        const QFileDevice::Permissions permissions = QFile::permissions(file);
+        const QStringList before = entriesOf(dir->path());
+        playTwoRows();
+        saveTo(file);
+        QCOMPARE(fp.beeper.count, 0);
+        QVERIFY(fp.boxes.requests.isEmpty());
+        QVERIFY(!QFileInfo(file).isSymLink());
+        QVERIFY(readAll(file).startsWith("Date Launch :@: "));
+        QCOMPARE(entriesOf(dir->path()), before);
+        QCOMPARE(App::get().FichPartie, file);
+        QCOMPARE(wm->DebCoup, wm->NoCoup);
+        if (setup == QLatin1String("read-only")) QCOMPARE(QFile::permissions(file), permissions);
+        if (setup == QLatin1String("link")) QCOMPARE(readAll(target), QByteArray("the old game"));
+        if (setup == QLatin1String("dangling link")) QVERIFY(!QFileInfo::exists(target));
     }
 
     // ---- the unsaved-game question -------------------------------------------

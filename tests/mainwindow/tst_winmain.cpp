@@ -13,12 +13,16 @@
 #include "pieces/Catalogue.h"
 #include "util/Fncts.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QPushButton>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
 
 using namespace brixolan;
 using brixolan::test::FakePlatform;
@@ -52,6 +56,26 @@ public:
 };
 
 QString prefsPath() { return QDir(Fncts::DossierPref).filePath(QLatin1String(kPrefsFileName)); }
+
+// WCAG contrast ratio of two colours, 1 to 21.
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A desktop palette from its window and text colours; Qt derives the shades.
+QPalette desktopPalette(const QColor& window, const QColor& text) {
+    QPalette pal(window, window); // button and window
+    pal.setColor(QPalette::WindowText, text);
+    pal.setColor(QPalette::ButtonText, text);
+    pal.setColor(QPalette::Text, text);
+    pal.setColor(QPalette::Base, window);
+    return pal;
+}
 
 } // namespace
 
@@ -153,6 +177,50 @@ private slots:
         auto* win = new WinMain();
         win->MoveContentTo(QPoint(300, 200));
         QCOMPARE(win->ContentPos(), QPoint(300, 200));
+    }
+
+    // The menu bar follows the desktop's palette, light or dark, also when
+    // the palette changes while the window is open.
+    void menuBarReadable_data() {
+        QTest::addColumn<QColor>("window");
+        QTest::addColumn<QColor>("text");
+        QTest::newRow("light") << QColor(239, 240, 241) << QColor(35, 38, 39);
+        QTest::newRow("dark") << QColor(49, 54, 59) << QColor(252, 252, 252);
+    }
+    void menuBarReadable() {
+        QFETCH(QColor, window);
+        QFETCH(QColor, text);
+        WinMain& win = openWindow();
+        const QPalette saved = QApplication::palette();
+        const auto restore = qScopeGuard([&] {
+            QApplication::setPalette(saved);
+            QCoreApplication::processEvents();
+        });
+        QApplication::setPalette(desktopPalette(window, text));
+        // The change reaches the widgets as posted events.
+        QCoreApplication::processEvents();
+        QMenuBar* bar = win.menuBar();
+        QCOMPARE(bar, App::get().Menubar1());
+        const QImage shot = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shot.size(), bar->size());
+        QCOMPARE(bar->actions().size(), 4);
+        for (QAction* title : bar->actions()) {
+            // The style's bottom line runs under the titles: not text.
+            const QRect area = bar->actionGeometry(title) & QRect(0, 0, shot.width(), shot.height() - 1);
+            QVERIFY(!area.isEmpty());
+            QHash<QRgb, int> counts;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x) ++counts[shot.pixel(x, y)];
+            QRgb background = 0;
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+                if (it.value() > counts.value(background)) background = it.key();
+            double best = 1;
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+                best = std::max(best, contrast(QColor(it.key()), QColor(background)));
+            QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("\"%1\" on %2: contrast %3")
+                                                 .arg(title->text(), QColor(background).name())
+                                                 .arg(best)));
+        }
     }
 
     // ---- opening ----------------------------------------------------------

@@ -278,14 +278,16 @@ private slots:
         QFile::remove(prefs);
         Board b;
         b.lay(4, 0);
-        b.putInRow(2, 5);
+        // A colour in play, so that the game written reads back complete.
+        const qint8 colour = wm->CoulPions[0];
+        b.putInRow(2, colour);
         b.press(hole(2));
         b.drag(at(230, 300)); // over the supply
         QVERIFY(App::get().OpEnCours);
         QVERIFY(!wm->close()); // written, quitting through the timer
         QVERIFY(QFile::exists(prefs));
         QVERIFY(!App::get().OpEnCours);
-        QCOMPARE(wm->Essai[2][0], qint8(5));
+        QCOMPARE(wm->Essai[2][0], colour);
 
         // The next launch finds the same row and a sound supply.
         delete wm;
@@ -295,7 +297,7 @@ private slots:
         App::get().Event_Opening();
         wm = &WinMain::get();
         QCOMPARE(wm->ThrPd1, true);
-        QCOMPARE(wm->Essai[2][0], qint8(5));
+        QCOMPARE(wm->Essai[2][0], colour);
         QCOMPARE(fp.beeper.count, 0);
         QVERIFY(fp.boxes.plainTexts.isEmpty());
         QVERIFY(fp.boxes.requests.isEmpty());

@@ -227,6 +227,27 @@ private slots:
         QVERIFY(Pictures::PionLettr_B().isNull());
     }
 
+    // The reader guesses no other name: "CheckMark.png.png" is not "CheckMark.png".
+    void noOtherFileStandsIn() {
+        QTemporaryDir tmp;
+        Catalogue::setResourceDirForTests(tmp.path());
+        for (const QString& suffix : {QString(".png"), QString("@2x.png"), QString("@3x.png")})
+            QVERIFY(QFile::copy(QDir(m_dir).filePath("CheckMark" + suffix),
+                                tmp.filePath("CheckMark" + suffix + ".png")));
+        QVERIFY(Pictures::CheckMark().isNull());
+        // Nor when a file goes between the reading of its size and of its pixels.
+        QVERIFY(copyPictureFiles(m_dir, tmp.path(), "CheckMark"));
+        const Picture& loaded = Pictures::CheckMark();
+        QCOMPARE(loaded.representationCount(), 3);
+        QVERIFY(!loaded.isMade(1));
+        QVERIFY(QFile::remove(tmp.filePath("CheckMark@2x.png")));
+        const QImage rep = loaded.representation(1);
+        QCOMPARE(rep.size(), readPng(tmp.filePath("CheckMark@2x.png.png")).size());
+        for (int y = 0; y < rep.height(); ++y)
+            for (int x = 0; x < rep.width(); ++x)
+                if (rep.pixelColor(x, y).alpha() != 0) QFAIL("the 2x pixels came from another file");
+    }
+
     void unreadablePictureIsEmpty() {
         QTemporaryDir tmp;
         Catalogue::setResourceDirForTests(tmp.path());

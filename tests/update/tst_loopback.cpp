@@ -1,7 +1,8 @@
 // The update check end to end against servers this test starts on 127.0.0.1:
 // plain HTTP answers, an HTTPS server whose certificate does not verify, a
-// redirect to another origin, a server that never answers, and the menu
-// command while the quiet check of start-up is still pending.
+// redirect to another origin, a server that never answers or answers too
+// slowly or too much, and the menu command while the quiet check of start-up
+// is still pending.
 
 #include "../commands/CommandFixture.h"
 #include "TestMain.h"
@@ -12,6 +13,7 @@
 
 #include <QNetworkProxy>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QProcess>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -39,7 +41,8 @@ QByteArray httpResponse(int status, const QByteArray& body, const QByteArray& ex
 
 // A small HTTP server on 127.0.0.1 (over TLS when given a configuration).
 // `respond` answers a request path with the whole response; an empty answer
-// keeps the connection open without a word.
+// keeps the connection open without a word (the socket goes to `held`).
+// `serve`, when set, takes the socket instead, to answer at its own pace.
 class LocalServer : public QObject {
 public:
     explicit LocalServer(const QSslConfiguration* tls = nullptr) {
@@ -60,8 +63,22 @@ public:
     }
     bool listening() const { return m_server->isListening(); }
 
+    quint16 port() const { return m_server->serverPort(); }
+
+    // Answers the requests kept waiting, on the connections still open.
+    void answerHeld(const QByteArray& answer) {
+        for (QTcpSocket* socket : std::as_const(held)) {
+            if (!socket || socket->state() != QAbstractSocket::ConnectedState) continue;
+            socket->write(answer);
+            socket->disconnectFromHost();
+        }
+    }
+
     std::function<QByteArray(const QByteArray& path)> respond;
+    std::function<void(QTcpSocket* socket)> serve;
     QList<QByteArray> paths;
+    QList<QByteArray> heads; // each request's line and headers
+    QList<QPointer<QTcpSocket>> held;
     int handshakes = 0;
 
 private:
@@ -74,10 +91,15 @@ private:
                 buffer->append(socket->readAll());
                 if (!buffer->contains("\r\n\r\n")) return;
                 const QByteArray path = buffer->left(buffer->indexOf("\r\n")).split(' ').value(1);
+                heads.append(buffer->left(buffer->indexOf("\r\n\r\n")));
                 buffer->clear();
                 paths.append(path);
+                if (serve) return serve(socket);
                 const QByteArray answer = respond ? respond(path) : QByteArray();
-                if (answer.isEmpty()) return;
+                if (answer.isEmpty()) {
+                    held.append(socket);
+                    return;
+                }
                 socket->write(answer);
                 socket->disconnectFromHost();
             });
@@ -87,9 +109,27 @@ private:
     QTcpServer* m_server = nullptr;
 };
 
-QByteArray versionText(const QString& version) {
-    return "Release Notes\nhttps://127.0.0.1/brixolan/\nv." + version.toUtf8() + "\n-- Faster -- Safer\n";
+// Line 2, the release page, lies on the server's own host and port.
+QByteArray versionText(const LocalServer& server, const QString& version) {
+    return "Release Notes\nhttps://127.0.0.1:" + QByteArray::number(server.port()) + "/brixolan/\nv." +
+           version.toUtf8() + "\n-- Faster -- Safer\n";
 }
+
+constexpr int kMaxReplyBytes = 64 * 1024;
+
+// A version text naming a newer version, filled up with note lines to
+// exactly `size` bytes.
+QByteArray versionTextOfSize(const LocalServer& server, int size) {
+    QByteArray text = versionText(server, QStringLiteral("9.9.9"));
+    const QByteArray line = QByteArray(79, 'n') + '\n';
+    while (text.size() + line.size() <= size)
+        text += line;
+    text += QByteArray(size - text.size(), 'n');
+    return text;
+}
+
+// Response headers without a length: the body ends when the server closes.
+const QByteArray kOpenEndedHead = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n";
 
 } // namespace
 
@@ -128,26 +168,31 @@ private slots:
 
     // clang-format off
     void plainHttpAnswers_data() {
-        QTest::addColumn<QByteArray>("response");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("version"); // empty: a 404 page
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("icon");
-        QTest::newRow("up to date") << httpResponse(200, versionText("1.6.9"))
+        QTest::newRow("up to date") << 200 << "1.6.9"
                                     << QString::fromUtf16(u"Cette version est à jour.\n \nv.1.6.9") << 0;
         QTest::newRow("newer version")
-            << httpResponse(200, versionText("1.7.0"))
+            << 200 << "1.7.0"
             << QString::fromUtf16(u"Une nouvelle mise à jour est disponible.\n \nv.1.7.0\n• Faster\n• Safer") << 0;
         // A 404 page is text like any other, and not a version text.
         QTest::newRow("404 page is unreadable")
-            << httpResponse(404, "<html><body>Not Found</body></html>")
+            << 404 << ""
             << QString::fromUtf16(u"Impossible de vérifier les mises à jour pour le moment, veuillez vérifier "
                                   u"votre connexion internet ou réessayer plus tard.")
             << 1;
     }
     // clang-format on
     void plainHttpAnswers() {
-        QFETCH(QByteArray, response);
+        QFETCH(int, status);
+        QFETCH(QString, version);
         LocalServer server;
         QVERIFY(server.listening());
+        const QByteArray response =
+            httpResponse(status, version.isEmpty() ? QByteArray("<html><body>Not Found</body></html>")
+                                                   : versionText(server, version));
         server.respond = [&](const QByteArray&) { return response; };
         UpdateCheck::SetEndpointForTests(server.base(), 5000);
         WinMain* win = idleWindow();
@@ -190,7 +235,9 @@ private slots:
         // The name matches and the certificate is well formed: only trust is missing.
         LocalServer server(&tls);
         QVERIFY(server.listening());
-        server.respond = [](const QByteArray&) { return httpResponse(200, versionText("1.7.0")); };
+        server.respond = [&server](const QByteArray&) {
+            return httpResponse(200, versionText(server, "1.7.0"));
+        };
         UpdateCheck::SetEndpointForTests(server.base(QStringLiteral("https")), 5000);
         WinMain* win = idleWindow();
 
@@ -207,7 +254,9 @@ private slots:
 
     void redirectToAnotherOriginIsRefused() {
         LocalServer other;
-        other.respond = [](const QByteArray&) { return httpResponse(200, versionText("1.6.9")); };
+        other.respond = [&other](const QByteArray&) {
+            return httpResponse(200, versionText(other, "1.6.9"));
+        };
         LocalServer server;
         server.respond = [&](const QByteArray&) {
             return httpResponse(302, "",
@@ -228,8 +277,8 @@ private slots:
 
     void redirectOnTheSameOriginIsFollowed() {
         LocalServer server;
-        server.respond = [](const QByteArray& path) {
-            if (path == "/moved.txt") return httpResponse(200, versionText("1.6.9"));
+        server.respond = [&server](const QByteArray& path) {
+            if (path == "/moved.txt") return httpResponse(200, versionText(server, "1.6.9"));
             return httpResponse(301, "", "Location: /moved.txt\r\n");
         };
         UpdateCheck::SetEndpointForTests(server.base(), 5000);
@@ -274,13 +323,121 @@ private slots:
         QVERIFY(fp.boxes.requests.first().message.contains(QStringLiteral("Server Error ")));
     }
 
-    // Start-up sends the quiet check and goes on; the player then asks from
-    // the menu before the server has answered the first request.
-    void menuCheckDuringPendingAutomaticOne() {
+    // The time limit runs from sending to the last byte: a server that drips
+    // its answer, one byte at a time and never silent for long, is cut there.
+    void drippingServerIsCutAtTheTimeLimit() {
         LocalServer server;
-        int asked = 0;
+        const QByteArray body = versionText(server, "1.6.9");
+        server.serve = [&body](QTcpSocket* socket) {
+            socket->write(httpResponse(200, body).chopped(body.size()));
+            auto* drip = new QTimer(socket);
+            QObject::connect(drip, &QTimer::timeout, socket, [socket, drip, &body, sent = 0]() mutable {
+                socket->write(body.mid(sent++, 1));
+                if (sent < body.size()) return;
+                drip->stop();
+                socket->disconnectFromHost();
+            });
+            drip->start(30);
+        };
+        UpdateCheck::SetEndpointForTests(server.base(), 300);
+        WinMain* win = idleWindow();
+
+        win->SendUpdateRequest();
+        QTRY_COMPARE_WITH_TIMEOUT(fp.boxes.requests.size(), 1, kWaitMs);
+        const QString explanation =
+            QStringLiteral("Server Error ") + QString::number(QNetworkReply::OperationCanceledError);
+        QVERIFY2(fp.boxes.requests.first().message.contains(explanation),
+                 qPrintable(fp.boxes.requests.first().message));
+    }
+
+    // More than 64 KiB is cut as soon as it is read, however the server
+    // frames it. The request asks for the text as it is, so a server cannot
+    // slip a small compressed reply past the limit.
+    void oversizedReplyIsAServerError_data() {
+        QTest::addColumn<QString>("framing");
+        QTest::newRow("with its length") << "length";
+        QTest::newRow("without a length") << "close";
+        QTest::newRow("kept open after the excess") << "open";
+        QTest::newRow("deflated against the request") << "deflate";
+    }
+    void oversizedReplyIsAServerError() {
+        QFETCH(QString, framing);
+        LocalServer server;
+        QByteArray response;
+        if (framing == "length") {
+            response = httpResponse(200, versionTextOfSize(server, kMaxReplyBytes + 1));
+        } else if (framing == "close") {
+            response = kOpenEndedHead + versionTextOfSize(server, kMaxReplyBytes + 1);
+        } else if (framing == "deflate") {
+            // 2 MB of text in a few KB.
+            const QByteArray zlib = qCompress(versionTextOfSize(server, 2 * 1024 * 1024)).mid(4);
+            response = httpResponse(200, zlib, "Content-Encoding: deflate\r\n");
+        }
+        if (framing == "open") {
+            server.serve = [&server](QTcpSocket* socket) {
+                socket->write(kOpenEndedHead + versionTextOfSize(server, kMaxReplyBytes + 1));
+            };
+        } else {
+            server.respond = [&response](const QByteArray&) { return response; };
+        }
+        // Far beyond the test's patience: only the size may end the transfer.
+        UpdateCheck::SetEndpointForTests(server.base(), 60000);
+        WinMain* win = idleWindow();
+
+        win->SendUpdateRequest();
+        QTRY_COMPARE_WITH_TIMEOUT(fp.boxes.requests.size(), 1, kWaitMs);
+        QVERIFY2(server.heads.first().toLower().contains("\r\naccept-encoding: identity"),
+                 server.heads.first().constData());
+        const DialogBoxRequest& box = fp.boxes.requests.first();
+        QCOMPARE(box.icon, 1);
+        QVERIFY2(box.message.startsWith(QString::fromUtf16(u"Impossible de vérifier")),
+                 qPrintable(box.message));
+        if (framing != "deflate") {
+            const QString explanation =
+                QStringLiteral("Server Error %1 ").arg(QNetworkReply::OperationCanceledError);
+            QVERIFY2(box.message.contains(explanation), qPrintable(box.message));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(pendingReplies(win) == 0 && Fncts::DrapMenu, kWaitMs);
+    }
+
+    // Exactly 64 KiB is still a reply; its notes are shown cut to 20 lines.
+    void replyAtTheLimitShowsItsNotesCut() {
+        LocalServer server;
+        const QByteArray body = versionTextOfSize(server, kMaxReplyBytes);
+        QCOMPARE(body.size(), kMaxReplyBytes);
+        server.respond = [&body](const QByteArray&) { return httpResponse(200, body); };
+        UpdateCheck::SetEndpointForTests(server.base(), 5000);
+        idleWindow();
+        fp.boxes.answers = {2}; // "Fermer"
+
+        App::get().Event_MenuBarSelected();
+        QVERIFY(App::get()._AppleVMaJ_Action());
+        QTRY_COMPARE_WITH_TIMEOUT(fp.boxes.requests.size(), 1, kWaitMs);
+        const QString message = fp.boxes.requests.first().message;
+        QVERIFY2(message.startsWith(QString::fromUtf16(
+                     u"Une nouvelle mise à jour est disponible.\n \nv.9.9.9\n• Faster\n• Safer\nnnnn")),
+                 qPrintable(message.left(200)));
+        // The message, a blank line, the version line, then 20 lines of notes.
+        QCOMPARE(message.split(QLatin1Char('\n')).size(), 3 + 20);
+        QVERIFY(message.endsWith(QChar(0x2026)));
+    }
+
+    // Start-up sends the quiet check and goes on; the player then asks from
+    // the menu. The menu's own reply is reported, and the quiet one, whether
+    // it comes after the menu's or had come and was not read yet, adds no box.
+    void menuCheckDropsPendingQuietOne_data() {
+        QTest::addColumn<bool>("quietStored");
+        QTest::newRow("quiet reply comes after the menu's") << false;
+        QTest::newRow("quiet reply stored, not yet read") << true;
+    }
+    void menuCheckDropsPendingQuietOne() {
+        QFETCH(bool, quietStored);
+        LocalServer server;
+        const QByteArray upToDate = httpResponse(200, versionText(server, "1.6.9"));
         server.respond = [&](const QByteArray&) {
-            return ++asked == 1 ? QByteArray() : httpResponse(200, versionText("1.6.9"));
+            // The quiet request waits, or, when its reply is to be stored at
+            // once, the menu's does, so that it cannot replace that text.
+            return server.paths.size() == (quietStored ? 2 : 1) ? QByteArray() : upToDate;
         };
         UpdateCheck::SetEndpointForTests(server.base(), 5000);
         App& app = App::get();
@@ -289,15 +446,29 @@ private slots:
         app.AutoCheckUpdt = true;
         app.DateDerLaunch = app.DateDuJour.addDays(-1);
         win.ThrPd1 = true; // a complete game was read: no about box
+        // A piece carried on the board keeps the reader waiting.
+        app.OpEnCours = quietStored;
         win.TimerDoEv_Action();
         QVERIFY(Fncts::AinitProg); // start-up did not wait for the answer
         QVERIFY(!Fncts::AlertVerAjour);
         QTRY_COMPARE_WITH_TIMEOUT(server.paths.size(), 1, kWaitMs);
+        if (quietStored) {
+            QTRY_VERIFY_WITH_TIMEOUT(!Fncts::TexteVerMaJ.isEmpty() && pendingReplies(&win) == 0, kWaitMs);
+            app.OpEnCours = false;
+        }
 
         app.Event_MenuBarSelected();
         QVERIFY(app.MenuItemChosen(AppleVMaJ()));
-        QTRY_COMPARE_WITH_TIMEOUT(fp.boxes.requests.size(), 1, kWaitMs);
-        QCOMPARE(server.paths.size(), 2);
+        if (quietStored)
+            QTRY_VERIFY_WITH_TIMEOUT(!win.TimerVerMaJ()->isActive(), kWaitMs); // the stored text is settled
+        else
+            QTRY_COMPARE_WITH_TIMEOUT(fp.boxes.requests.size(), 1, kWaitMs); // the menu's reply came first
+        QTRY_COMPARE_WITH_TIMEOUT(server.paths.size(), 2, kWaitMs);
+        server.answerHeld(upToDate);
+        QTRY_VERIFY_WITH_TIMEOUT(pendingReplies(&win) == 0 && Fncts::TexteVerMaJ.isEmpty() &&
+                                     !win.TimerVerMaJ()->isActive() && Fncts::DrapMenu,
+                                 kWaitMs);
+        QCOMPARE(fp.boxes.requests.size(), 1);
         QCOMPARE(fp.boxes.requests.first().message,
                  QString::fromUtf16(u"Cette version est à jour.\n \nv.1.6.9"));
         QVERIFY(Fncts::AlertVerAjour);
@@ -305,7 +476,9 @@ private slots:
 
     void menuCommandFollowsItsItem() {
         LocalServer server;
-        server.respond = [](const QByteArray&) { return httpResponse(200, versionText("1.6.9")); };
+        server.respond = [&server](const QByteArray&) {
+            return httpResponse(200, versionText(server, "1.6.9"));
+        };
         UpdateCheck::SetEndpointForTests(server.base(), 5000);
         App& app = App::get();
         WinMain* win = idleWindow();

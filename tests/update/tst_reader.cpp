@@ -4,6 +4,7 @@
 
 #include "TestMain.h"
 #include "app/App.h"
+#include "app/WebSite.h"
 #include "mainwindow/UpdateCheck.h"
 #include "mainwindow/WinMain.h"
 #include "util/Fncts.h"
@@ -65,13 +66,13 @@ private slots:
 
     void requestAddress() {
         QCOMPARE(UpdateCheck::RequestUrl().toString(), kRequest);
-        QCOMPARE(UpdateCheck::ConfiguredHost(), kHost);
         QCOMPARE(UpdateCheck::TimeoutMs(), 1000);
-        // The program's own: always https on the configured web host, 10 s.
+        // The program's own: the version text on the web site's origin, 10 s.
         UpdateCheck::SetEndpointForTests(QUrl(), 0);
-        QCOMPARE(UpdateCheck::RequestUrl().scheme(), QStringLiteral("https"));
-        QCOMPARE(UpdateCheck::RequestUrl().path(), QStringLiteral("/Zuno/NtVers/Brixolan_V.txt"));
-        QVERIFY(!UpdateCheck::ConfiguredHost().isEmpty());
+        const QUrl own = UpdateCheck::RequestUrl();
+        QCOMPARE(own.toString(), WebSite::Origin() + QStringLiteral("/Zuno/NtVers/Brixolan_V.txt"));
+        QCOMPARE(own.scheme(), QStringLiteral("https"));
+        QVERIFY(!own.host().isEmpty());
         QCOMPARE(UpdateCheck::TimeoutMs(), 10000);
         initTestCase();
     }
@@ -135,17 +136,62 @@ private slots:
             << stored("Release Notes\nhttps://updates.test/a b\nv.1.7.0") << Outcome::Unreadable << "v.1.7.0" << "";
         QTest::newRow("release page without a host")
             << stored("Release Notes\nhttps:///brixolan\nv.1.7.0") << Outcome::Unreadable << "v.1.7.0" << "";
+        // Line 2 stays on the origin of line 0, the address we asked.
+        QTest::newRow("release page on another port")
+            << stored("Release Notes\nhttps://updates.test:4444/x\nv.1.7.0") << Outcome::Unreadable << "v.1.7.0" << "";
+        QTest::newRow("release page behind a user name")
+            << stored("Release Notes\nhttps://evil.example@updates.test/x\nv.1.7.0") << Outcome::Unreadable
+            << "v.1.7.0" << "";
+        QTest::newRow("release page behind a user and password")
+            << stored("Release Notes\nhttps://a:b@updates.test/x\nv.1.7.0") << Outcome::Unreadable << "v.1.7.0"
+            << "";
+        QTest::newRow("release page behind an empty user name")
+            << stored("Release Notes\nhttps://@updates.test/x\nv.1.7.0") << Outcome::Unreadable << "v.1.7.0" << "";
+        QTest::newRow("release page with port 443 written")
+            << stored("Release Notes\nhttps://updates.test:443/x\nv.1.6.9") << Outcome::UpToDate << "v.1.6.9" << "";
+        QTest::newRow("release page with the host in capitals")
+            << stored("Release Notes\nhttps://UPDATES.test/x\nv.1.6.9") << Outcome::UpToDate << "v.1.6.9" << "";
+        QTest::newRow("request on a port, release page on it")
+            << "https://updates.test:8443/Zuno/NtVers/Brixolan_V.txt\nRelease Notes\nhttps://updates.test:8443/x\n"
+               "v.1.6.9"
+            << Outcome::UpToDate << "v.1.6.9" << "";
+        QTest::newRow("request on a port, release page on 443")
+            << "https://updates.test:8443/Zuno/NtVers/Brixolan_V.txt\nRelease Notes\nhttps://updates.test/x\nv.1.6.9"
+            << Outcome::Unreadable << "v.1.6.9" << "";
+        // What the box shows of the notes: 20 lines, 1,500 characters.
+        QString twentyLines, longLine(1600, QLatin1Char('x')), bothLimits;
+        for (int i = 1; i <= 25; ++i)
+            twentyLines += QStringLiteral("note %1\n").arg(i);
+        for (int i = 0; i < 20; ++i)
+            bothLimits += QString(i == 19 ? 75 : 74, QLatin1Char('y')) + QLatin1Char('\n');
+        bothLimits.chop(1);
+        QStringList twenty = twentyLines.split(QLatin1Char('\n')).mid(0, 20);
+        QString bullets = QStringLiteral("-- a");
+        for (int i = 0; i < 24; ++i)
+            bullets += QStringLiteral(" -- b");
+        QTest::newRow("notes cut after 20 lines")
+            << stored(head + "v.1.7.0\n" + twentyLines) << Outcome::NewerVersion << "v.1.7.0"
+            << twenty.join(QLatin1Char('\n')) + QChar(0x2026);
+        QTest::newRow("notes cut after 1500 characters")
+            << stored(head + "v.1.7.0\n" + longLine) << Outcome::NewerVersion << "v.1.7.0"
+            << QString(1500, QLatin1Char('x')) + QChar(0x2026);
+        QTest::newRow("notes of 20 lines and 1500 characters shown whole")
+            << stored(head + "v.1.7.0\n" + bothLimits + "\n") << Outcome::NewerVersion << "v.1.7.0" << bothLimits;
+        QTest::newRow("bullets count as lines")
+            << stored(head + "v.1.7.0\n" + bullets) << Outcome::NewerVersion << "v.1.7.0"
+            << fr(u"• a") + QString(fr(u"\n• b")).repeated(19) + QChar(0x2026);
     }
     // clang-format on
     void decision() {
         QFETCH(QString, text);
-        const UpdateCheck::Reading r = UpdateCheck::ReadVersionText(text, QStringLiteral("1.6.9"), kHost);
+        const UpdateCheck::Reading r = UpdateCheck::ReadVersionText(text, QStringLiteral("1.6.9"));
         QTEST(r.outcome, "outcome");
         QTEST(r.versionLine, "versionLine");
         QTEST(r.notes, "notes");
         if (r.outcome == Outcome::UpToDate || r.outcome == Outcome::NewerVersion) {
             QCOMPARE(r.releasePage.host(), kHost);
-            QCOMPARE(r.historyPage.toString(), kHistory);
+            const QString line0 = text.section(QLatin1Char('\n'), 0, 0);
+            QCOMPARE(r.historyPage.toString(), line0.chopped(6) + QStringLiteral("_AffV.html"));
         } else {
             QVERIFY(r.releasePage.isEmpty());
         }

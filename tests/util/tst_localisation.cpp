@@ -6,6 +6,9 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTranslator>
 
 using namespace brixolan;
@@ -37,10 +40,12 @@ private slots:
 
     void frenchDefaults_data();
     void frenchDefaults();
-    void tableHasEightyEightDistinctKeys();
+    void tableHasNinetyDistinctKeys();
     void textsFollowTheTypographyRules();
     void rulesTextShape();
     void translationOverridesOneKeyOnly();
+    void qtTextsInTheGameLanguage_data();
+    void qtTextsInTheGameLanguage();
 
     void fracTexte_data();
     void fracTexte();
@@ -116,6 +121,7 @@ void TestLocalisation::frenchDefaults_data() {
     row(Btn_JeTriche, u"Je contr\u00F4lais");
     row(Btn_NouvPart, u"Nouvelle partie");
     row(Btn_Quit, u"Quitter");
+    row(Btn_Remplacer, u"Remplacer");
     row(Titre_WinControle, u"Contr\u00F4le");
     row(WinPref_Title, u"Pr\u00E9f\u00E9rences");
     row(StText_Plateau, u"Plateau :");
@@ -131,6 +137,7 @@ void TestLocalisation::frenchDefaults_data() {
     row(Txt_SelectDossSauv, u"S\u00E9lectionner le dossier de sauvegarde :");
     row(Txt_EnrPartieEnCours, u"Une partie est en cours, souhaitez-vous l'enregistrer ?");
     row(Txt_Rempl_Imposs, u"Remplacement impossible !");
+    row(Txt_FichExiste, u"Le fichier \u201C\u00BF%\u201D existe d\u00E9j\u00E0. Voulez-vous le remplacer ?");
     row(Txt_ErreurLectFich, u"Il y a eu une erreur pendant la lecture du fichier.");
     row(Txt_ErreurEcritFich, u"Il y a eu une erreur pendant l'\u00E9criture du fichier.");
     row(Txt_OpEnCours, u"Une op\u00E9ration est en cours, vous devez d'abord l'arr\u00EAter !");
@@ -156,16 +163,16 @@ void TestLocalisation::frenchDefaults() {
     QCOMPARE(actual, expected);
 }
 
-void TestLocalisation::tableHasEightyEightDistinctKeys() {
+void TestLocalisation::tableHasNinetyDistinctKeys() {
     const auto& entries = Localisation::entries();
-    QCOMPARE(entries.size(), 88);
+    QCOMPARE(entries.size(), 90);
     QSet<QString> keys;
     for (const auto& e : entries) {
         QVERIFY2(!e.getter(QString()).isEmpty(), e.name);
         QCOMPARE(Localisation::frenchDefault(QLatin1String(e.name)), e.getter(QString()));
         keys.insert(e.key());
     }
-    QCOMPARE(keys.size(), 88);
+    QCOMPARE(keys.size(), 90);
     QVERIFY(keys.contains(QStringLiteral("Localisation.Infos_StTextCopRight")));
 }
 
@@ -184,6 +191,7 @@ void TestLocalisation::textsFollowTheTypographyRules() {
         const int expectedPlaceholders = name == "Txt_AideNonDispo"        ? 4
                                          : name == "Txt_CopierCombinaison" ? 2
                                          : name == "Txt_CombinNonValide"   ? 1
+                                         : name == "Txt_FichExiste"        ? 1
                                                                            : 0;
         QCOMPARE(int(text.count(placeholder)), expectedPlaceholders);
     }
@@ -219,6 +227,54 @@ void TestLocalisation::translationOverridesOneKeyOnly() {
     QCOMPARE(cancel, QStringLiteral("Cancel"));
     QCOMPARE(ok, QStringLiteral("Ok"));
     QCOMPARE(close, QStringLiteral("Fermer"));
+    QCOMPARE(Localisation::Btn_Annuler(), QStringLiteral("Annuler"));
+}
+
+// Qt's own dialogs speak the language of the game's texts, never the user's
+// language when the game has no translation for it.
+void TestLocalisation::qtTextsInTheGameLanguage_data() {
+    QTest::addColumn<QString>("userLocale");
+    QTest::addColumn<QString>("gameTranslation"); // file in the translations folder, or none
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("lookIn");
+    QTest::addColumn<QString>("cancel");
+    const QString french = QStringLiteral("fr"), voirDans = QStringLiteral("Voir dans :"),
+                  annuler = QStringLiteral("Annuler");
+    QTest::newRow("French user") << "fr_FR" << QString() << french << voirDans << annuler;
+    QTest::newRow("German user, no German game texts") << "de_DE" << QString() << french << voirDans << annuler;
+    QTest::newRow("Swedish user, no Swedish game texts") << "sv_SE" << QString() << french << voirDans << annuler;
+    QTest::newRow("German user, German game texts")
+        << "de_DE" << "brixolan_de.qm" << "de" << "Suchen in:" << "Abbrechen";
+    QTest::newRow("Brazilian user, Brazilian game texts")
+        << "pt_BR" << "brixolan_pt_BR.qm" << "pt_BR" << "Procurar em:" << "Cancelar";
+}
+
+void TestLocalisation::qtTextsInTheGameLanguage() {
+    QFETCH(QString, userLocale);
+    QFETCH(QString, gameTranslation);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    if (!gameTranslation.isEmpty()) {
+        // The smallest translation file: its header and no text.
+        static const uchar header[16] = {0x3c, 0xb8, 0x64, 0x18, 0xca, 0xef, 0x9c, 0x95,
+                                         0xcd, 0x21, 0x1c, 0xbf, 0x60, 0xa1, 0xbd, 0xdd};
+        QFile qm(folder.filePath(gameTranslation));
+        QVERIFY(qm.open(QIODevice::WriteOnly));
+        qm.write(reinterpret_cast<const char*>(header), sizeof header);
+    }
+    const QLocale savedLocale;
+    QLocale::setDefault(QLocale(userLocale));
+    const auto restore = qScopeGuard([&] {
+        QLocale::setDefault(savedLocale);
+        for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+    });
+    QTEST(Localisation::installTranslators(folder.path()), "language");
+    QTEST(QCoreApplication::translate("QFileDialog", "Look in:"), "lookIn");
+    QTEST(QCoreApplication::translate("QPlatformTheme", "Cancel"), "cancel");
+    // The game's own texts stay French where the translation has none.
     QCOMPARE(Localisation::Btn_Annuler(), QStringLiteral("Annuler"));
 }
 
