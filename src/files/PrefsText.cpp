@@ -117,6 +117,15 @@ struct Played {
     }
 };
 
+// A field of the secret or of a row is a number only when it has digits: a
+// file cut inside its last field leaves "-" or nothing, which would read as 0.
+bool holdsNumber(const QString& field) {
+    qsizetype i = 0;
+    while (i < field.size() && (field.at(i) == QLatin1Char(' ') || field.at(i) == QLatin1Char('\t'))) ++i;
+    if (i < field.size() && (field.at(i) == QLatin1Char('-') || field.at(i) == QLatin1Char('+'))) ++i;
+    return i < field.size() && field.at(i).isDigit() && field.at(i).unicode() < 128;
+}
+
 } // namespace
 
 qint32 NumberOf(const QString& value) {
@@ -395,7 +404,7 @@ ReadOutcome ApplyLines(const QStringList& lines, bool full, bool fileMissing, Pr
         Row6 code{};
         for (int h = 0; h < kHoles; ++h) {
             const qint32 v = NumberOf(fields.at(h));
-            if (!played.cellOk(v, h)) {
+            if (!holdsNumber(fields.at(h)) || !played.cellOk(v, h)) {
                 out.complete = false;
                 return finish();
             }
@@ -427,7 +436,7 @@ ReadOutcome ApplyLines(const QStringList& lines, bool full, bool fileMissing, Pr
         bool ok = true;
         for (int f = 0; f < 2 * kHoles; ++f) {
             v[f] = NumberOf(fields.at(f));
-            ok = ok && (f < kHoles ? played.cellOk(v[f], f) : played.pegOk(v[f], f - kHoles));
+            ok = ok && holdsNumber(fields.at(f)) && (f < kHoles ? played.cellOk(v[f], f) : played.pegOk(v[f], f - kHoles));
         }
         if (!ok) {
             out.complete = false;
@@ -438,6 +447,10 @@ ReadOutcome ApplyLines(const QStringList& lines, bool full, bool fileMissing, Pr
             g.EssaiReponse[h][r] = qint8(v[h + kHoles]);
         }
     }
+    // A colour count the Options menu repairs lays out a supply of another
+    // size than the places saved for the count as read: those places are
+    // dropped, and the supply is laid out afresh around the game kept.
+    if (g.NbCouleurs != played.colours && g.CoordPionsPioch.size() != played.colours) g.CoordPionsPioch.clear();
     return finish();
 }
 

@@ -157,6 +157,15 @@ private slots:
         row("12 colours, a later row with the 9th", 6, {"Nb Couleurs=12"}, true, 0, 9,
             "-1\t4\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1\t-1");
         row("level 7: no cell depends on it", 4, {"No Niveau=7"}, true, 1);
+        // The supply places saved for 8 colours do not fit the 6 laid out:
+        // dropped, the supply laid out afresh, no second message.
+        row("9 colours (six), places saved for eight", 4,
+            {"Nb Couleurs=9", "Coord Pions Pioche=3,231,40\t0,231,80\t7,231,120\t1,231,160\t11,231,200\t"
+                              "5,231,240\t2,231,280\t9,231,320"},
+            true, 1);
+        // A file cut inside its last field: "-1" left as "-", or as nothing.
+        row("cut to a sign", 4, {}, false, 0, 15, "-2\t-1\t-1\t-1\t-1\t-2\t-2\t-2\t-1\t-1\t-1\t-");
+        row("cut to an empty field", 4, {}, false, 0, 15, "-2\t-1\t-1\t-1\t-1\t-2\t-2\t-2\t-1\t-1\t-1\t");
         row("three settings out of range", 6, {"Nb Trous=3", "Nb Couleurs=13", "No Niveau=-1"}, false, 3);
     }
 
