@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace brixolan {
 
@@ -117,27 +118,30 @@ struct Played {
     }
 };
 
-// A field of the secret or of a row is a number only when it has digits: a
-// file cut inside its last field leaves "-" or nothing, which would read as 0.
-bool holdsNumber(const QString& field) {
+// Index of a number's first digit, past the blanks and the sign that may
+// lead it; `negative` tells the sign.
+qsizetype numberDigits(const QString& value, bool& negative) {
     qsizetype i = 0;
-    while (i < field.size() && (field.at(i) == QLatin1Char(' ') || field.at(i) == QLatin1Char('\t'))) ++i;
-    if (i < field.size() && (field.at(i) == QLatin1Char('-') || field.at(i) == QLatin1Char('+'))) ++i;
-    return i < field.size() && field.at(i).isDigit() && field.at(i).unicode() < 128;
+    while (i < value.size() && (value.at(i) == QLatin1Char(' ') || value.at(i) == QLatin1Char('\t'))) ++i;
+    negative = false;
+    if (i < value.size() && (value.at(i) == QLatin1Char('-') || value.at(i) == QLatin1Char('+'))) {
+        negative = value.at(i) == QLatin1Char('-');
+        ++i;
+    }
+    return i;
+}
+
+bool isDigitAt(const QString& value, qsizetype i) {
+    return i < value.size() && value.at(i) >= QLatin1Char('0') && value.at(i) <= QLatin1Char('9');
 }
 
 } // namespace
 
 qint32 NumberOf(const QString& value) {
-    qsizetype i = 0;
-    while (i < value.size() && (value.at(i) == QLatin1Char(' ') || value.at(i) == QLatin1Char('\t'))) ++i;
     bool negative = false;
-    if (i < value.size() && (value.at(i) == QLatin1Char('-') || value.at(i) == QLatin1Char('+'))) {
-        negative = value.at(i) == QLatin1Char('-');
-        ++i;
-    }
+    qsizetype i = numberDigits(value, negative);
     qint64 n = 0;
-    for (; i < value.size() && value.at(i) >= QLatin1Char('0') && value.at(i) <= QLatin1Char('9'); ++i) {
+    for (; isDigitAt(value, i); ++i) {
         n = n * 10 + (value.at(i).unicode() - '0');
         if (n > qint64(std::numeric_limits<qint32>::max()) + 1) return 0;
     }
@@ -145,6 +149,16 @@ qint32 NumberOf(const QString& value) {
     if (n < std::numeric_limits<qint32>::min() || n > std::numeric_limits<qint32>::max()) return 0;
     return qint32(n);
 }
+
+namespace {
+// A field of the secret or of a row holds a number only when it has digits:
+// a file cut inside its last field leaves "-" or nothing, which would read as 0.
+std::optional<qint32> FieldNumber(const QString& field) {
+    bool negative = false;
+    if (!isDigitAt(field, numberDigits(field, negative))) return std::nullopt;
+    return NumberOf(field);
+}
+} // namespace
 
 bool BooleanOf(const QString& value) { return value.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0; }
 
@@ -403,12 +417,12 @@ ReadOutcome ApplyLines(const QStringList& lines, bool full, bool fileMissing, Pr
         }
         Row6 code{};
         for (int h = 0; h < kHoles; ++h) {
-            const qint32 v = NumberOf(fields.at(h));
-            if (!holdsNumber(fields.at(h)) || !played.cellOk(v, h)) {
+            const std::optional<qint32> v = FieldNumber(fields.at(h));
+            if (!v || !played.cellOk(*v, h)) {
                 out.complete = false;
                 return finish();
             }
-            code[h] = qint8(v);
+            code[h] = qint8(*v);
         }
         g.Combinaison = code;
     }
@@ -435,8 +449,9 @@ ReadOutcome ApplyLines(const QStringList& lines, bool full, bool fileMissing, Pr
         std::array<qint32, 2 * kHoles> v{};
         bool ok = true;
         for (int f = 0; f < 2 * kHoles; ++f) {
-            v[f] = NumberOf(fields.at(f));
-            ok = ok && holdsNumber(fields.at(f)) && (f < kHoles ? played.cellOk(v[f], f) : played.pegOk(v[f], f - kHoles));
+            const std::optional<qint32> number = FieldNumber(fields.at(f));
+            v[f] = number.value_or(0);
+            ok = ok && number && (f < kHoles ? played.cellOk(v[f], f) : played.pegOk(v[f], f - kHoles));
         }
         if (!ok) {
             out.complete = false;
