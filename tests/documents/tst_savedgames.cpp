@@ -3,6 +3,7 @@
 // after start-up (command line, drop), and the key pegs a 4-hole row lays out.
 
 #include "../commands/CommandFixture.h"
+#include "AsNobody.h"
 #include "FileSizeLimit.h"
 #include "TestMain.h"
 #include "files/FnctsFiles.h"
@@ -25,8 +26,13 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/resource.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -80,6 +86,36 @@ int pegsOnBoard(const WinMain& wm) {
     for (const DragPicPtr& p : wm.CanvPlateau()->mPics) n += p->id == IdFiche;
     return n;
 }
+
+mode_t modeOf(const QString& path) {
+    struct stat st = {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : mode_t(-1);
+}
+
+// Looks, from the signal that a write past the file-size limit raises, at the
+// mode of the file open in `folder` that the write goes to.
+namespace WhileWritten {
+const char* folder = nullptr;
+volatile sig_atomic_t mode = -1;
+void look(int) {
+    const size_t folderLength = std::strlen(folder);
+    for (int fd = 3; fd < 1024; ++fd) {
+        char link[32] = "/proc/self/fd/";
+        char digits[8];
+        int n = 0;
+        for (int v = fd; v > 0; v /= 10) digits[n++] = char('0' + v % 10);
+        size_t at = std::strlen(link);
+        while (n > 0) link[at++] = digits[--n];
+        link[at] = '\0';
+        char target[4096];
+        const ssize_t length = ::readlink(link, target, sizeof target);
+        struct stat st = {};
+        if (length > ssize_t(folderLength) && std::memcmp(target, folder, folderLength) == 0 &&
+            target[folderLength] == '/' && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+            mode = sig_atomic_t(st.st_mode & 07777);
+    }
+}
+} // namespace WhileWritten
 
 bool idleAfterOpenPending(WinMain& wm) { return wm.ThrNo == 13 && wm.TimerDoEv()->isActive(); }
 bool shakePending(WinMain& wm) { return wm.ThrNo == 7 && wm.TimerDoEv()->isActive(); }
@@ -432,7 +468,11 @@ private slots:
         const QString file = path("game.brixolan");
         std::function<void()> undo = [] {};
         if (setup.startsWith(QLatin1String("read-only"))) {
-            if (::geteuid() == 0) QSKIP("root writes in a read-only folder");
+            // Root writes in a read-only folder: the row is nobody's then.
+            if (test::runningAsRoot()) {
+                BRIXOLAN_VERIFY_ROW_AS_NOBODY();
+                return;
+            }
             if (setup == QLatin1String("read-only folder")) writeAll(file, "the old game");
             const QFileDevice::Permissions all = QFile::permissions(dir->path());
             QVERIFY(QFile::setPermissions(dir->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
@@ -479,14 +519,13 @@ private slots:
         const QString file = path("game.brixolan");
         const QString target = path("elsewhere.brixolan");
         if (setup == QLatin1String("read-only")) {
-            if (::geteuid() == 0) QSKIP("root writes in a read-only file");
             writeAll(file, "the old game");
             QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
         } else {
             if (setup == QLatin1String("link")) writeAll(target, "the old game");
             QVERIFY(QFile::link(target, file));
         }
-        const QFileDevice::Permissions permissions = QFile::permissions(file);
+        const mode_t mode = modeOf(file);
         const QStringList before = entriesOf(dir->path());
         playTwoRows();
         saveTo(file);
@@ -497,9 +536,83 @@ private slots:
         QCOMPARE(entriesOf(dir->path()), before);
         QCOMPARE(App::get().FichPartie, file);
         QCOMPARE(wm->DebCoup, wm->NoCoup);
-        if (setup == QLatin1String("read-only")) QCOMPARE(QFile::permissions(file), permissions);
         if (setup == QLatin1String("link")) QCOMPARE(readAll(target), QByteArray("the old game"));
         if (setup == QLatin1String("dangling link")) QVERIFY(!QFileInfo::exists(target));
+        if (setup != QLatin1String("read-only")) return;
+        QCOMPARE(modeOf(file), mode);
+        // Root replaces a read-only file anyway: the row again as a user.
+        if (test::runningAsRoot()) BRIXOLAN_VERIFY_ROW_AS_NOBODY();
+    }
+
+    // A replaced game keeps its owner, group and mode, set-ID bits included,
+    // also when root replaces another user's game. Giving a file away takes
+    // root.
+    void replacedGameKeepsItsOwnerAndMode_data() {
+        QTest::addColumn<QString>("owner"); // empty: the one who saves
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("shared with a group") << "nobody" << "games" << 0664;
+        QTest::newRow("another user's private game") << "nobody" << "nogroup" << 0600;
+        QTest::newRow("read-only") << "" << "" << 0444;
+        QTest::newRow("set-ID bits, cleared by a change of owner") << "nobody" << "games" << 06755;
+    }
+    void replacedGameKeepsItsOwnerAndMode() {
+        QFETCH(QString, owner);
+        QFETCH(QString, group);
+        QFETCH(int, mode);
+        if (!owner.isEmpty() && !test::runningAsRoot()) QSKIP("only root gives a file to another user");
+        const QString file = path("game.brixolan");
+        writeAll(file, "the old game");
+        const QByteArray name = QFile::encodeName(file);
+        if (!owner.isEmpty()) {
+            const passwd* user = ::getpwnam(owner.toUtf8().constData());
+            const struct group* team = ::getgrnam(group.toUtf8().constData());
+            if (!user || !team) QSKIP("no such user or group here");
+            QCOMPARE(::chown(name.constData(), user->pw_uid, team->gr_gid), 0);
+        }
+        QCOMPARE(::chmod(name.constData(), mode_t(mode)), 0);
+        struct stat before = {};
+        QCOMPARE(::stat(name.constData(), &before), 0);
+        playTwoRows();
+        saveTo(file);
+        QVERIFY(fp.boxes.requests.isEmpty());
+        QVERIFY(readAll(file).startsWith("Date Launch :@: "));
+        QCOMPARE(entriesOf(dir->path()), QStringList{QStringLiteral("game.brixolan")});
+        struct stat after = {};
+        QCOMPARE(::stat(name.constData(), &after), 0);
+        QCOMPARE(after.st_uid, before.st_uid);
+        QCOMPARE(after.st_gid, before.st_gid);
+        QCOMPARE(QString::number(after.st_mode & 07777, 8), QString::number(mode, 8));
+    }
+
+    // While written, the new game is readable by nobody else: it is looked
+    // at the moment its write passes the file-size limit.
+    void newGameIsTheWritersAloneWhileWritten() {
+        const QString file = path("game.brixolan");
+        writeAll(file, "the old game");
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0644), 0);
+        const QByteArray folder = QFile::encodeName(QDir(dir->path()).canonicalPath());
+        WhileWritten::folder = folder.constData();
+        WhileWritten::mode = -1;
+        struct sigaction look = {}, old = {};
+        look.sa_handler = WhileWritten::look;
+        sigemptyset(&look.sa_mask);
+        QCOMPARE(::sigaction(SIGXFSZ, &look, &old), 0);
+        rlimit limit = {};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+        const rlimit unlimited = limit;
+        const auto putBack = qScopeGuard([&] {
+            ::setrlimit(RLIMIT_FSIZE, &unlimited);
+            ::sigaction(SIGXFSZ, &old, nullptr);
+        });
+        limit.rlim_cur = 100;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+        playTwoRows();
+        saveTo(file);
+        ::setrlimit(RLIMIT_FSIZE, &unlimited);
+        QCOMPARE(fp.boxes.lastText(), Localisation::Txt_ErreurEcritFich());
+        QCOMPARE(QString::number(WhileWritten::mode, 8), QStringLiteral("600"));
+        QCOMPARE(readAll(file), QByteArray("the old game"));
     }
 
     // ---- the unsaved-game question -------------------------------------------

@@ -49,6 +49,8 @@ private slots:
     void positionRejectedIsCentred();
     void minimisedWindowRestoredBeforeWriting();
     void benchGameIsAGameInProgress();
+    void linkedPreferencesStayLinked_data();
+    void linkedPreferencesStayLinked();
 
 private:
     QTemporaryDir m_home;
@@ -261,6 +263,46 @@ void TestPrefsFile::minimisedWindowRestoredBeforeWriting() {
     QVERIFY(App::get().PrefsEcrire(m_file, true));
     QVERIFY(!w.isMinimized());
     w.hide();
+}
+
+// Preferences kept elsewhere (a folder of dotfiles) behind a link, or a chain
+// of links: the links stay, and the file at their end gets the game.
+void TestPrefsFile::linkedPreferencesStayLinked_data() {
+    QTest::addColumn<int>("links");
+    QTest::newRow("a link") << 1;
+    QTest::newRow("a link to a link") << 2;
+}
+
+void TestPrefsFile::linkedPreferencesStayLinked() {
+    QFETCH(int, links);
+    QTemporaryDir place;
+    QDir where(place.path());
+    QVERIFY(where.mkpath(QStringLiteral("dotfiles")) && where.mkpath(QStringLiteral("data")));
+    const QString kept = where.filePath(QStringLiteral("dotfiles/brixolan.txt"));
+    {
+        QFile f(kept);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("an older game");
+    }
+    QString linkTo = kept;
+    if (links == 2) {
+        linkTo = where.filePath(QStringLiteral("dotfiles/current.txt"));
+        QVERIFY(QFile::link(kept, linkTo));
+    }
+    const QString prefs = where.filePath(QStringLiteral("data/Brixolan Prefs.txt"));
+    QVERIFY(QFile::link(linkTo, prefs));
+    QVERIFY(App::get().PrefsEcrire(prefs, true));
+    QCOMPARE(QFileInfo(prefs).symLinkTarget(), linkTo);
+    QCOMPARE(QFileInfo(linkTo).isSymLink(), links == 2);
+    QVERIFY(QFileInfo(kept).isFile());
+    QFile f(kept);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll().startsWith("Date Launch :@: "));
+    // Nothing left beside either end.
+    QCOMPARE(QDir(where.filePath(QStringLiteral("data"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("Brixolan Prefs.txt")});
+    QCOMPARE(QDir(where.filePath(QStringLiteral("dotfiles"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(),
+             links);
 }
 
 BRIXOLAN_TEST_MAIN(TestPrefsFile)
