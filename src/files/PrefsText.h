@@ -100,8 +100,9 @@ struct ReadFileResult {
 ReadFileResult ReadWhole(const QString& file);
 // Writes the whole file in one step: a new file beside it, renamed over it
 // once complete, so that a failed write or a crash keeps the old file byte
-// for byte and leaves nothing behind. A replaced file keeps its owner, group
-// and mode.
+// for byte. The new file has no name until it is whole: only a crash just
+// before the rename (or on a system without unnamed files, during the write)
+// leaves a temporary file. A replaced file keeps its owner, group and mode.
 enum class WriteResult {
     Written,
     // Something stays in the way: a folder, a pipe or a device (also behind

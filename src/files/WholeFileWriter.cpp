@@ -92,8 +92,8 @@ WriteResult WriteWhole(const QString& file, const QByteArray& bytes, AtALink atA
     const QString folderPath = QFileInfo(path).absolutePath();
     const QByteArray folder = QFile::encodeName(folderPath);
     const mode_t mode = replacing ? 0600 : 0666;
-    // Nothing can refuse to make the file but the folder, or an item that
-    // stays in the way: the save steps' "cannot replace" then.
+    // The folder refusing a new file (read-only, immutable) while an item is
+    // in the way: the save steps' "cannot replace"; a write error otherwise.
     const WriteResult refused = inTheWay ? WriteResult::NotReplaceable : WriteResult::Failed;
 
     // Unnamed until whole: a crash during the write leaves nothing behind. It

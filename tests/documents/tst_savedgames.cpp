@@ -4,6 +4,7 @@
 
 #include "../commands/CommandFixture.h"
 #include "AsNobody.h"
+#include "FileItems.h"
 #include "FileSizeLimit.h"
 #include "TestMain.h"
 #include "files/FnctsFiles.h"
@@ -31,41 +32,21 @@
 #include <fcntl.h>
 #include <functional>
 #include <grp.h>
-#include <pwd.h>
-#include <sys/resource.h>
 #include <linux/fs.h>
+#include <pwd.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace brixolan;
 using brixolan::test::FakePlatform;
+using brixolan::test::describe;
+using brixolan::test::entriesOf;
+using brixolan::test::readAll;
+using brixolan::test::writeAll;
 
 namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-// The item at `path` as it stands, without following a link: kind and content.
-QString describe(const QString& path) {
-    const QFileInfo info(path);
-    if (info.isSymLink()) return QStringLiteral("link to ") + info.symLinkTarget();
-    if (info.isDir()) return QStringLiteral("folder");
-    if (info.isFile()) return QStringLiteral("file ") + QString::fromUtf8(readAll(path));
-    return info.exists() ? QStringLiteral("special") : QStringLiteral("none");
-}
-
-QStringList entriesOf(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
 
 // chattr +i / -i; false where the file system or the user cannot.
 bool setImmutable(const QString& path, bool on) {

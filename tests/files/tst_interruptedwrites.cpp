@@ -2,6 +2,7 @@
 // and start-up removes what an older version of a crash left in the data
 // folder, and only there.
 
+#include "FileItems.h"
 #include "TestMain.h"
 #include "app/SingleInstance.h"
 #include "files/FnctsFiles.h"
@@ -18,34 +19,13 @@
 #include <sys/stat.h>
 
 using namespace brixolan;
+using namespace brixolan::test;
 
 namespace {
 
 // Set in the child that dies in its write: the folder it writes in.
 constexpr char kDieInTheWrite[] = "BRIXOLAN_TEST_DIE_IN_THE_WRITE";
 constexpr int kWaitMs = 60000;
-
-QStringList entriesOf(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QString describe(const QString& path) {
-    const QFileInfo info(path);
-    if (info.isSymLink()) return QStringLiteral("link to ") + info.symLinkTarget();
-    if (info.isDir()) return QStringLiteral("folder");
-    return info.exists() ? QStringLiteral("file ") + QString::fromUtf8(readAll(path)) : QStringLiteral("none");
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // and reading whole files, their failures, the window placement and volume,
 // and a restart that finds the same game with the supply pawns where they were.
 
+#include "FileItems.h"
 #include "TestMain.h"
 #include "board/DragCanvas.h"
 #include "files/FnctsFiles.h"
@@ -279,11 +280,7 @@ void TestPrefsFile::linkedPreferencesStayLinked() {
     QDir where(place.path());
     QVERIFY(where.mkpath(QStringLiteral("dotfiles")) && where.mkpath(QStringLiteral("data")));
     const QString kept = where.filePath(QStringLiteral("dotfiles/brixolan.txt"));
-    {
-        QFile f(kept);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("an older game");
-    }
+    test::writeAll(kept, "an older game");
     QString linkTo = kept;
     if (links == 2) {
         linkTo = where.filePath(QStringLiteral("dotfiles/current.txt"));
@@ -295,14 +292,10 @@ void TestPrefsFile::linkedPreferencesStayLinked() {
     QCOMPARE(QFileInfo(prefs).symLinkTarget(), linkTo);
     QCOMPARE(QFileInfo(linkTo).isSymLink(), links == 2);
     QVERIFY(QFileInfo(kept).isFile());
-    QFile f(kept);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QVERIFY(f.readAll().startsWith("Date Launch :@: "));
+    QVERIFY(test::readAll(kept).startsWith("Date Launch :@: "));
     // Nothing left beside either end.
-    QCOMPARE(QDir(where.filePath(QStringLiteral("data"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-             QStringList{QStringLiteral("Brixolan Prefs.txt")});
-    QCOMPARE(QDir(where.filePath(QStringLiteral("dotfiles"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(),
-             links);
+    QCOMPARE(test::entriesOf(where.filePath(QStringLiteral("data"))), QStringList{QStringLiteral("Brixolan Prefs.txt")});
+    QCOMPARE(test::entriesOf(where.filePath(QStringLiteral("dotfiles"))).size(), links);
 }
 
 BRIXOLAN_TEST_MAIN(TestPrefsFile)
