@@ -84,7 +84,7 @@ ChildRun runCurrentRowAsNobody() {
     // Passed, and not skipped: a row that skips as nobody proves nothing.
     const QString passed = QStringLiteral("::%1(%2)").arg(function, row);
     const bool ok = finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
-                    said.contains(QStringLiteral("PASS   : ")) && !said.contains(QStringLiteral("SKIP   : ")) &&
+                    !said.contains(QStringLiteral("SKIP   : ")) &&
                     said.split(QLatin1Char('\n')).filter(QStringLiteral("PASS   : ")).filter(passed).size() == 1;
     return {ok ? ChildRun::Passed : ChildRun::Failed,
             QStringLiteral("as nobody (exit %1):\n%2").arg(child.exitCode()).arg(said)};
