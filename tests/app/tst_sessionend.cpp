@@ -167,6 +167,7 @@ private slots:
     // The disk is full as the window closes: the preferences written then
     // stop short, and the file of the last launch stays byte for byte.
     void fullDiskKeepsThePreferences() {
+        SessionEnd::catchFileSizeLimit(); // as the program's start-up does
         WinMain& wm = openWindow();
         const QByteArray old("Nb Trous :@: 6\r\n");
         {

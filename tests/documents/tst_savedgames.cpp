@@ -5,6 +5,7 @@
 #include "../commands/CommandFixture.h"
 #include "FileSizeLimit.h"
 #include "TestMain.h"
+#include "app/SessionEnd.h"
 #include "files/FnctsFiles.h"
 #include "files/PrefsText.h"
 #include "files/SavedGames.h"
@@ -379,6 +380,7 @@ private slots:
     // A full disk: the write stops short (EFBIG past the limit, as ENOSPC
     // would), and the old game stays byte for byte, with nothing beside it.
     void failedSaveKeepsTheOldGame() {
+        SessionEnd::catchFileSizeLimit(); // as the program's start-up does
         const QString file = path("old.brixolan");
         writeAll(file, "the old game");
         App::get().FichPartie = path("before.brixolan");
