@@ -7,6 +7,7 @@
 #include "FileItems.h"
 #include "FileSizeLimit.h"
 #include "TestMain.h"
+#include "app/SessionEnd.h"
 #include "files/FnctsFiles.h"
 #include "files/PrefsText.h"
 #include "files/SavedGames.h"
@@ -171,6 +172,21 @@ private:
         }
     }
 };
+
+// Qt's save dialog on its native road (GTK, the desktop portal): the desktop's
+// dialog takes the typed name and asks about that name only, and Qt adds the
+// dialog's default suffix, if it has one, after the dialog has closed.
+class NativeRoadDialogs final : public IFileDialogs {
+public:
+    QString typed;
+    QString openFile(const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFile(const QString& title, const QString& startPath, const QString& filter) override {
+        const std::unique_ptr<QFileDialog> dialog = Platform::newSaveDialog(title, startPath, filter);
+        dialog->selectFile(typed);
+        return dialog->selectedFiles().value(0);
+    }
+    bool revealInFileBrowser(const QString&) override { return false; }
+};
 } // namespace
 
 class TestSavedGames : public QObject {
@@ -321,7 +337,6 @@ private slots:
             fp.boxes.answers = {answer};
             QVERIFY(App::get()._FichierEnregistrerPartie_Action());
         }
-        QCOMPARE(fp.files.requests.last().suffix, QStringLiteral(".brixolan"));
         QCOMPARE(fp.boxes.requests.size(), throughQuestion ? 2 : 1);
         const DialogBoxRequest asked = fp.boxes.requests.last();
         QCOMPARE(asked.message, QStringLiteral("Le fichier \u201Cmy.game.brixolan\u201D existe d\u00E9j\u00E0. "
@@ -338,32 +353,40 @@ private slots:
         QVERIFY(Fncts::DrapMenu);
     }
 
-    // Qt's own dialog: it completes a bare name and asks about it itself; the
-    // program asks about a name it completed (Qt leaves a dotted name as
-    // typed); no file is asked about twice.
+    // Qt's dialog, its own widgets or a native one: it asks about the name
+    // as typed, and the program completes a bare or dotted name and asks
+    // about the completed one; no file is asked about twice.
     void completedNameWithQtsDialog_data() {
+        QTest::addColumn<bool>("native");
         QTest::addColumn<QStringList>("existing");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QList<bool>>("replies");
         QTest::addColumn<QStringList>("asked");
         QTest::addColumn<QString>("saved"); // empty: nothing saved
-        QTest::newRow("bare name, Qt asks")
-            << QStringList{"game1.brixolan"} << "game1" << QList<bool>{true} << QStringList{"qt game1.brixolan"}
-            << "game1.brixolan";
+        QTest::newRow("bare name, we ask")
+            << false << QStringList{"game1.brixolan"} << "game1" << QList<bool>{true}
+            << QStringList{"ours game1.brixolan"} << "game1.brixolan";
+        QTest::newRow("bare name, native dialog, we ask")
+            << true << QStringList{"game1.brixolan"} << "game1" << QList<bool>{true}
+            << QStringList{"ours game1.brixolan"} << "game1.brixolan";
+        QTest::newRow("bare name, native dialog, keep")
+            << true << QStringList{"game1.brixolan"} << "game1" << QList<bool>{false}
+            << QStringList{"ours game1.brixolan"} << "";
         QTest::newRow("dotted name, we ask, replace")
-            << QStringList{"my.game.brixolan"} << "my.game" << QList<bool>{true}
+            << false << QStringList{"my.game.brixolan"} << "my.game" << QList<bool>{true}
             << QStringList{"ours my.game.brixolan"} << "my.game.brixolan";
         QTest::newRow("dotted name, we ask, keep")
-            << QStringList{"my.game.brixolan"} << "my.game" << QList<bool>{false}
+            << false << QStringList{"my.game.brixolan"} << "my.game" << QList<bool>{false}
             << QStringList{"ours my.game.brixolan"} << "";
         QTest::newRow("both names exist, each asked once")
-            << QStringList{"my.game", "my.game.brixolan"} << "my.game" << QList<bool>{true, true}
+            << false << QStringList{"my.game", "my.game.brixolan"} << "my.game" << QList<bool>{true, true}
             << QStringList{"qt my.game", "ours my.game.brixolan"} << "my.game.brixolan";
         QTest::newRow("whole name, Qt asks alone")
-            << QStringList{"game1.brixolan"} << "game1.brixolan" << QList<bool>{true}
+            << false << QStringList{"game1.brixolan"} << "game1.brixolan" << QList<bool>{true}
             << QStringList{"qt game1.brixolan"} << "game1.brixolan";
     }
     void completedNameWithQtsDialog() {
+        QFETCH(bool, native);
         QFETCH(QStringList, existing);
         QFETCH(QString, typed);
         QFETCH(QList<bool>, replies);
@@ -372,7 +395,9 @@ private slots:
         for (const QString& name : existing) writeAll(path(name), "old");
         App::get().FichPartie = path("before.brixolan"); // the dialog opens in the test's folder
         playTwoRows();
-        Platform::install(static_cast<IFileDialogs*>(nullptr));
+        NativeRoadDialogs nativeRoad;
+        nativeRoad.typed = typed;
+        Platform::install(native ? static_cast<IFileDialogs*>(&nativeRoad) : nullptr);
         Platform::install(static_cast<IMessageBoxes*>(nullptr));
         const auto fakesBack = qScopeGuard([this] {
             Platform::install(&fp.files);
@@ -396,6 +421,7 @@ private slots:
     // A full disk: the write stops short (EFBIG past the limit, as ENOSPC
     // would), and the old game stays byte for byte, with nothing beside it.
     void failedSaveKeepsTheOldGame() {
+        SessionEnd::catchFileSizeLimit(); // as the program's start-up does
         const QString file = path("old.brixolan");
         writeAll(file, "the old game");
         App::get().FichPartie = path("before.brixolan");
