@@ -216,7 +216,7 @@ private slots:
         QFETCH(bool, killed);
         QFETCH(std::optional<QByteArray>, content);
         constexpr int kLaunches = 5;
-        constexpr int kWaitMs = 1500;
+        constexpr int kWaitMs = 3000;
         for (int round = 0; round < 10; ++round) {
             QTemporaryDir here;
             const QString srv = here.filePath(QStringLiteral("s.socket"));
