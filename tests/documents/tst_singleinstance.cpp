@@ -19,7 +19,6 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include <atomic>
 #include <csignal>
 #include <fcntl.h>
 #include <memory>
@@ -120,15 +119,14 @@ class TestSingleInstance : public QObject {
     // second open in the same process too), while this thread runs the
     // running program's event loop.
     SingleInstance::Outcome settleMeanwhile(const QString& serverPath, const QStringList& documents, int waitMs) {
-        std::atomic<bool> done = false;
+        QEventLoop loop;
         SingleInstance::Outcome outcome = SingleInstance::Outcome::Failed;
         std::thread later([&] {
             outcome = SingleInstance(serverPath, lock()).settle(documents, waitMs);
-            done = true;
+            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
         });
-        while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        loop.exec();
         later.join();
-        QCoreApplication::processEvents();
         return outcome;
     }
 
