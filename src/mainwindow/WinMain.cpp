@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/Menubar.h"
+#include "app/SingleInstance.h"
 #include "board/DragCanvas.h"
 #include "dialogs/WinInfos.h"
 #include "files/FnctsFiles.h"
@@ -269,6 +270,8 @@ bool WinMain::Event_CancelClosing(bool quitting) {
         Fncts::BeepNbT(1);
         return true;
     }
+    // From here the quit goes on: later launches are not answered any more.
+    if (SingleInstance* running = SingleInstance::running()) running->stopListening();
     // A piece carried at this moment is put back first, so that the cells
     // and the supply positions written are those of a board at rest.
     m_canvas->CloseGestureUnderWay();

@@ -1,25 +1,84 @@
 // One running program per user: a later launch hands its documents to the
-// running one; a socket left by a crash is replaced; a lock whose owner
-// cannot be read or checked is taken over once nobody answered for the whole
-// wait; a launch that finds another one of this host starting but never
-// answering gives up and says so.
+// running one; the running one holds a kernel lock for its whole run, so
+// that whatever a crash left in the lock file, launches at the same moment
+// end with one running program that gets every document; a launch that
+// cannot reach the lock holder gives up and says so.
 
+#include "../commands/CommandFixture.h"
 #include "TestMain.h"
 #include "app/SingleInstance.h"
+#include "files/FnctsFiles.h"
 #include "util/Localisation.h"
 
-#include <QElapsedTimer>
+#include <QDir>
 #include <QLocalSocket>
-#include <QLockFile>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTemporaryDir>
+#include <QTextStream>
+
+#include <csignal>
+#include <fcntl.h>
+#include <memory>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
 using namespace brixolan;
-using brixolan::test::FakePlatform;
+using namespace brixolan::test;
 
 namespace {
+
+// The test executable re-run as one launch: "--launch server lock waitMs
+// document expected" settles with that document and prints its outcome; the
+// running program also prints each document it receives, and ends once it
+// has received `expected` of them (never, with -1, until it is killed).
+const char* const kLaunch = "--launch";
+
+const char* outcomeName(SingleInstance::Outcome outcome) {
+    switch (outcome) {
+    case SingleInstance::Outcome::Primary: return "Primary";
+    case SingleInstance::Outcome::HandedOff: return "HandedOff";
+    case SingleInstance::Outcome::Failed: return "Failed";
+    }
+    return "?";
+}
+
+int runLaunch(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 7) return 2;
+    const int waitMs = args[4].toInt();
+    const QString document = args[5];
+    const int expected = args[6].toInt();
+    QTextStream out(stdout);
+    SingleInstance launch(args[2], args[3]);
+    int received = 0;
+    QObject::connect(&launch, &SingleInstance::documentsReceived, [&](const QStringList& documents) {
+        for (const QString& doc : documents) out << "received " << doc << Qt::endl;
+        received += int(documents.size());
+        if (received >= expected && expected >= 0) app.quit();
+    });
+    const SingleInstance::Outcome outcome = launch.settle({document}, waitMs);
+    out << outcomeName(outcome) << Qt::endl;
+    if (outcome != SingleInstance::Outcome::Primary || expected == 0) return 0;
+    // Never left behind for long if the test is gone.
+    QTimer::singleShot(expected < 0 ? 60000 : waitMs + 10000, &app, &QCoreApplication::quit);
+    return app.exec();
+}
+
+std::unique_ptr<QProcess> startLaunch(const QString& server, const QString& lock, int waitMs, const QString& document,
+                                      int expected) {
+    auto p = std::make_unique<QProcess>();
+    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p->start(QCoreApplication::applicationFilePath(),
+             {QLatin1String(kLaunch), server, lock, QString::number(waitMs), document, QString::number(expected)});
+    return p;
+}
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
@@ -27,15 +86,26 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     QCOMPARE(f.write(bytes), bytes.size());
 }
 
-QByteArray readFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+// The lines QLockFile writes for this very process: its number and
+// executable's name, this host, machine and boot.
+QByteArray lockLinesOfThisProcess() {
+    return QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+           QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n' +
+           QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
+           QSysInfo::bootUniqueId() + '\n';
 }
 
-// An owner line set of a process that runs (this one) under another host name.
-QByteArray ownerOnAnotherHost() {
-    return QByteArray::number(QCoreApplication::applicationPid()) + "\nbrixolan\nanother-host.example\n";
-}
+// The effective user switched to another one until the end of the scope.
+struct EffectiveUser {
+    explicit EffectiveUser(const passwd& user) {
+        ok = ::setegid(user.pw_gid) == 0 && ::seteuid(user.pw_uid) == 0;
+    }
+    ~EffectiveUser() {
+        [[maybe_unused]] const int u = ::seteuid(0);
+        [[maybe_unused]] const int g = ::setegid(0);
+    }
+    bool ok = false;
+};
 
 } // namespace
 
@@ -43,7 +113,22 @@ class TestSingleInstance : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
     QString server() const { return dir.filePath(QStringLiteral("s.socket")); }
-    QString lock() const { return dir.filePath(QStringLiteral("running.lock")); }
+    QString lock() const { return dir.filePath(QStringLiteral(".running.lock")); }
+
+    // Settles in a thread that stands for a later launch (a flock excludes a
+    // second open in the same process too), while this thread runs the
+    // running program's event loop.
+    SingleInstance::Outcome settleMeanwhile(const QString& serverPath, const QStringList& documents, int waitMs) {
+        QEventLoop loop;
+        SingleInstance::Outcome outcome = SingleInstance::Outcome::Failed;
+        std::thread later([&] {
+            outcome = SingleInstance(serverPath, lock()).settle(documents, waitMs);
+            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        });
+        loop.exec();
+        later.join();
+        return outcome;
+    }
 
 private slots:
     void init() { FakePlatform::instance().reset(); }
@@ -60,25 +145,15 @@ private slots:
         QCOMPARE(QFileInfo(server()).permissions() & (QFile::ReadOther | QFile::WriteOther), QFile::Permissions());
 
         QSignalSpy received(&first, &SingleInstance::documentsReceived);
-        // The later launch runs in a process of its own; a thread stands for it
-        // here, so that this one can answer.
-        SingleInstance::Outcome outcome = SingleInstance::Outcome::Failed;
-        std::thread second([&] {
-            SingleInstance later(server(), lock());
-            outcome = later.settle({QStringLiteral("/home/me/My Game.brixolan"), QStringLiteral("/tmp/été.brixolan")});
-        });
-        QVERIFY(received.wait(5000));
-        second.join();
-        QCOMPARE(outcome, SingleInstance::Outcome::HandedOff);
-        QCOMPARE(received.first().first().toStringList(),
-                 (QStringList{QStringLiteral("/home/me/My Game.brixolan"), QStringLiteral("/tmp/été.brixolan")}));
+        const QStringList documents{QStringLiteral("/home/me/My Game.brixolan"), QStringLiteral("/tmp/été.brixolan")};
+        QCOMPARE(settleMeanwhile(server(), documents, 5000), SingleInstance::Outcome::HandedOff);
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(received.first().first().toStringList(), documents);
 
         // A launch without a document only brings the program forward.
         received.clear();
-        std::thread third([&] { outcome = SingleInstance(server(), lock()).settle({}); });
-        QVERIFY(received.wait(5000));
-        third.join();
-        QCOMPARE(outcome, SingleInstance::Outcome::HandedOff);
+        QCOMPARE(settleMeanwhile(server(), {}, 5000), SingleInstance::Outcome::HandedOff);
+        QCOMPARE(received.size(), 1);
         QVERIFY(received.first().first().toStringList().isEmpty());
     }
 
@@ -93,16 +168,11 @@ private slots:
         for (int i = 0; i < 100; ++i) documents << QStringLiteral("/games/%1.brixolan").arg(i);
         documents << QStringLiteral("/") + QString(70000, QLatin1Char('x')) + QStringLiteral(".brixolan");
         documents << QStringLiteral("/games/last.brixolan");
-        SingleInstance::Outcome outcome = SingleInstance::Outcome::Failed;
-        std::thread second([&] { outcome = SingleInstance(server(), lock()).settle(documents, 200); });
-        received.wait(5000);
-        second.join();
-        QCOMPARE(outcome, SingleInstance::Outcome::HandedOff);
+        QCOMPARE(settleMeanwhile(server(), documents, 5000), SingleInstance::Outcome::HandedOff);
         QCOMPARE(received.size(), 1);
         const QStringList got = received.first().first().toStringList();
-        QVERIFY(!got.isEmpty());
-        QCOMPARE(got.last(), QStringLiteral("/games/last.brixolan"));
         QCOMPARE(got.size(), 64);
+        QCOMPARE(got.last(), QStringLiteral("/games/last.brixolan"));
         QCOMPARE(got.first(), QStringLiteral("/games/37.brixolan"));
     }
 
@@ -129,99 +199,217 @@ private slots:
         QVERIFY(first.listening());
     }
 
-    void anotherLaunchStartingButSilent() {
-        // Another launch holds the lock but does not listen (yet): this one
-        // waits for it, then gives up rather than share the preferences.
-        QLockFile held(lock());
-        QVERIFY(held.tryLock(0));
-        SingleInstance later(server(), lock());
-        QCOMPARE(later.settle({}, 200), SingleInstance::Outcome::Failed);
-        QVERIFY(!later.listening());
+    // Real launches, five at the same moment, each with its document, over
+    // what a crash may leave in the lock file. Every round ends with one
+    // running program that received every other launch's document.
+    void launchesAtTheSameMoment_data() {
+        QTest::addColumn<bool>("killed");
+        QTest::addColumn<std::optional<QByteArray>>("content");
+        QTest::newRow("no lock") << false << std::optional<QByteArray>();
+        QTest::newRow("empty lock") << false << std::optional<QByteArray>(QByteArray());
+        QTest::newRow("garbled lock") << false << std::optional<QByteArray>("\x7f" "brixolan\n\n-3\nnot a host\n");
+        QTest::newRow("holder killed") << true << std::optional<QByteArray>();
+    }
+    void launchesAtTheSameMoment() {
+        QFETCH(bool, killed);
+        QFETCH(std::optional<QByteArray>, content);
+        constexpr int kLaunches = 5;
+        constexpr int kWaitMs = 3000;
+        for (int round = 0; round < 10; ++round) {
+            QTemporaryDir here;
+            const QString srv = here.filePath(QStringLiteral("s.socket"));
+            const QString lck = here.filePath(QStringLiteral(".running.lock"));
+            if (killed) {
+                auto holder = startLaunch(srv, lck, kWaitMs, QStringLiteral("/games/held.brixolan"), -1);
+                QVERIFY(holder->waitForReadyRead(10000));
+                QCOMPARE(holder->readLine().trimmed(), QByteArray("Primary"));
+                holder->kill(); // SIGKILL: the lock file and the socket stay
+                QVERIFY(holder->waitForFinished(10000));
+                QVERIFY(QFileInfo::exists(srv));
+            }
+            if (content) writeFile(lck, *content);
+            std::vector<std::unique_ptr<QProcess>> launches;
+            for (int i = 0; i < kLaunches; ++i)
+                launches.push_back(
+                    startLaunch(srv, lck, kWaitMs, QStringLiteral("/games/%1.brixolan").arg(i), kLaunches - 1));
+            QStringList primaries, handedOff, failed, received;
+            for (int i = 0; i < kLaunches; ++i) {
+                QVERIFY(launches[i]->waitForFinished(30000));
+                QCOMPARE(launches[i]->exitCode(), 0);
+                for (const QByteArray& line : launches[i]->readAllStandardOutput().split('\n')) {
+                    const QString doc = QStringLiteral("/games/%1.brixolan").arg(i);
+                    if (line == "Primary") primaries << doc;
+                    if (line == "HandedOff") handedOff << doc;
+                    if (line == "Failed") failed << doc;
+                    if (line.startsWith("received ")) received << QString::fromUtf8(line.mid(9));
+                }
+            }
+            const QString where = QStringLiteral("round %1").arg(round);
+            QVERIFY2(failed.isEmpty(), qPrintable(where + QStringLiteral(": failed ") + failed.join(u' ')));
+            QVERIFY2(primaries.size() == 1, qPrintable(where + QStringLiteral(": running ") + primaries.join(u' ')));
+            QCOMPARE(handedOff.size(), kLaunches - 1);
+            received.sort();
+            handedOff.sort();
+            QCOMPARE(received, handedOff);
+        }
     }
 
-    // A crash between creating the lock file and writing its owner, or a
-    // lock written under another host name, leaves a lock that nobody can
-    // check. Once the whole wait has passed with nobody answering, it is
-    // taken over and the launch starts.
-    void lockWithoutACheckableOwner_data() {
-        QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<bool>("unreadable");
-        QTest::newRow("empty") << QByteArray() << false;
-        QTest::newRow("not an owner") << QByteArray("brixolan\n\n\n") << false;
-        QTest::newRow("another host") << ownerOnAnotherHost() << false;
-        QTest::newRow("unreadable") << QByteArray::number(QCoreApplication::applicationPid()) + "\nbrixolan\n" +
-                                           QSysInfo::machineHostName().toUtf8() + "\n"
-                                    << true;
+    // Whatever the file says, here the very lines QLockFile writes for a
+    // process of this host that runs: nobody holds the kernel's lock, so it
+    // is taken at once.
+    void lockNamingALiveProcessIsTaken() {
+        writeFile(lock(), lockLinesOfThisProcess());
+        SingleInstance launch(server(), lock());
+        QCOMPARE(launch.settle({}, 200), SingleInstance::Outcome::Primary);
+        QVERIFY(launch.listening());
+        QVERIFY(QFileInfo::exists(lock())); // never removed
     }
-    void lockWithoutACheckableOwner() {
-        QFETCH(QByteArray, content);
-        QFETCH(bool, unreadable);
-        if (unreadable && geteuid() == 0) QSKIP("every file is readable to root");
-        writeFile(lock(), content);
-        if (unreadable) QVERIFY(QFile::setPermissions(lock(), QFile::Permissions()));
+
+    // Without a runtime folder the running program cannot be reached, but
+    // its lock still keeps every other launch from starting.
+    void noRuntimeFolderStillLocks() {
+        auto first = std::make_unique<SingleInstance>(QString(), lock());
+        QCOMPARE(first->settle({}), SingleInstance::Outcome::Primary);
+        QVERIFY(!first->listening());
+        QVERIFY(first->holdsLock());
+        QCOMPARE(SingleInstance(QString(), lock()).settle({}, 200), SingleInstance::Outcome::Failed);
+        QCOMPARE(SingleInstance(server(), lock()).settle({}, 200), SingleInstance::Outcome::Failed);
+        first.reset();
+        SingleInstance next(QString(), lock());
+        QCOMPARE(next.settle({}, 200), SingleInstance::Outcome::Primary);
+        QVERIFY(next.holdsLock());
+    }
+
+    // A lock file that another user's copy (root with this HOME) left in the
+    // data folder, which this user may write. CI runs as root: the case
+    // runs as `nobody`, in a folder `nobody` owns.
+    void lockFileOfAnotherUser_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("0600, left by a crash") << 0600 << false;
+        QTest::newRow("0644, left by a crash") << 0644 << false;
+        QTest::newRow("0600, its copy running") << 0600 << true;
+    }
+    void lockFileOfAnotherUser() {
+        QFETCH(int, mode);
+        QFETCH(bool, held);
+        if (::geteuid() != 0) QSKIP("only root can make a file that another user owns");
+        const passwd* nobody = ::getpwnam("nobody");
+        QVERIFY(nobody);
+        const passwd other = *nobody;
+        QByteArray folder = QFile::encodeName(QDir::tempPath()) + "/brixolan-other-XXXXXX";
+        QVERIFY(::mkdtemp(folder.data()));
+        const QString data = QFile::decodeName(folder);
+        const auto removeFolder = qScopeGuard([&] { QDir(data).removeRecursively(); });
+        QCOMPARE(::chown(folder.constData(), other.pw_uid, other.pw_gid), 0);
+        const QString lockPath = data + QStringLiteral("/.running.lock");
+        const QByteArray lockName = QFile::encodeName(lockPath);
+        const int rootFd = ::open(lockName.constData(), O_RDWR | O_CREAT | O_CLOEXEC, mode);
+        QVERIFY(rootFd >= 0);
+        const auto closeRootFd = qScopeGuard([&] { ::close(rootFd); });
+        QCOMPARE(::fchmod(rootFd, mode), 0);
+        if (held) QCOMPARE(::flock(rootFd, LOCK_EX | LOCK_NB), 0);
+        struct stat before = {};
+        QCOMPARE(::stat(lockName.constData(), &before), 0);
+
+        SingleInstance::Outcome first = SingleInstance::Outcome::Failed;
+        SingleInstance::Outcome second = SingleInstance::Outcome::Failed;
+        bool firstHolds = false;
+        {
+            EffectiveUser asOther(other);
+            QVERIFY(asOther.ok);
+            SingleInstance launch(data + QStringLiteral("/s.socket"), lockPath);
+            first = launch.settle({}, 200);
+            firstHolds = launch.holdsLock();
+            // A second launch meanwhile is not answered (this thread runs no
+            // event loop) and does not start either.
+            second = SingleInstance(data + QStringLiteral("/s.socket"), lockPath).settle({}, 200);
+        }
+        QCOMPARE(::geteuid(), uid_t(0));
+        struct stat after = {};
+        QCOMPARE(::stat(lockName.constData(), &after), 0);
+        if (held) {
+            // Its copy runs: the file is neither taken nor replaced.
+            QCOMPARE(first, SingleInstance::Outcome::Failed);
+            QCOMPARE(after.st_ino, before.st_ino);
+        } else {
+            QCOMPARE(first, SingleInstance::Outcome::Primary);
+            QVERIFY(firstHolds);
+        }
+        QCOMPARE(second, SingleInstance::Outcome::Failed);
+    }
+
+    // Once the running program's quit can no longer be cancelled, it stops
+    // listening before it writes the preferences: a launch then, or one
+    // whose message is not answered yet, gets no answer, and starts once
+    // that program is gone.
+    void launchDuringTheQuit() {
+        resetForNewLaunch();
+        auto first = std::make_unique<SingleInstance>(server(), lock());
+        QCOMPARE(SettleLaunch(*first, {}, 200), std::nullopt);
+        QSignalSpy received(first.get(), &SingleInstance::documentsReceived);
+        WinMain& wm = openWindowAsRelaunch();
+        const QString prefs = QDir(Fncts::DossierPref).filePath(QLatin1String(kPrefsFileName));
+        QFile::remove(prefs);
+        // A launch whose connection is not taken yet.
+        QLocalSocket pending;
+        pending.connectToServer(server());
+        QVERIFY(pending.waitForConnected(2000));
+        pending.write("brixolan-documents-1\n/games/pending.brixolan\n\n");
+        QVERIFY(pending.waitForBytesWritten(2000));
+
+        wm.close(); // the quit: refused for now, after the preferences are written
+        wm.TimerQuit()->stop();
+        QVERIFY(App::get().DrapOkQuit);
+        QVERIFY(QFile::exists(prefs));
+        QVERIFY(!first->listening());
+        QTRY_COMPARE(pending.state(), QLocalSocket::UnconnectedState);
+        QVERIFY(pending.readAll().isEmpty());
+
+        // The program still runs its event loop: it would answer.
+        const QStringList document{QStringLiteral("/games/during-quit.brixolan")};
+        QCOMPARE(settleMeanwhile(server(), document, 300), SingleInstance::Outcome::Failed);
+        QVERIFY(received.isEmpty());
+        first.reset(); // the program is gone
         SingleInstance later(server(), lock());
-        QElapsedTimer waited;
-        waited.start();
-        QCOMPARE(SettleLaunch(later, {}, 300), std::nullopt);
-        QVERIFY(waited.elapsed() >= 300); // never before the wait has passed
-        QVERIFY(later.listening());
-        QVERIFY(FakePlatform::instance().boxes.requests.isEmpty());
-        // The lock is this launch's now, and the guard used to take it is gone.
+        QCOMPARE(later.settle(document, 300), SingleInstance::Outcome::Primary);
+        resetForNewLaunch();
+    }
+
+    // A program that the running one starts does not inherit its lock.
+    void childKeepsNoLock() {
+        auto first = std::make_unique<SingleInstance>(server(), lock());
+        QCOMPARE(first->settle({}), SingleInstance::Outcome::Primary);
         qint64 pid = 0;
-        QString host, app;
-        QVERIFY(QLockFile(lock()).getLockInfo(&pid, &host, &app));
-        QCOMPARE(pid, QCoreApplication::applicationPid());
-        QVERIFY(!QFileInfo::exists(lock() + QStringLiteral(".rmlock")));
-    }
-
-    // A lock still held by a running process is never taken over, whatever
-    // its owner lines say: the launch gives up after the wait.
-    void liveLockWithoutACheckableOwner_data() {
-        QTest::addColumn<QByteArray>("content");
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("another host") << ownerOnAnotherHost();
-    }
-    void liveLockWithoutACheckableOwner() {
-        QFETCH(QByteArray, content);
-        QLockFile held(lock());
-        QVERIFY(held.tryLock(0));
-        writeFile(lock(), content);
-        SingleInstance later(server(), lock());
-        QCOMPARE(later.settle({}, 200), SingleInstance::Outcome::Failed);
-        QVERIFY(!later.listening());
-        QCOMPARE(readFile(lock()), content);
-        QVERIFY(held.isLocked());
-    }
-
-    // A running program whose lock cannot be checked (the host was renamed
-    // while it ran) still gets the documents, and keeps its lock.
-    void answeringProgramKeepsItsLock() {
-        SingleInstance first(server(), lock());
-        QCOMPARE(first.settle({}), SingleInstance::Outcome::Primary);
-        writeFile(lock(), ownerOnAnotherHost());
-        QSignalSpy received(&first, &SingleInstance::documentsReceived);
-        SingleInstance::Outcome outcome = SingleInstance::Outcome::Failed;
-        std::thread second([&] {
-            outcome = SingleInstance(server(), lock()).settle({QStringLiteral("/games/a.brixolan")}, 200);
-        });
-        QVERIFY(received.wait(5000));
-        second.join();
-        QCOMPARE(outcome, SingleInstance::Outcome::HandedOff);
-        QCOMPARE(readFile(lock()), ownerOnAnotherHost());
+        QVERIFY(QProcess::startDetached(QStringLiteral("sleep"), {QStringLiteral("30")}, QString(), &pid));
+        const auto endSleep = qScopeGuard([pid] { ::kill(pid_t(pid), SIGKILL); });
+        first.reset();
+        SingleInstance next(server(), lock());
+        QCOMPARE(next.settle({}, 200), SingleInstance::Outcome::Primary);
     }
 
     // A launch that cannot start says so before it ends, in French (the
     // translator is not installed yet), in the form of the other start-up
-    // failures.
+    // failures: whether the running copy is hung (here it never runs its
+    // event loop) or cannot be reached (no runtime folder).
+    void launchThatCannotStartSaysSo_data() {
+        QTest::addColumn<bool>("reachable");
+        QTest::newRow("hung") << true;
+        QTest::newRow("no runtime folder") << false;
+    }
     void launchThatCannotStartSaysSo() {
-        QLockFile held(lock());
-        QVERIFY(held.tryLock(0));
-        SingleInstance later(server(), lock());
-        QCOMPARE(SettleLaunch(later, {}, 200), std::optional<int>(1));
+        QFETCH(bool, reachable);
+        SingleInstance held(reachable ? server() : QString(), lock());
+        QCOMPARE(held.settle({}), SingleInstance::Outcome::Primary);
+        SingleInstance later(reachable ? server() : QString(), lock());
+        QCOMPARE(SettleLaunch(later, {QStringLiteral("/games/a.brixolan")}, 200), std::optional<int>(1));
+        QVERIFY(!later.listening());
         const auto& boxes = FakePlatform::instance().boxes.requests;
         QCOMPARE(boxes.size(), 1);
-        QVERIFY2(boxes.first().message.startsWith(QStringLiteral("Brixolan ne peut pas démarrer : ")),
-                 qPrintable(boxes.first().message));
+        QCOMPARE(boxes.first().message,
+                 QStringLiteral("Brixolan ne peut pas démarrer : une autre copie de Brixolan est déjà ouverte ou en "
+                                "cours de lancement, et elle ne répond pas à ce lancement.\nUtilisez cette copie, ou "
+                                "quittez-la puis relancez Brixolan."));
         QCOMPARE(boxes.first().actionCaption, Localisation::Btn_Quit());
         QVERIFY(boxes.first().cancelCaption.isEmpty());
         QVERIFY(boxes.first().alternateCaption.isEmpty());
@@ -229,5 +417,14 @@ private slots:
     }
 };
 
+// The test executable doubles as the launches of launchesAtTheSameMoment.
+#define main runTests
 BRIXOLAN_TEST_MAIN(TestSingleInstance)
+#undef main
+
+int main(int argc, char** argv) {
+    if (argc > 1 && qstrcmp(argv[1], kLaunch) == 0) return runLaunch(argc, argv);
+    return runTests(argc, argv);
+}
+
 #include "tst_singleinstance.moc"
