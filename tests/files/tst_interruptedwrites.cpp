@@ -138,7 +138,8 @@ private slots:
         }
         QVERIFY2(QFileInfo::exists(socket), first.readAll().constData());
         // Answered from the event loop only, which the sweep comes before.
-        QVERIFY(SingleInstance::handOff(socket, {}, kWaitMs));
+        SingleInstance launch(socket, QString());
+        QCOMPARE(launch.settle({}, kWaitMs), SingleInstance::Outcome::HandedOff);
         first.terminate();
         QVERIFY(first.waitForFinished(kWaitMs));
         QVERIFY2(first.exitStatus() == QProcess::NormalExit && first.exitCode() == 0, first.readAll().constData());
