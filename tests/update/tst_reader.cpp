@@ -292,7 +292,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QString notes; // 20 lines of 72 characters: within both caps
         for (int i = 0; i < 20; ++i)
-            notes += QStringLiteral("-- %1 ").arg(i, 2, 10, QLatin1Char('0')) + QString(66, QLatin1Char('w')) + '\n';
+            notes += (QStringLiteral("-- %1 ").arg(i, 2, 10, QLatin1Char('0')) +
+                      QStringLiteral("faster board, ").repeated(5) + QStringLiteral("skin"))
+                         .left(72) +
+                     '\n';
         QTest::newRow("long notes") << stored("Release Notes\n" + kRelease + "\nv.1.7.0\n" + notes);
         QTest::newRow("long version line")
             << stored("Release Notes\n" + kRelease + "\nv." + QString(64998, QLatin1Char('7')) + "\n-- note\n");
