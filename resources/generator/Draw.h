@@ -34,6 +34,8 @@ QImage renderAppIcon(int px);
 
 // Renders a picture at one scale (1, 2 or 3).
 QImage render(const PictureSpec& spec, int scale);
+// Threads that fill one textured picture, the calling one included (1 at first).
+void setThreadsPerPicture(unsigned threads);
 
 // Writes every sound as "<Name>.wav" into dir; returns false on a write error.
 bool writeSounds(const QString& dir);

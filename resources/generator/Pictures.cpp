@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <thread>
 
@@ -777,6 +778,12 @@ std::vector<PictureSpec> allPictures() {
     return out;
 }
 
+namespace {
+std::atomic<unsigned> g_threadsPerPicture{1};
+} // namespace
+
+void setThreadsPerPicture(unsigned threads) { g_threadsPerPicture = std::max(threads, 1u); }
+
 QImage render(const PictureSpec& spec, int scale) {
     QImage img(spec.width * scale, spec.height * scale, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
@@ -801,9 +808,10 @@ QImage render(const PictureSpec& spec, int scale) {
             }
         };
         img.scanLine(0); // detach once, before the threads write
-        const int workers = int(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 8u));
+        const int workers = int(g_threadsPerPicture.load());
         std::vector<std::thread> threads;
-        for (int t = 0; t < workers; ++t) threads.emplace_back(fillRows, t, workers);
+        for (int t = 1; t < workers; ++t) threads.emplace_back(fillRows, t, workers);
+        fillRows(0, workers);
         for (std::thread& t : threads) t.join();
     }
     QPainter p(&img);

@@ -5,16 +5,19 @@
 // output depends on nothing but this code and the DejaVu fonts.
 
 #include "Draw.h"
+#include "ThreadBudget.h"
 
 #include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -40,9 +43,14 @@ int generate(const QString& dir) {
             }
         }
     };
+    const char* level = std::getenv("CMAKE_BUILD_PARALLEL_LEVEL");
+    const gen::ThreadBudget budget = gen::threadBudget(std::thread::hardware_concurrency(), level ? level : "");
+    gen::setThreadsPerPicture(budget.perPicture);
+    if (budget.qtPool > 0) QThreadPool::globalInstance()->setMaxThreadCount(int(budget.qtPool));
+    // This thread draws too: with a budget of one, no thread is started.
     std::vector<std::thread> threads;
-    const unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
-    for (unsigned t = 0; t < n; ++t) threads.emplace_back(worker);
+    for (unsigned t = 1; t < budget.pictures; ++t) threads.emplace_back(worker);
+    worker();
     for (std::thread& t : threads) t.join();
     if (failed) return 1;
     if (!gen::writeSounds(dir)) {

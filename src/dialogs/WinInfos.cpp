@@ -13,6 +13,9 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <algorithm>
+#include <cmath>
+
 #ifndef BRIXOLAN_CONTACT_MAIL
 #define BRIXOLAN_CONTACT_MAIL "contact@example.org"
 #endif
@@ -87,6 +90,32 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
     return label;
 }
 
+// WCAG's relative luminance and contrast ratio (1 to 21).
+double luminance(const QColor& colour) {
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The links are blue wherever blue reads on the window (4.5 : 1, WCAG AA).
+// On a dark window, where it does not, that blue is lightened toward the
+// window's text colour, no further than it takes.
+QColor readableBlue(const QPalette& palette) {
+    const QColor window = palette.color(QPalette::Window);
+    const QColor text = palette.color(QPalette::WindowText);
+    constexpr int kSteps = 100;
+    for (int step = 0; step <= kSteps; ++step) {
+        const auto toward = [step](int from, int to) { return from + (to - from) * step / kSteps; };
+        const QColor colour(toward(0, text.red()), toward(0, text.green()), toward(255, text.blue()));
+        if (contrastRatio(colour, window) >= 4.5) return colour;
+    }
+    return text;
+}
+
 LinkControl* makeLink(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
                       Qt::Alignment alignment, bool visible) {
     auto* link = new LinkControl(parent);
@@ -94,7 +123,9 @@ LinkControl* makeLink(QWidget* parent, const QString& name, const QString& text,
     link->setText(text);
     link->setGeometry(geometry);
     link->setFont(sizedFont(link->font(), 10, false, true));
-    // The palette's link colour: fixed blue would be unreadable on a dark theme.
+    QPalette palette = link->palette();
+    palette.setColor(QPalette::Link, readableBlue(palette));
+    link->setPalette(palette);
     link->setForegroundRole(QPalette::Link);
     link->setAlignment(alignment | Qt::AlignVCenter);
     link->setVisible(visible);

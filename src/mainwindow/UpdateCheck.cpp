@@ -11,6 +11,7 @@
 #include "util/Localisation.h"
 #include "util/Platform.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -39,19 +40,20 @@ QUrl releasePageOf(const QString& line, const QUrl& own) {
     return url;
 }
 
-// What the box shows of the notes; "…" marks a cut.
-QString cutNotes(const QString& notes) {
-    qsizetype end = notes.size();
+// What the box shows of a text: at most `maxLines` lines and `maxChars`
+// characters; "…" marks a cut.
+QString cutForTheBox(const QString& text, int maxLines, int maxChars) {
+    qsizetype end = text.size();
     qsizetype lineEnd = -1;
-    for (int n = 0; n < UpdateCheck::kMaxNoteLines; ++n) {
-        lineEnd = notes.indexOf(QLatin1Char('\n'), lineEnd + 1);
+    for (int n = 0; n < maxLines; ++n) {
+        lineEnd = text.indexOf(QLatin1Char('\n'), lineEnd + 1);
         if (lineEnd < 0) break;
     }
     if (lineEnd >= 0) end = lineEnd;
-    end = qMin<qsizetype>(end, UpdateCheck::kMaxNoteChars);
-    if (end == notes.size()) return notes;
-    if (end > 0 && notes.at(end - 1).isHighSurrogate()) --end;
-    return notes.left(end) + QChar(0x2026);
+    end = qMin<qsizetype>(end, maxChars);
+    if (end == text.size()) return text;
+    if (end > 0 && text.at(end - 1).isHighSurrogate()) --end;
+    return text.left(end) + QChar(0x2026);
 }
 
 } // namespace
@@ -98,15 +100,12 @@ Reading ReadVersionText(const QString& stored, const QString& shortVersion) {
     const QString line1 = line(1);
     const QString line2 = line(2);
     qsizetype skipped = 0;
-    if (line(3).startsWith(QLatin1String("NextVers:"), Qt::CaseInsensitive)) {
-        skipped = line(3).size() + 1 + line(4).size() + 1;
-        reading.versionLine = line(5);
-    } else {
-        reading.versionLine = line(3);
-    }
+    const bool nextVers = line(3).startsWith(QLatin1String("NextVers:"), Qt::CaseInsensitive);
+    if (nextVers) skipped = line(3).size() + 1 + line(4).size() + 1;
+    const QString versionLine = nextVers ? line(5) : line(3);
+    reading.versionLine = cutForTheBox(versionLine, 1, UpdateCheck::kMaxVersionChars);
 
-    const qsizetype notesStart =
-        line1.size() + 1 + line2.size() + 1 + reading.versionLine.size() + 1 + skipped;
+    const qsizetype notesStart = line1.size() + 1 + line2.size() + 1 + versionLine.size() + 1 + skipped;
     QString notes = notesStart < work.size() ? work.mid(notesStart) : QString();
     while (notes.endsWith(QLatin1Char('\n')))
         notes.chop(1);
@@ -114,14 +113,14 @@ Reading ReadVersionText(const QString& stored, const QString& shortVersion) {
     notes.replace(QLatin1String(" -- "), QStringLiteral("\n\u2022 "));
     const qsizetype dash = notes.indexOf(QLatin1String("-- "));
     if (dash >= 0) notes.replace(dash, 3, QStringLiteral("\u2022 "));
-    reading.notes = cutNotes(notes);
+    reading.notes = cutForTheBox(notes, UpdateCheck::kMaxNoteLines, UpdateCheck::kMaxNoteChars);
 
     reading.historyPage =
         QUrl(line0.left(qMax<qsizetype>(0, line0.size() - 6)) + QStringLiteral("_AffV.html"));
 
     const bool readable = line1.startsWith(QLatin1String("Release Notes"), Qt::CaseInsensitive) &&
                           line2.startsWith(QLatin1String("https://"), Qt::CaseInsensitive) &&
-                          reading.versionLine.startsWith(QLatin1String("v."), Qt::CaseInsensitive);
+                          versionLine.startsWith(QLatin1String("v."), Qt::CaseInsensitive);
     const QUrl release = readable ? releasePageOf(line2, QUrl(line0)) : QUrl();
     if (release.isEmpty()) {
         reading.outcome = Outcome::Unreadable;
@@ -129,7 +128,7 @@ Reading ReadVersionText(const QString& stored, const QString& shortVersion) {
     }
     reading.releasePage = release;
     const bool same =
-        reading.versionLine.compare(QStringLiteral("v.") + shortVersion, Qt::CaseInsensitive) == 0;
+        versionLine.compare(QStringLiteral("v.") + shortVersion, Qt::CaseInsensitive) == 0;
     reading.outcome = same ? Outcome::UpToDate : Outcome::NewerVersion;
     return reading;
 }
@@ -163,7 +162,13 @@ void UpdateConnection::Send(const QUrl& url, int timeoutMs, bool quiet) {
     // sending to the last byte.
     auto* deadline = new QTimer(reply);
     deadline->setSingleShot(true);
-    connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
+    connect(deadline, &QTimer::timeout, reply, [this, reply] {
+        auto it = m_pending.find(reply);
+        if (it == m_pending.end()) return;
+        // Qt reports an abort as a cancel: remember it was the time limit.
+        it->timedOut = true;
+        reply->abort();
+    });
     deadline->start(timeoutMs);
     connect(reply, &QIODevice::readyRead, this, [this, reply] {
         auto it = m_pending.find(reply);
@@ -208,6 +213,13 @@ void UpdateConnection::replyFinished(QNetworkReply* reply) {
     if (pending.tooLarge) {
         emit Error(QNetworkReply::OperationCanceledError,
                    QStringLiteral("Reply over %1 bytes").arg(UpdateCheck::kMaxReplyBytes));
+        return;
+    }
+    if (pending.timedOut) {
+        // Qt has no text of its own for a reply it was told to end; its
+        // socket's, in the language of Qt's translation, says what happened.
+        emit Error(QNetworkReply::TimeoutError,
+                   QCoreApplication::translate("QAbstractSocket", "Socket operation timed out"));
         return;
     }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);

@@ -26,10 +26,11 @@ inline constexpr char kVersionTextPath[] = "/Zuno/NtVers/Brixolan_V.txt";
 inline constexpr int kTimeoutMs = 10000;
 // A version text is a few hundred bytes; anything past this is not one.
 inline constexpr int kMaxReplyBytes = 64 * 1024;
-// The notes the box shows: the box grows with its text, and must fit the
-// smallest screen the game accepts.
+// What the box shows of the notes and of the version line: the box grows
+// with its text.
 inline constexpr int kMaxNoteLines = 20;
 inline constexpr int kMaxNoteChars = 1500;
+inline constexpr int kMaxVersionChars = 100;
 
 // The version text's path on the maker's web site, or on the address a test
 // set.
@@ -44,6 +45,8 @@ enum class Outcome { ServerError, Unreadable, UpToDate, NewerVersion };
 
 struct Reading {
     Outcome outcome = Outcome::ServerError;
+    // As the box shows it: cut after kMaxVersionChars (the outcome is decided
+    // on the whole line).
     QString versionLine;
     // The release notes, reformatted for the dialog (one bullet per line).
     QString notes;
@@ -86,6 +89,7 @@ private:
         bool quiet = false;
         bool dropped = false;
         bool tooLarge = false;
+        bool timedOut = false; // ended by the time limit
     };
     bool take(QNetworkReply* reply, Pending& pending);
     void replyFinished(QNetworkReply* reply);

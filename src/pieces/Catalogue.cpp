@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QTimer>
@@ -10,6 +11,7 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace brixolan {
 
@@ -96,6 +98,20 @@ const Picture& familyMember(const char* stem, int colour) {
     return pictureFor(QString::fromLatin1(stem) + QLatin1Char('_') + QChar(u'A' + colour));
 }
 
+// Reads one PNG file through `use`; an empty result when the file cannot be
+// opened. The file is opened first: a reader left to open a missing file
+// itself writes its failure to standard error, and a missing picture is quiet.
+template <typename Use>
+auto readPng(const QString& path, Use use) -> decltype(use(std::declval<QImageReader&>())) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QImageReader reader(&file, "png");
+    reader.setDecideFormatFromContent(false);
+    // Else a missing "<Name>.png" is looked for as "<Name>.png.png" and the like.
+    reader.setAutoDetectImageFormat(false);
+    return use(reader);
+}
+
 } // namespace
 
 namespace Catalogue {
@@ -132,11 +148,7 @@ Picture loadPictureFiles(const QString& dir, const QString& stem) {
     // first drawn or asked for, so a 1x screen never decodes the 3x files.
     QSize pixels[3];
     for (int i = 0; i < 3; ++i) {
-        QImageReader reader(folder.filePath(files[i]), "png");
-        reader.setDecideFormatFromContent(false);
-        // Else a missing "<Name>.png" is looked for as "<Name>.png.png" and the like.
-        reader.setAutoDetectImageFormat(false);
-        pixels[i] = reader.size();
+        pixels[i] = readPng(folder.filePath(files[i]), [](QImageReader& reader) { return reader.size(); });
         if (!pixels[i].isValid() || pixels[i].isEmpty()) return {};
     }
     const qreal base = pixels[0].width();
@@ -144,10 +156,7 @@ Picture loadPictureFiles(const QString& dir, const QString& stem) {
     for (int i = 0; i < 3; ++i) {
         const QString path = folder.filePath(files[i]);
         reps.append({pixels[i], pixels[i].width() / base, [path] {
-                         QImageReader reader(path, "png");
-                         reader.setDecideFormatFromContent(false);
-                         reader.setAutoDetectImageFormat(false);
-                         QImage img = reader.read();
+                         QImage img = readPng(path, [](QImageReader& reader) { return reader.read(); });
                          if (!img.isNull() && img.format() != QImage::Format_ARGB32_Premultiplied)
                              img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
                          return img;

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSoundEffect>
+#include <QStyle>
 #include <QThread>
 #include <QWidget>
 #include <QtEndian>
@@ -31,6 +32,44 @@ namespace {
 class AnswerBox final : public QMessageBox {
 protected:
     void closeEvent(QCloseEvent* event) override { QDialog::closeEvent(event); }
+
+    // Qt sizes a message box to its whole text, however tall: on a small
+    // screen its buttons would lie out of reach. It keeps as much of its
+    // text as leaves it within the screen's work area.
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event); // sizes the box to its text
+        const QScreen* where = screen();
+        if (!where) return;
+        // The frame may not be known before the window is mapped: leave
+        // at least a title bar's height for it.
+        const int frame = qMax(frameGeometry().height() - geometry().height(),
+                               style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+        const int room = where->availableGeometry().height() - frame;
+        if (height() <= room) return;
+        const QString whole = text();
+        // The longest start of the text that fits (its first `fits`
+        // characters, cut back to a line end), found by halving.
+        qsizetype fits = 0, tooMany = whole.size();
+        while (tooMany - fits > 1) {
+            const qsizetype mid = (fits + tooMany) / 2;
+            setText(cutAt(whole, mid)); // resizes the box
+            if (height() <= room)
+                fits = mid;
+            else
+                tooMany = mid;
+        }
+        setText(cutAt(whole, fits));
+        adjustPosition(parentWidget()); // placed while it was taller
+    }
+
+private:
+    static QString cutAt(const QString& text, qsizetype end) {
+        if (end <= 0) return QString(QChar(0x2026));
+        const qsizetype lineEnd = text.lastIndexOf(QLatin1Char('\n'), end - 1);
+        if (lineEnd > 0) end = lineEnd;
+        if (end > 0 && text.at(end - 1).isHighSurrogate()) --end;
+        return text.left(end) + QChar(0x2026);
+    }
 };
 
 class QtMessageBoxes final : public IMessageBoxes {

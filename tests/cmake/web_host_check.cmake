@@ -4,6 +4,10 @@
 
 cmake_minimum_required(VERSION 3.25)
 
+# A host label may hold 63 characters, not 64.
+string(REPEAT "a" 63 label63)
+string(REPEAT "b" 64 label64)
+
 # value, then the origin built from it, or "refused".
 set(cases
   "https://www.example.org"      "https://www.example.org"
@@ -20,6 +24,10 @@ set(cases
   "https://host:65536"           "refused"
   "https://host?x"               "refused"
   "https://-host"                "refused"
+  "https://${label63}.example"   "https://${label63}.example"
+  "https://www.${label63}"       "https://www.${label63}"
+  "https://${label64}.example"   "refused"
+  "https://www.${label64}:8443"  "refused"
   ""                             "refused")
 
 list(LENGTH cases count)

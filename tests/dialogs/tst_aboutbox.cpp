@@ -5,6 +5,7 @@
 
 #include "../commands/CommandFixture.h"
 
+#include "Colours.h"
 #include "TestMain.h"
 #include "dialogs/WinInfos.h"
 #include "dialogs/WinNouvPart.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QUrlQuery>
@@ -139,6 +141,46 @@ private slots:
         }
         for (QLabel* l : {d.StaticTextVersion(), d.StTextCopRight(), d.StaticTextNomProg()})
             QCOMPARE(l->foregroundRole(), QPalette::WindowText);
+    }
+
+    // Blue wherever blue reads on the window; on a dark window, a lighter blue
+    // that does, whatever the desktop's own link colour.
+    void linksReadOnTheWindow_data() {
+        QTest::addColumn<QColor>("window");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("expected"); // invalid: any colour that reads
+        QTest::newRow("light") << QColor(239, 239, 239) << QColor(0, 0, 0) << QColor(0, 0, 255);
+        QTest::newRow("white") << QColor(255, 255, 255) << QColor(35, 38, 41) << QColor(0, 0, 255);
+        QTest::newRow("dark") << QColor(49, 54, 59) << QColor(252, 252, 252) << QColor();
+        QTest::newRow("black") << QColor(0, 0, 0) << QColor(255, 255, 255) << QColor();
+    }
+    void linksReadOnTheWindow() {
+        QFETCH(QColor, window);
+        QFETCH(QColor, text);
+        QFETCH(QColor, expected);
+        const QPalette saved = QApplication::palette();
+        const auto restore = qScopeGuard([&saved] { QApplication::setPalette(saved); });
+        QPalette desktop = test::desktopPalette(window, text);
+        desktop.setColor(QPalette::Link, QColor(41, 128, 185)); // a dark scheme's own link colour
+        QApplication::setPalette(desktop);
+        WinInfos& d = openBox();
+        for (QLabel* l : {static_cast<QLabel*>(d.Web2()), static_cast<QLabel*>(d.Email2())}) {
+            const QColor ink = l->palette().color(l->foregroundRole());
+            QVERIFY2(test::contrast(ink, window) >= 4.5, qPrintable(ink.name()));
+            if (expected.isValid()) {
+                QCOMPARE(ink, expected);
+            } else {
+                // Still a blue: its blue channel leads.
+                QVERIFY2(ink.blue() > ink.red() && ink.blue() > ink.green(), qPrintable(ink.name()));
+            }
+            // And that is what is drawn: the underline is solid ink.
+            const QImage img = grabbed(l);
+            int inked = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    inked += QColor(img.pixel(x, y)) == ink;
+            QVERIFY2(inked >= 20, qPrintable(QString::number(inked)));
+        }
     }
 
     // ---- links --------------------------------------------------------------

@@ -3,6 +3,7 @@
 // shortcuts while the board is busy.
 
 #include "../commands/CommandFixture.h"
+#include "Colours.h"
 #include "TestMain.h"
 #include "app/Menubar.h"
 #include "board/DragCanvas.h"
@@ -26,6 +27,8 @@
 
 using namespace brixolan;
 using brixolan::test::FakePlatform;
+using brixolan::test::contrast;
+using brixolan::test::desktopPalette;
 
 namespace {
 
@@ -56,26 +59,6 @@ public:
 };
 
 QString prefsPath() { return QDir(Fncts::DossierPref).filePath(QLatin1String(kPrefsFileName)); }
-
-// WCAG contrast ratio of two colours, 1 to 21.
-double contrast(const QColor& a, const QColor& b) {
-    const auto luminance = [](const QColor& c) {
-        const auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// A desktop palette from its window and text colours; Qt derives the shades.
-QPalette desktopPalette(const QColor& window, const QColor& text) {
-    QPalette pal(window, window); // button and window
-    pal.setColor(QPalette::WindowText, text);
-    pal.setColor(QPalette::ButtonText, text);
-    pal.setColor(QPalette::Text, text);
-    pal.setColor(QPalette::Base, window);
-    return pal;
-}
 
 } // namespace
 

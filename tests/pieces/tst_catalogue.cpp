@@ -215,6 +215,29 @@ private slots:
         QCOMPARE(Pictures::CheckMark().representations().at(0).constBits(), bits);
     }
 
+    // A missing file is part of the rule, not a fault: nothing is written
+    // while the picture is missing, at its headers or at its pixels.
+    void missingPictureIsQuiet() {
+        QTemporaryDir tmp;
+        Catalogue::setResourceDirForTests(tmp.path());
+        static QStringList messages;
+        messages.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& text) { messages.append(text); });
+        const bool missing = Pictures::CheckMark().isNull() && Pictures::CheckMark().isNull();
+        const bool putBack = copyPictureFiles(m_dir, tmp.path(), "CheckMark");
+        const Picture& loaded = Pictures::CheckMark();
+        // The pixels of a file that went after its header was read.
+        const bool gone = QFile::remove(tmp.filePath("CheckMark@3x.png"));
+        const QImage rep = loaded.representation(2);
+        qInstallMessageHandler(previous);
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+        QVERIFY(missing && putBack && gone);
+        QCOMPARE(loaded.representationCount(), 3);
+        QCOMPARE(rep.size(), loaded.size() * 3);
+        QVERIFY(!loaded.representation(0).isNull());
+    }
+
     // "PionLettr_A" reads its own three files and no other.
     void fileNamesMatchLetterForLetter() {
         QTemporaryDir tmp;

@@ -32,6 +32,8 @@ using brixolan::test::FakePlatform;
 namespace {
 
 constexpr int kWaitMs = 15000;
+// Our time limit, said as a time-out (4), not as a cancel.
+const QString kTimedOut = QStringLiteral("\n \nServer Error 4 Socket operation timed out");
 
 QByteArray httpResponse(int status, const QByteArray& body, const QByteArray& extraHeaders = {}) {
     return "HTTP/1.1 " + QByteArray::number(status) + " Status\r\n" + extraHeaders +
@@ -302,10 +304,7 @@ private slots:
         win->SendUpdateRequest();
         QTRY_COMPARE_WITH_TIMEOUT(fp.boxes.requests.size(), 1, kWaitMs);
         QCOMPARE(server.paths.size(), 1);
-        const QString explanation =
-            QStringLiteral("Server Error ") + QString::number(QNetworkReply::OperationCanceledError);
-        QVERIFY2(fp.boxes.requests.first().message.contains(explanation),
-                 qPrintable(fp.boxes.requests.first().message));
+        QVERIFY2(fp.boxes.requests.first().message.endsWith(kTimedOut), qPrintable(fp.boxes.requests.first().message));
         QCOMPARE(fp.beeper.count, 1);
     }
 
@@ -344,10 +343,7 @@ private slots:
 
         win->SendUpdateRequest();
         QTRY_COMPARE_WITH_TIMEOUT(fp.boxes.requests.size(), 1, kWaitMs);
-        const QString explanation =
-            QStringLiteral("Server Error ") + QString::number(QNetworkReply::OperationCanceledError);
-        QVERIFY2(fp.boxes.requests.first().message.contains(explanation),
-                 qPrintable(fp.boxes.requests.first().message));
+        QVERIFY2(fp.boxes.requests.first().message.endsWith(kTimedOut), qPrintable(fp.boxes.requests.first().message));
     }
 
     // More than 64 KiB is cut as soon as it is read, however the server

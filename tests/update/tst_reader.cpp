@@ -8,6 +8,11 @@
 #include "mainwindow/UpdateCheck.h"
 #include "mainwindow/WinMain.h"
 #include "util/Fncts.h"
+#include "DialogFailsafe.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QScreen>
 
 using namespace brixolan;
 using brixolan::test::FakePlatform;
@@ -177,6 +182,13 @@ private slots:
             << QString(1500, QLatin1Char('x')) + QChar(0x2026);
         QTest::newRow("notes of 20 lines and 1500 characters shown whole")
             << stored(head + "v.1.7.0\n" + bothLimits + "\n") << Outcome::NewerVersion << "v.1.7.0" << bothLimits;
+        // The version line likewise: 100 characters; the outcome reads it whole.
+        const QString longVersion = "v." + QString(64998, QLatin1Char('9'));
+        QTest::newRow("version line cut after 100 characters")
+            << stored(head + longVersion + "\n-- note") << Outcome::NewerVersion << longVersion.left(100) + QChar(0x2026)
+            << fr(u"• note");
+        QTest::newRow("version line of 100 characters shown whole")
+            << stored(head + longVersion.left(100)) << Outcome::NewerVersion << longVersion.left(100) << "";
         QTest::newRow("bullets count as lines")
             << stored(head + "v.1.7.0\n" + bullets) << Outcome::NewerVersion << "v.1.7.0"
             << fr(u"• a") + QString(fr(u"\n• b")).repeated(19) + QChar(0x2026);
@@ -271,6 +283,56 @@ private slots:
         QVERIFY(Fncts::AlertVerAjour);
         QVERIFY(Fncts::DrapMenu);
         QVERIFY(Fncts::TexteVerMaJ.isEmpty());
+    }
+
+    // The real box, on the screen the test runs on (also run on a screen of
+    // 326 x 516, the smallest the game accepts): however long the text, the
+    // box and its buttons stay within the screen's work area.
+    void newVersionBoxFitsTheScreen_data() {
+        QTest::addColumn<QString>("text");
+        QString notes; // 20 lines of 72 characters: within both caps
+        for (int i = 0; i < 20; ++i)
+            notes += (QStringLiteral("-- %1 ").arg(i, 2, 10, QLatin1Char('0')) +
+                      QStringLiteral("faster board, ").repeated(5) + QStringLiteral("skin"))
+                         .left(72) +
+                     '\n';
+        QTest::newRow("long notes") << stored("Release Notes\n" + kRelease + "\nv.1.7.0\n" + notes);
+        QTest::newRow("long version line")
+            << stored("Release Notes\n" + kRelease + "\nv." + QString(64998, QLatin1Char('7')) + "\n-- note\n");
+    }
+    void newVersionBoxFitsTheScreen() {
+        QFETCH(QString, text);
+        Platform::install(static_cast<IMessageBoxes*>(nullptr)); // the Qt box
+        Fncts::TexteVerMaJ = text;
+        Fncts::AlertVerAjour = true;
+        Fncts::DrapMenu = true;
+        QRect box, work;
+        QList<QRect> buttons;
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!b) return;
+            box = b->frameGeometry();
+            work = b->screen()->availableGeometry();
+            shown = b->text();
+            for (QAbstractButton* button : b->buttons())
+                buttons.append(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()));
+            b->reject();
+        });
+        const auto failsafe = test::dialogFailsafe();
+        QCOMPARE(readNow(), false);
+        fp.install();
+        QVERIFY(!box.isEmpty());
+        // Its width is Qt's: up to the screen's, and the frame's besides.
+        QVERIFY2(box.top() >= work.top() && box.bottom() <= work.bottom(),
+                 qPrintable(QStringLiteral("%1 px tall at %2 on a work area of %3 px")
+                                .arg(box.height())
+                                .arg(box.top())
+                                .arg(work.height())));
+        QCOMPARE(buttons.size(), 3);
+        for (const QRect& r : std::as_const(buttons))
+            QVERIFY(box.contains(r));
+        QVERIFY(shown.startsWith(fr(u"Une nouvelle mise à jour est disponible.\n \nv.")));
     }
 
     // ---- what the connection's events store ------------------------------------
