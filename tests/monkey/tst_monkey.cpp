@@ -27,6 +27,7 @@
 #include "dialogs/DialogFrame.h"
 #include "files/PrefsText.h"
 #include "game/Rules.h"
+#include "util/Localisation.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -194,6 +195,9 @@ class TestMonkey : public QObject {
     // The drops whose posted call has not run yet, first first.
     QList<Repairs> dropsPending;
     int developerMessagesUp = 0;
+    // Fake modals up that found no chain under way: nothing can make the
+    // board idle under them, so a document handed over meanwhile is refused.
+    int steadyModals = 0;
     QString boxError; // what went wrong while a box or a file dialog was up
 
     WinMain& launch() {
@@ -336,9 +340,11 @@ class TestMonkey : public QObject {
         }
         delivered += n;
         if (chance(50)) {
+            const Refusal refusal = expectRefusal();
             opening.append(repairs);
             ShowAndOpenHandedDocuments(files);
             opening.removeLast();
+            checkRefused(refusal, QStringLiteral("a document handed over"));
             return QStringLiteral("hand over ") + shown.join(", ");
         }
         // A drop opens its first file only.
@@ -360,10 +366,11 @@ class TestMonkey : public QObject {
     // at the next turn of the event loop.
     static void runPostedCalls(WinMain& wm) { QCoreApplication::sendPostedEvents(&wm, QEvent::MetaCall); }
 
-    // A box or a file dialog is up: its event loop may run the board's
-    // pending steps (an animation may end meanwhile) and the calls posted
-    // meanwhile (a dropped document). It takes the mouse: a gesture still
-    // waiting for its release never gets it.
+    // A box, a developer message or a file dialog is up: its event loop may
+    // run the board's pending steps (an animation may end meanwhile), the
+    // calls posted meanwhile (a dropped document), and a later launch may hand
+    // documents over. It takes the mouse: a gesture still waiting for its
+    // release never gets it.
     void whileModal(const QString& what) {
         WinMain* w = WinMain::current();
         if (!w) return;
@@ -373,11 +380,32 @@ class TestMonkey : public QObject {
         const DragCanvas* c = w->CanvPlateau();
         if (App::get().OpEnCours && c->mGestureButton != Qt::NoButton && !c->mInRelease && boxError.isEmpty())
             boxError = what + " opened during a gesture, outside its release";
+        const bool steady = !w->TimerDoEv()->isActive();
+        steadyModals += steady;
         if (chance(40)) {
             const QString e = runSteps(*w, chance(50));
             if (!e.isEmpty() && boxError.isEmpty()) boxError = "while " + what + " was up, " + e;
         }
         if (chance(30)) runPostedCalls(*w);
+        if (chance(10)) {
+            log.append(QStringLiteral("%1: under %2: %3").arg(eventNo).arg(what, handOver(*w)));
+            if (log.size() > 25) log.removeFirst();
+        }
+        steadyModals -= steady;
+    }
+
+    // A document that arrives while a steady modal is up, once start-up has
+    // finished, finds the board busy: one beep and the message of an
+    // operation under way come first.
+    struct Refusal {
+        bool expected;
+        qsizetype boxes;
+    };
+    Refusal expectRefusal() const { return {steadyModals > 0 && Fncts::AinitProg, fp.boxes.requests.size()}; }
+    void checkRefused(const Refusal& r, const QString& what) {
+        if (!r.expected || !boxError.isEmpty()) return;
+        if (fp.boxes.requests.size() <= r.boxes || fp.boxes.requests.at(r.boxes).message != Localisation::Txt_OpEnCours())
+            boxError = what + " while a modal was up was not refused";
     }
 
     // The Options menu's report of a setting, up to its value.
@@ -416,9 +444,11 @@ class TestMonkey : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::MetaCall || watched != WinMain::current() || dropsPending.isEmpty())
             return false;
+        const Refusal refusal = expectRefusal();
         opening.append(dropsPending.takeFirst());
         watched->event(event);
         opening.removeLast();
+        checkRefused(refusal, QStringLiteral("a dropped document"));
         return true;
     }
 
