@@ -44,6 +44,18 @@ void onSignal(int) {
     errno = saved;
 }
 
+// The write that raised it fails with EFBIG; that failure is the report.
+void onFileSizeLimit(int) {}
+
+// A signal ignored at launch stays ignored: whoever started the program
+// asked for that (nohup).
+bool catchUnlessIgnored(int signal, const struct sigaction& action) {
+    struct sigaction atLaunch = {};
+    if (::sigaction(signal, nullptr, &atLaunch) != 0) return false;
+    if (atLaunch.sa_handler == SIG_IGN) return true;
+    return ::sigaction(signal, &action, nullptr) == 0;
+}
+
 QTimer* quitPoller() {
     static QPointer<QTimer> timer;
     if (!timer) {
@@ -84,6 +96,16 @@ void joinDesktop(App& app) {
     if (!icon.isNull()) app.setWindowIcon(icon);
 }
 
+void catchFileSizeLimit() {
+    // A handler, not SIG_IGN: the programs we start (the browser) get the
+    // default action back, as a caught signal is reset by exec.
+    struct sigaction action = {};
+    action.sa_handler = onFileSizeLimit;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    catchUnlessIgnored(SIGXFSZ, action);
+}
+
 bool install(App& app) {
     static QPointer<App> connected;
     if (connected != &app) {
@@ -106,7 +128,8 @@ bool install(App& app) {
     action.sa_flags = SA_RESTART;
     const bool term = ::sigaction(SIGTERM, &action, nullptr) == 0;
     const bool interrupt = ::sigaction(SIGINT, &action, nullptr) == 0;
-    return term && interrupt;
+    const bool hangUp = catchUnlessIgnored(SIGHUP, action);
+    return term && interrupt && hangUp;
 }
 
 bool saveForLogout() {

@@ -14,9 +14,16 @@ namespace SessionEnd {
 // The desktop's name for the program (its .desktop file) and the window icon.
 void joinDesktop(App& app);
 
-// Connects the logout request and turns SIGTERM and SIGINT into a quit on
-// the user-interface thread. Once per process; false when the signals could
-// not be caught (the logout request is connected all the same).
+// First thing at start-up, before anything writes a file or starts the
+// sound library: a write past the file-size limit (RLIMIT_FSIZE) then fails
+// with EFBIG and is reported as any write error, instead of ending the
+// program with SIGXFSZ.
+void catchFileSizeLimit();
+
+// Connects the logout request and turns SIGTERM, SIGINT and SIGHUP (the
+// terminal closed) into a quit on the user-interface thread; SIGHUP stays
+// ignored when it was at launch (nohup). Once per process; false when the
+// signals could not be caught (the logout request is connected all the same).
 bool install(App& app);
 
 // The logout request: writes the preferences with the game in progress (once

@@ -58,7 +58,7 @@ QString showDialog(DialogKind kind, const QString& initial, const QString& title
         chosen = Platform::fileDialogs().openFile(title, folder, qtFilter);
     } else {
         chosen = completeSavedName(
-            Platform::fileDialogs().saveFile(title, QDir(folder).filePath(name), qtFilter, FileTypes::Extension()));
+            Platform::fileDialogs().saveFile(title, QDir(folder).filePath(name), qtFilter));
     }
     DrapDiagBox = false;
     return chosen;

@@ -1,5 +1,5 @@
-// App's side of the preferences file and saved games: reading and writing
-// whole files, and the effects that need the application and the main window.
+// App's side of the preferences file and saved games: reading whole files,
+// and the effects that need the application and the main window.
 
 #include "app/App.h"
 #include "files/FnctsFiles.h"
@@ -12,53 +12,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
-
-#include <cerrno>
-#include <cstdio>
-#include <unistd.h>
 
 namespace brixolan {
 
 namespace Prefs {
-
-WriteResult WriteWhole(const QString& file, const QByteArray& bytes) {
-    const QFileInfo target(file); // follows a link
-    const bool inTheWay = target.exists() || target.isSymLink();
-    // Only a regular file is ours to replace, as only one is read.
-    if (target.exists() && !target.isFile()) return WriteResult::NotReplaceable;
-
-    // A name of our own in the target's folder (not the link's target's):
-    // the rename below then replaces the item the user chose.
-    const QDir folder = target.absoluteDir();
-    QFile temp;
-    bool made = false;
-    for (int attempt = 0; attempt < 16 && !made; ++attempt) {
-        temp.setFileName(folder.filePath(QStringLiteral(".Brixolan-%1.tmp")
-                                             .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))));
-        made = temp.open(QIODevice::WriteOnly | QIODevice::NewOnly);
-        if (!made && !QFileInfo(temp.fileName()).isSymLink() && !QFileInfo::exists(temp.fileName())) break;
-    }
-    if (!made) return inTheWay ? WriteResult::NotReplaceable : WriteResult::Failed;
-
-    // Writes up to 16 KiB only leave the buffer at the flush, and some file
-    // systems report a full disk only when the bytes reach it: both count.
-    bool written = temp.write(bytes) == bytes.size() && temp.flush() && ::fsync(temp.handle()) == 0;
-    temp.close();
-    written = written && temp.error() == QFileDevice::NoError;
-    // A replaced file keeps its permissions (a read-only game stays so).
-    if (written && target.isFile()) written = temp.setPermissions(target.permissions());
-    if (!written) {
-        temp.remove();
-        return WriteResult::Failed;
-    }
-    if (::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(file).constData()) != 0) {
-        const int error = errno;
-        temp.remove();
-        return error == EPERM || error == EACCES ? WriteResult::NotReplaceable : WriteResult::Failed;
-    }
-    return WriteResult::Written;
-}
 
 ReadFileResult ReadWhole(const QString& file) {
     ReadFileResult r;
@@ -104,7 +61,10 @@ bool App::PrefsEcrire(const QString& file, bool full) {
     CreerCoordPionsPioch();
     in.supply = w.CoordPionsPioch;
     w.CoordPionsPioch.clear();
-    const Prefs::WriteResult result = Prefs::WriteWhole(file, Prefs::BuildText(in, w));
+    // A link to the preferences (kept in a folder of dotfiles, say) keeps
+    // getting them; a saved game replaces the item the user chose.
+    const Prefs::WriteResult result = Prefs::WriteWhole(
+        file, Prefs::BuildText(in, w), full ? Prefs::AtALink::WriteItsTarget : Prefs::AtALink::ReplaceIt);
     if (result == Prefs::WriteResult::Written) return true;
     if (full) {
         Fncts::BeepNbT(3);

@@ -99,8 +99,10 @@ struct ReadFileResult {
 };
 ReadFileResult ReadWhole(const QString& file);
 // Writes the whole file in one step: a new file beside it, renamed over it
-// once complete, so that a failed write keeps the old file byte for byte and
-// leaves nothing behind. A link is replaced itself, never followed.
+// once complete, so that a failed write or a crash keeps the old file byte
+// for byte. The new file has no name until it is whole: only a crash just
+// before the rename (or on a system without unnamed files, during the write)
+// leaves a temporary file. A replaced file keeps its owner, group and mode.
 enum class WriteResult {
     Written,
     // Something stays in the way: a folder, a pipe or a device (also behind
@@ -109,7 +111,13 @@ enum class WriteResult {
     NotReplaceable,
     Failed, // any other write error (full disk, missing folder...)
 };
-WriteResult WriteWhole(const QString& file, const QByteArray& bytes);
+// What a link at the file's place gets: a saved game replaces the link
+// itself, the preferences go to the regular file it points to.
+enum class AtALink { ReplaceIt, WriteItsTarget };
+WriteResult WriteWhole(const QString& file, const QByteArray& bytes, AtALink atALink);
+// Removes the temporary files that a write cut short by a crash left in
+// `folder` (the data folder only: never a user's folder).
+void RemoveLeftoverTemporaries(const QString& folder);
 // Renames an unreadable preferences file to the set-aside name in its folder.
 void SetAsideUnreadable(const QString& file);
 

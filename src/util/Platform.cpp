@@ -205,18 +205,10 @@ public:
     QString openFile(const QString& title, const QString& startDir, const QString& filter) override {
         return QFileDialog::getOpenFileName(nullptr, title, startDir, filter);
     }
-    QString saveFile(const QString& title, const QString& startPath, const QString& filter,
-                     const QString& defaultSuffix) override {
-        // QFileDialog::getSaveFileName's steps, with the default suffix, so
-        // that Qt's own dialog asks about the completed name.
-        const QFileInfo start(startPath);
-        QFileDialog dialog(nullptr, title, start.isDir() ? start.absoluteFilePath() : start.absolutePath(), filter);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setDefaultSuffix(defaultSuffix);
-        if (!start.isDir()) dialog.selectFile(start.fileName());
-        if (dialog.exec() != QDialog::Accepted) return {};
-        return dialog.selectedFiles().value(0);
+    QString saveFile(const QString& title, const QString& startPath, const QString& filter) override {
+        const std::unique_ptr<QFileDialog> dialog = Platform::newSaveDialog(title, startPath, filter);
+        if (dialog->exec() != QDialog::Accepted) return {};
+        return dialog->selectedFiles().value(0);
     }
     bool revealInFileBrowser(const QString& path) override {
         // Linux file browsers have no common "select this item" call: open its folder.
@@ -283,6 +275,20 @@ Seam<IInputState, QtInputState> g_inputState;
 } // namespace
 
 namespace Platform {
+
+std::unique_ptr<QFileDialog> newSaveDialog(const QString& title, const QString& startPath, const QString& filter) {
+    // QFileDialog::getSaveFileName's steps. No default suffix: a native
+    // dialog (GTK, the desktop portal) asks about the name as typed, and Qt
+    // would add the suffix only after it has closed; the caller completes
+    // the name and asks about the completed one, whatever the dialog.
+    const QFileInfo start(startPath);
+    auto dialog = std::make_unique<QFileDialog>(nullptr, title,
+                                                start.isDir() ? start.absoluteFilePath() : start.absolutePath(), filter);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    if (!start.isDir()) dialog->selectFile(start.fileName());
+    return dialog;
+}
 
 IMessageBoxes& messageBoxes() {
     return g_messageBoxes.get();

@@ -15,6 +15,7 @@
 #include <QUrl>
 #include <memory>
 
+class QFileDialog;
 class QWidget;
 
 namespace brixolan {
@@ -92,10 +93,9 @@ public:
     virtual ~IFileDialogs() = default;
     // Empty string when cancelled.
     virtual QString openFile(const QString& title, const QString& startDir, const QString& filter) = 0;
-    // `defaultSuffix` (".brixolan") is for a dialog that completes a bare
-    // name itself before asking whether to replace it; others ignore it.
-    virtual QString saveFile(const QString& title, const QString& startPath, const QString& filter,
-                             const QString& defaultSuffix) = 0;
+    // The name as the user chose it: the caller completes a bare name and
+    // asks about the completed one (a native dialog asked about the typed one).
+    virtual QString saveFile(const QString& title, const QString& startPath, const QString& filter) = 0;
     virtual bool revealInFileBrowser(const QString& path) = 0;
 };
 
@@ -129,6 +129,9 @@ IColorPicker& colorPicker();
 IFileDialogs& fileDialogs();
 IDisplay& display();
 IInputState& inputState();
+
+// The Qt save dialog that fileDialogs().saveFile shows, set up and not shown.
+std::unique_ptr<QFileDialog> newSaveDialog(const QString& title, const QString& startPath, const QString& filter);
 
 // Installing nullptr puts the Qt implementation back. The caller keeps ownership.
 void install(IMessageBoxes* impl);

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 
 #include <csignal>
@@ -23,6 +24,8 @@ using namespace brixolan;
 using namespace brixolan::test;
 
 namespace {
+
+constexpr char kIgnoredHangUpChild[] = "BRIXOLAN_TEST_IGNORED_HANGUP_CHILD";
 
 QString prefsPath() { return QDir(Fncts::DossierPref).filePath(QLatin1String(kPrefsFileName)); }
 
@@ -73,6 +76,9 @@ class TestSessionEnd : public QObject {
 private slots:
     void initTestCase() {
         App::get()._ApplicationAddMenuHandlers();
+        // A launch from a terminal, however the tests were started; the
+        // child of the nohup test keeps the signal ignored.
+        if (!qEnvironmentVariableIsSet(kIgnoredHangUpChild)) ::signal(SIGHUP, SIG_DFL);
         QVERIFY(SessionEnd::install(App::get()));
     }
 
@@ -167,6 +173,7 @@ private slots:
     // The disk is full as the window closes: the preferences written then
     // stop short, and the file of the last launch stays byte for byte.
     void fullDiskKeepsThePreferences() {
+        SessionEnd::catchFileSizeLimit(); // as the program's start-up does
         WinMain& wm = openWindow();
         const QByteArray old("Nb Trous :@: 6\r\n");
         {
@@ -241,8 +248,16 @@ private slots:
         QCOMPARE(wm.isVisible(), started);
     }
 
-    // The carried pawn goes back to its hole before the game is written.
-    void sigtermDuringGesture() {
+    // Each termination signal takes the quit road: the carried pawn goes back
+    // to its hole before the game is written. SIGHUP is the terminal closed.
+    void signalDuringGesture_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGINT") << SIGINT;
+        QTest::newRow("SIGHUP") << SIGHUP;
+    }
+    void signalDuringGesture() {
+        QFETCH(int, signal);
         WinMain& wm = openWindow();
         DragCanvas* c = wm.CanvPlateau();
         // A pawn of the supply into hole 1, then carried off again towards the supply.
@@ -261,7 +276,7 @@ private slots:
         QTest::mouseMove(c, QPoint(230, 300));
         QVERIFY(App::get().OpEnCours);
 
-        ::raise(SIGTERM);
+        ::raise(signal);
         QVERIFY(runUntilQuit(wm));
         QCOMPARE(fp.beeper.count, 0);
         fp.reset();
@@ -269,6 +284,29 @@ private slots:
         QCOMPARE(next.Essai[1][next.NoCoup], qint8(colour));
         QCOMPARE(fp.beeper.count, 0);
         QVERIFY(fp.boxes.plainTexts.isEmpty());
+    }
+
+    // Started with SIGHUP ignored (nohup), the program leaves it ignored. The
+    // test runs again as a child that inherits the ignored signal.
+    void hangUpIgnoredAtLaunchStaysIgnored() {
+        if (qEnvironmentVariableIsSet(kIgnoredHangUpChild)) {
+            // The child: initTestCase has installed the handlers.
+            struct sigaction now = {};
+            QCOMPARE(::sigaction(SIGHUP, nullptr, &now), 0);
+            QVERIFY(now.sa_handler == SIG_IGN);
+            return;
+        }
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QLatin1String(kIgnoredHangUpChild), QStringLiteral("1"));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.setChildProcessModifier([] { ::signal(SIGHUP, SIG_IGN); });
+        // QtTest's crash handler would take SIGHUP over before the program does.
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("-nocrashhandler"), QStringLiteral("hangUpIgnoredAtLaunchStaysIgnored")});
+        QVERIFY(child.waitForFinished(30000));
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, child.readAll().constData());
     }
 
     // An animation runs to its end first; the quit is asked once, no beep.

@@ -126,9 +126,8 @@ QString FakeFileDialogs::openFile(const QString& title, const QString& startDir,
     return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
 }
 
-QString FakeFileDialogs::saveFile(const QString& title, const QString& startPath, const QString& filter,
-                                  const QString& defaultSuffix) {
-    requests.append({true, title, startPath, filter, defaultSuffix});
+QString FakeFileDialogs::saveFile(const QString& title, const QString& startPath, const QString& filter) {
+    requests.append({true, title, startPath, filter});
     if (whileShown) whileShown();
     return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
 }

@@ -168,7 +168,6 @@ public:
         QString title;
         QString start;
         QString filter;
-        QString suffix; // save dialogs only
     };
     QList<Request> requests;
     // Answers of the next dialogs, first first; "" (cancel) once empty. Given
@@ -179,8 +178,7 @@ public:
     // Runs while a dialog is "up", before it answers.
     std::function<void()> whileShown;
     QString openFile(const QString& title, const QString& startDir, const QString& filter) override;
-    QString saveFile(const QString& title, const QString& startPath, const QString& filter,
-                     const QString& defaultSuffix) override;
+    QString saveFile(const QString& title, const QString& startPath, const QString& filter) override;
     bool revealInFileBrowser(const QString& path) override {
         revealed.append(path);
         return true;

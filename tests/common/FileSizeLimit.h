@@ -2,18 +2,17 @@
 
 #include <QtGlobal>
 
-#include <csignal>
 #include <sys/resource.h>
 
 namespace brixolan::test {
 
 // A full disk without root or a real full disk: while it lives, a write past
-// `bytes` in any file fails with EFBIG (the signal that would kill the
-// process is ignored). Keep it around the one write under test only.
+// `bytes` in any file fails with EFBIG, once the program's start-up has
+// caught the signal that would kill it. Keep it around the one write under
+// test only.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes) {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         m_ok = ::getrlimit(RLIMIT_FSIZE, &m_old) == 0;
         rlimit lowered = m_old;
         lowered.rlim_cur = bytes;
@@ -21,7 +20,6 @@ public:
     }
     ~FileSizeLimit() {
         if (m_ok) ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
     }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
@@ -29,7 +27,6 @@ public:
 
 private:
     rlimit m_old{};
-    void (*m_oldHandler)(int) = SIG_DFL;
     bool m_ok = false;
 };
 

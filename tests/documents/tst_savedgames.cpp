@@ -3,8 +3,11 @@
 // after start-up (command line, drop), and the key pegs a 4-hole row lays out.
 
 #include "../commands/CommandFixture.h"
+#include "AsNobody.h"
+#include "FileItems.h"
 #include "FileSizeLimit.h"
 #include "TestMain.h"
+#include "app/SessionEnd.h"
 #include "files/FnctsFiles.h"
 #include "files/PrefsText.h"
 #include "files/SavedGames.h"
@@ -25,41 +28,26 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <grp.h>
 #include <linux/fs.h>
+#include <pwd.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace brixolan;
 using brixolan::test::FakePlatform;
+using brixolan::test::describe;
+using brixolan::test::entriesOf;
+using brixolan::test::readAll;
+using brixolan::test::writeAll;
 
 namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-// The item at `path` as it stands, without following a link: kind and content.
-QString describe(const QString& path) {
-    const QFileInfo info(path);
-    if (info.isSymLink()) return QStringLiteral("link to ") + info.symLinkTarget();
-    if (info.isDir()) return QStringLiteral("folder");
-    if (info.isFile()) return QStringLiteral("file ") + QString::fromUtf8(readAll(path));
-    return info.exists() ? QStringLiteral("special") : QStringLiteral("none");
-}
-
-QStringList entriesOf(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
 
 // chattr +i / -i; false where the file system or the user cannot.
 bool setImmutable(const QString& path, bool on) {
@@ -80,6 +68,36 @@ int pegsOnBoard(const WinMain& wm) {
     for (const DragPicPtr& p : wm.CanvPlateau()->mPics) n += p->id == IdFiche;
     return n;
 }
+
+mode_t modeOf(const QString& path) {
+    struct stat st = {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : mode_t(-1);
+}
+
+// Looks, from the signal that a write past the file-size limit raises, at the
+// mode of the file open in `folder` that the write goes to.
+namespace WhileWritten {
+const char* folder = nullptr;
+volatile sig_atomic_t mode = -1;
+void look(int) {
+    const size_t folderLength = std::strlen(folder);
+    for (int fd = 3; fd < 1024; ++fd) {
+        char link[32] = "/proc/self/fd/";
+        char digits[8];
+        int n = 0;
+        for (int v = fd; v > 0; v /= 10) digits[n++] = char('0' + v % 10);
+        size_t at = std::strlen(link);
+        while (n > 0) link[at++] = digits[--n];
+        link[at] = '\0';
+        char target[4096];
+        const ssize_t length = ::readlink(link, target, sizeof target);
+        struct stat st = {};
+        if (length > ssize_t(folderLength) && std::memcmp(target, folder, folderLength) == 0 &&
+            target[folderLength] == '/' && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+            mode = sig_atomic_t(st.st_mode & 07777);
+    }
+}
+} // namespace WhileWritten
 
 bool idleAfterOpenPending(WinMain& wm) { return wm.ThrNo == 13 && wm.TimerDoEv()->isActive(); }
 bool shakePending(WinMain& wm) { return wm.ThrNo == 7 && wm.TimerDoEv()->isActive(); }
@@ -153,6 +171,21 @@ private:
             w->close();
         }
     }
+};
+
+// Qt's save dialog on its native road (GTK, the desktop portal): the desktop's
+// dialog takes the typed name and asks about that name only, and Qt adds the
+// dialog's default suffix, if it has one, after the dialog has closed.
+class NativeRoadDialogs final : public IFileDialogs {
+public:
+    QString typed;
+    QString openFile(const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFile(const QString& title, const QString& startPath, const QString& filter) override {
+        const std::unique_ptr<QFileDialog> dialog = Platform::newSaveDialog(title, startPath, filter);
+        dialog->selectFile(typed);
+        return dialog->selectedFiles().value(0);
+    }
+    bool revealInFileBrowser(const QString&) override { return false; }
 };
 } // namespace
 
@@ -304,7 +337,6 @@ private slots:
             fp.boxes.answers = {answer};
             QVERIFY(App::get()._FichierEnregistrerPartie_Action());
         }
-        QCOMPARE(fp.files.requests.last().suffix, QStringLiteral(".brixolan"));
         QCOMPARE(fp.boxes.requests.size(), throughQuestion ? 2 : 1);
         const DialogBoxRequest asked = fp.boxes.requests.last();
         QCOMPARE(asked.message, QStringLiteral("Le fichier \u201Cmy.game.brixolan\u201D existe d\u00E9j\u00E0. "
@@ -321,32 +353,40 @@ private slots:
         QVERIFY(Fncts::DrapMenu);
     }
 
-    // Qt's own dialog: it completes a bare name and asks about it itself; the
-    // program asks about a name it completed (Qt leaves a dotted name as
-    // typed); no file is asked about twice.
+    // Qt's dialog, its own widgets or a native one: it asks about the name
+    // as typed, and the program completes a bare or dotted name and asks
+    // about the completed one; no file is asked about twice.
     void completedNameWithQtsDialog_data() {
+        QTest::addColumn<bool>("native");
         QTest::addColumn<QStringList>("existing");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QList<bool>>("replies");
         QTest::addColumn<QStringList>("asked");
         QTest::addColumn<QString>("saved"); // empty: nothing saved
-        QTest::newRow("bare name, Qt asks")
-            << QStringList{"game1.brixolan"} << "game1" << QList<bool>{true} << QStringList{"qt game1.brixolan"}
-            << "game1.brixolan";
+        QTest::newRow("bare name, we ask")
+            << false << QStringList{"game1.brixolan"} << "game1" << QList<bool>{true}
+            << QStringList{"ours game1.brixolan"} << "game1.brixolan";
+        QTest::newRow("bare name, native dialog, we ask")
+            << true << QStringList{"game1.brixolan"} << "game1" << QList<bool>{true}
+            << QStringList{"ours game1.brixolan"} << "game1.brixolan";
+        QTest::newRow("bare name, native dialog, keep")
+            << true << QStringList{"game1.brixolan"} << "game1" << QList<bool>{false}
+            << QStringList{"ours game1.brixolan"} << "";
         QTest::newRow("dotted name, we ask, replace")
-            << QStringList{"my.game.brixolan"} << "my.game" << QList<bool>{true}
+            << false << QStringList{"my.game.brixolan"} << "my.game" << QList<bool>{true}
             << QStringList{"ours my.game.brixolan"} << "my.game.brixolan";
         QTest::newRow("dotted name, we ask, keep")
-            << QStringList{"my.game.brixolan"} << "my.game" << QList<bool>{false}
+            << false << QStringList{"my.game.brixolan"} << "my.game" << QList<bool>{false}
             << QStringList{"ours my.game.brixolan"} << "";
         QTest::newRow("both names exist, each asked once")
-            << QStringList{"my.game", "my.game.brixolan"} << "my.game" << QList<bool>{true, true}
+            << false << QStringList{"my.game", "my.game.brixolan"} << "my.game" << QList<bool>{true, true}
             << QStringList{"qt my.game", "ours my.game.brixolan"} << "my.game.brixolan";
         QTest::newRow("whole name, Qt asks alone")
-            << QStringList{"game1.brixolan"} << "game1.brixolan" << QList<bool>{true}
+            << false << QStringList{"game1.brixolan"} << "game1.brixolan" << QList<bool>{true}
             << QStringList{"qt game1.brixolan"} << "game1.brixolan";
     }
     void completedNameWithQtsDialog() {
+        QFETCH(bool, native);
         QFETCH(QStringList, existing);
         QFETCH(QString, typed);
         QFETCH(QList<bool>, replies);
@@ -355,7 +395,9 @@ private slots:
         for (const QString& name : existing) writeAll(path(name), "old");
         App::get().FichPartie = path("before.brixolan"); // the dialog opens in the test's folder
         playTwoRows();
-        Platform::install(static_cast<IFileDialogs*>(nullptr));
+        NativeRoadDialogs nativeRoad;
+        nativeRoad.typed = typed;
+        Platform::install(native ? static_cast<IFileDialogs*>(&nativeRoad) : nullptr);
         Platform::install(static_cast<IMessageBoxes*>(nullptr));
         const auto fakesBack = qScopeGuard([this] {
             Platform::install(&fp.files);
@@ -379,6 +421,7 @@ private slots:
     // A full disk: the write stops short (EFBIG past the limit, as ENOSPC
     // would), and the old game stays byte for byte, with nothing beside it.
     void failedSaveKeepsTheOldGame() {
+        SessionEnd::catchFileSizeLimit(); // as the program's start-up does
         const QString file = path("old.brixolan");
         writeAll(file, "the old game");
         App::get().FichPartie = path("before.brixolan");
@@ -432,7 +475,11 @@ private slots:
         const QString file = path("game.brixolan");
         std::function<void()> undo = [] {};
         if (setup.startsWith(QLatin1String("read-only"))) {
-            if (::geteuid() == 0) QSKIP("root writes in a read-only folder");
+            // Root writes in a read-only folder: the row is nobody's then.
+            if (test::runningAsRoot()) {
+                BRIXOLAN_VERIFY_ROW_AS_NOBODY();
+                return;
+            }
             if (setup == QLatin1String("read-only folder")) writeAll(file, "the old game");
             const QFileDevice::Permissions all = QFile::permissions(dir->path());
             QVERIFY(QFile::setPermissions(dir->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
@@ -479,14 +526,13 @@ private slots:
         const QString file = path("game.brixolan");
         const QString target = path("elsewhere.brixolan");
         if (setup == QLatin1String("read-only")) {
-            if (::geteuid() == 0) QSKIP("root writes in a read-only file");
             writeAll(file, "the old game");
             QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
         } else {
             if (setup == QLatin1String("link")) writeAll(target, "the old game");
             QVERIFY(QFile::link(target, file));
         }
-        const QFileDevice::Permissions permissions = QFile::permissions(file);
+        const mode_t mode = modeOf(file);
         const QStringList before = entriesOf(dir->path());
         playTwoRows();
         saveTo(file);
@@ -497,9 +543,83 @@ private slots:
         QCOMPARE(entriesOf(dir->path()), before);
         QCOMPARE(App::get().FichPartie, file);
         QCOMPARE(wm->DebCoup, wm->NoCoup);
-        if (setup == QLatin1String("read-only")) QCOMPARE(QFile::permissions(file), permissions);
         if (setup == QLatin1String("link")) QCOMPARE(readAll(target), QByteArray("the old game"));
         if (setup == QLatin1String("dangling link")) QVERIFY(!QFileInfo::exists(target));
+        if (setup != QLatin1String("read-only")) return;
+        QCOMPARE(modeOf(file), mode);
+        // Root replaces a read-only file anyway: the row again as a user.
+        if (test::runningAsRoot()) BRIXOLAN_VERIFY_ROW_AS_NOBODY();
+    }
+
+    // A replaced game keeps its owner, group and mode, set-ID bits included,
+    // also when root replaces another user's game. Giving a file away takes
+    // root.
+    void replacedGameKeepsItsOwnerAndMode_data() {
+        QTest::addColumn<QString>("owner"); // empty: the one who saves
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("shared with a group") << "nobody" << "games" << 0664;
+        QTest::newRow("another user's private game") << "nobody" << "nogroup" << 0600;
+        QTest::newRow("read-only") << "" << "" << 0444;
+        QTest::newRow("set-ID bits, cleared by a change of owner") << "nobody" << "games" << 06755;
+    }
+    void replacedGameKeepsItsOwnerAndMode() {
+        QFETCH(QString, owner);
+        QFETCH(QString, group);
+        QFETCH(int, mode);
+        if (!owner.isEmpty() && !test::runningAsRoot()) QSKIP("only root gives a file to another user");
+        const QString file = path("game.brixolan");
+        writeAll(file, "the old game");
+        const QByteArray name = QFile::encodeName(file);
+        if (!owner.isEmpty()) {
+            const passwd* user = ::getpwnam(owner.toUtf8().constData());
+            const struct group* team = ::getgrnam(group.toUtf8().constData());
+            if (!user || !team) QSKIP("no such user or group here");
+            QCOMPARE(::chown(name.constData(), user->pw_uid, team->gr_gid), 0);
+        }
+        QCOMPARE(::chmod(name.constData(), mode_t(mode)), 0);
+        struct stat before = {};
+        QCOMPARE(::stat(name.constData(), &before), 0);
+        playTwoRows();
+        saveTo(file);
+        QVERIFY(fp.boxes.requests.isEmpty());
+        QVERIFY(readAll(file).startsWith("Date Launch :@: "));
+        QCOMPARE(entriesOf(dir->path()), QStringList{QStringLiteral("game.brixolan")});
+        struct stat after = {};
+        QCOMPARE(::stat(name.constData(), &after), 0);
+        QCOMPARE(after.st_uid, before.st_uid);
+        QCOMPARE(after.st_gid, before.st_gid);
+        QCOMPARE(QString::number(after.st_mode & 07777, 8), QString::number(mode, 8));
+    }
+
+    // While written, the new game is readable by nobody else: it is looked
+    // at the moment its write passes the file-size limit.
+    void newGameIsTheWritersAloneWhileWritten() {
+        const QString file = path("game.brixolan");
+        writeAll(file, "the old game");
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0644), 0);
+        const QByteArray folder = QFile::encodeName(QDir(dir->path()).canonicalPath());
+        WhileWritten::folder = folder.constData();
+        WhileWritten::mode = -1;
+        struct sigaction look = {}, old = {};
+        look.sa_handler = WhileWritten::look;
+        sigemptyset(&look.sa_mask);
+        QCOMPARE(::sigaction(SIGXFSZ, &look, &old), 0);
+        rlimit limit = {};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+        const rlimit unlimited = limit;
+        const auto putBack = qScopeGuard([&] {
+            ::setrlimit(RLIMIT_FSIZE, &unlimited);
+            ::sigaction(SIGXFSZ, &old, nullptr);
+        });
+        limit.rlim_cur = 100;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+        playTwoRows();
+        saveTo(file);
+        ::setrlimit(RLIMIT_FSIZE, &unlimited);
+        QCOMPARE(fp.boxes.lastText(), Localisation::Txt_ErreurEcritFich());
+        QCOMPARE(QString::number(WhileWritten::mode, 8), QStringLiteral("600"));
+        QCOMPARE(readAll(file), QByteArray("the old game"));
     }
 
     // ---- the unsaved-game question -------------------------------------------

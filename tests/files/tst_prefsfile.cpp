@@ -2,6 +2,7 @@
 // and reading whole files, their failures, the window placement and volume,
 // and a restart that finds the same game with the supply pawns where they were.
 
+#include "FileItems.h"
 #include "TestMain.h"
 #include "board/DragCanvas.h"
 #include "files/FnctsFiles.h"
@@ -49,6 +50,8 @@ private slots:
     void positionRejectedIsCentred();
     void minimisedWindowRestoredBeforeWriting();
     void benchGameIsAGameInProgress();
+    void linkedPreferencesStayLinked_data();
+    void linkedPreferencesStayLinked();
 
 private:
     QTemporaryDir m_home;
@@ -261,6 +264,38 @@ void TestPrefsFile::minimisedWindowRestoredBeforeWriting() {
     QVERIFY(App::get().PrefsEcrire(m_file, true));
     QVERIFY(!w.isMinimized());
     w.hide();
+}
+
+// Preferences kept elsewhere (a folder of dotfiles) behind a link, or a chain
+// of links: the links stay, and the file at their end gets the game.
+void TestPrefsFile::linkedPreferencesStayLinked_data() {
+    QTest::addColumn<int>("links");
+    QTest::newRow("a link") << 1;
+    QTest::newRow("a link to a link") << 2;
+}
+
+void TestPrefsFile::linkedPreferencesStayLinked() {
+    QFETCH(int, links);
+    QTemporaryDir place;
+    QDir where(place.path());
+    QVERIFY(where.mkpath(QStringLiteral("dotfiles")) && where.mkpath(QStringLiteral("data")));
+    const QString kept = where.filePath(QStringLiteral("dotfiles/brixolan.txt"));
+    test::writeAll(kept, "an older game");
+    QString linkTo = kept;
+    if (links == 2) {
+        linkTo = where.filePath(QStringLiteral("dotfiles/current.txt"));
+        QVERIFY(QFile::link(kept, linkTo));
+    }
+    const QString prefs = where.filePath(QStringLiteral("data/Brixolan Prefs.txt"));
+    QVERIFY(QFile::link(linkTo, prefs));
+    QVERIFY(App::get().PrefsEcrire(prefs, true));
+    QCOMPARE(QFileInfo(prefs).symLinkTarget(), linkTo);
+    QCOMPARE(QFileInfo(linkTo).isSymLink(), links == 2);
+    QVERIFY(QFileInfo(kept).isFile());
+    QVERIFY(test::readAll(kept).startsWith("Date Launch :@: "));
+    // Nothing left beside either end.
+    QCOMPARE(test::entriesOf(where.filePath(QStringLiteral("data"))), QStringList{QStringLiteral("Brixolan Prefs.txt")});
+    QCOMPARE(test::entriesOf(where.filePath(QStringLiteral("dotfiles"))).size(), links);
 }
 
 BRIXOLAN_TEST_MAIN(TestPrefsFile)
