@@ -3,8 +3,9 @@
 // The frame shared by the program's modal dialogs. A dialog holds the board
 // (Fncts::HoldBoardWhileModal) from its opening to its close decision. It
 // closes only through its own buttons: every other way (the window system's
-// close command, quitting, reject(), done()) is refused with one beep. Return presses the
-// dialog's default button and Escape its cancel button, whatever has focus.
+// close command, quitting, reject(), done()) is refused with one beep.
+// Return presses the dialog's default button and Escape its cancel button,
+// whatever has focus.
 
 #include "util/Fncts.h"
 #include "util/LabBlockUI.h"
