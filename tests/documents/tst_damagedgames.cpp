@@ -309,6 +309,38 @@ private slots:
         QCOMPARE(App::get().FichPartie, first);
     }
 
+    // At start-up the report comes before start-up has finished: a document
+    // handed over under it is held, not refused, and opened at the end of
+    // the opening.
+    void documentHeldUnderAStartUpMessage() {
+        delete WinMain::current();
+        Fncts::AinitProg = false; // as at a launch
+        App::get().AutoCheckUpdt = false;
+        QVERIFY(Fncts::DefDossAppDataPref());
+        writeAll(Fncts::PrefsFilePath(), damagedFile(4, {QStringLiteral("No Niveau=7")}, -1, QString(), QString()));
+        const QString expert = path("expert.brixolan");
+        writeAll(expert, damagedFile(6, {QStringLiteral("No Niveau=2")}, -1, QString(), QString()));
+        fp.boxes.whilePlainShown = [&](const QString&) { App::get().Event_DocumentOpened(expert); };
+        wm = &WinMain::get(); // opens again, reading the preferences file
+        QFile::remove(Fncts::PrefsFilePath());
+
+        QCOMPARE(fp.boxes.plainTexts.size(), 1);
+        QVERIFY(fp.boxes.requests.isEmpty());
+        QCOMPARE(fp.beeper.count, 0);
+        QCOMPARE(wm->NbTrous, qint16(4));
+        QCOMPARE(wm->NoNiveau, qint16(NivDebutant));
+        QCOMPARE(wm->ThrNo, qint16(15));
+        wm->TimerDoEv()->stop();
+        fp.boxes.answers = {3}; // "Ne pas enregistrer"
+        wm->TimerDoEv_Action(); // the opening's last step
+        QCOMPARE(fp.boxes.requests.size(), 1);
+        QCOMPARE(fp.boxes.lastText(), Localisation::Txt_EnrPartieEnCours());
+        QCOMPARE(wm->NbTrous, qint16(6));
+        QCOMPARE(wm->NoNiveau, qint16(NivExpert));
+        QCOMPARE(App::get().FichPartie, expert);
+        wm->hide();
+    }
+
     void cleanup() {
         fp.boxes.whilePlainShown = nullptr;
         Fncts::DrapMenu = true;
