@@ -14,10 +14,11 @@
 // fakes (a file dialog answers cancel); the timers are driven step by step
 // from the seed, so a seed replays exactly. A box, a developer message or a
 // file dialog runs the event loop: while one is up, the board's pending steps
-// and the calls posted meanwhile (a dropped document) may run. The one
-// developer message accepted is the Options menu's report of a setting out of
-// range, once for each such setting of the document being opened, and never
-// under another developer message.
+// and the calls posted meanwhile (a dropped document) may run, and a later
+// launch may hand documents over, which are refused unless a chain ended under
+// the modal. The one developer message accepted is the Options menu's report
+// of a setting out of range, once for each such setting of the document being
+// opened, and never under another developer message.
 
 #include "../commands/CommandFixture.h"
 #include "DialogFailsafe.h"
