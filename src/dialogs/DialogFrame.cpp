@@ -104,8 +104,7 @@ void DialogFrame::placeUnderMainWindow() {
 
 void DialogFrame::beginModal() {
     DrapMovableModal = true;
-    DrapMenuTemp = Fncts::DrapMenu;
-    Fncts::DrapMenu = false;
+    m_boardHold.emplace();
 }
 
 bool DialogFrame::Event_CancelClosing(bool /*quitting*/) {
@@ -113,7 +112,7 @@ bool DialogFrame::Event_CancelClosing(bool /*quitting*/) {
         Fncts::BeepNbT(1);
         return true;
     }
-    Fncts::DrapMenu = Fncts::DrapMenuAfterModal(DrapMenuTemp);
+    m_boardHold.reset();
     Fncts::WAcrashWinClose(this);
     return false;
 }

@@ -1,15 +1,17 @@
 #pragma once
 
-// The frame shared by the program's modal dialogs. While a dialog is open the
-// board is busy (Fncts::DrapMenu False); the value it had is kept in the
-// dialog and put back when the dialog closes. A dialog closes only through
-// its own buttons: every other way (the window system's close command,
-// quitting, reject(), done()) is refused with one beep. Return presses the
-// dialog's default button and Escape its cancel button, whatever has focus.
+// The frame shared by the program's modal dialogs. A dialog holds the board
+// (Fncts::HoldBoardWhileModal) from its opening to its close decision. It
+// closes only through its own buttons: every other way (the window system's
+// close command, quitting, reject(), done()) is refused with one beep.
+// Return presses the dialog's default button and Escape its cancel button,
+// whatever has focus.
 
+#include "util/Fncts.h"
 #include "util/LabBlockUI.h"
 
 #include <memory>
+#include <optional>
 
 #include <QDialog>
 
@@ -25,7 +27,9 @@ public:
     ~DialogFrame() override;
 
     bool DrapMovableModal = false;
-    bool DrapMenuTemp = false;
+    // Fncts::DrapMenu as the dialog found it at its opening; False before the
+    // opening and after the close decision.
+    bool DrapMenuTemp() const { return m_boardHold && m_boardHold->kept(); }
 
     // Shows the dialog modally; returns when it has closed. The dialog may be
     // gone afterwards: touch nothing of it after the call.
@@ -67,6 +71,7 @@ protected:
     // Opening steps shared by the dialogs.
     void adjustControls();
     void placeUnderMainWindow();
+    // The dialog is open: it refuses every close but its own, and holds the board.
     void beginModal();
     // Sets the title, the fixed content size and a frame with no title-bar buttons.
     void setFrame(const QString& title, int width, int height);
@@ -90,6 +95,8 @@ private:
     bool handleKey(QKeyEvent* key);
     bool m_opened = false;
     bool m_closeAccepted = false;
+    // From the opening to the close decision.
+    std::optional<Fncts::HoldBoardWhileModal> m_boardHold;
 };
 
 // The one open dialog of class D: registered while it is built, forgotten

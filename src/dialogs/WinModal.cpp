@@ -43,14 +43,9 @@ void WinModal::Event_Opening() {
     beginModal();
 }
 
-bool WinModal::Event_CancelClosing(bool /*quitting*/) {
-    if (DrapMovableModal) {
-        Fncts::BeepNbT(1);
-        return true;
-    }
-    Fncts::DrapMenu = Fncts::DrapMenuAfterModal(DrapMenuTemp);
+bool WinModal::Event_CancelClosing(bool quitting) {
+    if (DialogFrame::Event_CancelClosing(quitting)) return true;
     Fncts::DrapDiagBox = false;
-    Fncts::WAcrashWinClose(this);
     return false;
 }
 

@@ -50,7 +50,7 @@ QString completeSavedName(const QString& chosen) {
 QString showDialog(DialogKind kind, const QString& initial, const QString& title, const QString& filter,
                    const QString& name) {
     DrapDiagBox = true;
-    const BusyWhileModal busy;
+    const HoldBoardWhileModal hold;
     const QString folder = DialogStartFolder(initial);
     const QString qtFilter = FileTypes::DialogFilter(filter);
     QString chosen;

@@ -292,7 +292,7 @@ bool Fncts::VrfVerMaJ(const QString& shortVersion, const QString& txtUpToDate, c
     // its release from the player's hand.
     const App* app = App::current();
     if (!DrapMenu || (app && app->OpEnCours)) return true;
-    DrapMenu = false;
+    const HoldBoardWhileModal hold;
 
     const QString taken = TexteVerMaJ;
     const UpdateCheck::Reading reading = UpdateCheck::ReadVersionText(taken, shortVersion);
@@ -329,7 +329,6 @@ bool Fncts::VrfVerMaJ(const QString& shortVersion, const QString& txtUpToDate, c
 
     // A reply that arrived while the dialog was up waits for its own turn.
     if (TexteVerMaJ == taken) TexteVerMaJ.clear();
-    DrapMenu = true;
     return false;
 }
 

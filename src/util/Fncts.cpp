@@ -33,7 +33,7 @@ void resetModuleState() {
 int MyDialogBox(const QString& message, const QString& explanation, const QString& actionCaption,
                 const QString& cancelCaption, const QString& alternateCaption, int icon) {
     DrapDiagBox = true;
-    const BusyWhileModal busy;
+    const HoldBoardWhileModal hold;
 
     if (actionCaption.isEmpty())
         ShowPlainMessage(QStringLiteral("Error !\nPlease contact the authors.\nMy DialogBox, BtnAct = ''"));
@@ -58,6 +58,7 @@ int MyDialogBox(const QString& message, const QString& explanation, const QStrin
 }
 
 void ShowPlainMessage(const QString& wholeText) {
+    const HoldBoardWhileModal hold;
     Platform::messageBoxes().plainMessage(wholeText);
 }
 
@@ -119,7 +120,7 @@ void waitUntilFinished(const SoundPtr& sound) {
     IClock& clock = Platform::clock();
     const qint64 start = clock.ticks();
     const qint64 length = (qint64(sound->durationMs()) * 60 + 999) / 1000;
-    const BusyWhileModal busy;
+    const HoldBoardWhileModal hold;
     bool seenPlaying = false;
     for (qint64 now = start; now < start + length + kWaitMarginTicks; now = clock.ticks()) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -42,22 +42,24 @@ inline bool ArretUrg = false;
 // Puts every module value back to its start value (start-up and tests).
 void resetModuleState();
 
-// The busy flag after a modal box, dialog or wait that held the board busy:
-// the value kept at its opening, unless something made the board idle while
-// it was up (a chain that ended under the box), which stays idle. Putting a
-// stale False back would lock the board for good.
-inline bool DrapMenuAfterModal(bool kept) { return DrapMenu || kept; }
-
-// Holds the board busy for its lifetime, then gives the flag back by the rule above.
-class BusyWhileModal {
+// The one way a modal (a message box, a developer message, a file dialog, the
+// wait for a sound, a dialog frame, the update reader) holds the board: busy
+// from its start to its end. At the end it gives back the flag it found,
+// unless something made the board idle while the modal was up (a chain that
+// ended under it), which stays idle: a stale False put back would lock the
+// board for good. A scope holds it from its start; a dialog frame from its
+// opening to its close decision.
+class HoldBoardWhileModal {
 public:
-    BusyWhileModal() : m_kept(DrapMenu) { DrapMenu = false; }
-    ~BusyWhileModal() { DrapMenu = DrapMenuAfterModal(m_kept); }
-    BusyWhileModal(const BusyWhileModal&) = delete;
-    BusyWhileModal& operator=(const BusyWhileModal&) = delete;
+    HoldBoardWhileModal() : m_kept(DrapMenu) { DrapMenu = false; }
+    ~HoldBoardWhileModal() { DrapMenu = DrapMenu || m_kept; }
+    HoldBoardWhileModal(const HoldBoardWhileModal&) = delete;
+    HoldBoardWhileModal& operator=(const HoldBoardWhileModal&) = delete;
+    // The flag as the modal found it.
+    bool kept() const { return m_kept; }
 
 private:
-    bool m_kept;
+    const bool m_kept;
 };
 
 // The program's reverse-domain identifier: names the data folder
@@ -72,12 +74,14 @@ enum RepDiag : int { RepNone = 0, RepAction = 1, RepCancel = 2, RepAlternate = 3
 
 // The program's application-modal message box. The explanation is folded into
 // the message; empty cancel and alternate captions hide those buttons. Holds
-// Fncts.DrapMenu False while the box is up (BusyWhileModal). RepNone when the
+// the board while the box is up (HoldBoardWhileModal). RepNone when the
 // box closed on none of its buttons: its close control, or the program quitting.
 int MyDialogBox(const QString& message, const QString& explanation, const QString& actionCaption,
                 const QString& cancelCaption, const QString& alternateCaption, int icon);
 
-// The platform's plain box with the whole text, exactly as given.
+// The platform's plain box with the whole text, exactly as given. It holds the
+// board while it is up, as every modal does: a document handed over meanwhile
+// is refused, never opened inside the operation that is reporting.
 void ShowPlainMessage(const QString& wholeText);
 // "Error ! Please contact the authors." + line end + detail.
 QString DevErrorText(const QString& detail);

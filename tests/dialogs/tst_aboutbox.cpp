@@ -61,7 +61,7 @@ class TestAboutBox : public QObject {
             WinInfos* box = WinInfos::current();
             if (!box) return;
             seen->shown = true;
-            seen->drapMenuTemp = box->DrapMenuTemp;
+            seen->drapMenuTemp = box->DrapMenuTemp();
             seen->ainitProg = Fncts::AinitProg;
             seen->mainVisible = WinMain::current() && WinMain::current()->isVisible();
             QTest::keyClick(box->TexteInfo(), Qt::Key_Return);

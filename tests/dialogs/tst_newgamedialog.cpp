@@ -214,7 +214,7 @@ private slots:
         Fncts::DrapMenu = before;
         WinNouvPart& d = openDialog();
         QVERIFY(!Fncts::DrapMenu);
-        QCOMPARE(d.DrapMenuTemp, before);
+        QCOMPARE(d.DrapMenuTemp(), before);
         d.close(); // refused: the flag stays cleared
         QVERIFY(!Fncts::DrapMenu);
         (confirm ? d.BoutonOui() : d.BoutonNon())->click();

@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(d.SegButtSymb()->selectedIndex(), 12);
         QCOMPARE(d.TpCoulFondFctrl, QColor(10, 20, 30));
         QVERIFY(!Fncts::DrapMenu);
-        QVERIFY(d.DrapMenuTemp);
+        QVERIFY(d.DrapMenuTemp());
         QVERIFY(d.LabBlockUI(0) && d.LabBlockUI(1) && !d.LabBlockUI(2));
         QVERIFY(!d.LabBlockUI(1)->isVisible());
 

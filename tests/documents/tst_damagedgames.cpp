@@ -7,6 +7,7 @@
 #include "TestMain.h"
 #include "files/FnctsFiles.h"
 #include "files/PrefsText.h"
+#include "util/Localisation.h"
 
 #include <QTemporaryDir>
 
@@ -263,6 +264,81 @@ private slots:
         test::runChain(*wm);
         QVERIFY(Fncts::DrapMenu);
         QCOMPARE(fp.boxes.plainTexts.size(), 1);
+    }
+
+    // A game in progress; a saved game at level 7 handed over, "Ne pas
+    // enregistrer", and while the Options menu reports the level, a complete
+    // Expert 6-hole game handed over by another launch. The board is busy
+    // under the message: the second document is refused with the message of
+    // an operation under way and never opened, and the first one ends as its
+    // own open: its game, its level repaired, its file the current one.
+    void documentDuringADeveloperMessage() {
+        const QString first = path("level7.brixolan");
+        const QString second = path("expert.brixolan");
+        writeAll(first, damagedFile(4, {QStringLiteral("No Niveau=7")}, -1, QString(), QString()));
+        writeAll(second, damagedFile(6, {QStringLiteral("No Niveau=2")}, -1, QString(), QString()));
+        wm->NoCoup = 1; // a row played since the last save
+        fp.boxes.answers = {3, 3}; // "Ne pas enregistrer", whenever asked
+        bool busyUnderMessage = false;
+        fp.boxes.whilePlainShown = [&](const QString&) {
+            busyUnderMessage = !Fncts::DrapMenu;
+            App::get().Event_DocumentOpened(second);
+        };
+        App::get().Event_DocumentOpened(first);
+
+        QCOMPARE(fp.boxes.plainTexts,
+                 QStringList{QStringLiteral("Error ! Please contact the authors.\nMajMenuOptions, NoNiveau = 7")});
+        QVERIFY(busyUnderMessage);
+        QCOMPARE(fp.boxes.requests.size(), 2);
+        QCOMPARE(fp.boxes.requests.at(0).message, Localisation::Txt_EnrPartieEnCours());
+        QCOMPARE(fp.boxes.requests.at(1).message, Localisation::Txt_OpEnCours());
+        QCOMPARE(fp.beeper.count, 2); // the question's, the refusal's
+        QCOMPARE(wm->NbTrous, qint16(4));
+        QCOMPARE(wm->NbCouleurs, qint16(8));
+        QCOMPARE(wm->NoNiveau, qint16(NivDebutant));
+        QVERIFY(test::item("OptionsNiveau", 0)->isChecked());
+        QCOMPARE(wm->NoCoup, qint16(2));
+        QCOMPARE(wm->Essai[3][0], qint8(1));
+        QCOMPARE(App::get().FichPartie, first);
+        QVERIFY(idleAfterOpenPending(*wm));
+        test::runChain(*wm);
+        QVERIFY(Fncts::DrapMenu);
+        // Dropped, not opened once the board is idle again.
+        App::get().EvOpDoc(QString());
+        QCOMPARE(wm->NbTrous, qint16(4));
+        QCOMPARE(App::get().FichPartie, first);
+    }
+
+    // At start-up the report comes before start-up has finished: a document
+    // handed over under it is held, not refused, and opened at the end of
+    // the opening.
+    void documentHeldUnderAStartUpMessage() {
+        delete WinMain::current();
+        Fncts::AinitProg = false; // as at a launch
+        App::get().AutoCheckUpdt = false;
+        QVERIFY(Fncts::DefDossAppDataPref());
+        writeAll(Fncts::PrefsFilePath(), damagedFile(4, {QStringLiteral("No Niveau=7")}, -1, QString(), QString()));
+        const QString expert = path("expert.brixolan");
+        writeAll(expert, damagedFile(6, {QStringLiteral("No Niveau=2")}, -1, QString(), QString()));
+        fp.boxes.whilePlainShown = [&](const QString&) { App::get().Event_DocumentOpened(expert); };
+        wm = &WinMain::get(); // opens again, reading the preferences file
+        QFile::remove(Fncts::PrefsFilePath());
+
+        QCOMPARE(fp.boxes.plainTexts.size(), 1);
+        QVERIFY(fp.boxes.requests.isEmpty());
+        QCOMPARE(fp.beeper.count, 0);
+        QCOMPARE(wm->NbTrous, qint16(4));
+        QCOMPARE(wm->NoNiveau, qint16(NivDebutant));
+        QCOMPARE(wm->ThrNo, qint16(15));
+        wm->TimerDoEv()->stop();
+        fp.boxes.answers = {3}; // "Ne pas enregistrer"
+        wm->TimerDoEv_Action(); // the opening's last step
+        QCOMPARE(fp.boxes.requests.size(), 1);
+        QCOMPARE(fp.boxes.lastText(), Localisation::Txt_EnrPartieEnCours());
+        QCOMPARE(wm->NbTrous, qint16(6));
+        QCOMPARE(wm->NoNiveau, qint16(NivExpert));
+        QCOMPARE(App::get().FichPartie, expert);
+        wm->hide();
     }
 
     void cleanup() {

@@ -12,9 +12,13 @@
 //
 // The clock, the boxes, the sounds and the file dialogs are the platform
 // fakes (a file dialog answers cancel); the timers are driven step by step
-// from the seed, so a seed replays exactly. A box or a file dialog runs the
-// event loop: while one is up, the board's pending steps and the calls posted
-// meanwhile (a dropped document) may run.
+// from the seed, so a seed replays exactly. A box, a developer message or a
+// file dialog runs the event loop: while one is up, the board's pending steps
+// and the calls posted meanwhile (a dropped document) may run, and a later
+// launch may hand documents over, which are refused unless a chain ended under
+// the modal. The one developer message accepted is the Options menu's report
+// of a setting out of range, once for each such setting of the document being
+// opened, and never under another developer message.
 
 #include "../commands/CommandFixture.h"
 #include "DialogFailsafe.h"
@@ -24,6 +28,7 @@
 #include "dialogs/DialogFrame.h"
 #include "files/PrefsText.h"
 #include "game/Rules.h"
+#include "util/Localisation.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -178,13 +183,27 @@ class TestMonkey : public QObject {
     QTemporaryDir documents;
     int documentNo = 0;
     int delivered = 0;
-    // A document went out: MajMenuOptions may report the repair of the
-    // settings it held (out of range, or cut short).
-    bool repairExpected = false;
+    // The reports of the Options menu that the documents of one hand-over
+    // or one drop may bring: a setting out of range (its whole text), or a
+    // setting whose line was cut short (its text up to the value).
+    struct Repair {
+        QString text;
+        bool anyValue = false;
+    };
+    using Repairs = QList<Repair>;
+    // The hand-overs and drops under way, innermost last.
+    QList<Repairs> opening;
+    // The drops whose posted call has not run yet, first first.
+    QList<Repairs> dropsPending;
+    int developerMessagesUp = 0;
+    // Fake modals up that found no chain under way: nothing can make the
+    // board idle under them, so a document handed over meanwhile is refused.
+    int steadyModals = 0;
     QString boxError; // what went wrong while a box or a file dialog was up
 
     WinMain& launch() {
-        delete WinMain::current();
+        delete WinMain::current(); // and the calls posted to it
+        dropsPending.clear();
         // A quit leaves Qt's event loops refusing to run (a modal dialog
         // would return at once); a real launch is a new process: run the
         // application's loop once to set that back.
@@ -196,6 +215,7 @@ class TestMonkey : public QObject {
         Fncts::resetModuleState();
         app.Event_Opening();
         WinMain& wm = WinMain::get();
+        wm.installEventFilter(this);
         if (wm.ThrNo == 15) {
             wm.TimerDoEv()->stop();
             wm.TimerDoEv_Action();
@@ -241,7 +261,7 @@ class TestMonkey : public QObject {
     }
 
     // One document to hand over: its path, and what it is in `what`.
-    QString makeDocument(QString& what) {
+    QString makeDocument(QString& what, Repairs& repairs) {
         const QString base = documents.filePath(QStringLiteral("doc%1").arg(++documentNo));
         const QString path = base + QStringLiteral(".brixolan");
         const int kind = pick(100);
@@ -263,6 +283,7 @@ class TestMonkey : public QObject {
             const int now = which == 0 ? 5 : which == 1 ? g.NbCouleurs + 1 : 3;
             bytes.replace(key + QByteArray::number(was) + "\r\n", key + QByteArray::number(now) + "\r\n");
             what = QStringLiteral("game with %1%2").arg(QString::fromLatin1(key)).arg(now);
+            repairs.append({repairText(key) + QString::number(now)});
         } else if (kind < 60) {
             // A colour not in play in the secret, or in a played row.
             GameState g = savedGame(rng, holes, 6 + 2 * pick(3));
@@ -281,6 +302,10 @@ class TestMonkey : public QObject {
             bytes = savedGameText(rng, savedGame(rng, holes, colours));
             bytes.truncate(pick(int(bytes.size())));
             what = QStringLiteral("game cut at %1").arg(bytes.size());
+            // A setting whose value is cut short may be read out of range.
+            const QByteArray last = bytes.mid(bytes.lastIndexOf('\n') + 1);
+            for (const char* key : {"Nb Trous :@: ", "Nb Couleurs :@: ", "No Niveau :@: "})
+                if (last.startsWith(key)) repairs.append({repairText(key), true});
         } else if (kind < 78) {
             bytes.resize(pick(600));
             for (char& c : bytes) c = char(pick(256));
@@ -306,18 +331,25 @@ class TestMonkey : public QObject {
     // drop opens its first file from a posted call).
     QString handOver(WinMain& wm) {
         QStringList files, shown;
+        Repairs repairs, firstRepairs;
         const int n = chance(75) ? 1 : 2 + pick(2);
         for (int i = 0; i < n; ++i) {
             QString what;
-            files.append(makeDocument(what));
+            files.append(makeDocument(what, repairs));
             shown.append(QFileInfo(files.last()).fileName() + " (" + what + ")");
+            if (i == 0) firstRepairs = repairs;
         }
         delivered += n;
-        repairExpected = true;
         if (chance(50)) {
+            const Refusal refusal = expectRefusal();
+            opening.append(repairs);
             ShowAndOpenHandedDocuments(files);
+            opening.removeLast();
+            checkRefused(refusal, QStringLiteral("a document handed over"));
             return QStringLiteral("hand over ") + shown.join(", ");
         }
+        // A drop opens its first file only.
+        dropsPending.append(firstRepairs);
         if (!wm.acceptDrops()) boxError = QStringLiteral("the main window refuses drops");
         QList<QUrl> urls;
         for (const QString& f : files) urls.append(QUrl::fromLocalFile(f));
@@ -335,10 +367,11 @@ class TestMonkey : public QObject {
     // at the next turn of the event loop.
     static void runPostedCalls(WinMain& wm) { QCoreApplication::sendPostedEvents(&wm, QEvent::MetaCall); }
 
-    // A box or a file dialog is up: its event loop may run the board's
-    // pending steps (an animation may end meanwhile) and the calls posted
-    // meanwhile (a dropped document). It takes the mouse: a gesture still
-    // waiting for its release never gets it.
+    // A box, a developer message or a file dialog is up: its event loop may
+    // run the board's pending steps (an animation may end meanwhile), the
+    // calls posted meanwhile (a dropped document), and a later launch may hand
+    // documents over. It takes the mouse: a gesture still waiting for its
+    // release never gets it.
     void whileModal(const QString& what) {
         WinMain* w = WinMain::current();
         if (!w) return;
@@ -348,20 +381,76 @@ class TestMonkey : public QObject {
         const DragCanvas* c = w->CanvPlateau();
         if (App::get().OpEnCours && c->mGestureButton != Qt::NoButton && !c->mInRelease && boxError.isEmpty())
             boxError = what + " opened during a gesture, outside its release";
+        const bool steady = !w->TimerDoEv()->isActive();
+        steadyModals += steady;
         if (chance(40)) {
             const QString e = runSteps(*w, chance(50));
             if (!e.isEmpty() && boxError.isEmpty()) boxError = "while " + what + " was up, " + e;
         }
         if (chance(30)) runPostedCalls(*w);
+        if (chance(10)) {
+            log.append(QStringLiteral("%1: under %2: %3").arg(eventNo).arg(what, handOver(*w)));
+            if (log.size() > 25) log.removeFirst();
+        }
+        steadyModals -= steady;
     }
 
-    // The developer messages shown, but the repair of a document's settings.
-    QString developerMessages() {
-        if (repairExpected) {
-            const QString repair = Fncts::DevErrorText(QStringLiteral("MajMenuOptions, "));
-            fp.boxes.plainTexts.removeIf([&](const QString& t) { return t.startsWith(repair); });
+    // A document that arrives while a steady modal is up, once start-up has
+    // finished, finds the board busy: one beep and the message of an
+    // operation under way come first.
+    struct Refusal {
+        bool expected;
+        qsizetype boxes;
+    };
+    Refusal expectRefusal() const { return {steadyModals > 0 && Fncts::AinitProg, fp.boxes.requests.size()}; }
+    void checkRefused(const Refusal& r, const QString& what) {
+        if (!r.expected || !boxError.isEmpty()) return;
+        if (fp.boxes.requests.size() <= r.boxes || fp.boxes.requests.at(r.boxes).message != Localisation::Txt_OpEnCours())
+            boxError = what + " while a modal was up was not refused";
+    }
+
+    // The Options menu's report of a setting, up to its value.
+    static QString repairText(const char* key) {
+        const QByteArray k(key);
+        const QString name = k.startsWith("Nb Trous") ? QStringLiteral("NbTrous")
+                             : k.startsWith("Nb Couleurs") ? QStringLiteral("NbCouleurs")
+                                                           : QStringLiteral("NoNiveau");
+        return Fncts::DevErrorText(QStringLiteral("MajMenuOptions, ") + name + QStringLiteral(" = "));
+    }
+
+    // A developer message is up. A report that the document being opened
+    // brought is accepted once, and taken off the record; the message then
+    // runs the event loop as the other modals do.
+    void developerMessage(const QString& text) {
+        if (developerMessagesUp == 0 && !opening.isEmpty()) {
+            Repairs& due = opening.last();
+            const auto it = std::find_if(due.begin(), due.end(), [&](const Repair& r) {
+                return r.anyValue ? text.startsWith(r.text) && text.size() > r.text.size() : text == r.text;
+            });
+            if (it != due.end()) {
+                due.erase(it);
+                fp.boxes.plainTexts.removeLast();
+            }
         }
-        return fp.boxes.plainTexts.join(" | ");
+        ++developerMessagesUp;
+        whileModal(QStringLiteral("a developer message"));
+        --developerMessagesUp;
+    }
+
+    // The developer messages shown and not accepted.
+    QString developerMessages() const { return fp.boxes.plainTexts.join(" | "); }
+
+    // A dropped document is opened from a call posted to the main window (the
+    // only calls posted to it): while it runs, that drop is being opened.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MetaCall || watched != WinMain::current() || dropsPending.isEmpty())
+            return false;
+        const Refusal refusal = expectRefusal();
+        opening.append(dropsPending.takeFirst());
+        watched->event(event);
+        opening.removeLast();
+        checkRefused(refusal, QStringLiteral("a dropped document"));
+        return true;
     }
 
     // The close box, or the quit item (refused at first, then the quit
@@ -578,6 +667,7 @@ private slots:
             return 1 + pick(3);
         };
         fp.files.whileShown = [this] { whileModal(QStringLiteral("a file dialog")); };
+        fp.boxes.whilePlainShown = [this](const QString& text) { developerMessage(text); };
         // A modal dialog of the program is answered by its own buttons as soon
         // as its loop runs; the failsafe is the backstop.
         QTimer answerer;
@@ -627,6 +717,7 @@ private slots:
         qInfo("monkey: %d events, %d restarts, %d documents in %lld ms (seed %u)", eventNo, restarts, delivered,
               clock.elapsed(), seed);
         fp.boxes.whileShown = nullptr;
+        fp.boxes.whilePlainShown = nullptr;
         delete WinMain::current();
     }
 };

@@ -1,7 +1,13 @@
 // The program's message box: text folding, buttons, answers, and the idle
-// flag it holds while it is up; plus the real Qt box under offscreen.
+// flag it holds while it is up, as every other modal does; plus the real Qt
+// box under offscreen.
 
+#include "DialogFailsafe.h"
 #include "TestMain.h"
+#include "dialogs/WinInfos.h"
+#include "dialogs/WinModal.h"
+#include "dialogs/WinNouvPart.h"
+#include "dialogs/WinPrefs.h"
 #include "files/SavedGames.h"
 #include "util/Fncts.h"
 #include "util/Sound.h"
@@ -114,16 +120,19 @@ void TestDialogBox::emptyActionCaptionIsADeveloperError() {
     QCOMPARE(boxes.requests.size(), 1);
 }
 
-// Every modal that holds the board busy (the box, the file dialogs, a wait
-// for a sound) gives the flag back the same way: as it was at the opening,
-// unless the board became idle while it was up (a chain that ended under
-// it), which then stays idle: a stale False put back would lock the board.
+// Every modal that holds the board busy (the box, a developer message, the
+// file dialogs, a wait for a sound, the dialogs and the colour-picker host)
+// gives the flag back the same way: as it was at the opening, unless the
+// board became idle while it was up (a chain that ended under it), which then
+// stays idle: a stale False put back would lock the board. A dialog gives it
+// back in its close decision.
 void TestDialogBox::holdsTheIdleFlagAndRestoresIt_data() {
     QTest::addColumn<QString>("modal");
     QTest::addColumn<bool>("before");
     QTest::addColumn<bool>("madeIdleWhileUp");
     QTest::addColumn<bool>("after");
-    for (const char* modal : {"box", "load dialog", "save dialog", "sound wait"}) {
+    for (const char* modal : {"box", "developer message", "load dialog", "save dialog", "sound wait",
+                              "new-game dialog", "preferences window", "about box", "colour-picker host"}) {
         QTest::addRow("%s, idle board", modal) << QString::fromLatin1(modal) << true << false << true;
         QTest::addRow("%s, busy board", modal) << QString::fromLatin1(modal) << false << false << false;
         QTest::addRow("%s, made idle while up", modal) << QString::fromLatin1(modal) << false << true << true;
@@ -149,21 +158,54 @@ void TestDialogBox::holdsTheIdleFlagAndRestoresIt() {
         whileUp();
         return std::nullopt;
     };
+    fp.boxes.whilePlainShown = [&](const QString&) { whileUp(); };
     fp.files.whileShown = whileUp;
     fp.clock.onYield = whileUp;
+    // A dialog is up once its modal loop runs; it then closes by its own road.
+    QTimer answerer;
+    answerer.setSingleShot(true);
+    answerer.start(0);
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<DialogFrame*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        whileUp();
+        if (auto* host = qobject_cast<WinModal*>(dialog)) {
+            host->TimerCol()->stop();
+            host->TimerCol_Action();
+        } else {
+            (dialog->cancelButton() ? dialog->cancelButton() : dialog->defaultButton())->click();
+        }
+    });
+    const auto failsafe = test::dialogFailsafe();
+    bool diagExpected = true;
     if (modal == QLatin1String("box")) {
         Fncts::MyDialogBox(QStringLiteral("m"), QString(), QStringLiteral("Ok"), QString(), QString(), 0);
+    } else if (modal == QLatin1String("developer message")) {
+        Fncts::ShowDevError(QStringLiteral("MajMenuOptions, NoNiveau = 7"));
+        diagExpected = false;
     } else if (modal == QLatin1String("load dialog")) {
         Fncts::MyDialogLoad(QString(), QStringLiteral("t"), QString());
     } else if (modal == QLatin1String("save dialog")) {
         Fncts::MyDialogSave(QString(), QStringLiteral("t"), QString(), QStringLiteral("n"));
-    } else {
+    } else if (modal == QLatin1String("sound wait")) {
         fp.sounds.durationMs = 100;
         Fncts::PlayT(Sound::load(QStringLiteral("Zoum"), QStringLiteral("/res/Zoum.wav")), true);
+        diagExpected = false;
+    } else if (modal == QLatin1String("colour-picker host")) {
+        WinModal::get().GetColor(QColor(1, 2, 3), QStringLiteral("p"), false, 100, 100, 28, 14);
+    } else {
+        diagExpected = false;
+        if (modal == QLatin1String("new-game dialog"))
+            WinNouvPart::get().ShowModal();
+        else if (modal == QLatin1String("preferences window"))
+            WinPrefs::get().ShowModal();
+        else
+            WinInfos::get().ShowModal();
     }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(seen);
     QCOMPARE(menuWhileUp, false);
-    QCOMPARE(diagWhileUp, modal != QLatin1String("sound wait"));
+    QCOMPARE(diagWhileUp, diagExpected);
     QCOMPARE(Fncts::DrapMenu, after);
     QCOMPARE(Fncts::DrapDiagBox, false);
 }
@@ -202,7 +244,7 @@ void TestDialogBox::developerMessagesAreWholeTexts() {
                               "Error ! Please contact the authors.\nVibrerCapot, DrapMenu should be False !"),
                           QStringLiteral("Error ! Please contact the authors, CreerCoordPionsPioch\nx")}));
     QVERIFY(fp.boxes.requests.isEmpty());
-    QCOMPARE(Fncts::DrapMenu, true); // the plain box does not touch the idle flag
+    QCOMPARE(Fncts::DrapMenu, true); // given back once the message is closed
 }
 
 // ---- the Qt box ---------------------------------------------------------------
