@@ -32,8 +32,9 @@ bool install(App& app);
 bool saveForLogout();
 
 // A termination signal arrived: quit through the main window's closing once
-// the board allows it. An open dialog is closed (cancelDialog), an animation runs to its end; a refused close is never tried again while
-// the board is busy.
+// the board allows it. An open dialog is closed (cancelDialog), an
+// animation runs to its end; a refused close is never tried again while the
+// board is busy.
 void quitWhenIdle();
 
 // Closes a modal dialog for the quit: our own dialogs through their cancel

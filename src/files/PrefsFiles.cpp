@@ -69,16 +69,13 @@ bool App::PrefsEcrire(const QString& file, bool full) {
     if (full) {
         Fncts::BeepNbT(3);
         Fncts::ShowDevError(QStringLiteral("PrefsSauver, problem while writing file!"));
-    } else if (result == Prefs::WriteResult::NotReplaceable) {
-        // The save steps' message for a file that cannot be replaced: the
-        // writer learns it only as it replaces the file.
-        Fncts::BeepNbT(1);
-        Fncts::MyDialogBox(Localisation::Txt_Rempl_Imposs(), QString(), Localisation::Btn_Ok(), QString(), QString(),
-                           Fncts::DiagCaution);
     } else {
+        // A file that cannot be replaced gets the save steps' own message:
+        // the writer learns it only as it replaces the file.
+        const QString message = result == Prefs::WriteResult::NotReplaceable ? Localisation::Txt_Rempl_Imposs()
+                                                                              : Localisation::Txt_ErreurEcritFich();
         Fncts::BeepNbT(1);
-        Fncts::MyDialogBox(Localisation::Txt_ErreurEcritFich(), QString(), Localisation::Btn_Ok(), QString(),
-                           QString(), Fncts::DiagCaution);
+        Fncts::MyDialogBox(message, QString(), Localisation::Btn_Ok(), QString(), QString(), Fncts::DiagCaution);
     }
     return false;
 }

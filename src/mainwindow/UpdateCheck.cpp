@@ -51,9 +51,7 @@ QString cutForTheBox(const QString& text, int maxLines, int maxChars) {
     }
     if (lineEnd >= 0) end = lineEnd;
     end = qMin<qsizetype>(end, maxChars);
-    if (end == text.size()) return text;
-    if (end > 0 && text.at(end - 1).isHighSurrogate()) --end;
-    return text.left(end) + QChar(0x2026);
+    return end == text.size() ? text : Fncts::CutWithEllipsis(text, end);
 }
 
 } // namespace

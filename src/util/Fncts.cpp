@@ -182,6 +182,12 @@ void resetPlayTState() {
 
 // ---- texts --------------------------------------------------------------------
 
+QString CutWithEllipsis(const QString& text, qsizetype end) {
+    end = qBound(qsizetype(0), end, text.size());
+    if (end > 0 && text.at(end - 1).isHighSurrogate()) --end;
+    return text.left(end) + QChar(0x2026);
+}
+
 QString FracTexte(const QString& text, int part) {
     static const QString placeholder = QStringLiteral("\u00BF%");
     if (part >= 1 && part <= text.count(placeholder) + 1) {

@@ -101,6 +101,9 @@ void resetPlayTState();
 // Part number `part` (from 1) of a localised text cut at the placeholder "¿%".
 // A part number out of range shows a developer error and gives "".
 QString FracTexte(const QString& text, int part);
+// The first `end` characters of `text` (one fewer where that would split a
+// character in two) followed by "…", which marks the cut.
+QString CutWithEllipsis(const QString& text, qsizetype end);
 // Build description of this build, e.g. "Linux 64-bit (Qt6.4.2)".
 QString TypeCompil();
 // Build stamp: date, time and zone joined by no-break spaces,

@@ -1,5 +1,7 @@
 #include "util/Platform.h"
 
+#include "util/Fncts.h"
+
 #include <QApplication>
 #include <QAudioDevice>
 #include <QColorDialog>
@@ -64,11 +66,8 @@ protected:
 
 private:
     static QString cutAt(const QString& text, qsizetype end) {
-        if (end <= 0) return QString(QChar(0x2026));
-        const qsizetype lineEnd = text.lastIndexOf(QLatin1Char('\n'), end - 1);
-        if (lineEnd > 0) end = lineEnd;
-        if (end > 0 && text.at(end - 1).isHighSurrogate()) --end;
-        return text.left(end) + QChar(0x2026);
+        const qsizetype lineEnd = end > 0 ? text.lastIndexOf(QLatin1Char('\n'), end - 1) : -1;
+        return Fncts::CutWithEllipsis(text, lineEnd > 0 ? lineEnd : end);
     }
 };
 

@@ -102,6 +102,24 @@ bool boardIsPossible(const WinMain& wm, QString& why) {
     return true;
 }
 
+// The current row of the damaged-file table: the file, whether it holds a
+// complete game, and how many developer messages opening it shows.
+struct DamagedRow {
+    QByteArray bytes;
+    bool complete = false;
+    int messages = 0;
+};
+DamagedRow fetchDamagedRow() {
+    QFETCH(int, holes);
+    QFETCH(QStringList, edits);
+    QFETCH(int, rowNo);
+    QFETCH(QString, rowText);
+    QFETCH(QString, code);
+    QFETCH(bool, complete);
+    QFETCH(int, messages);
+    return {damagedFile(holes, edits, rowNo, rowText, code), complete, messages};
+}
+
 bool idleAfterOpenPending(WinMain& wm) { return wm.ThrNo == 13 && wm.TimerDoEv()->isActive(); }
 bool shakePending(WinMain& wm) { return wm.ThrNo == 7 && wm.TimerDoEv()->isActive(); }
 
@@ -174,15 +192,9 @@ private slots:
     // else starts a new game and shakes the cover; either way the board can
     // show what it holds.
     void damagedFiles() {
-        QFETCH(int, holes);
-        QFETCH(QStringList, edits);
-        QFETCH(int, rowNo);
-        QFETCH(QString, rowText);
-        QFETCH(QString, code);
-        QFETCH(bool, complete);
-        QFETCH(int, messages);
+        const auto [bytes, complete, messages] = fetchDamagedRow();
         const QString file = path("damaged.brixolan");
-        writeAll(file, damagedFile(holes, edits, rowNo, rowText, code));
+        writeAll(file, bytes);
         fp.files.openAnswers = {file};
         App::get()._FichierOuvrirPartie_Action();
 
@@ -212,16 +224,10 @@ private slots:
     // board cannot show is not restored, and the about box follows.
     void damagedPreferencesAtStartUp_data() { damagedFiles_data(); }
     void damagedPreferencesAtStartUp() {
-        QFETCH(int, holes);
-        QFETCH(QStringList, edits);
-        QFETCH(int, rowNo);
-        QFETCH(QString, rowText);
-        QFETCH(QString, code);
-        QFETCH(bool, complete);
-        QFETCH(int, messages);
+        const auto [bytes, complete, messages] = fetchDamagedRow();
         delete WinMain::current();
         QVERIFY(Fncts::DefDossAppDataPref());
-        writeAll(Fncts::PrefsFilePath(), damagedFile(holes, edits, rowNo, rowText, code));
+        writeAll(Fncts::PrefsFilePath(), bytes);
         wm = &WinMain::get(); // opens again, reading the preferences file
 
         QString why;
