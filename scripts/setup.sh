@@ -1,19 +1,30 @@
 #!/usr/bin/env bash
-# Installs, with apt, whatever Brixolan needs to build and test that is not here yet.
+# Installs, with apt, whatever Brixolan needs that is not here yet: by default
+# what building and running the game takes; --with-tests adds what the test
+# suite, the fuzz targets and the validators take.
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev
+  cmake ninja-build g++
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins qt6-translations-l10n
+  # lrelease compiles the translations at build time.
+  qt6-tools-dev qt6-l10n-tools
+  # A replaced file keeps its access ACL and extended attributes.
+  libacl1-dev libattr1-dev
+  # The picture generator draws its letters with a real font.
   fonts-dejavu-core
-  openssl desktop-file-utils shared-mime-info appstream
 )
 for option in "$@"; do
   case $option in
+  # The fuzz targets (clang with its sanitizer runtime), the throwaway
+  # certificate of the update tests, the install test's validators, and the
+  # command-line ACL and attribute tools the file tests set up with.
+  --with-tests) packages+=(clang libclang-rt-14-dev openssl desktop-file-utils shared-mime-info appstream acl attr) ;;
   --with-display) packages+=(xvfb xauth imagemagick x11-apps) ;;
   # bench/measure-startup.sh: a private X server, xev to stamp the windows
   # mapped, xdotool to tell whose they are.
   --with-bench) packages+=(xvfb xauth x11-utils xdotool) ;;
+  *) echo "setup.sh: unknown option $option (known: --with-tests, --with-display, --with-bench)" >&2; exit 2 ;;
   esac
 done
 
@@ -21,11 +32,27 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+[ ${#missing[@]} -eq 0 ] && exit 0
 
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo_cmd=()
-  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+install_line="apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
+cannot_install() {
+  echo >&2
+  echo "Brixolan needs these Debian packages, which are not installed: ${missing[*]}" >&2
+  echo "$1 Run this once as root (for instance after 'su -'), then run this command again:" >&2
+  echo >&2
+  echo "  $install_line" >&2
+  echo >&2
+  exit 1
+}
+
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null 2>&1 || cannot_install "Installing them needs root, and sudo is not installed."
+  as_root=(sudo)
 fi
+
+echo "Installing: ${missing[*]}"
+"${as_root[@]}" apt-get update -qq ||
+  cannot_install "The package lists could not be updated${as_root:+ through sudo}."
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" ||
+  cannot_install "The packages could not be installed${as_root:+ through sudo}."
