@@ -1,6 +1,7 @@
 #include "app/SessionEnd.h"
 
 #include "app/App.h"
+#include "app/SingleInstance.h"
 #include "board/DragCanvas.h"
 #include "dialogs/DialogFrame.h"
 #include "files/FnctsFiles.h"
@@ -83,6 +84,14 @@ QTimer* quitPoller() {
     return timer;
 }
 
+// The one road of every quitting signal. The quit is taken and will not be
+// cancelled: from here on, a later launch is not answered (it waits for the
+// lock, which goes with this program, and starts as the next copy).
+void quitBySignal() {
+    if (SingleInstance* running = SingleInstance::running()) running->stopListening();
+    quitWhenIdle();
+}
+
 } // namespace
 
 void joinDesktop(App& app) {
@@ -120,7 +129,7 @@ bool install(App& app) {
         char buffer[64];
         while (::read(g_signalFds[1], buffer, sizeof buffer) > 0) {
         }
-        quitWhenIdle();
+        quitBySignal();
     });
     struct sigaction action = {};
     action.sa_handler = onSignal;
