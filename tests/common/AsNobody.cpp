@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
+
 #include <grp.h>
 #include <pwd.h>
 #include <unistd.h>
@@ -43,7 +45,7 @@ bool inChildRow() { return qEnvironmentVariableIsSet(kChildRow); }
 ChildRun runCurrentRowInChild(const ChildSetup& setup) {
     uid_t uid = 0;
     gid_t gid = 0;
-    QTemporaryDir place;
+    std::optional<QTemporaryDir> place; // nobody's folders, for the child's whole run
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(setup.environment);
     const QString binary = QCoreApplication::applicationFilePath();
@@ -52,14 +54,15 @@ ChildRun runCurrentRowInChild(const ChildSetup& setup) {
         if (!user) return {ChildRun::Unavailable, QStringLiteral("there is no user nobody here")};
         uid = user->pw_uid;
         gid = user->pw_gid;
-        const QString home = place.filePath(QStringLiteral("home"));
-        const QString runtime = place.filePath(QStringLiteral("runtime"));
-        const QString temp = place.filePath(QStringLiteral("tmp"));
+        place.emplace();
+        const QString home = place->filePath(QStringLiteral("home"));
+        const QString runtime = place->filePath(QStringLiteral("runtime"));
+        const QString temp = place->filePath(QStringLiteral("tmp"));
         // The temporary folder itself stays root's; nobody only has to pass it.
-        if (!place.isValid() ||
-            !QFile::setPermissions(place.path(), QFile::permissions(place.path()) | QFile::ExeOther) ||
+        if (!place->isValid() ||
+            !QFile::setPermissions(place->path(), QFile::permissions(place->path()) | QFile::ExeOther) ||
             !giveToNobody(home, uid, gid) || !giveToNobody(runtime, uid, gid) || !giveToNobody(temp, uid, gid))
-            return {ChildRun::Failed, QStringLiteral("cannot make nobody's folders in ") + place.path()};
+            return {ChildRun::Failed, QStringLiteral("cannot make nobody's folders in ") + place->path()};
         env.insert(QStringLiteral("HOME"), home);
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         env.insert(QStringLiteral("TMPDIR"), temp);
