@@ -22,6 +22,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -31,6 +32,14 @@ namespace brixolan::SessionEnd {
 namespace {
 
 constexpr int kQuitPollMs = 10;
+// A quit taken on a signal that has not ended by then never will (a box of
+// the desktop's own, in a loop of its own, that ignores our close): the game
+// is on disk, and the program ends.
+constexpr int kQuitDeadlineMs = 5000;
+
+// Armed by the first quitting signal; it lives with the main window whose
+// quit it guards.
+QPointer<QTimer> g_quitDeadline;
 
 // The signal handler writes one byte into [0]; the notifier reads [1] on the
 // user-interface thread, where the quit may run.
@@ -49,7 +58,7 @@ void onSignal(int) {
 void onFileSizeLimit(int) {}
 
 // A signal ignored at launch stays ignored: whoever started the program
-// asked for that (nohup).
+// asked for that (nohup, a job a script started with &).
 bool catchUnlessIgnored(int signal, const struct sigaction& action) {
     struct sigaction atLaunch = {};
     if (::sigaction(signal, nullptr, &atLaunch) != 0) return false;
@@ -84,12 +93,29 @@ QTimer* quitPoller() {
     return timer;
 }
 
+[[noreturn]] void endNow() { std::_Exit(0); }
+
 // The one road of every quitting signal. The quit is taken and will not be
 // cancelled: from here on, a later launch is not answered (it waits for the
-// lock, which goes with this program, and starts as the next copy).
-void quitBySignal() {
+// lock, which goes with this program, and starts as the next copy). The game
+// is written first, as it stands, before any box is closed: a box that never
+// closes cannot keep it from the disk. A later signal ends the program at
+// once; it can only come once that write is over, as the write runs no loop.
+void quitBySignal(qsizetype count) {
     if (SingleInstance* running = SingleInstance::running()) running->stopListening();
+    if (g_quitDeadline) endNow();
+    QObject* owner = WinMain::current();
+    if (!owner) owner = App::current();
+    g_quitDeadline = new QTimer(owner);
+    g_quitDeadline->setSingleShot(true);
+    QObject::connect(g_quitDeadline, &QTimer::timeout, [] { endNow(); });
+    g_quitDeadline->start(kQuitDeadlineMs);
+    // Its first look comes after the write, and closes the report of a
+    // failed one at once.
     quitWhenIdle();
+    // A failed write has been reported: the closing does not try again.
+    if (!saveForLogout()) Fncts::AinitProg = false;
+    if (count > 1) endNow();
 }
 
 } // namespace
@@ -127,16 +153,17 @@ bool install(App& app) {
     auto* notifier = new QSocketNotifier(g_signalFds[1], QSocketNotifier::Read, &app);
     QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
         char buffer[64];
-        while (::read(g_signalFds[1], buffer, sizeof buffer) > 0) {
-        }
-        quitBySignal();
+        qsizetype count = 0;
+        for (ssize_t n; (n = ::read(g_signalFds[1], buffer, sizeof buffer)) > 0;) count += n;
+        if (count > 0) quitBySignal(count);
     });
     struct sigaction action = {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
+    // SIGTERM always: it is how the session ends the program.
     const bool term = ::sigaction(SIGTERM, &action, nullptr) == 0;
-    const bool interrupt = ::sigaction(SIGINT, &action, nullptr) == 0;
+    const bool interrupt = catchUnlessIgnored(SIGINT, action);
     const bool hangUp = catchUnlessIgnored(SIGHUP, action);
     return term && interrupt && hangUp;
 }
@@ -151,6 +178,8 @@ bool saveForLogout() {
     if (canvas && !canvas->mInRelease) canvas->CloseGestureUnderWay();
     return app->PrefsEcrire(QDir(Fncts::DossierPref).filePath(QLatin1String(kPrefsFileName)), true);
 }
+
+QTimer* quitDeadline() { return g_quitDeadline; }
 
 void quitWhenIdle() {
     QTimer* timer = quitPoller();

@@ -3,6 +3,7 @@
 // How the game leaves the desktop session: the logout request, the
 // termination signals, and the names the desktop knows it by.
 
+class QTimer;
 class QWidget;
 
 namespace brixolan {
@@ -21,10 +22,17 @@ void joinDesktop(App& app);
 void catchFileSizeLimit();
 
 // Connects the logout request and turns SIGTERM, SIGINT and SIGHUP (the
-// terminal closed) into a quit on the user-interface thread; SIGHUP stays
-// ignored when it was at launch (nohup). Once per process; false when the
-// signals could not be caught (the logout request is connected all the same).
+// terminal closed) into a quit on the user-interface thread: the game is
+// written at once, as the logout writes it, then the boxes are closed and the
+// program quits; a second signal ends it at once, and so does the quit
+// deadline. SIGINT and SIGHUP stay ignored when they were at launch (nohup, a
+// job started with &). Once per process; false when the signals could not be
+// caught (the logout request is connected all the same).
 bool install(App& app);
+
+// Armed by the first quitting signal: when it runs out the program ends,
+// status 0. Null before any signal.
+QTimer* quitDeadline();
 
 // The logout request: writes the preferences with the game in progress (once
 // start-up has finished) and leaves the program open, since a logout can be

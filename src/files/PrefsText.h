@@ -102,7 +102,8 @@ ReadFileResult ReadWhole(const QString& file);
 // once complete, so that a failed write or a crash keeps the old file byte
 // for byte. The new file has no name until it is whole: only a crash just
 // before the rename (or on a system without unnamed files, during the write)
-// leaves a temporary file. A replaced file keeps its owner, group and mode.
+// leaves a temporary file. A replaced file keeps its owner, group, mode, ACL
+// and extended attributes, as far as the system lets the writer give them.
 enum class WriteResult {
     Written,
     // Something stays in the way: a folder, a pipe or a device (also behind
@@ -112,9 +113,13 @@ enum class WriteResult {
     Failed, // any other write error (full disk, missing folder...)
 };
 // What a link at the file's place gets: a saved game replaces the link
-// itself, the preferences go to the regular file it points to.
+// itself, the preferences go to the regular file it points to. Where that
+// file's folder takes no new file, the preferences are written over in place.
 enum class AtALink { ReplaceIt, WriteItsTarget };
 WriteResult WriteWhole(const QString& file, const QByteArray& bytes, AtALink atALink);
+// Tests: the road of a file system without unnamed files (vfat, exFAT, some
+// NFS), a named temporary file from the start.
+void SetNamedTemporariesForTests(bool on);
 // Removes the temporary files that a write cut short by a crash left in
 // `folder` (the data folder only: never a user's folder).
 void RemoveLeftoverTemporaries(const QString& folder);

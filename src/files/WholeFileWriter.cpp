@@ -8,7 +8,10 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
+#include <acl/libacl.h>
+#include <attr/libattr.h>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -47,16 +50,37 @@ bool writeAll(int fd, const QByteArray& bytes) {
     return true;
 }
 
-// The replaced file's owner, group and mode, in that order: a change of owner
-// can clear the set-ID bits. Only root may give a file away, and a user only
-// a group they belong to: the file is then the writer's, which is no error.
-bool copyOwnership(int fd, const struct stat& replaced) {
-    if (::fchown(fd, replaced.st_uid, replaced.st_gid) != 0) {
-        if (errno != EPERM) return false;
-        if (::fchown(fd, uid_t(-1), replaced.st_gid) != 0 && errno != EPERM) return false;
-    }
-    return ::fchmod(fd, replaced.st_mode & 07777) == 0;
+// The replaced file's access rights, each as far as the system allows: an
+// owner or group it cannot give (another user's file, an identity a sandbox
+// does not map) leaves the writer's, and no such failure fails the save. The
+// owner and group come first, since a change of owner can clear the set-ID
+// bits that the mode then sets; the ACL rewrites the permission bits (a mode
+// alone where the file system has no ACLs); the other extended attributes
+// (a file manager's tags) follow.
+void copyAccess(int fd, const struct stat& replaced, int source, const char* path) {
+    if (::fchown(fd, replaced.st_uid, replaced.st_gid) != 0) ::fchown(fd, uid_t(-1), replaced.st_gid);
+    ::fchmod(fd, replaced.st_mode & 07777);
+    if (source < 0) return;
+    ::perm_copy_fd(path, source, path, fd, nullptr);
+    ::attr_copy_fd(path, source, path, fd, nullptr, nullptr);
 }
+
+bool refuses(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+
+// Where the folder takes no new file but the file itself may be written (a
+// managed folder of dotfiles): written over in place, as QSaveFile's direct
+// write does. A crash then can cut it, but the game is saved.
+WriteResult writeInPlace(const QByteArray& target, const QByteArray& bytes) {
+    const int fd = openNoEintr(target.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
+    if (fd < 0) return WriteResult::Failed;
+    struct stat item = {};
+    bool written = ::fstat(fd, &item) == 0 && S_ISREG(item.st_mode) && ::ftruncate(fd, 0) == 0 &&
+                   writeAll(fd, bytes) && ::fsync(fd) == 0;
+    written = ::close(fd) == 0 && written;
+    return written ? WriteResult::Written : WriteResult::Failed;
+}
+
+bool g_namedTemporaries = false;
 
 // A completed rename lasts through a power cut only once the folder is on
 // disk. The file is whole under its name already: a failure here is no write
@@ -85,38 +109,58 @@ WriteResult WriteWhole(const QString& file, const QByteArray& bytes, AtALink atA
     struct stat replaced = {};
     const bool replacing = ::stat(target.constData(), &replaced) == 0;
     if (replacing && !S_ISREG(replaced.st_mode)) return WriteResult::NotReplaceable;
+    // Read only, for its ACL and attributes: a file the writer may replace
+    // but not read keeps its owner and mode alone. Non-blocking, should a
+    // pipe have taken its place since.
+    const int source = replacing ? openNoEintr(target.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0) : -1;
+    const auto closeSource = qScopeGuard([source] {
+        if (source >= 0) ::close(source);
+    });
+    if (source >= 0 && (::fstat(source, &replaced) != 0 || !S_ISREG(replaced.st_mode)))
+        return WriteResult::NotReplaceable;
 
     // A new file in the target's folder (not in a link's target's): the rename
     // below then replaces the item itself. While written it is the writer's
-    // alone when it replaces a file, whose owner and mode it takes at the end.
+    // alone when it replaces a file, whose access rights it takes at the end.
     const QString folderPath = QFileInfo(path).absolutePath();
     const QByteArray folder = QFile::encodeName(folderPath);
     const mode_t mode = replacing ? 0600 : 0666;
-    // The folder refusing a new file (read-only, immutable) while an item is
-    // in the way: the save steps' "cannot replace"; a write error otherwise.
-    const WriteResult refused = inTheWay ? WriteResult::NotReplaceable : WriteResult::Failed;
 
     // Unnamed until whole: a crash during the write leaves nothing behind. It
     // is named through /proc, since linking the descriptor itself needs a
     // privilege; without either, a named file serves.
     QByteArray temp;
     int fd = -1;
-    if (::access("/proc/self/fd", X_OK) == 0) {
+    int error = 0;
+    const bool unnamedRoad = !g_namedTemporaries && ::access("/proc/self/fd", X_OK) == 0;
+    if (unnamedRoad) {
         fd = openNoEintr(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
-        if (fd < 0 && errno != EOPNOTSUPP && errno != EISDIR) return refused;
+        if (fd < 0) error = errno;
     }
     const bool unnamed = fd >= 0;
-    for (int attempt = 0; !unnamed && attempt < 16; ++attempt) {
-        temp = QFile::encodeName(QDir(folderPath).filePath(temporaryName()));
-        fd = openNoEintr(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-        if (fd >= 0) break;
-        if (errno != EEXIST) return refused;
+    if (!unnamed && (!unnamedRoad || error == EOPNOTSUPP || error == EISDIR)) {
+        for (int attempt = 0; attempt < 16; ++attempt) {
+            temp = QFile::encodeName(QDir(folderPath).filePath(temporaryName()));
+            fd = openNoEintr(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+            if (fd >= 0) break;
+            error = errno;
+            temp.clear();
+            if (error != EEXIST) break;
+        }
     }
-    if (fd < 0) return refused;
+    if (fd < 0) {
+        // The preferences where their folder takes no new file.
+        if (atALink == AtALink::WriteItsTarget && replacing && refuses(error)) return writeInPlace(target, bytes);
+        // "Cannot replace" is for an item kept by a folder that refuses; any
+        // other error (full disk, no inode, I/O, no descriptor) is a write error.
+        return inTheWay && refuses(error) ? WriteResult::NotReplaceable : WriteResult::Failed;
+    }
 
+    bool written = writeAll(fd, bytes);
+    if (written && replacing) copyAccess(fd, replaced, source, target.constData());
     // Some file systems report a full disk only when the bytes reach the disk:
     // the sync counts as much as the writes.
-    bool written = writeAll(fd, bytes) && (!replacing || copyOwnership(fd, replaced)) && ::fsync(fd) == 0;
+    written = written && ::fsync(fd) == 0;
     if (written && unnamed) {
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
         bool linked = false;
@@ -134,14 +178,16 @@ WriteResult WriteWhole(const QString& file, const QByteArray& bytes, AtALink atA
         return WriteResult::Failed;
     }
     if (::rename(temp.constData(), target.constData()) != 0) {
-        const int error = errno;
+        const int renameError = errno;
         ::unlink(temp.constData());
         // An immutable or append-only file.
-        return error == EPERM || error == EACCES ? WriteResult::NotReplaceable : WriteResult::Failed;
+        return renameError == EPERM || renameError == EACCES ? WriteResult::NotReplaceable : WriteResult::Failed;
     }
     syncFolder(folder);
     return WriteResult::Written;
 }
+
+void SetNamedTemporariesForTests(bool on) { g_namedTemporaries = on; }
 
 void RemoveLeftoverTemporaries(const QString& folder) {
     if (folder.isEmpty()) return;

@@ -1,9 +1,11 @@
 // Leaving the desktop session: the quit key, the logout request and the
 // termination signals all take the main window's closing, and the game
-// written is the one the player sees at rest.
+// written is the one the player sees at rest. A signal writes it first, as it
+// stands, so that a box that never closes cannot keep it from the disk.
 
 #include "../mouse/BoardFixture.h"
 #include "../commands/CommandFixture.h"
+#include "AsNobody.h"
 #include "DialogFailsafe.h"
 #include "FileSizeLimit.h"
 #include "TestMain.h"
@@ -11,7 +13,10 @@
 #include "files/FnctsFiles.h"
 #include "mainwindow/UpdateCheck.h"
 
+#include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -25,7 +30,8 @@ using namespace brixolan::test;
 
 namespace {
 
-constexpr char kIgnoredHangUpChild[] = "BRIXOLAN_TEST_IGNORED_HANGUP_CHILD";
+// Set in a child started with signals ignored, as nohup or a script's & do.
+constexpr char kKeepIgnoredSignals[] = "BRIXOLAN_TEST_KEEP_IGNORED_SIGNALS";
 
 QString prefsPath() { return QDir(Fncts::DossierPref).filePath(QLatin1String(kPrefsFileName)); }
 
@@ -44,14 +50,31 @@ bool runUntilQuit(WinMain& wm) {
     return quit();
 }
 
-// After a quit, every event loop, a modal box's too, returns at once until
-// the application's own loop has run again.
-void resumeAfterQuit() {
-    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-    QCoreApplication::exec();
-}
+// A box of the desktop's own, as GTK asks "A file named ... already exists"
+// under our save dialog: it runs a loop of its own and ignores every request
+// to close.
+class ForeignBox : public QDialog {
+public:
+    int closeRequests = 0;
+    void reject() override { ++closeRequests; }
+    void done(int) override { ++closeRequests; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        ++closeRequests;
+        event->ignore();
+    }
+};
 
 } // namespace
+
+// A signal ends the process it reaches, or kills it where it is not caught:
+// the row runs in a child of its own, whose result is the row's.
+#define RUN_ROW_IN_A_CHILD()                                         \
+    if (!test::inChildRow()) {                                       \
+        BRIXOLAN_VERIFY_ROW_IN_CHILD(test::ChildSetup{});            \
+        return;                                                      \
+    }
 
 class TestSessionEnd : public QObject {
     Q_OBJECT
@@ -77,8 +100,11 @@ private slots:
     void initTestCase() {
         App::get()._ApplicationAddMenuHandlers();
         // A launch from a terminal, however the tests were started; the
-        // child of the nohup test keeps the signal ignored.
-        if (!qEnvironmentVariableIsSet(kIgnoredHangUpChild)) ::signal(SIGHUP, SIG_DFL);
+        // children of the nohup test keep their signals ignored.
+        if (!qEnvironmentVariableIsSet(kKeepIgnoredSignals)) {
+            ::signal(SIGHUP, SIG_DFL);
+            ::signal(SIGINT, SIG_DFL);
+        }
         QVERIFY(SessionEnd::install(App::get()));
     }
 
@@ -115,9 +141,7 @@ private slots:
     // A signal while the program's own message box is up: the box answers
     // none of its buttons, so "Historique" (the up-to-date box's cancel
     // button) opens no page, and the unsaved-game question neither saves nor
-    // throws the game away; the game is written at the quit. First of the
-    // quitting tests: once the application has quit, a modal loop no longer
-    // runs until the application's own loop has run again.
+    // throws the game away; the game is written at the quit.
     void sigtermDuringMessageBox_data() {
         QTest::addColumn<QString>("box");
         QTest::newRow("update check: up to date") << "update";
@@ -125,6 +149,7 @@ private slots:
     }
     void sigtermDuringMessageBox() {
         QFETCH(QString, box);
+        RUN_ROW_IN_A_CHILD();
         WinMain& wm = openWindow();
         // A game with a row played and not saved.
         QTest::keyClick(&wm, Qt::Key_Return);
@@ -166,8 +191,6 @@ private slots:
         WinMain& next = relaunch();
         QCOMPARE(next.Combinaison, secret);
         QCOMPARE(next.NoCoup, played);
-        resumeAfterQuit();
-        QFile::remove(prefsPath()); // the next test starts a game of its own
     }
 
     // The disk is full as the window closes: the preferences written then
@@ -200,9 +223,8 @@ private slots:
     }
 
     // The dialog is closed through its cancel button, then the program quits.
-    // First of the quitting tests: once the application has quit, a modal
-    // dialog's own loop no longer runs.
     void sigtermDuringDialog() {
+        RUN_ROW_IN_A_CHILD();
         WinMain& wm = openWindow();
         const auto secret = wm.Combinaison;
         openMenuBar();
@@ -250,6 +272,7 @@ private slots:
 
     // Each termination signal takes the quit road: the carried pawn goes back
     // to its hole before the game is written. SIGHUP is the terminal closed.
+    // A build that does not catch one of them fails that row alone.
     void signalDuringGesture_data() {
         QTest::addColumn<int>("signal");
         QTest::newRow("SIGTERM") << SIGTERM;
@@ -258,6 +281,7 @@ private slots:
     }
     void signalDuringGesture() {
         QFETCH(int, signal);
+        RUN_ROW_IN_A_CHILD();
         WinMain& wm = openWindow();
         DragCanvas* c = wm.CanvPlateau();
         // A pawn of the supply into hole 1, then carried off again towards the supply.
@@ -286,36 +310,40 @@ private slots:
         QVERIFY(fp.boxes.plainTexts.isEmpty());
     }
 
-    // Started with SIGHUP ignored (nohup), the program leaves it ignored. The
-    // test runs again as a child that inherits the ignored signal.
-    void hangUpIgnoredAtLaunchStaysIgnored() {
-        if (qEnvironmentVariableIsSet(kIgnoredHangUpChild)) {
-            // The child: initTestCase has installed the handlers.
-            struct sigaction now = {};
-            QCOMPARE(::sigaction(SIGHUP, nullptr, &now), 0);
-            QVERIFY(now.sa_handler == SIG_IGN);
+    // Started with a signal ignored (nohup; a job that a script started with
+    // &, which the terminal's Ctrl+C must not end), the program leaves it
+    // ignored. The row runs again as a child that inherits the ignored signal.
+    void ignoredAtLaunchStaysIgnored_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGHUP") << SIGHUP;
+        QTest::newRow("SIGINT") << SIGINT;
+    }
+    void ignoredAtLaunchStaysIgnored() {
+        QFETCH(int, signal);
+        if (!test::inChildRow()) {
+            test::ChildSetup setup;
+            setup.environment.insert(QLatin1String(kKeepIgnoredSignals), QStringLiteral("1"));
+            setup.beforeExec = [signal] { ::signal(signal, SIG_IGN); };
+            BRIXOLAN_VERIFY_ROW_IN_CHILD(setup);
             return;
         }
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QLatin1String(kIgnoredHangUpChild), QStringLiteral("1"));
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.setChildProcessModifier([] { ::signal(SIGHUP, SIG_IGN); });
-        // QtTest's crash handler would take SIGHUP over before the program does.
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("-nocrashhandler"), QStringLiteral("hangUpIgnoredAtLaunchStaysIgnored")});
-        QVERIFY(child.waitForFinished(30000));
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, child.readAll().constData());
+        // initTestCase has installed the handlers.
+        struct sigaction now = {};
+        QCOMPARE(::sigaction(signal, nullptr, &now), 0);
+        QVERIFY(now.sa_handler == SIG_IGN);
     }
 
-    // An animation runs to its end first; the quit is asked once, no beep.
+    // The game is written at once, as it stands; an animation then runs to
+    // its end, and the quit, asked once with no beep, writes it at rest.
     void sigtermDuringAnimation() {
+        RUN_ROW_IN_A_CHILD();
         WinMain& wm = openWindow();
+        QFile::remove(prefsPath());
         QTest::keyClick(&wm, Qt::Key_Return); // the key pegs start showing
         QVERIFY(!Fncts::DrapMenu);
         ::raise(SIGTERM);
         QCoreApplication::processEvents(); // the signal reaches the program
+        QVERIFY(QFile::exists(prefsPath()));
         QVERIFY(!App::get().DrapOkQuit);
         QVERIFY(!wm.TimerQuit()->isActive());
         QVERIFY(runChain(wm) > 0); // the reveal and the drop zone run to their end
@@ -324,6 +352,67 @@ private slots:
         QVERIFY(runUntilQuit(wm));
         QCOMPARE(fp.beeper.count, 0);
         QCOMPARE(relaunch().NoCoup, qint16(1));
+    }
+
+    // A box that never closes (GTK's own question or error box, in GTK's own
+    // loop) cannot keep the game from the disk: the signal writes it first.
+    // The program then ends with status 0 when its quit deadline runs out, or
+    // at once on a second signal.
+    void signalUnderAForeignBox_data() {
+        QTest::addColumn<bool>("secondSignal");
+        QTest::newRow("ended by the quit deadline") << false;
+        QTest::newRow("ended by a second signal") << true;
+    }
+    void signalUnderAForeignBox() {
+        QFETCH(bool, secondSignal);
+        if (!test::inChildRow()) {
+            const test::ChildRun run = test::runCurrentRowInChild();
+            // The child ends in the middle of its row, by itself.
+            QVERIFY2(!run.crashed && run.exitCode == 0, qPrintable(run.detail));
+            return;
+        }
+        WinMain& wm = openWindow();
+        QTest::keyClick(&wm, Qt::Key_Return);
+        runChain(wm);
+        const qint16 played = wm.NoCoup;
+        QVERIFY(played > 0);
+        const auto secret = wm.Combinaison;
+        QFile::remove(prefsPath());
+
+        ForeignBox box;
+        box.setWindowModality(Qt::ApplicationModal);
+        box.show();
+        QEventLoop itsLoop;
+        QTimer look;
+        connect(&look, &QTimer::timeout, [&] {
+            if (SessionEnd::quitDeadline() && box.closeRequests > 0) itsLoop.quit();
+        });
+        look.start(1);
+        QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+        QTimer::singleShot(10000, &itsLoop, &QEventLoop::quit); // failsafe
+        itsLoop.exec();
+        QTimer* deadline = SessionEnd::quitDeadline();
+        QVERIFY(deadline && deadline->isActive());
+        QCOMPARE(deadline->interval(), 5000);
+        QVERIFY(box.closeRequests > 0);
+        QVERIFY(box.isVisible());
+        // On disk already: the game as it stood.
+        wm.NoCoup = 0;
+        wm.Combinaison = {};
+        QVERIFY(App::get().PrefsLire(prefsPath(), false));
+        QCOMPARE(wm.NoCoup, played);
+        QCOMPARE(wm.Combinaison, secret);
+
+        if (secondSignal) {
+            deadline->stop(); // so that only the signal can end it
+            ::raise(SIGTERM);
+            bool expired = false;
+            QTimer::singleShot(10000, [&] { expired = true; });
+            while (!expired) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        } else {
+            QMetaObject::invokeMethod(deadline, "timeout");
+        }
+        QFAIL("the program is still up");
     }
 };
 

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
+
 #include <grp.h>
 #include <pwd.h>
 #include <unistd.h>
@@ -17,6 +19,7 @@ namespace brixolan::test {
 namespace {
 
 constexpr int kChildTimeoutMs = 120000;
+constexpr char kChildRow[] = "BRIXOLAN_TEST_CHILD_ROW";
 
 // A folder of nobody's own, 0700 as a runtime folder must be.
 bool giveToNobody(const QString& folder, uid_t uid, gid_t gid) {
@@ -24,11 +27,12 @@ bool giveToNobody(const QString& folder, uid_t uid, gid_t gid) {
            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-// Only these three calls run between the fork and the exec: nothing there may
-// take a lock that another of this process's threads could hold.
-void becomeNobody(QProcess& process, uid_t uid, gid_t gid) {
-    process.setChildProcessModifier([uid, gid] {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) ::_exit(126);
+// Only these calls run between the fork and the exec: nothing there may take
+// a lock that another of this process's threads could hold.
+void setUpChild(QProcess& process, std::function<void()> beforeExec, bool asNobody, uid_t uid, gid_t gid) {
+    process.setChildProcessModifier([beforeExec, asNobody, uid, gid] {
+        if (beforeExec) beforeExec();
+        if (asNobody && (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)) ::_exit(126);
     });
 }
 
@@ -36,26 +40,36 @@ void becomeNobody(QProcess& process, uid_t uid, gid_t gid) {
 
 bool runningAsRoot() { return ::geteuid() == 0; }
 
-ChildRun runCurrentRowAsNobody() {
-    const passwd* user = ::getpwnam("nobody");
-    if (!user) return {ChildRun::Unavailable, QStringLiteral("there is no user nobody here")};
-    const uid_t uid = user->pw_uid;
-    const gid_t gid = user->pw_gid;
+bool inChildRow() { return qEnvironmentVariableIsSet(kChildRow); }
 
-    QTemporaryDir place;
-    const QString home = place.filePath(QStringLiteral("home"));
-    const QString runtime = place.filePath(QStringLiteral("runtime"));
-    const QString temp = place.filePath(QStringLiteral("tmp"));
-    // The temporary folder itself stays root's; nobody only has to pass it.
-    if (!place.isValid() || !QFile::setPermissions(place.path(), QFile::permissions(place.path()) | QFile::ExeOther) ||
-        !giveToNobody(home, uid, gid) || !giveToNobody(runtime, uid, gid) || !giveToNobody(temp, uid, gid))
-        return {ChildRun::Failed, QStringLiteral("cannot make nobody's folders in ") + place.path()};
-
+ChildRun runCurrentRowInChild(const ChildSetup& setup) {
+    uid_t uid = 0;
+    gid_t gid = 0;
+    std::optional<QTemporaryDir> place; // nobody's folders, for the child's whole run
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(setup.environment);
     const QString binary = QCoreApplication::applicationFilePath();
-    const QString resources = Catalogue::resourceDir();
-    {
+    if (setup.asNobody) {
+        const passwd* user = ::getpwnam("nobody");
+        if (!user) return {ChildRun::Unavailable, QStringLiteral("there is no user nobody here")};
+        uid = user->pw_uid;
+        gid = user->pw_gid;
+        place.emplace();
+        const QString home = place->filePath(QStringLiteral("home"));
+        const QString runtime = place->filePath(QStringLiteral("runtime"));
+        const QString temp = place->filePath(QStringLiteral("tmp"));
+        // The temporary folder itself stays root's; nobody only has to pass it.
+        if (!place->isValid() ||
+            !QFile::setPermissions(place->path(), QFile::permissions(place->path()) | QFile::ExeOther) ||
+            !giveToNobody(home, uid, gid) || !giveToNobody(runtime, uid, gid) || !giveToNobody(temp, uid, gid))
+            return {ChildRun::Failed, QStringLiteral("cannot make nobody's folders in ") + place->path()};
+        env.insert(QStringLiteral("HOME"), home);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        env.insert(QStringLiteral("TMPDIR"), temp);
+
+        const QString resources = Catalogue::resourceDir();
         QProcess probe;
-        becomeNobody(probe, uid, gid);
+        setUpChild(probe, nullptr, true, uid, gid);
         probe.start(QStringLiteral("/usr/bin/test"),
                     {QStringLiteral("-r"), binary, QStringLiteral("-a"), QStringLiteral("-x"), binary,
                      QStringLiteral("-a"), QStringLiteral("-x"), resources, QStringLiteral("-a"), QStringLiteral("-r"),
@@ -67,27 +81,41 @@ ChildRun runCurrentRowAsNobody() {
 
     const QString function = QString::fromLatin1(QTest::currentTestFunction());
     const QString row = QString::fromUtf8(QTest::currentDataTag());
+    const QString selected = row.isEmpty() ? function : function + QLatin1Char(':') + row;
+    env.insert(QLatin1String(kChildRow), selected);
     QProcess child;
-    becomeNobody(child, uid, gid);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home);
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-    env.insert(QStringLiteral("TMPDIR"), temp);
+    setUpChild(child, setup.beforeExec, setup.asNobody, uid, gid);
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(binary, {row.isEmpty() ? function : function + QLatin1Char(':') + row});
+    QStringList command = setup.launcher;
+    // QtTest's crash handler would take the signals over before the program does.
+    command << binary << QStringLiteral("-nocrashhandler") << selected;
+    child.start(command.takeFirst(), command);
     const bool finished = child.waitForFinished(kChildTimeoutMs);
     if (!finished) child.kill();
     const QString said = QString::fromUtf8(child.readAll());
     if (child.error() == QProcess::FailedToStart)
-        return {ChildRun::Unavailable, QStringLiteral("nobody cannot start ") + binary};
-    // Passed, and not skipped: a row that skips as nobody proves nothing.
+        return {ChildRun::Unavailable, QStringLiteral("cannot start ") + binary};
+    ChildRun run;
+    run.crashed = !finished || child.exitStatus() != QProcess::NormalExit;
+    run.exitCode = run.crashed ? -1 : child.exitCode();
+    // Passed, and not skipped: a row that skips in the child proves nothing.
     const QString passed = QStringLiteral("::%1(%2)").arg(function, row);
-    const bool ok = finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
-                    !said.contains(QStringLiteral("SKIP   : ")) &&
+    const bool ok = !run.crashed && run.exitCode == 0 && !said.contains(QStringLiteral("SKIP   : ")) &&
                     said.split(QLatin1Char('\n')).filter(QStringLiteral("PASS   : ")).filter(passed).size() == 1;
-    return {ok ? ChildRun::Passed : ChildRun::Failed,
-            QStringLiteral("as nobody (exit %1):\n%2").arg(child.exitCode()).arg(said)};
+    run.outcome = ok ? ChildRun::Passed : ChildRun::Failed;
+    run.detail = QStringLiteral("%1 (%2 %3):\n%4")
+                     .arg(setup.asNobody ? QStringLiteral("as nobody") : QStringLiteral("in a child"),
+                          run.crashed ? QStringLiteral("killed by signal") : QStringLiteral("exit"))
+                     .arg(run.crashed ? child.exitCode() : run.exitCode)
+                     .arg(said);
+    return run;
+}
+
+ChildRun runCurrentRowAsNobody() {
+    ChildSetup setup;
+    setup.asNobody = true;
+    return runCurrentRowInChild(setup);
 }
 
 } // namespace brixolan::test

@@ -1,34 +1,62 @@
 #pragma once
 
-// Cases that mean something only for an ordinary user (root writes in a
-// read-only folder). Tests run as root on CI: there, the current test
-// function and row run again in a fresh process of the test binary as
-// `nobody`, whose result counts as the row's.
+// A test row run again in a fresh process of the test binary, whose result
+// counts as the row's: as `nobody`, for cases that mean something only for an
+// ordinary user (root writes in a read-only folder; tests run as root on CI),
+// or simply apart, for a row that may end or kill its process (a signal).
 
+#include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 namespace brixolan::test {
 
 struct ChildRun {
     enum Outcome { Passed, Failed, Unavailable };
     Outcome outcome = Unavailable;
-    QString detail; // why it could not run, or what the child said
+    QString detail;       // why it could not run, or what the child said
+    int exitCode = -1;    // the child's status, when it ended by itself
+    bool crashed = false; // ended by a signal, or never ended
+};
+
+struct ChildSetup {
+    bool asNobody = false;
+    // Runs in the child between the fork and the exec: only calls that are
+    // safe there (sigaction, setrlimit...).
+    std::function<void()> beforeExec;
+    // Put before the test binary on the command line, e.g. {"unshare", "-r"}.
+    QStringList launcher;
+    // Added to the child's environment.
+    QProcessEnvironment environment;
 };
 
 bool runningAsRoot();
 
-// Runs QTest's current function and data row again as `nobody`, with a home,
-// a runtime folder and a temporary folder of its own.
+// True inside a child that runCurrentRowInChild started.
+bool inChildRow();
+
+// Runs QTest's current function and data row again in a child, without
+// QtTest's crash handler. It passed when the child reports that row passed
+// and did not skip. As `nobody`, the child has a home, a runtime folder and
+// a temporary folder of its own.
+ChildRun runCurrentRowInChild(const ChildSetup& setup = {});
 ChildRun runCurrentRowAsNobody();
 
 } // namespace brixolan::test
 
+#define BRIXOLAN_VERIFY_CHILD_RUN(run)                                                \
+    do {                                                                              \
+        const brixolan::test::ChildRun childRun = (run);                              \
+        if (childRun.outcome == brixolan::test::ChildRun::Unavailable)                \
+            QSKIP(qPrintable(childRun.detail));                                       \
+        QVERIFY2(childRun.outcome == brixolan::test::ChildRun::Passed, qPrintable(childRun.detail)); \
+    } while (false)
+
 // Inside a test function: fails when the row failed as `nobody`; skips,
 // saying why, only where `nobody` cannot run the test binary.
-#define BRIXOLAN_VERIFY_ROW_AS_NOBODY()                                                                \
-    do {                                                                                               \
-        const brixolan::test::ChildRun nobodysRun = brixolan::test::runCurrentRowAsNobody();           \
-        if (nobodysRun.outcome == brixolan::test::ChildRun::Unavailable)                               \
-            QSKIP(qPrintable(nobodysRun.detail));                                                      \
-        QVERIFY2(nobodysRun.outcome == brixolan::test::ChildRun::Passed, qPrintable(nobodysRun.detail)); \
-    } while (false)
+#define BRIXOLAN_VERIFY_ROW_AS_NOBODY() BRIXOLAN_VERIFY_CHILD_RUN(brixolan::test::runCurrentRowAsNobody())
+
+// Inside a test function: fails when the row failed in a child of its own.
+#define BRIXOLAN_VERIFY_ROW_IN_CHILD(setup) BRIXOLAN_VERIFY_CHILD_RUN(brixolan::test::runCurrentRowInChild(setup))

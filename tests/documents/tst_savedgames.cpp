@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -38,6 +39,7 @@
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 using namespace brixolan;
@@ -419,14 +421,36 @@ private slots:
     }
 
     // A full disk: the write stops short (EFBIG past the limit, as ENOSPC
-    // would), and the old game stays byte for byte, with nothing beside it.
+    // would); or no new file can be made (no descriptor left, as with no
+    // inode or an I/O error). That is the write error, not "Remplacement
+    // impossible !", and the old game stays byte for byte, with nothing
+    // beside it.
+    void failedSaveKeepsTheOldGame_data() {
+        QTest::addColumn<bool>("noDescriptor");
+        QTest::newRow("full disk") << false;
+        QTest::newRow("no descriptor left") << true;
+    }
     void failedSaveKeepsTheOldGame() {
+        QFETCH(bool, noDescriptor);
         SessionEnd::catchFileSizeLimit(); // as the program's start-up does
         const QString file = path("old.brixolan");
         writeAll(file, "the old game");
         App::get().FichPartie = path("before.brixolan");
         playTwoRows();
-        {
+        if (noDescriptor) {
+            // The lowest free descriptor becomes the limit: every open fails
+            // with EMFILE.
+            rlimit limit = {};
+            QCOMPARE(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+            const rlimit before = limit;
+            const int free = ::dup(0);
+            QVERIFY(free >= 0);
+            ::close(free);
+            limit.rlim_cur = rlim_t(free);
+            QCOMPARE(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+            saveTo(file);
+            QCOMPARE(::setrlimit(RLIMIT_NOFILE, &before), 0);
+        } else {
             test::FileSizeLimit full(100);
             QVERIFY(full.active());
             saveTo(file);
@@ -590,6 +614,61 @@ private slots:
         QCOMPARE(after.st_uid, before.st_uid);
         QCOMPARE(after.st_gid, before.st_gid);
         QCOMPARE(QString::number(after.st_mode & 07777, 8), QString::number(mode, 8));
+    }
+
+    // A replaced game keeps its access ACL (a user named in it may still
+    // write it, and the group gains nothing from the ACL's mask) and its
+    // other extended attributes (a file manager's tags). A new game takes
+    // the folder's default ACL.
+    void accessListAndAttributesKept_data() {
+        QTest::addColumn<bool>("replacing");
+        QTest::newRow("a game replaced") << true;
+        QTest::newRow("a new game") << false;
+    }
+    void accessListAndAttributesKept() {
+        QFETCH(bool, replacing);
+        const QString file = path("game.brixolan");
+        const QByteArray name = QFile::encodeName(file);
+        const auto tool = [](const QString& program, const QStringList& arguments) {
+            QProcess p;
+            p.setProcessChannelMode(QProcess::MergedChannels);
+            p.start(program, arguments);
+            const bool ok = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+            return std::make_pair(ok, QString::fromLocal8Bit(p.readAll()) + p.errorString());
+        };
+        const QString aclOfNobody = QStringLiteral("u:nobody:rw-");
+        if (replacing) {
+            writeAll(file, "the old game");
+            if (test::runningAsRoot()) {
+                const struct group* games = ::getgrnam("games");
+                if (games) QCOMPARE(::chown(name.constData(), uid_t(-1), games->gr_gid), 0);
+            }
+            QCOMPARE(::chmod(name.constData(), 0640), 0);
+            const auto [set, said] = tool(QStringLiteral("setfacl"), {QStringLiteral("-m"), aclOfNobody, file});
+            if (!set) QSKIP(qPrintable(QStringLiteral("no ACL here (setfacl: %1)").arg(said)));
+            const QByteArray tags("game,saved");
+            if (::setxattr(name.constData(), "user.xdg.tags", tags.constData(), size_t(tags.size()), 0) != 0)
+                QSKIP(qPrintable(QStringLiteral("no extended attributes here: ") + QString::fromLocal8Bit(strerror(errno))));
+        } else {
+            const auto [set, said] =
+                tool(QStringLiteral("setfacl"), {QStringLiteral("-d"), QStringLiteral("-m"), aclOfNobody, dir->path()});
+            if (!set) QSKIP(qPrintable(QStringLiteral("no ACL here (setfacl: %1)").arg(said)));
+        }
+        const QStringList getfacl{QStringLiteral("-c"), QStringLiteral("-E"), QStringLiteral("-p"), file};
+        const auto [read, before] = replacing ? tool(QStringLiteral("getfacl"), getfacl) : std::make_pair(true, QString());
+        QVERIFY2(read, qPrintable(before));
+        playTwoRows();
+        saveTo(file);
+        QVERIFY(fp.boxes.requests.isEmpty());
+        QVERIFY(readAll(file).startsWith("Date Launch :@: "));
+        const auto [readAfter, after] = tool(QStringLiteral("getfacl"), getfacl);
+        QVERIFY2(readAfter, qPrintable(after));
+        QVERIFY2(after.contains(QStringLiteral("user:nobody:rw-")), qPrintable(after));
+        if (!replacing) return;
+        QCOMPARE(after, before);
+        char tags[64] = {};
+        QCOMPARE(::getxattr(name.constData(), "user.xdg.tags", tags, sizeof tags - 1), ssize_t(10));
+        QCOMPARE(QByteArray(tags), QByteArray("game,saved"));
     }
 
     // While written, the new game is readable by nobody else: it is looked

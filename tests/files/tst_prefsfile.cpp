@@ -2,6 +2,7 @@
 // and reading whole files, their failures, the window placement and volume,
 // and a restart that finds the same game with the supply pawns where they were.
 
+#include "AsNobody.h"
 #include "FileItems.h"
 #include "TestMain.h"
 #include "board/DragCanvas.h"
@@ -11,6 +12,7 @@
 #include "util/Fncts.h"
 #include "util/Localisation.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using namespace brixolan;
@@ -267,15 +269,24 @@ void TestPrefsFile::minimisedWindowRestoredBeforeWriting() {
 }
 
 // Preferences kept elsewhere (a folder of dotfiles) behind a link, or a chain
-// of links: the links stay, and the file at their end gets the game.
+// of links: the links stay, and the file at their end gets the game, also
+// where its folder takes no new file (a managed folder of dotfiles).
 void TestPrefsFile::linkedPreferencesStayLinked_data() {
     QTest::addColumn<int>("links");
-    QTest::newRow("a link") << 1;
-    QTest::newRow("a link to a link") << 2;
+    QTest::addColumn<bool>("readOnlyFolder");
+    QTest::newRow("a link") << 1 << false;
+    QTest::newRow("a link to a link") << 2 << false;
+    QTest::newRow("a link into a read-only folder") << 1 << true;
 }
 
 void TestPrefsFile::linkedPreferencesStayLinked() {
     QFETCH(int, links);
+    QFETCH(bool, readOnlyFolder);
+    // Root writes in a read-only folder: the row is nobody's then.
+    if (readOnlyFolder && test::runningAsRoot()) {
+        BRIXOLAN_VERIFY_ROW_AS_NOBODY();
+        return;
+    }
     QTemporaryDir place;
     QDir where(place.path());
     QVERIFY(where.mkpath(QStringLiteral("dotfiles")) && where.mkpath(QStringLiteral("data")));
@@ -288,7 +299,12 @@ void TestPrefsFile::linkedPreferencesStayLinked() {
     }
     const QString prefs = where.filePath(QStringLiteral("data/Brixolan Prefs.txt"));
     QVERIFY(QFile::link(linkTo, prefs));
+    const QString dotfiles = where.filePath(QStringLiteral("dotfiles"));
+    const QFileDevice::Permissions all = QFile::permissions(dotfiles);
+    if (readOnlyFolder) QVERIFY(QFile::setPermissions(dotfiles, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const auto writableAgain = qScopeGuard([&] { QFile::setPermissions(dotfiles, all); });
     QVERIFY(App::get().PrefsEcrire(prefs, true));
+    QCOMPARE(FakePlatform::instance().beeper.count, 0);
     QCOMPARE(QFileInfo(prefs).symLinkTarget(), linkTo);
     QCOMPARE(QFileInfo(linkTo).isSymLink(), links == 2);
     QVERIFY(QFileInfo(kept).isFile());
