@@ -8,8 +8,9 @@
 // A text is cut when it is wider than the room its control gives it on one
 // line, or taller than the control: a label's contents, a button's or a
 // check box's text area as the style lays it out, a popup's field for each
-// of its rows, a window title's room in a title bar, and the main window's
-// menu bar, where all four menus must be seen. The segments of the
+// of its rows, a window title's room in a title bar, the main window's menu
+// bar, where all four menus must be seen, and the level's name on the cover
+// (with the easy mode's), which the cover itself reports when it is too long. The segments of the
 // preferences window show pictures only; menus and message boxes size
 // themselves.
 
@@ -26,6 +27,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QMenuBar>
@@ -37,6 +39,7 @@
 #include <cmath>
 
 using namespace brixolan;
+using brixolan::test::FakePlatform;
 
 namespace {
 
@@ -113,6 +116,49 @@ public:
                         .arg(bar->width())
                         .arg(needed - bar->width()));
         }
+    }
+
+    // The level's name on the cover, with the easy mode's after it: the
+    // cover says itself when a caption is too long for it (a developer
+    // message); the overflow is measured as the cover draws it, in its 3x
+    // text layer (a 30-pixel font, at most 420 pixels of its 495).
+    void cover(WinMain& wm) {
+        m_window = QStringLiteral("cover");
+        const char* levelKeys[] = {"Menu_OptNivDebutant", "Menu_OptNivNormal", "Menu_OptNivExpert"};
+        QString (*const levelNames[])(const QString&) = {&Localisation::Menu_OptNivDebutant,
+                                                         &Localisation::Menu_OptNivNormal,
+                                                         &Localisation::Menu_OptNivExpert};
+        QFont font(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+        font.setPixelSize(30);
+        QImage layer(495, 180, QImage::Format_ARGB32_Premultiplied);
+        const int dpm = int(std::lround(216 / 0.0254));
+        layer.setDotsPerMeterX(dpm);
+        layer.setDotsPerMeterY(dpm);
+        const QFontMetricsF fm(font, &layer);
+        for (int level = 0; level < 3; ++level)
+            for (bool easy : {false, true}) {
+                wm.NoNiveau = qint16(level);
+                wm.ModeFacile = easy;
+                auto& said = FakePlatform::instance().boxes.plainTexts;
+                said.clear();
+                wm.CreerCapot();
+                QString caption = levelNames[level](QString());
+                if (easy) caption += QStringLiteral(" - ") + Localisation::Menu_OptFacile();
+                QString names =
+                    QLatin1String(levelKeys[level]) + (easy ? QStringLiteral("+Menu_OptFacile") : QString());
+                for (const QString& name : names.split(QLatin1Char('+')))
+                    measured.insert(name);
+                if (said.isEmpty()) continue;
+                const int width = int(std::ceil(fm.horizontalAdvance(caption) / 3));
+                cuts << QStringLiteral(
+                            "cover \u203A caption (%1) \u201C%2\u201D is %3 px too wide (%4 > 140)")
+                            .arg(names.replace(QLatin1Char('+'), QLatin1Char('/')), caption)
+                            .arg(width - 140)
+                            .arg(width);
+                said.clear();
+            }
+        wm.NoNiveau = 0;
+        wm.ModeFacile = false;
     }
 
 private:
@@ -260,6 +306,7 @@ class TestFit : public QObject {
         test::startIdleGame(wm);
         wm.show();
         m.menuBar(App::get().Menubar1());
+        m.cover(wm);
 
         WinNouvPart& newGame = WinNouvPart::get();
         newGame.show();
@@ -349,6 +396,7 @@ private slots:
                                    << "WinNouvPart \u203A PopupNiveau row 2";
         QTest::newRow("window title") << QByteArray("Titre_WinControle") << "WinControle \u203A title";
         QTest::newRow("menu bar") << QByteArray("Menu_Options") << "main window \u203A menu bar";
+        QTest::newRow("cover caption") << QByteArray("Menu_OptNivNormal") << "cover \u203A caption";
     }
 
     void anOverlongTextIsFound() {
@@ -364,10 +412,11 @@ private slots:
                                         [&](const QString& c) { return c.startsWith(named); });
         QVERIFY2(found != m.cuts.cend(), qPrintable(m.cuts.join(QLatin1Char('\n'))));
         QVERIFY2(found->contains(QStringLiteral(" px too wide")), qPrintable(*found));
-        // Nothing else is cut: the menus the long one pushes out are at its place.
-        for (const QString& c : m.cuts)
-            QVERIFY2(c.contains(QLatin1Char('(') + name + QLatin1Char(')')) || c.startsWith(where),
-                     qPrintable(c));
+        // Nothing else is cut: what names that text, or the menus it pushes out.
+        for (const QString& c : m.cuts) {
+            const QString names = c.section(QStringLiteral(" ("), 1).section(QLatin1Char(')'), 0, 0);
+            QVERIFY2(names.split(QLatin1Char('/')).contains(name) || c.startsWith(where), qPrintable(c));
+        }
     }
 };
 
