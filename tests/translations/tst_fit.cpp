@@ -10,9 +10,9 @@
 // check box's text area as the style lays it out, a popup's field for each
 // of its rows, a window title's room in a title bar, the main window's menu
 // bar, where all four menus must be seen, and the level's name on the cover
-// (with the easy mode's), which the cover itself reports when it is too long. The segments of the
-// preferences window show pictures only; menus and message boxes size
-// themselves.
+// (with the easy mode's), which the cover itself reports when it is too
+// long. The segments of the preferences window show pictures only; menus and
+// message boxes size themselves.
 
 #include "../commands/CommandFixture.h"
 
