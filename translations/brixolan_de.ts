@@ -437,6 +437,11 @@ Englische Übersetzung: die Entwickler von Brixolan</translation>
         <translation> – MIT-Lizenz</translation>
     </message>
     <message>
+        <source>Localisation.Infos_LicenceImgSons</source>
+        <extracomment>Les images et les sons ont été créés pour Brixolan et sont placés sous la même licence MIT.</extracomment>
+        <translation>Die Bilder und Klänge wurden für Brixolan geschaffen und stehen unter derselben MIT-Lizenz.</translation>
+    </message>
+    <message>
         <source>Localisation.Txt_SelectFichier</source>
         <extracomment>Sélectionner le fichier à charger :</extracomment>
         <translation>Zu öffnendes Spiel auswählen:</translation>
@@ -475,6 +480,13 @@ Englische Übersetzung: die Entwickler von Brixolan</translation>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
         <translation>Ein Vorgang ist noch im Gange. Bitte beenden Sie ihn zuerst!</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_LancementImposs</source>
+        <extracomment>Brixolan ne peut pas démarrer : une autre copie de Brixolan est déjà ouverte ou en cours de lancement, et elle ne répond pas à ce lancement.
+Utilisez cette copie, ou quittez-la puis relancez Brixolan.</extracomment>
+        <translation>Brixolan kann nicht starten: Eine andere Instanz von Brixolan ist bereits geöffnet oder startet gerade und reagiert nicht auf diesen Startversuch.
+Verwenden Sie diese Instanz, oder beenden Sie sie und starten Sie Brixolan erneut.</translation>
     </message>
     <message>
         <source>Localisation.Txt_AbPartieEnCours</source>

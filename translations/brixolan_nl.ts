@@ -437,6 +437,11 @@ Engelse vertaling: de ontwikkelaars van Brixolan</translation>
         <translation> – MIT-licentie</translation>
     </message>
     <message>
+        <source>Localisation.Infos_LicenceImgSons</source>
+        <extracomment>Les images et les sons ont été créés pour Brixolan et sont placés sous la même licence MIT.</extracomment>
+        <translation>De afbeeldingen en geluiden zijn voor Brixolan gemaakt en vallen onder dezelfde MIT-licentie.</translation>
+    </message>
+    <message>
         <source>Localisation.Txt_SelectFichier</source>
         <extracomment>Sélectionner le fichier à charger :</extracomment>
         <translation>Kies het spel dat u wilt openen:</translation>
@@ -475,6 +480,13 @@ Engelse vertaling: de ontwikkelaars van Brixolan</translation>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
         <translation>Er is een handeling bezig. Die moet u eerst afronden!</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_LancementImposs</source>
+        <extracomment>Brixolan ne peut pas démarrer : une autre copie de Brixolan est déjà ouverte ou en cours de lancement, et elle ne répond pas à ce lancement.
+Utilisez cette copie, ou quittez-la puis relancez Brixolan.</extracomment>
+        <translation>Brixolan kan niet starten: een ander exemplaar van Brixolan is al geopend of wordt gestart, en reageert niet op deze startpoging.
+Gebruik dat exemplaar, of sluit het af en start Brixolan opnieuw.</translation>
     </message>
     <message>
         <source>Localisation.Txt_AbPartieEnCours</source>

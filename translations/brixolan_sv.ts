@@ -437,6 +437,11 @@ Engelsk översättning: Brixolans utvecklare</translation>
         <translation> – MIT-licens</translation>
     </message>
     <message>
+        <source>Localisation.Infos_LicenceImgSons</source>
+        <extracomment>Les images et les sons ont été créés pour Brixolan et sont placés sous la même licence MIT.</extracomment>
+        <translation>Bilderna och ljuden har skapats för Brixolan och omfattas av samma MIT-licens.</translation>
+    </message>
+    <message>
         <source>Localisation.Txt_SelectFichier</source>
         <extracomment>Sélectionner le fichier à charger :</extracomment>
         <translation>Välj spelet som ska öppnas:</translation>
@@ -475,6 +480,13 @@ Engelsk översättning: Brixolans utvecklare</translation>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
         <translation>En åtgärd pågår. Du måste avsluta den först!</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_LancementImposs</source>
+        <extracomment>Brixolan ne peut pas démarrer : une autre copie de Brixolan est déjà ouverte ou en cours de lancement, et elle ne répond pas à ce lancement.
+Utilisez cette copie, ou quittez-la puis relancez Brixolan.</extracomment>
+        <translation>Brixolan kan inte starta: en annan instans av Brixolan är redan öppen eller håller på att starta, och den svarar inte på det här startförsöket.
+Använd den instansen, eller avsluta den och starta Brixolan igen.</translation>
     </message>
     <message>
         <source>Localisation.Txt_AbPartieEnCours</source>
