@@ -124,6 +124,7 @@ const QSet<QString>& sameInOtherLanguages() {
                                      QStringLiteral("Violet"),
                                      QStringLiteral("FAQ"),
                                      QStringLiteral("Toons"),
+                                     QStringLiteral("Niveau"),
                                      QStringLiteral(" \u2013 Licence MIT")};
     return words;
 }
