@@ -256,7 +256,7 @@
     <message>
         <source>Localisation.Btn_LireAbout</source>
         <extracomment>Lire À propos</extracomment>
-        <translation>Leer Acerca de</translation>
+        <translation>Leer «Acerca de»</translation>
     </message>
     <message>
         <source>Localisation.Btn_FAQ</source>
@@ -390,7 +390,7 @@ Les auteurs ne sauraient être tenus pour responsables des conséquences de l'ut
 Merci à tous ceux qui ont testé le jeu et contribué à ses graphismes et à ses localisations.
 Graphisme : les développeurs de Brixolan
 Localisation Anglaise : les développeurs de Brixolan</extracomment>
-        <translation>El objetivo del juego es descubrir la combinación que ha sorteado el ordenador. Además del número de huecos (4 o 6) y del número de colores (6, 8, 10 o 12), eliges uno de los tres modos de sorteo:
+        <translation>El objetivo del juego es descubrir la combinación que ha elegido el ordenador al azar. Además del número de huecos (4 o 6) y del número de colores (6, 8, 10 o 12), eliges una de las tres formas de generar la combinación:
 • Principiante: la combinación solo contiene colores distintos;
 • Normal: un mismo color puede aparecer varias veces en la combinación;
 • Experto: los colores pueden repetirse y uno o varios huecos pueden quedar vacíos.
@@ -530,7 +530,7 @@ Esta versión se compiló para ¿% el ¿%.</translation>
     <message>
         <source>Localisation.Txt_CombVue</source>
         <extracomment>Cette image est affichée parce que vous jouez une partie avec la combinaison non tirée par l'ordinateur.</extracomment>
-        <translation>Esta imagen aparece porque estás jugando una partida cuya combinación no ha sorteado el ordenador.</translation>
+        <translation>Esta imagen aparece porque estás jugando una partida con una combinación que no ha elegido el ordenador.</translation>
     </message>
     <message>
         <source>Localisation.Txt_SelectCoul</source>

@@ -131,7 +131,7 @@
     <message>
         <source>Localisation.Menu_OptFacile</source>
         <extracomment>Mode facile</extracomment>
-        <translation>Modalità facile</translation>
+        <translation>Modo facile</translation>
     </message>
     <message>
         <source>Localisation.Menu_OptSfx</source>
@@ -390,11 +390,11 @@ Les auteurs ne sauraient être tenus pour responsables des conséquences de l'ut
 Merci à tous ceux qui ont testé le jeu et contribué à ses graphismes et à ses localisations.
 Graphisme : les développeurs de Brixolan
 Localisation Anglaise : les développeurs de Brixolan</extracomment>
-        <translation>Lo scopo del gioco è scoprire la combinazione estratta dal computer. Oltre al numero di fori (4 o 6) e al numero di colori (6, 8, 10 o 12), scegli una delle tre modalità di estrazione:
+        <translation>Lo scopo del gioco è scoprire la combinazione estratta dal computer. Oltre al numero di fori (4 o 6) e al numero di colori (6, 8, 10 o 12), scegli uno dei tre modi di estrazione:
 • Principiante: la combinazione contiene solo colori diversi;
 • Normale: lo stesso colore può comparire più volte nella combinazione;
 • Esperto: i colori possono ripetersi e uno o più fori possono restare vuoti.
-In modalità facile i pioli di risposta sono disposti nell'ordine delle pedine.
+Nel modo facile, i pioli di risposta sono disposti nell'ordine delle pedine.
  
 Regole del gioco:
 Hai 16 tentativi per trovare la combinazione. Componi il tuo tentativo trascinando le pedine dalla riserva, a destra del tabellone, sulla riga in corso.
