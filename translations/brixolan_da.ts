@@ -449,7 +449,7 @@ Engelsk oversættelse: Brixolans udviklere</translation>
     <message>
         <source>Localisation.Txt_EnrPartieEnCours</source>
         <extracomment>Une partie est en cours, souhaitez-vous l'enregistrer ?</extracomment>
-        <translation>Et spil er i gang. Vil du gemme det?</translation>
+        <translation>Der er et spil i gang. Vil du gemme det?</translation>
     </message>
     <message>
         <source>Localisation.Txt_Rempl_Imposs</source>
@@ -474,12 +474,12 @@ Engelsk oversættelse: Brixolans udviklere</translation>
     <message>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
-        <translation>En handling er i gang. Du skal standse den først!</translation>
+        <translation>Der er en handling i gang. Du skal standse den først!</translation>
     </message>
     <message>
         <source>Localisation.Txt_AbPartieEnCours</source>
         <extracomment>Une partie est en cours, souhaitez-vous l'abandonner et dévoiler la combinaison ?</extracomment>
-        <translation>Et spil er i gang. Vil du opgive det og afsløre koden?</translation>
+        <translation>Der er et spil i gang. Vil du opgive det og afsløre koden?</translation>
     </message>
     <message>
         <source>Localisation.Txt_CombinNonValide</source>
