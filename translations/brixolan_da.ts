@@ -437,6 +437,11 @@ Engelsk oversættelse: Brixolans udviklere</translation>
         <translation> – MIT-licens</translation>
     </message>
     <message>
+        <source>Localisation.Infos_LicenceImgSons</source>
+        <extracomment>Les images et les sons ont été créés pour Brixolan et sont placés sous la même licence MIT.</extracomment>
+        <translation>Billederne og lydene er lavet til Brixolan og er udgivet under den samme MIT-licens.</translation>
+    </message>
+    <message>
         <source>Localisation.Txt_SelectFichier</source>
         <extracomment>Sélectionner le fichier à charger :</extracomment>
         <translation>Vælg den fil, der skal åbnes:</translation>
@@ -475,6 +480,13 @@ Engelsk oversættelse: Brixolans udviklere</translation>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
         <translation>Der er en handling i gang. Du skal standse den først!</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_LancementImposs</source>
+        <extracomment>Brixolan ne peut pas démarrer : une autre copie de Brixolan est déjà ouverte ou en cours de lancement, et elle ne répond pas à ce lancement.
+Utilisez cette copie, ou quittez-la puis relancez Brixolan.</extracomment>
+        <translation>Brixolan kan ikke starte: En anden kopi af Brixolan er allerede åben eller ved at starte, og den svarer ikke på denne start.
+Brug den kopi, eller afslut den, og start Brixolan igen.</translation>
     </message>
     <message>
         <source>Localisation.Txt_AbPartieEnCours</source>

@@ -437,6 +437,11 @@ Traducción al inglés: los desarrolladores de Brixolan</translation>
         <translation> – Licencia MIT</translation>
     </message>
     <message>
+        <source>Localisation.Infos_LicenceImgSons</source>
+        <extracomment>Les images et les sons ont été créés pour Brixolan et sont placés sous la même licence MIT.</extracomment>
+        <translation>Las imágenes y los sonidos se crearon para Brixolan y se distribuyen bajo la misma licencia MIT.</translation>
+    </message>
+    <message>
         <source>Localisation.Txt_SelectFichier</source>
         <extracomment>Sélectionner le fichier à charger :</extracomment>
         <translation>Selecciona el archivo que quieres abrir:</translation>
@@ -475,6 +480,13 @@ Traducción al inglés: los desarrolladores de Brixolan</translation>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
         <translation>Hay una operación en curso. ¡Primero tienes que detenerla!</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_LancementImposs</source>
+        <extracomment>Brixolan ne peut pas démarrer : une autre copie de Brixolan est déjà ouverte ou en cours de lancement, et elle ne répond pas à ce lancement.
+Utilisez cette copie, ou quittez-la puis relancez Brixolan.</extracomment>
+        <translation>Brixolan no puede iniciarse: otra copia de Brixolan ya está abierta o se está iniciando, y no responde a este inicio.
+Usa esa copia, o ciérrala y vuelve a abrir Brixolan.</translation>
     </message>
     <message>
         <source>Localisation.Txt_AbPartieEnCours</source>

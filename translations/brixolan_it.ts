@@ -437,6 +437,11 @@ Traduzione inglese: gli sviluppatori di Brixolan</translation>
         <translation> – Licenza MIT</translation>
     </message>
     <message>
+        <source>Localisation.Infos_LicenceImgSons</source>
+        <extracomment>Les images et les sons ont été créés pour Brixolan et sont placés sous la même licence MIT.</extracomment>
+        <translation>Le immagini e i suoni sono stati creati per Brixolan e sono distribuiti con la stessa licenza MIT.</translation>
+    </message>
+    <message>
         <source>Localisation.Txt_SelectFichier</source>
         <extracomment>Sélectionner le fichier à charger :</extracomment>
         <translation>Seleziona il file da aprire:</translation>
@@ -475,6 +480,13 @@ Traduzione inglese: gli sviluppatori di Brixolan</translation>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
         <translation>C'è un'operazione in corso: devi prima interromperla!</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_LancementImposs</source>
+        <extracomment>Brixolan ne peut pas démarrer : une autre copie de Brixolan est déjà ouverte ou en cours de lancement, et elle ne répond pas à ce lancement.
+Utilisez cette copie, ou quittez-la puis relancez Brixolan.</extracomment>
+        <translation>Impossibile avviare Brixolan: un'altra copia di Brixolan è già aperta o in fase di avvio, e non risponde a questo avvio.
+Usa quella copia, oppure chiudila e riavvia Brixolan.</translation>
     </message>
     <message>
         <source>Localisation.Txt_AbPartieEnCours</source>
