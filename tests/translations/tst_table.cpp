@@ -120,6 +120,8 @@ const QSet<QString>& sameInOtherLanguages() {
                                      QStringLiteral("12"),
                                      QStringLiteral("Options"),
                                      QStringLiteral("Normal"),
+                                     QStringLiteral("Niveau"),
+                                     QStringLiteral("Gris"),
                                      QStringLiteral("Expert"),
                                      QStringLiteral("Violet"),
                                      QStringLiteral("FAQ"),
