@@ -216,7 +216,7 @@
     <message>
         <source>Localisation.Menu_AideAide</source>
         <extracomment>Aide Brixolan</extracomment>
-        <translation>Pomoc gry Brixolan</translation>
+        <translation>Pomoc do gry Brixolan</translation>
     </message>
     <message>
         <source>Localisation.Menu_AppleApropos</source>
@@ -404,14 +404,14 @@ Aby skopiować poprzednią próbę do bieżącego rzędu, wybierz polecenie menu
 Jeśli podczas zatwierdzania przytrzymasz jeden z tych klawiszy, próba zostanie też skopiowana do następnego rzędu.
 
 Pionki w rezerwie możesz dowolnie przestawiać, na przykład umieścić u góry kolory, których nie może być w kodzie, a na dole te, które na pewno w nim są.
-Klikając bieżący rząd z wciśniętym jednym z tych klawiszy, stawiasz znak zaznaczenia, na przykład na pionku (lub polu), którego miejsce jest już pewne.
+Klikając bieżący rząd z wciśniętym jednym z tych klawiszy, stawiasz znacznik wyboru, na przykład na pionku (lub polu), którego miejsce jest już pewne.
  
 Zatwierdź próbę zielonym przyciskiem. Komputer odpowiada kołeczkami: biały kołeczek za każdy pionek właściwego koloru na złym miejscu, czarny kołeczek za każdy pionek właściwego koloru na właściwym miejscu.
 Kolejność i ułożenie kołeczków nic nie mówią o położeniu pionków, których dotyczą.
  
 Inny dźwięk oznacza próbę, która nie może wygrać, na przykład z dwoma pionkami tego samego koloru lub z pustym polem na poziomie Początkujący: dzięki temu nie zmarnujesz próby przez nieuwagę.
  
-Bieżąca gra jest przywracana przy każdym uruchomieniu gry Brixolan, a grę można zapisać w dowolnej chwili.
+Bieżąca gra jest przywracana przy każdym uruchomieniu programu Brixolan, a grę można zapisać w dowolnej chwili.
  
 Tryb testowy: przytrzymaj klawisze Ctrl i Alt podczas przesuwania osłony, a nie wróci ona na swoje miejsce.
  
@@ -500,7 +500,7 @@ Cette version a été compilée pour ¿% le ¿%.</extracomment>
         <translation>Pomoc do programu ¿% nie jest dostępna.
 Przeczytaj „¿%”.
  
-Ta wersja została zbudowana dla systemu ¿%, data kompilacji: ¿%.</translation>
+Ta wersja została skompilowana dla systemu ¿%; data kompilacji: ¿%.</translation>
     </message>
     <message>
         <source>Localisation.Txt_Ver_a_jour</source>

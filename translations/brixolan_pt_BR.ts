@@ -266,7 +266,7 @@
     <message>
         <source>Localisation.Btn_SiteWeb</source>
         <extracomment>Site Web</extracomment>
-        <translation>Site</translation>
+        <translation>Visitar site</translation>
     </message>
     <message>
         <source>Localisation.Btn_Historic</source>
@@ -400,8 +400,8 @@ Regras do jogo:
 Você tem 16 tentativas para encontrar a combinação. Monte sua tentativa arrastando os pinos da reserva, à direita do tabuleiro, para a fileira atual.
 Você pode trocar dois pinos da fileira de lugar arrastando um sobre o outro, ou mudar uma cor soltando um novo pino sobre um pino já colocado. Para apagar um pino, arraste-o para fora da fileira e solte-o em qualquer lugar. Um clique duplo em um pino o coloca na fileira ou o apaga.
 O botão vermelho Apagar apaga a fileira atual inteira.
-Para copiar a tentativa anterior na fileira atual, escolha o menu “Copiar tentativa anterior” ou mantenha pressionada a tecla Shift, Alt ou Ctrl ao clicar no botão Apagar.
-Se você mantiver uma dessas teclas pressionada ao validar, sua tentativa também será copiada na fileira seguinte.
+Para copiar a tentativa anterior para a fileira atual, escolha o menu “Copiar tentativa anterior” ou mantenha pressionada a tecla Shift, Alt ou Ctrl ao clicar no botão Apagar.
+Se você mantiver uma dessas teclas pressionada ao validar, sua tentativa também será copiada para a fileira seguinte.
 
 Você pode mover à vontade os pinos da reserva, por exemplo para deixar no alto as cores que não podem estar na combinação e embaixo as que com certeza estão nela.
 Mantendo uma dessas teclas pressionada e clicando na fileira atual, você coloca uma marca de seleção, por exemplo sobre um pino (ou uma casa) cuja posição já é certa.
@@ -427,7 +427,7 @@ O Brixolan cria uma pasta chamada “org.brixolan.Brixolan Datas” na pasta de 
  
 Os autores não se responsabilizam pelas consequências do uso deste programa nem por eventual perda de dados.
  
-Obrigado a todos que testaram o jogo e contribuíram com seus gráficos e suas traduções.
+Obrigado a todos que testaram o jogo e contribuíram para os gráficos e as traduções.
 Gráficos: os desenvolvedores do Brixolan
 Localização em inglês: os desenvolvedores do Brixolan</translation>
     </message>
