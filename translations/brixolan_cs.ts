@@ -437,6 +437,11 @@ Anglická lokalizace: vývojáři hry Brixolan</translation>
         <translation> – licence MIT</translation>
     </message>
     <message>
+        <source>Localisation.Infos_LicenceImgSons</source>
+        <extracomment>Les images et les sons ont été créés pour Brixolan et sont placés sous la même licence MIT.</extracomment>
+        <translation>Obrázky a zvuky byly vytvořeny pro hru Brixolan a podléhají stejné licenci MIT.</translation>
+    </message>
+    <message>
         <source>Localisation.Txt_SelectFichier</source>
         <extracomment>Sélectionner le fichier à charger :</extracomment>
         <translation>Vyberte soubor k načtení:</translation>
@@ -475,6 +480,13 @@ Anglická lokalizace: vývojáři hry Brixolan</translation>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
         <translation>Právě probíhá jiná operace, nejprve ji ukončete!</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_LancementImposs</source>
+        <extracomment>Brixolan ne peut pas démarrer : une autre copie de Brixolan est déjà ouverte ou en cours de lancement, et elle ne répond pas à ce lancement.
+Utilisez cette copie, ou quittez-la puis relancez Brixolan.</extracomment>
+        <translation>Hru Brixolan nelze spustit: jiná kopie hry Brixolan je už otevřená nebo se právě spouští a na toto spuštění neodpovídá.
+Použijte již otevřenou kopii, nebo ji ukončete a spusťte hru Brixolan znovu.</translation>
     </message>
     <message>
         <source>Localisation.Txt_AbPartieEnCours</source>

@@ -437,6 +437,11 @@ Tłumaczenie na angielski: twórcy gry Brixolan</translation>
         <translation> – Licencja MIT</translation>
     </message>
     <message>
+        <source>Localisation.Infos_LicenceImgSons</source>
+        <extracomment>Les images et les sons ont été créés pour Brixolan et sont placés sous la même licence MIT.</extracomment>
+        <translation>Grafika i dźwięki zostały stworzone dla gry Brixolan i są udostępniane na tej samej licencji MIT.</translation>
+    </message>
+    <message>
         <source>Localisation.Txt_SelectFichier</source>
         <extracomment>Sélectionner le fichier à charger :</extracomment>
         <translation>Wybierz plik do wczytania:</translation>
@@ -475,6 +480,13 @@ Tłumaczenie na angielski: twórcy gry Brixolan</translation>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
         <translation>Trwa inna operacja – najpierw ją zakończ!</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_LancementImposs</source>
+        <extracomment>Brixolan ne peut pas démarrer : une autre copie de Brixolan est déjà ouverte ou en cours de lancement, et elle ne répond pas à ce lancement.
+Utilisez cette copie, ou quittez-la puis relancez Brixolan.</extracomment>
+        <translation>Nie można uruchomić gry Brixolan: inna kopia gry Brixolan jest już otwarta lub właśnie się uruchamia i nie odpowiada na to uruchomienie.
+Użyj już otwartej kopii albo ją zamknij i ponownie uruchom grę Brixolan.</translation>
     </message>
     <message>
         <source>Localisation.Txt_AbPartieEnCours</source>

@@ -437,6 +437,11 @@ Localização em inglês: os desenvolvedores do Brixolan</translation>
         <translation> – Licença MIT</translation>
     </message>
     <message>
+        <source>Localisation.Infos_LicenceImgSons</source>
+        <extracomment>Les images et les sons ont été créés pour Brixolan et sont placés sous la même licence MIT.</extracomment>
+        <translation>As imagens e os sons foram criados para o Brixolan e estão sob a mesma licença MIT.</translation>
+    </message>
+    <message>
         <source>Localisation.Txt_SelectFichier</source>
         <extracomment>Sélectionner le fichier à charger :</extracomment>
         <translation>Selecione o arquivo a abrir:</translation>
@@ -475,6 +480,13 @@ Localização em inglês: os desenvolvedores do Brixolan</translation>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
         <translation>Há uma operação em andamento; interrompa-a primeiro!</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_LancementImposs</source>
+        <extracomment>Brixolan ne peut pas démarrer : une autre copie de Brixolan est déjà ouverte ou en cours de lancement, et elle ne répond pas à ce lancement.
+Utilisez cette copie, ou quittez-la puis relancez Brixolan.</extracomment>
+        <translation>O Brixolan não pode ser iniciado: outra cópia do Brixolan já está aberta ou sendo iniciada e não responde a esta inicialização.
+Use a cópia já aberta, ou feche-a e abra o Brixolan novamente.</translation>
     </message>
     <message>
         <source>Localisation.Txt_AbPartieEnCours</source>
