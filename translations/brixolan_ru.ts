@@ -515,7 +515,7 @@ Cette version a été compilée pour ¿% le ¿%.</extracomment>
     <message>
         <source>Localisation.Txt_Ver_MaJ_impo</source>
         <extracomment>Impossible de vérifier les mises à jour pour le moment, veuillez vérifier votre connexion internet ou réessayer plus tard.</extracomment>
-        <translation>Сейчас не удаётся проверить обновления. Проверьте подключение к интернету или повторите позже.</translation>
+        <translation>Сейчас не удаётся проверить обновления. Проверьте подключение к интернету или попробуйте позже.</translation>
     </message>
     <message>
         <source>Localisation.Txt_Triche</source>
