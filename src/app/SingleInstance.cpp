@@ -301,18 +301,6 @@ void SingleInstance::acceptConnections() {
     }
 }
 
-namespace {
-// In French only: it comes before the translator is installed.
-QString cannotStartText() {
-    // True on both roads: the other copy is hung, or this launch cannot
-    // reach it (no runtime folder).
-    return QStringLiteral(
-        "Brixolan ne peut pas démarrer : une autre copie de Brixolan est déjà ouverte ou en cours de "
-        "lancement, et elle ne répond pas à ce lancement.\nUtilisez cette copie, ou quittez-la puis "
-        "relancez Brixolan.");
-}
-} // namespace
-
 std::optional<int> SettleLaunch(SingleInstance& instance, const QStringList& documents, int waitMs) {
     switch (instance.settle(documents, waitMs)) {
     case SingleInstance::Outcome::Primary:
@@ -321,7 +309,10 @@ std::optional<int> SettleLaunch(SingleInstance& instance, const QStringList& doc
     case SingleInstance::Outcome::HandedOff: return 0;
     case SingleInstance::Outcome::Failed: break;
     }
-    Fncts::MyDialogBox(cannotStartText(), QString(), Localisation::Btn_Quit(), QString(), QString(), Fncts::DiagStop);
+    // Its text is true on both roads: the other copy is hung, or this launch
+    // cannot reach it (no runtime folder).
+    Fncts::MyDialogBox(Localisation::Txt_LancementImposs(), QString(), Localisation::Btn_Quit(), QString(), QString(),
+                       Fncts::DiagStop);
     return 1;
 }
 

@@ -31,6 +31,10 @@ int App::Run() {
     // "open with"). A later launch passes them to the running program and ends.
     QStringList documents;
     for (const QString& arg : arguments().mid(1)) documents << QFileInfo(arg).absoluteFilePath();
+    // Texts in the user's language, when a translation is installed beside
+    // the program; the French texts otherwise. Qt's own dialogs follow.
+    // First, as a launch that cannot start says so.
+    Localisation::installTranslators(Catalogue::dataDir() + QStringLiteral("/translations"));
     SingleInstance instance;
     if (const std::optional<int> code = SettleLaunch(instance, documents)) return *code;
     // The lock is this launch's: a temporary file in the data folder is what
@@ -42,9 +46,6 @@ int App::Run() {
     setQuitOnLastWindowClosed(false);
     // The saved-game type needs no run-time registration here: the desktop
     // learns the ".brixolan" extension from the installed MIME data.
-    // Texts in the user's language, when a translation is installed beside
-    // the program; the French texts otherwise. Qt's own dialogs follow.
-    Localisation::installTranslators(Catalogue::dataDir() + QStringLiteral("/translations"));
     // The desktop's name and icon; logout and termination signals save the game.
     SessionEnd::joinDesktop(*this);
     SessionEnd::install(*this);

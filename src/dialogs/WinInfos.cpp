@@ -162,11 +162,6 @@ QString WinInfos::webAddress() { return WebSite::Origin(); }
 QString WinInfos::mailAddress() { return QStringLiteral(BRIXOLAN_CONTACT_MAIL); }
 QString WinInfos::platformAddress() { return QStringLiteral("https://www.qt.io/"); }
 
-QString WinInfos::contentLicence() {
-    return QStringLiteral("Les images et les sons ont été créés pour Brixolan et sont placés sous la même "
-                          "licence MIT.");
-}
-
 QUrl WinInfos::mailUrl(const QString& address) {
     const QString subject = QStringLiteral("A propos de Brixolan v.") + App::ShortVersion() + QLatin1Char(' ') +
                             buildNote();
@@ -253,7 +248,9 @@ void WinInfos::Event_Opening() {
     adjustControls();
     beginModal();
     // The about box keeps the place its frame gives it: centred over its parent.
-    m_texteInfo->setPlainText(Localisation::Infos_Texte() + QLatin1Char('\n') + contentLicence());
+    // The rules, then the licence of the pictures and sounds on a line of its own.
+    m_texteInfo->setPlainText(Localisation::Infos_Texte() + QLatin1Char('\n') +
+                              Localisation::Infos_LicenceImgSons());
     m_staticTextVersion->setText(QStringLiteral("v.") + App::ShortVersion());
     m_staticTextVersion->setToolTip(buildNote());
     m_stTextCopRight->setText(App::LongVersion() + Localisation::Infos_StTextCopRight());

@@ -92,8 +92,6 @@ public:
     static QString platformAddress();
     // The mail link for that address, with the about box's subject.
     static QUrl mailUrl(const QString& address);
-    // The line that follows the rules text: the licence of the pictures and sounds.
-    static QString contentLicence();
 
     QPushButton* defaultButton() const override;
 

@@ -1,6 +1,7 @@
 #include "util/Localisation.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -130,6 +131,7 @@ namespace {
     X(PushButtSelColFdFctrl_HT, "⌥ clic sur le bouton pour réinitialiser la couleur par défaut") \
     X(Infos_Texte, INFOS_TEXTE) \
     X(Infos_StTextCopRight, " – Licence MIT") \
+    X(Infos_LicenceImgSons, "Les images et les sons ont été créés pour Brixolan et sont placés sous la même licence MIT.") \
     X(Txt_SelectFichier, "Sélectionner le fichier à charger :") \
     X(Txt_SelectDossSauv, "Sélectionner le dossier de sauvegarde :") \
     X(Txt_EnrPartieEnCours, "Une partie est en cours, souhaitez-vous l'enregistrer ?") \
@@ -138,6 +140,7 @@ namespace {
     X(Txt_ErreurLectFich, "Il y a eu une erreur pendant la lecture du fichier.") \
     X(Txt_ErreurEcritFich, "Il y a eu une erreur pendant l'écriture du fichier.") \
     X(Txt_OpEnCours, "Une opération est en cours, vous devez d'abord l'arrêter !") \
+    X(Txt_LancementImposs, "Brixolan ne peut pas démarrer : une autre copie de Brixolan est déjà ouverte ou en cours de lancement, et elle ne répond pas à ce lancement.\nUtilisez cette copie, ou quittez-la puis relancez Brixolan.") \
     X(Txt_AbPartieEnCours, "Une partie est en cours, souhaitez-vous l'abandonner et dévoiler la combinaison ?") \
     X(Txt_CombinNonValide, "La combinaison de votre essai n'est pas valide.\rElle doit être du niveau ¿%.") \
     X(Txt_CopierCombinaison, "Copiez le texte ci-dessous et sélectionnez le menu “¿%” dans ¿% :") \
@@ -186,19 +189,40 @@ QString frenchDefault(const QString& name) {
     return {};
 }
 
+namespace {
+// The translation file of the first of the user's languages that is French
+// or has one; empty for French. Each name is tried whole, then shortened
+// from its end ("de_Latn_CH", "de_Latn", "de"), as Qt's own lookup does.
+// Qt's lookup alone would pass over French, which has no file.
+QString chosenFile(const QString& folder) {
+    const QDir dir(folder);
+    for (const QString& language : QLocale().uiLanguages()) {
+        if (QLocale(language).language() == QLocale::French) return {};
+        QString name = language;
+        name.replace(QLatin1Char('-'), QLatin1Char('_'));
+        for (;;) {
+            const QString file = dir.filePath(QStringLiteral("brixolan_") + name + QStringLiteral(".qm"));
+            if (QFileInfo(file).isFile()) return file;
+            const qsizetype cut = name.lastIndexOf(QLatin1Char('_'));
+            if (cut <= 0) break;
+            name.truncate(cut);
+        }
+    }
+    return {};
+}
+} // namespace
+
 QString installUserTranslator(const QString& folder) {
+    const QString file = chosenFile(folder);
+    if (file.isEmpty()) return {};
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(QLocale(), QStringLiteral("brixolan"), QStringLiteral("_"), folder)) {
+    if (!translator->load(file)) {
         delete translator;
         return {};
     }
     QCoreApplication::installTranslator(translator);
-    QString language = translator->language();
-    if (language.isEmpty()) {
-        const QString stem = QFileInfo(translator->filePath()).completeBaseName();
-        language = stem.section(QLatin1Char('_'), 1, -1);
-    }
-    return language;
+    // "brixolan_pt_BR.qm" is in "pt_BR".
+    return QFileInfo(file).completeBaseName().section(QLatin1Char('_'), 1);
 }
 
 QString installTranslators(const QString& folder) {

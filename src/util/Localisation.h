@@ -84,6 +84,7 @@ QString Pref_ChBoxAutoUpdt(const QString& language = {});
 QString PushButtSelColFdFctrl_HT(const QString& language = {});
 QString Infos_Texte(const QString& language = {});
 QString Infos_StTextCopRight(const QString& language = {});
+QString Infos_LicenceImgSons(const QString& language = {});
 QString Txt_SelectFichier(const QString& language = {});
 QString Txt_SelectDossSauv(const QString& language = {});
 QString Txt_EnrPartieEnCours(const QString& language = {});
@@ -92,6 +93,7 @@ QString Txt_FichExiste(const QString& language = {});
 QString Txt_ErreurLectFich(const QString& language = {});
 QString Txt_ErreurEcritFich(const QString& language = {});
 QString Txt_OpEnCours(const QString& language = {});
+QString Txt_LancementImposs(const QString& language = {});
 QString Txt_AbPartieEnCours(const QString& language = {});
 QString Txt_CombinNonValide(const QString& language = {});
 QString Txt_CopierCombinaison(const QString& language = {});
@@ -110,15 +112,17 @@ struct Entry {
     QString (*getter)(const QString&);
     QString key() const { return QStringLiteral("Localisation.") + QLatin1String(name); }
 };
-// All 90 texts, in table order.
+// All 92 texts, in table order.
 const QList<Entry>& entries();
 // The built-in French text of a name; empty when the name is unknown.
 QString frenchDefault(const QString& name);
 
-// Loads "brixolan_<language>.qm" for the user's language from `folder` and
-// installs it in the application. Returns the language of the translation
-// loaded ("de", "pt_BR"), or an empty text (and changes nothing) when there is
-// no translation for that language.
+// Installs the game's translation for the user's language, from
+// "brixolan_<language>.qm" in `folder`. The desktop's languages are taken in
+// its order of preference (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG): the
+// first that is French, or that has a file, decides. Returns the language of
+// the file loaded ("de", "pt_BR"), or an empty text (and changes nothing)
+// when the choice is French or no language has a file.
 QString installUserTranslator(const QString& folder);
 
 // Start-up: the game's translation as above, then Qt's own ("qtbase_<language>.qm":

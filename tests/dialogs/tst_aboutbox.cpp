@@ -106,10 +106,10 @@ private slots:
             QCOMPARE(d.StaticTextNomProg()->text(), QStringLiteral("Brixolan"));
             // The rules, then the content licence once, on a line of its own.
             const QString text = d.TexteInfo()->toPlainText();
-            QCOMPARE(text, Localisation::Infos_Texte() + "\n" + WinInfos::contentLicence());
-            QCOMPARE(text.count(WinInfos::contentLicence()), 1);
-            QVERIFY(WinInfos::contentLicence().contains(QStringLiteral("MIT")));
-            QVERIFY(!WinInfos::contentLicence().contains(QStringLiteral("http")));
+            QCOMPARE(text, Localisation::Infos_Texte() + "\n" + Localisation::Infos_LicenceImgSons());
+            QCOMPARE(text.count(Localisation::Infos_LicenceImgSons()), 1);
+            QVERIFY(Localisation::Infos_LicenceImgSons().contains(QStringLiteral("MIT")));
+            QVERIFY(!Localisation::Infos_LicenceImgSons().contains(QStringLiteral("http")));
             QVERIFY(d.TexteInfo()->isReadOnly());
             QCOMPARE(d.TexteInfo()->palette().color(QPalette::Base), QColor(Qt::white));
             QCOMPARE(d.TexteInfo()->palette().color(QPalette::Text), QColor(Qt::black));

@@ -40,7 +40,7 @@ private slots:
 
     void frenchDefaults_data();
     void frenchDefaults();
-    void tableHasNinetyDistinctKeys();
+    void tableHasNinetyTwoDistinctKeys();
     void textsFollowTheTypographyRules();
     void rulesTextShape();
     void translationOverridesOneKeyOnly();
@@ -153,6 +153,8 @@ void TestLocalisation::frenchDefaults_data() {
     row(Txt_CombVue, u"Cette image est affich\u00E9e parce que vous jouez une partie avec la combinaison non tir\u00E9e par l'ordinateur.");
     row(Txt_SelectCoul, u"S\u00E9lectionner une couleur");
     row(Infos_StTextCopRight, u" \u2013 Licence MIT");
+    row(Infos_LicenceImgSons, u"Les images et les sons ont \u00E9t\u00E9 cr\u00E9\u00E9s pour Brixolan et sont plac\u00E9s sous la m\u00EAme licence MIT.");
+    row(Txt_LancementImposs, u"Brixolan ne peut pas d\u00E9marrer : une autre copie de Brixolan est d\u00E9j\u00E0 ouverte ou en cours de lancement, et elle ne r\u00E9pond pas \u00E0 ce lancement.\nUtilisez cette copie, ou quittez-la puis relancez Brixolan.");
 #undef row
     // clang-format on
 }
@@ -163,17 +165,19 @@ void TestLocalisation::frenchDefaults() {
     QCOMPARE(actual, expected);
 }
 
-void TestLocalisation::tableHasNinetyDistinctKeys() {
+void TestLocalisation::tableHasNinetyTwoDistinctKeys() {
     const auto& entries = Localisation::entries();
-    QCOMPARE(entries.size(), 90);
+    QCOMPARE(entries.size(), 92);
     QSet<QString> keys;
     for (const auto& e : entries) {
         QVERIFY2(!e.getter(QString()).isEmpty(), e.name);
         QCOMPARE(Localisation::frenchDefault(QLatin1String(e.name)), e.getter(QString()));
         keys.insert(e.key());
     }
-    QCOMPARE(keys.size(), 90);
+    QCOMPARE(keys.size(), 92);
     QVERIFY(keys.contains(QStringLiteral("Localisation.Infos_StTextCopRight")));
+    QVERIFY(keys.contains(QStringLiteral("Localisation.Infos_LicenceImgSons")));
+    QVERIFY(keys.contains(QStringLiteral("Localisation.Txt_LancementImposs")));
 }
 
 void TestLocalisation::textsFollowTheTypographyRules() {
@@ -187,7 +191,8 @@ void TestLocalisation::textsFollowTheTypographyRules() {
         QVERIFY2(!text.contains(QChar(0x00A0)), name);         // ordinary space before : ? !
         const bool breaks = text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
         QCOMPARE(breaks,
-                 name == "Txt_CombinNonValide" || name == "Txt_AideNonDispo" || name == "Infos_Texte");
+                 name == "Txt_CombinNonValide" || name == "Txt_AideNonDispo" || name == "Infos_Texte" ||
+                     name == "Txt_LancementImposs");
         const int expectedPlaceholders = name == "Txt_AideNonDispo"        ? 4
                                          : name == "Txt_CopierCombinaison" ? 2
                                          : name == "Txt_CombinNonValide"   ? 1

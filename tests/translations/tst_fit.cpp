@@ -1,0 +1,371 @@
+// Every text of the game fits where it is shown, in every language: the
+// dialogs and the control window keep their fixed sizes, so a translation
+// must be worded to fit them. The windows are built for real, offscreen, in
+// the program's own font (the desktop's default font: no control of these
+// windows sets another, the about box only sizes it), at the scale of the
+// screen the test runs on (this test runs at scale 1 and at scale 2).
+//
+// A text is cut when it is wider than the room its control gives it on one
+// line, or taller than the control: a label's contents, a button's or a
+// check box's text area as the style lays it out, a popup's field for each
+// of its rows, a window title's room in a title bar, and the main window's
+// menu bar, where all four menus must be seen. The segments of the
+// preferences window show pictures only; menus and message boxes size
+// themselves.
+
+#include "../commands/CommandFixture.h"
+
+#include "TestMain.h"
+#include "Translations.h"
+#include "dialogs/WinInfos.h"
+#include "dialogs/WinModal.h"
+#include "dialogs/WinNouvPart.h"
+#include "dialogs/WinPrefs.h"
+#include "mainwindow/WinControle.h"
+#include "util/Localisation.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyleOption>
+#include <QTranslator>
+#include <algorithm>
+#include <cmath>
+
+using namespace brixolan;
+
+namespace {
+
+// A translation that knows exactly one key.
+class OneKeyTranslator : public QTranslator {
+public:
+    OneKeyTranslator(QByteArray key, QString text) : m_key(std::move(key)), m_text(std::move(text)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char*, int) const override {
+        return qstrcmp(context, "Localisation") == 0 && m_key == sourceText ? m_text : QString();
+    }
+
+private:
+    QByteArray m_key;
+    QString m_text;
+};
+
+// The names of the table's texts that a shown text is: the text itself, or
+// the end of a text that adds it to a value (the version line of the about box).
+QStringList namesOf(const QString& shownText) {
+    QStringList exact, ending;
+    for (const auto& e : Localisation::entries()) {
+        const QString t = e.getter(QString());
+        if (t == shownText)
+            exact << QLatin1String(e.name);
+        else if (t.size() > 1 && shownText.endsWith(t))
+            ending << QLatin1String(e.name);
+    }
+    return exact.isEmpty() ? ending : exact;
+}
+
+// What a window shows that does not fit, and the table's texts measured.
+class Measure {
+public:
+    QStringList cuts;
+    QSet<QString> measured;
+
+    void window(QWidget* w, const QString& windowName) {
+        m_window = windowName;
+        title(w);
+        for (QWidget* child : w->findChildren<QWidget*>()) {
+            if (!child->isVisibleTo(w)) continue;
+            // The about box's links show the build's addresses and pictures.
+            if (qobject_cast<LinkControl*>(child)) continue;
+            if (auto* combo = qobject_cast<QComboBox*>(child))
+                popup(combo);
+            else if (auto* box = qobject_cast<QCheckBox*>(child))
+                button(box, QStyle::SE_CheckBoxContents);
+            else if (auto* push = qobject_cast<QPushButton*>(child))
+                button(push, QStyle::SE_PushButtonContents);
+            else if (auto* label = qobject_cast<QLabel*>(child))
+                this->label(label);
+        }
+    }
+
+    // The four menus of the main window's bar fit its width: Qt hides the
+    // menus that do not behind a "»" button.
+    void menuBar(QMenuBar* bar) {
+        m_window = QStringLiteral("main window");
+        const QStyle* s = bar->style();
+        const int margin = s->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, bar) +
+                           s->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, bar);
+        int needed = 0;
+        for (QAction* a : bar->actions())
+            needed = std::max(needed, bar->actionGeometry(a).right() + 1 + margin);
+        for (QAction* a : bar->actions()) {
+            note(a->text());
+            if (bar->actionGeometry(a).right() + 1 + margin > bar->width())
+                cut(QStringLiteral("menu bar"), a->text(),
+                    QStringLiteral(
+                        "is hidden behind the bar's \u00BB button: the menus need %1 px, the bar has %2, "
+                        "%3 px too wide")
+                        .arg(needed)
+                        .arg(bar->width())
+                        .arg(needed - bar->width()));
+        }
+    }
+
+private:
+    QString m_window;
+
+    void note(const QString& text) {
+        for (const QString& name : namesOf(text))
+            measured.insert(name);
+    }
+
+    void cut(const QString& control, const QString& text, const QString& how) {
+        const QStringList names = namesOf(text);
+        cuts << QStringLiteral("%1 \u203A %2 (%3) \u201C%4\u201D %5")
+                    .arg(m_window, control,
+                         names.isEmpty() ? QStringLiteral("not from the table")
+                                         : names.join(QLatin1Char('/')),
+                         text, how);
+    }
+
+    // Wider or taller than the room, in whole pixels.
+    void fit(const QString& control, const QString& text, const QSizeF& size, const QRect& room) {
+        note(text);
+        const int width = int(std::ceil(size.width())), height = int(std::ceil(size.height()));
+        if (width > room.width())
+            cut(control, text,
+                QStringLiteral("is %1 px too wide (%2 > %3)")
+                    .arg(width - room.width())
+                    .arg(width)
+                    .arg(room.width()));
+        if (height > room.height())
+            cut(control, text,
+                QStringLiteral("is %1 px too tall (%2 > %3)")
+                    .arg(height - room.height())
+                    .arg(height)
+                    .arg(room.height()));
+    }
+
+    void label(QLabel* l) {
+        if (l->text().isEmpty()) return;
+        const QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+        const QFontMetricsF fm(l->font(), l);
+        QSizeF size = fm.size(0, l->text());
+        if (l->wordWrap()) size = fm.boundingRect(QRectF(room), Qt::TextWordWrap, l->text()).size();
+        fit(l->objectName(), l->text(), size, room);
+    }
+
+    void button(QAbstractButton* b, QStyle::SubElement contents) {
+        if (b->text().isEmpty()) return;
+        QStyleOptionButton option;
+        option.initFrom(b);
+        option.text = b->text();
+        option.icon = b->icon();
+        option.iconSize = b->iconSize();
+        if (auto* push = qobject_cast<QPushButton*>(b)) {
+            if (push->isDefault()) option.features |= QStyleOptionButton::DefaultButton;
+            if (push->autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
+        }
+        const QRect room = b->style()->subElementRect(contents, &option, b);
+        fit(b->objectName(), b->text(), QFontMetricsF(b->font(), b).size(Qt::TextShowMnemonic, b->text()),
+            room);
+    }
+
+    void popup(QComboBox* c) {
+        QStyleOptionComboBox option;
+        option.initFrom(c);
+        option.editable = c->isEditable();
+        const QRect room =
+            c->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, c);
+        const QFontMetricsF fm(c->font(), c);
+        for (int i = 0; i < c->count(); ++i)
+            fit(QStringLiteral("%1 row %2").arg(c->objectName()).arg(i), c->itemText(i),
+                fm.size(0, c->itemText(i)), room);
+    }
+
+    // The room a title bar leaves the title, with the window's own buttons,
+    // in the title font made bold as title bars draw it.
+    void title(QWidget* w) {
+        if (w->windowFlags().testFlag(Qt::FramelessWindowHint)) {
+            if (!w->windowTitle().isEmpty())
+                cut(QStringLiteral("title"), w->windowTitle(), QStringLiteral("has no title bar"));
+            return;
+        }
+        QStyleOptionTitleBar option;
+        option.initFrom(w);
+        option.text = w->windowTitle();
+        option.titleBarFlags = w->windowFlags();
+        option.subControls = QStyle::SC_All;
+        option.rect = QRect(0, 0, w->width(), w->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, w));
+        const QRect room =
+            w->style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, w);
+        QFont font = QApplication::font("QMdiSubWindowTitleBar");
+        font.setBold(true);
+        fit(QStringLiteral("title"), w->windowTitle(), QFontMetricsF(font, w).size(0, w->windowTitle()),
+            room);
+    }
+};
+
+// The texts the game shows in fixed sizes; each must be measured.
+const QStringList kFixedPlaces{"Btn_NouvPart",
+                               "Btn_Annuler",
+                               "StText_Plateau",
+                               "StText_NbPions",
+                               "StText_Niveau",
+                               "Menu_OptFacile",
+                               "Menu_OptPlat4trous",
+                               "Menu_OptPlat6trous",
+                               "Menu_OptionsNbC6",
+                               "Menu_OptionsNbC8",
+                               "Menu_OptionsNbC10",
+                               "Menu_OptionsNbC12",
+                               "Menu_OptNivDebutant",
+                               "Menu_OptNivNormal",
+                               "Menu_OptNivExpert",
+                               "WinPref_Title",
+                               "Btn_Ok",
+                               "Pref_ChBoxAutoUpdt",
+                               "StText_VolSfx",
+                               "StText_CoulLettr",
+                               "StText_CoulSymb",
+                               "StTexteColFdFctrl",
+                               "Menu_AppleApropos",
+                               "Infos_StTextCopRight",
+                               "Titre_WinControle",
+                               "Menu_Fichier",
+                               "Menu_Edit",
+                               "Menu_Options",
+                               "Menu_Aide"};
+
+} // namespace
+
+class TestFit : public QObject {
+    Q_OBJECT
+    qreal scale = 1;
+
+    void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // Opens every window with fixed sizes in the language installed, as the
+    // player sees it, and measures what it shows.
+    Measure measureEveryWindow() {
+        Measure m;
+        // The menu bar is built once per launch, in the launch's language.
+        delete WinMain::current();
+        delete App::get().Menubar1();
+        WinMain& wm = test::freshMainWindow();
+        test::startIdleGame(wm);
+        wm.show();
+        m.menuBar(App::get().Menubar1());
+
+        WinNouvPart& newGame = WinNouvPart::get();
+        newGame.show();
+        m.window(&newGame, QStringLiteral("WinNouvPart"));
+        newGame.BoutonNon_Pressed();
+
+        WinPrefs& prefs = WinPrefs::get();
+        prefs.show();
+        m.window(&prefs, QStringLiteral("WinPrefs"));
+        auto* host = new WinModal(&prefs);
+        host->show();
+        m.window(host, QStringLiteral("WinModal"));
+        delete host;
+        prefs.PushButtAnnuler_Pressed();
+
+        WinInfos& about = WinInfos::get();
+        about.show();
+        m.window(&about, QStringLiteral("WinInfos"));
+        about.BoutonOk_Pressed();
+
+        WinControle& control = WinControle::get();
+        m.window(&control, QStringLiteral("WinControle"));
+        Fncts::DrapMenu = true;
+        control.close();
+        delete WinControle::current();
+        settle();
+        Fncts::DrapMenu = true;
+        return m;
+    }
+
+    QString report(const QString& language, const QStringList& cuts) const {
+        QStringList lines;
+        for (const QString& c : cuts)
+            lines << QStringLiteral("%1, scale %2: %3").arg(language).arg(scale).arg(c);
+        return QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
+    }
+
+private slots:
+    void initTestCase() {
+        scale = QGuiApplication::primaryScreen()->devicePixelRatio();
+        const QFont font = QApplication::font();
+        qInfo("Measured at scale %g with the application font %s (%s, %d px), style %s", scale,
+              qPrintable(font.family()), qPrintable(QFontInfo(font).family()), QFontInfo(font).pixelSize(),
+              qPrintable(QApplication::style()->name()));
+    }
+
+    void everyTextFits_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("fr") << QString();
+        for (const QString& language : test::listedLanguages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    void everyTextFits() {
+        QFETCH(QString, language);
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY2(translator.load(test::compiledFile(language)),
+                     qPrintable(test::compiledFile(language) + QStringLiteral(" is missing")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const Measure m = measureEveryWindow();
+        QCoreApplication::removeTranslator(&translator);
+        QStringList notMeasured;
+        for (const QString& name : kFixedPlaces)
+            if (!m.measured.contains(name)) notMeasured << name;
+        QVERIFY2(notMeasured.isEmpty(),
+                 qPrintable(QStringLiteral("not measured: ") + notMeasured.join(QStringLiteral(", "))));
+        QVERIFY2(m.cuts.isEmpty(),
+                 qPrintable(report(language.isEmpty() ? QStringLiteral("fr") : language, m.cuts)));
+    }
+
+    // Each kind of control reports a text too long for it, by name and by how much.
+    void anOverlongTextIsFound_data() {
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QString>("where");
+        QTest::newRow("label") << QByteArray("StTexteColFdFctrl") << "WinPrefs \u203A LabColFdFctrl";
+        QTest::newRow("label with a value")
+            << QByteArray("Infos_StTextCopRight") << "WinInfos \u203A StTextCopRight";
+        QTest::newRow("button") << QByteArray("Btn_NouvPart") << "WinNouvPart \u203A BoutonOui";
+        QTest::newRow("check box") << QByteArray("Pref_ChBoxAutoUpdt") << "WinPrefs \u203A CheckBoxAutoUpdt";
+        QTest::newRow("popup row") << QByteArray("Menu_OptNivExpert")
+                                   << "WinNouvPart \u203A PopupNiveau row 2";
+        QTest::newRow("window title") << QByteArray("Titre_WinControle") << "WinControle \u203A title";
+        QTest::newRow("menu bar") << QByteArray("Menu_Options") << "main window \u203A menu bar";
+    }
+
+    void anOverlongTextIsFound() {
+        QFETCH(QByteArray, key);
+        QFETCH(QString, where);
+        const QString name = QString::fromLatin1(key);
+        OneKeyTranslator translator("Localisation." + key, Localisation::frenchDefault(name).repeated(8));
+        QCoreApplication::installTranslator(&translator);
+        const Measure m = measureEveryWindow();
+        QCoreApplication::removeTranslator(&translator);
+        const QString named = where + QStringLiteral(" (") + name + QLatin1Char(')');
+        const auto found = std::find_if(m.cuts.cbegin(), m.cuts.cend(),
+                                        [&](const QString& c) { return c.startsWith(named); });
+        QVERIFY2(found != m.cuts.cend(), qPrintable(m.cuts.join(QLatin1Char('\n'))));
+        QVERIFY2(found->contains(QStringLiteral(" px too wide")), qPrintable(*found));
+        // Nothing else is cut: the menus the long one pushes out are at its place.
+        for (const QString& c : m.cuts)
+            QVERIFY2(c.contains(QLatin1Char('(') + name + QLatin1Char(')')) || c.startsWith(where),
+                     qPrintable(c));
+    }
+};
+
+BRIXOLAN_TEST_MAIN(TestFit)
+#include "tst_fit.moc"
