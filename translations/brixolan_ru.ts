@@ -437,6 +437,11 @@ Brixolan создаёт папку «org.brixolan.Brixolan Datas» в папке
         <translation> – Лицензия MIT</translation>
     </message>
     <message>
+        <source>Localisation.Infos_LicenceImgSons</source>
+        <extracomment>Les images et les sons ont été créés pour Brixolan et sont placés sous la même licence MIT.</extracomment>
+        <translation>Картинки и звуки созданы специально для Brixolan и распространяются по той же лицензии MIT.</translation>
+    </message>
+    <message>
         <source>Localisation.Txt_SelectFichier</source>
         <extracomment>Sélectionner le fichier à charger :</extracomment>
         <translation>Выберите файл для загрузки:</translation>
@@ -475,6 +480,13 @@ Brixolan создаёт папку «org.brixolan.Brixolan Datas» в папке
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
         <translation>Сейчас выполняется другое действие: сначала завершите его!</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_LancementImposs</source>
+        <extracomment>Brixolan ne peut pas démarrer : une autre copie de Brixolan est déjà ouverte ou en cours de lancement, et elle ne répond pas à ce lancement.
+Utilisez cette copie, ou quittez-la puis relancez Brixolan.</extracomment>
+        <translation>Brixolan не удаётся запустить: другая копия Brixolan уже открыта или запускается и не отвечает на этот запуск.
+Переключитесь на эту копию или закройте её и запустите Brixolan снова.</translation>
     </message>
     <message>
         <source>Localisation.Txt_AbPartieEnCours</source>

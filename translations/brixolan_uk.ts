@@ -437,6 +437,11 @@ Brixolan створює теку «org.brixolan.Brixolan Datas» у теці д�
         <translation> – Ліцензія MIT</translation>
     </message>
     <message>
+        <source>Localisation.Infos_LicenceImgSons</source>
+        <extracomment>Les images et les sons ont été créés pour Brixolan et sont placés sous la même licence MIT.</extracomment>
+        <translation>Зображення та звуки створено спеціально для Brixolan, і вони поширюються за тією самою ліцензією MIT.</translation>
+    </message>
+    <message>
         <source>Localisation.Txt_SelectFichier</source>
         <extracomment>Sélectionner le fichier à charger :</extracomment>
         <translation>Виберіть файл для завантаження:</translation>
@@ -475,6 +480,13 @@ Brixolan створює теку «org.brixolan.Brixolan Datas» у теці д�
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
         <translation>Зараз виконується інша дія: спершу завершіть її!</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_LancementImposs</source>
+        <extracomment>Brixolan ne peut pas démarrer : une autre copie de Brixolan est déjà ouverte ou en cours de lancement, et elle ne répond pas à ce lancement.
+Utilisez cette copie, ou quittez-la puis relancez Brixolan.</extracomment>
+        <translation>Не вдається запустити Brixolan: інша копія Brixolan уже відкрита або запускається й не відповідає на цей запуск.
+Скористайтеся тією копією або закрийте її й запустіть Brixolan знову.</translation>
     </message>
     <message>
         <source>Localisation.Txt_AbPartieEnCours</source>
