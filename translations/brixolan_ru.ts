@@ -427,7 +427,7 @@ Brixolan создаёт папку «org.brixolan.Brixolan Datas» в папке
  
 Авторы не несут ответственности за последствия использования этой программы и за возможную потерю данных.
  
-Спасибо всем, кто тестировал игру и помогал с графикой и переводами.
+Спасибо всем, кто тестировал игру и внёс вклад в её графику и переводы.
 Графика: разработчики Brixolan
 Английский перевод: разработчики Brixolan</translation>
     </message>
@@ -485,8 +485,8 @@ Brixolan создаёт папку «org.brixolan.Brixolan Datas» в папке
         <source>Localisation.Txt_LancementImposs</source>
         <extracomment>Brixolan ne peut pas démarrer : une autre copie de Brixolan est déjà ouverte ou en cours de lancement, et elle ne répond pas à ce lancement.
 Utilisez cette copie, ou quittez-la puis relancez Brixolan.</extracomment>
-        <translation>Brixolan не удаётся запустить: другая копия Brixolan уже открыта или запускается и не отвечает на этот запуск.
-Переключитесь на эту копию или закройте её и запустите Brixolan снова.</translation>
+        <translation>Не удаётся запустить Brixolan: другая копия Brixolan уже открыта или запускается и не отвечает на этот запуск.
+Воспользуйтесь этой копией или закройте её и запустите Brixolan снова.</translation>
     </message>
     <message>
         <source>Localisation.Txt_AbPartieEnCours</source>
