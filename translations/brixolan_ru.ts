@@ -439,7 +439,7 @@ Brixolan создаёт папку «org.brixolan.Brixolan Datas» в папке
     <message>
         <source>Localisation.Infos_LicenceImgSons</source>
         <extracomment>Les images et les sons ont été créés pour Brixolan et sont placés sous la même licence MIT.</extracomment>
-        <translation>Картинки и звуки созданы специально для Brixolan и распространяются по той же лицензии MIT.</translation>
+        <translation>Изображения и звуки созданы специально для Brixolan и распространяются по той же лицензии MIT.</translation>
     </message>
     <message>
         <source>Localisation.Txt_SelectFichier</source>
