@@ -1,9 +1,15 @@
-// The install layout: the program, its data in share/brixolan, the desktop
-// entry and the saved-game type, as the desktop tools read them.
+// The install layout: the program, its data and translations in
+// share/brixolan, the desktop entry, the saved-game type, the icons and the
+// AppStream file, as the desktop tools read them.
 
+#include "../translations/Translations.h"
 #include "TestMain.h"
 
 #include <QDirIterator>
+#include <QImageReader>
+#include <QRegularExpression>
+#include <QTranslator>
+#include <QXmlStreamReader>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -72,6 +78,70 @@ private slots:
         // class, which Qt takes from the application name.
         QVERIFY(!QCoreApplication::applicationName().isEmpty());
         QVERIFY2(lines.contains("StartupWMClass=" + QCoreApplication::applicationName()), qPrintable(text));
+    }
+
+    // Every listed language, and no other.
+    void translations() {
+        QStringList installed = QDir(file("share/brixolan/translations")).entryList(QDir::Files);
+        QStringList expected;
+        for (const QString& language : test::listedLanguages()) {
+            expected << QStringLiteral("brixolan_%1.qm").arg(language);
+            QTranslator t;
+            QVERIFY2(t.load(file("share/brixolan/translations/" + expected.last())), qPrintable(expected.last()));
+        }
+        installed.sort();
+        expected.sort();
+        QCOMPARE(installed, expected);
+    }
+
+    void icons() {
+        for (int size : {32, 48, 64, 128, 256}) {
+            const QString icon =
+                file(QStringLiteral("share/icons/hicolor/%1x%1/apps/org.brixolan.Brixolan.png").arg(size));
+            QImageReader reader(icon);
+            QCOMPARE(reader.format(), QByteArray("png"));
+            QCOMPARE(reader.size(), QSize(size, size));
+            QVERIFY2(!reader.read().isNull(), qPrintable(icon));
+        }
+    }
+
+    void appStream() {
+        const QString metainfo = file("share/metainfo/org.brixolan.Brixolan.metainfo.xml");
+        QString out;
+        QCOMPARE(run(tool("appstreamcli"), {"validate", "--no-net", metainfo}, &out), 0);
+    }
+
+    // The desktop shows the game's name, kind and description in each of its
+    // languages (English is the text with no language).
+    void desktopFilesInEveryLanguage() {
+        QFile entry(file("share/applications/org.brixolan.Brixolan.desktop"));
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        const QString desktop = QString::fromUtf8(entry.readAll());
+        QFile metainfo(file("share/metainfo/org.brixolan.Brixolan.metainfo.xml"));
+        QVERIFY(metainfo.open(QIODevice::ReadOnly));
+        QHash<QString, int> elements; // "summary/de", "p/" (English)...
+        for (QXmlStreamReader xml(&metainfo); !xml.atEnd();) {
+            if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+            const QString name = xml.name().toString();
+            if (name == QLatin1String("summary") || name == QLatin1String("p") || name == QLatin1String("li"))
+                ++elements[name + QLatin1Char('/') + xml.attributes().value(QLatin1String("xml:lang")).toString()];
+        }
+        QStringList missing;
+        for (const QString& language : test::listedLanguages()) {
+            if (language == QLatin1String("en")) continue;
+            for (const char* key : {"GenericName", "Comment", "Keywords"})
+                if (!desktop.contains(QStringLiteral("\n%1[%2]=").arg(QLatin1String(key), language)))
+                    missing << QStringLiteral("%1: %2[%1] in the desktop entry").arg(language, QLatin1String(key));
+            for (const char* name : {"summary", "p", "li"})
+                if (elements.value(QLatin1String(name) + QLatin1Char('/') + language) !=
+                    elements.value(QLatin1String(name) + QLatin1Char('/')))
+                    missing << QStringLiteral("%1: %2 <%3 xml:lang=\"%1\"> in the AppStream file, %4 there")
+                                   .arg(language)
+                                   .arg(elements.value(QLatin1String(name) + QLatin1Char('/')))
+                                   .arg(QLatin1String(name))
+                                   .arg(elements.value(QLatin1String(name) + QLatin1Char('/') + language));
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
     }
 
     void documentType() {

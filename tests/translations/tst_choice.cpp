@@ -2,19 +2,31 @@
 // order, else LC_ALL, LC_MESSAGES, LANG; French when that language is French,
 // C or POSIX, or when no language asked for has a translation. Qt's own texts
 // follow the game's language. Each row runs a launch of its own, as the
-// environment is read once per process.
+// environment is read once per process: first the choice alone, over files
+// made for the test, then the program's whole start-up with the
+// translations of this build, up to its window and menu bar.
 
 #include "TestMain.h"
+#include "Translations.h"
+#include "app/Menubar.h"
+#include "mainwindow/WinMain.h"
 #include "util/Localisation.h"
 
 #include <QFile>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QProcess>
+#include <QTranslator>
+#include <csignal>
+#include <cstdlib>
 
 using namespace brixolan;
 
 namespace {
 
 constexpr char kChoose[] = "--choose-language";
+constexpr char kProgram[] = "--program";
+constexpr char kStay[] = "--stay";
 
 // A launch: installs the translators from that folder, then says which
 // language it chose and Qt's word for "Cancel".
@@ -24,6 +36,58 @@ int runChoice(int argc, char** argv) {
     QTextStream(stdout) << language << '\n'
                         << QCoreApplication::translate("QPlatformTheme", "Cancel") << '\n';
     return 0;
+}
+
+// The program's start-up as main() runs it. Once its window shows, it says
+// the menu bar's titles and ends there, unless asked to stay; a message box
+// it shows first is said instead.
+class SayWhatShows : public QObject {
+public:
+    bool stay = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show) return false;
+        if (qobject_cast<WinMain*>(watched)) {
+            QStringList titles;
+            for (QAction* menu : Menubar1()->actions())
+                titles << menu->text();
+            QTextStream(stdout) << titles.join(QLatin1Char('|')) << Qt::endl;
+            if (!stay) std::_Exit(0);
+        } else if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+            QTextStream(stdout) << QStringLiteral("box|") << box->text() << Qt::endl;
+            std::_Exit(0);
+        }
+        return false;
+    }
+};
+
+int runProgram(int argc, char** argv) {
+    App::DeclareDisplaySupport();
+    App app(argc, argv);
+    SayWhatShows say;
+    say.stay = argc > 2 && qstrcmp(argv[2], kStay) == 0;
+    app.installEventFilter(&say);
+    return app.Run();
+}
+
+QProcessEnvironment environmentWith(const QStringList& settings) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        env.remove(QLatin1String(name));
+    for (const QString& setting : settings)
+        env.insert(setting.section('=', 0, 0), setting.section('=', 1));
+    return env;
+}
+
+// Runs this test's executable with these settings of the environment.
+QStringList launch(const QStringList& arguments, const QStringList& environment) {
+    QProcess p;
+    p.setProcessEnvironment(environmentWith(environment));
+    p.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return {QStringLiteral("the launch failed: ") + QString::fromUtf8(p.readAllStandardError())};
+    return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -80,20 +144,75 @@ private slots:
 
     void languageOfTheDesktop() {
         QFETCH(QStringList, environment);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
-            env.remove(QLatin1String(name));
-        for (const QString& setting : environment)
-            env.insert(setting.section('=', 0, 0), setting.section('=', 1));
-        QProcess launch;
-        launch.setProcessEnvironment(env);
-        launch.start(QCoreApplication::applicationFilePath(), {QLatin1String(kChoose), folder.path()});
-        QVERIFY(launch.waitForFinished(60000));
-        QCOMPARE(launch.exitCode(), 0);
-        const QStringList said = QString::fromUtf8(launch.readAllStandardOutput()).split('\n');
+        const QStringList said = launch({QLatin1String(kChoose), folder.path()}, environment);
         QCOMPARE(said.size(), 3);
         QTEST(said[0], "language");
         QTEST(said[1], "cancel");
+    }
+
+    void programSpeaksTheDesktopsLanguage_data() {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("LANG German") << QStringList{"LANG=de_DE.UTF-8"} << "de";
+        QTest::newRow("LANG C") << QStringList{"LANG=C.UTF-8"} << "fr";
+        QTest::newRow("LANGUAGE de:en") << QStringList{"LANGUAGE=de:en", "LANG=en_US.UTF-8"} << "de";
+        QTest::newRow("LANGUAGE fr:de") << QStringList{"LANGUAGE=fr:de", "LANG=en_US.UTF-8"} << "fr";
+        QTest::newRow("LANG English") << QStringList{"LANG=en_US.UTF-8"} << "en";
+        QTest::newRow("LANGUAGE fr:en") << QStringList{"LANGUAGE=fr:en", "LANG=en_US.UTF-8"} << "fr";
+    }
+
+    void programSpeaksTheDesktopsLanguage() {
+        QFETCH(QStringList, environment);
+        QFETCH(QString, language);
+        QTranslator translation;
+        if (language != QLatin1String("fr") && !translation.load(test::compiledFile(language)))
+            QSKIP(qPrintable(QStringLiteral("this build has no translation into \"%1\" to start in: "
+                                            "translations/brixolan_%1.ts is not listed yet")
+                                 .arg(language)));
+        QStringList expected;
+        for (const char* key : {"Menu_Fichier", "Menu_Edit", "Menu_Options", "Menu_Aide"}) {
+            const QString translated =
+                translation.translate("Localisation", (QByteArray("Localisation.") + key).constData());
+            expected << (translated.isEmpty() ? Localisation::frenchDefault(QLatin1String(key)) : translated);
+        }
+        QTemporaryDir runtime;
+        QVERIFY(
+            QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QStringList said =
+            launch({QLatin1String(kProgram)}, environment + QStringList{"XDG_RUNTIME_DIR=" + runtime.path()});
+        QCOMPARE(said.first(), expected.join(QLatin1Char('|')));
+    }
+
+    // The box of a launch that cannot start, the only text shown before the
+    // launch settles, is in the desktop's language too. The copy in the way
+    // is a real one, stopped: it holds the lock and never answers.
+    void launchThatCannotStartSpeaksTheDesktopsLanguage() {
+        QTranslator english;
+        QVERIFY(english.load(test::compiledFile(QStringLiteral("en"))));
+        QTemporaryDir home;
+        const QDir h(home.path());
+        QVERIFY(h.mkpath(QStringLiteral("runtime")));
+        QVERIFY(QFile::setPermissions(h.filePath(QStringLiteral("runtime")),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QStringList environment{"LANG=en_US.UTF-8", "HOME=" + home.path(),
+                                      "XDG_DATA_HOME=" + h.filePath(QStringLiteral("data")),
+                                      "XDG_CONFIG_HOME=" + h.filePath(QStringLiteral("config")),
+                                      "XDG_RUNTIME_DIR=" + h.filePath(QStringLiteral("runtime"))};
+        QProcess running;
+        running.setProcessEnvironment(environmentWith(environment));
+        running.start(QCoreApplication::applicationFilePath(),
+                      {QLatin1String(kProgram), QLatin1String(kStay)});
+        const auto end = qScopeGuard([&running] {
+            running.kill();
+            running.waitForFinished(60000);
+        });
+        QVERIFY(running.waitForReadyRead(60000));
+        QVERIFY(::kill(pid_t(running.processId()), SIGSTOP) == 0);
+
+        const QStringList said = launch({QLatin1String(kProgram)}, environment);
+        QCOMPARE(said.join(QLatin1Char('\n')),
+                 QStringLiteral("box|") + english.translate("Localisation", "Localisation.Txt_LancementImposs") +
+                     QLatin1Char('\n'));
     }
 };
 
@@ -103,6 +222,7 @@ BRIXOLAN_TEST_MAIN(TestLanguageChoice)
 
 int main(int argc, char** argv) {
     if (argc > 2 && qstrcmp(argv[1], kChoose) == 0) return runChoice(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], kProgram) == 0) return runProgram(argc, argv);
     return runTests(argc, argv);
 }
 

@@ -309,7 +309,7 @@ private slots:
     void everyTextFits_data() {
         QTest::addColumn<QString>("language");
         QTest::newRow("fr") << QString();
-        for (const QString& language : test::listedLanguages())
+        for (const QString& language : test::languagesPresent())
             QTest::newRow(qPrintable(language)) << language;
     }
 
@@ -318,7 +318,9 @@ private slots:
         QTranslator translator;
         if (!language.isEmpty()) {
             QVERIFY2(translator.load(test::compiledFile(language)),
-                     qPrintable(test::compiledFile(language) + QStringLiteral(" is missing")));
+                     qPrintable(QStringLiteral("%1: %2 is missing: is the language listed in "
+                                               "translations/CMakeLists.txt?")
+                                    .arg(language, test::compiledFile(language))));
             QCoreApplication::installTranslator(&translator);
         }
         const Measure m = measureEveryWindow();
@@ -327,7 +329,9 @@ private slots:
         for (const QString& name : kFixedPlaces)
             if (!m.measured.contains(name)) notMeasured << name;
         QVERIFY2(notMeasured.isEmpty(),
-                 qPrintable(QStringLiteral("not measured: ") + notMeasured.join(QStringLiteral(", "))));
+                 qPrintable(QStringLiteral("%1: not measured: ")
+                                .arg(language.isEmpty() ? QStringLiteral("fr") : language) +
+                            notMeasured.join(QStringLiteral(", "))));
         QVERIFY2(m.cuts.isEmpty(),
                  qPrintable(report(language.isEmpty() ? QStringLiteral("fr") : language, m.cuts)));
     }
