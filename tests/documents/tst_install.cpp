@@ -2,11 +2,13 @@
 // entry and the saved-game type, as the desktop tools read them.
 
 #include "TestMain.h"
+#include "app/WebSite.h"
 
 #include <QDirIterator>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 using namespace brixolan;
 
@@ -34,6 +36,10 @@ class TestInstall : public QObject {
     Q_OBJECT
     QTemporaryDir prefix;
     QString file(const QString& relative) const { return prefix.filePath(relative); }
+    QString text(const QString& relative) const {
+        QFile f(file(relative));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
 
 private slots:
     void initTestCase() {
@@ -72,6 +78,31 @@ private slots:
         // class, which Qt takes from the application name.
         QVERIFY(!QCoreApplication::applicationName().isEmpty());
         QVERIFY2(lines.contains("StartupWMClass=" + QCoreApplication::applicationName()), qPrintable(text));
+    }
+
+    // What a software centre shows: a valid AppStream file, its links on the
+    // maker's site, and the desktop entry's kind of game.
+    void appStreamFile() {
+        const QString metainfo = file("share/metainfo/org.brixolan.Brixolan.metainfo.xml");
+        QString out;
+        QVERIFY2(run(tool("appstreamcli"), {"validate", "--no-net", metainfo}, &out) == 0, qPrintable(out));
+        QString homepage;
+        QStringList images, categories;
+        QXmlStreamReader xml(text("share/metainfo/org.brixolan.Brixolan.metainfo.xml"));
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+            if (xml.name() == u"url" && xml.attributes().value("type") == u"homepage") homepage = xml.readElementText();
+            else if (xml.name() == u"image") images.append(xml.readElementText());
+            else if (xml.name() == u"category") categories.append(xml.readElementText());
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(homepage, WebSite::Origin() + "/");
+        QVERIFY(!images.isEmpty());
+        for (const QString& image : images) QVERIFY2(image.startsWith(WebSite::Origin() + "/"), qPrintable(image));
+        QStringList entryCategories;
+        for (const QString& line : text("share/applications/org.brixolan.Brixolan.desktop").split('\n'))
+            if (line.startsWith("Categories=")) entryCategories = line.mid(11).split(';', Qt::SkipEmptyParts);
+        QCOMPARE(categories, entryCategories);
     }
 
     void documentType() {
