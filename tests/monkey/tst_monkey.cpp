@@ -713,13 +713,13 @@ class TestMonkey : public QObject {
     QString failure(const QString& why) {
         traceLine(QStringLiteral("failed: ") + why);
         return QStringLiteral("seed %1, event %2: %3\n"
-                              "replay: BRIXOLAN_MONKEY_SEED=%1 BRIXOLAN_MONKEY_EVENTS=%4 BRIXOLAN_MONKEY_SECONDS=0\n"
-                              "last events:\n  %5")
+                              "replay: BRIXOLAN_MONKEY_SEED=%1 BRIXOLAN_MONKEY_EVENTS=%4 BRIXOLAN_MONKEY_SECONDS=0 %5 storm\n"
+                              "last events:\n  %6")
             .arg(seed)
             .arg(eventNo)
             .arg(why)
             .arg(eventNo + 1)
-            .arg(log.join("\n  "));
+            .arg(QCoreApplication::applicationFilePath(), log.join("\n  "));
     }
 
 private slots:
