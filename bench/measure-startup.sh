@@ -4,8 +4,9 @@
 # on one private Xvfb display.
 #
 # Usage: bench/measure-startup.sh [--build] [--runs N] [--display :NN] [BUILD_DIR]
-#   BUILD_DIR   a build folder holding bin/brixolan and bin/bare_window (default: build);
-#               measure a RelWithDebInfo or Release build.
+#   BUILD_DIR   a build folder holding bin/brixolan and bin/bare_window (default:
+#               build-test beside bench/, the RelWithDebInfo build with the tests that
+#               scripts/test.sh makes); measure a RelWithDebInfo or Release build.
 #   --build     build those two targets in BUILD_DIR first (it must be configured,
 #               with -DBRIXOLAN_BUILD_TESTS=ON for the bare window);
 #   --runs N    launches of each program per case (default 5);
@@ -24,7 +25,7 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-build_dir=build
+build_dir=$(dirname "$here")/build-test
 runs=5
 do_build=0
 display=
@@ -42,7 +43,7 @@ done
 build_dir=$(cd "$build_dir" 2>/dev/null && pwd) || { echo "no build folder: $build_dir" >&2; exit 1; }
 
 if [ "$do_build" = 1 ]; then
-  cmake --build "$build_dir" --target brixolan bare_window --parallel "${JOBS:-4}"
+  cmake --build "$build_dir" --target brixolan bare_window
 fi
 brixolan=$build_dir/bin/brixolan
 bare=$build_dir/bin/bare_window

@@ -17,9 +17,10 @@ packages=(
 for option in "$@"; do
   case $option in
   # The fuzz targets (clang with its sanitizer runtime), the throwaway
-  # certificate of the update tests, the install test's validators, and the
-  # command-line ACL and attribute tools the file tests set up with.
-  --with-tests) packages+=(clang libclang-rt-14-dev openssl desktop-file-utils shared-mime-info appstream acl attr) ;;
+  # certificate of the update tests, the install test's validators, the
+  # command-line ACL and attribute tools the file tests set up with, and git
+  # for the build stamp's test commit.
+  --with-tests) packages+=(clang libclang-rt-14-dev openssl desktop-file-utils shared-mime-info appstream acl attr git) ;;
   --with-display) packages+=(xvfb xauth imagemagick x11-apps) ;;
   # bench/measure-startup.sh: a private X server, xev to stamp the windows
   # mapped, xdotool to tell whose they are.
@@ -38,21 +39,24 @@ install_line="apt-get update && apt-get install -y --no-install-recommends ${mis
 cannot_install() {
   echo >&2
   echo "Brixolan needs these Debian packages, which are not installed: ${missing[*]}" >&2
-  echo "$1 Run this once as root (for instance after 'su -'), then run this command again:" >&2
+  echo "$1" >&2
   echo >&2
   echo "  $install_line" >&2
   echo >&2
   exit 1
 }
+as_user="Run this line once as root (for instance after 'su -'), then run this command again:"
 
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then
-  command -v sudo >/dev/null 2>&1 || cannot_install "Installing them needs root, and sudo is not installed."
+  command -v sudo >/dev/null 2>&1 || cannot_install "Installing them needs root, and sudo is not installed. $as_user"
   as_root=(sudo)
+  failed="They could not be installed through sudo. $as_user"
+else
+  failed="apt-get failed (see above). Once its cause is mended (the network, the package sources), run this command again, or this line:"
 fi
 
-echo "Installing: ${missing[*]}"
-"${as_root[@]}" apt-get update -qq ||
-  cannot_install "The package lists could not be updated${as_root:+ through sudo}."
+echo "Installing${as_root:+ through sudo}: ${missing[*]}"
+"${as_root[@]}" apt-get update -qq || cannot_install "$failed"
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" ||
-  cannot_install "The packages could not be installed${as_root:+ through sudo}."
+  cannot_install "$failed"

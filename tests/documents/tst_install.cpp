@@ -4,6 +4,7 @@
 
 #include "../translations/Translations.h"
 #include "TestMain.h"
+#include "app/WebSite.h"
 
 #include <QDirIterator>
 #include <QImageReader>
@@ -13,6 +14,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 using namespace brixolan;
 
@@ -40,6 +42,10 @@ class TestInstall : public QObject {
     Q_OBJECT
     QTemporaryDir prefix;
     QString file(const QString& relative) const { return prefix.filePath(relative); }
+    QString text(const QString& relative) const {
+        QFile f(file(relative));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
 
 private slots:
     void initTestCase() {
@@ -105,12 +111,6 @@ private slots:
         }
     }
 
-    void appStream() {
-        const QString metainfo = file("share/metainfo/org.brixolan.Brixolan.metainfo.xml");
-        QString out;
-        QCOMPARE(run(tool("appstreamcli"), {"validate", "--no-net", metainfo}, &out), 0);
-    }
-
     // The desktop shows the game's name, kind and description in each of its
     // languages (English is the text with no language).
     void desktopFilesInEveryLanguage() {
@@ -142,6 +142,29 @@ private slots:
                                    .arg(elements.value(QLatin1String(name) + QLatin1Char('/') + language));
         }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+    // What a software centre shows: a valid AppStream file, its links on the
+    // maker's site, and the desktop entry's kind of game.
+    void appStreamFile() {
+        const QString metainfo = file("share/metainfo/org.brixolan.Brixolan.metainfo.xml");
+        QString out;
+        QVERIFY2(run(tool("appstreamcli"), {"validate", "--no-net", metainfo}, &out) == 0, qPrintable(out));
+        QString homepage;
+        QStringList images, categories;
+        QXmlStreamReader xml(text("share/metainfo/org.brixolan.Brixolan.metainfo.xml"));
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+            if (xml.name() == u"url" && xml.attributes().value("type") == u"homepage") homepage = xml.readElementText();
+            else if (xml.name() == u"image") images.append(xml.readElementText());
+            else if (xml.name() == u"category") categories.append(xml.readElementText());
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(homepage, WebSite::Origin() + "/");
+        QVERIFY(!images.isEmpty());
+        for (const QString& image : images) QVERIFY2(image.startsWith(WebSite::Origin() + "/"), qPrintable(image));
+        QStringList entryCategories;
+        for (const QString& line : text("share/applications/org.brixolan.Brixolan.desktop").split('\n'))
+            if (line.startsWith("Categories=")) entryCategories = line.mid(11).split(';', Qt::SkipEmptyParts);
+        QCOMPARE(categories, entryCategories);
     }
 
     void documentType() {

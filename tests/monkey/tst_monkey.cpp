@@ -9,19 +9,25 @@
 //   BRIXOLAN_MONKEY_SEED=n      replay a seed (printed at the start and on failure)
 //   BRIXOLAN_MONKEY_EVENTS=n    number of events (default 1500)
 //   BRIXOLAN_MONKEY_SECONDS=n   time bound, 0 for none (default 60)
+//   BRIXOLAN_MONKEY_TRACE=file  writes each event and a digest of the game after it
 //
 // The clock, the boxes, the sounds and the file dialogs are the platform
-// fakes (a file dialog answers cancel); the timers are driven step by step
-// from the seed, so a seed replays exactly. A box, a developer message or a
-// file dialog runs the event loop: while one is up, the board's pending steps
-// and the calls posted meanwhile (a dropped document) may run, and a later
-// launch may hand documents over, which are refused unless a chain ended under
-// the modal. The one developer message accepted is the Options menu's report
-// of a setting out of range, once for each such setting of the document being
-// opened, and never under another developer message.
+// fakes (a file dialog answers cancel), and no timer of the program fires by
+// itself: the event loops that run under the storm (a dialog's, a sound
+// wait's, the one QTest runs after a mouse move) would advance the board by
+// whatever real time had passed. The storm runs the board's steps from the
+// seed instead, so a seed replays exactly (seedReplaysExactly checks it). A
+// box, a developer message, a file dialog or one of our dialogs runs the
+// event loop: while one is up, the board's pending steps and the calls posted
+// meanwhile (a dropped document) may run, and under a box, a developer
+// message or a file dialog a later launch may hand documents over, which are
+// refused unless a chain ended under the modal. Our dialogs are answered by
+// their own buttons once their loop runs. The one developer message accepted
+// is the Options menu's report of a setting out of range, once for each such
+// setting of the document being opened, and never under another developer
+// message.
 
 #include "../commands/CommandFixture.h"
-#include "DialogFailsafe.h"
 #include "TestMain.h"
 #include "app/SessionEnd.h"
 #include "app/SingleInstance.h"
@@ -30,14 +36,17 @@
 #include "game/Rules.h"
 #include "util/Localisation.h"
 
+#include <QCryptographicHash>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -200,6 +209,10 @@ class TestMonkey : public QObject {
     // board idle under them, so a document handed over meanwhile is refused.
     int steadyModals = 0;
     QString boxError; // what went wrong while a box or a file dialog was up
+    // Timers of the program fire by themselves only once the events are over.
+    bool realTime = true;
+    QList<const QObject*> stormTimers; // the storm's own, which always fire
+    QFile trace;
 
     WinMain& launch() {
         delete WinMain::current(); // and the calls posted to it
@@ -215,7 +228,6 @@ class TestMonkey : public QObject {
         Fncts::resetModuleState();
         app.Event_Opening();
         WinMain& wm = WinMain::get();
-        wm.installEventFilter(this);
         if (wm.ThrNo == 15) {
             wm.TimerDoEv()->stop();
             wm.TimerDoEv_Action();
@@ -367,12 +379,13 @@ class TestMonkey : public QObject {
     // at the next turn of the event loop.
     static void runPostedCalls(WinMain& wm) { QCoreApplication::sendPostedEvents(&wm, QEvent::MetaCall); }
 
-    // A box, a developer message or a file dialog is up: its event loop may
-    // run the board's pending steps (an animation may end meanwhile), the
-    // calls posted meanwhile (a dropped document), and a later launch may hand
-    // documents over. It takes the mouse: a gesture still waiting for its
+    // A box, a developer message, a file dialog or one of our dialogs is up:
+    // its event loop may run the board's pending steps (an animation may end
+    // meanwhile) and the calls posted meanwhile (a dropped document), and
+    // under a box, a developer message or a file dialog a later launch may
+    // hand documents over. It takes the mouse: a gesture still waiting for its
     // release never gets it.
-    void whileModal(const QString& what) {
+    void whileModal(const QString& what, bool handOvers = true) {
         WinMain* w = WinMain::current();
         if (!w) return;
         // A gesture whose press still waits for its release must be closed
@@ -388,7 +401,7 @@ class TestMonkey : public QObject {
             if (!e.isEmpty() && boxError.isEmpty()) boxError = "while " + what + " was up, " + e;
         }
         if (chance(30)) runPostedCalls(*w);
-        if (chance(10)) {
+        if (handOvers && chance(10)) {
             log.append(QStringLiteral("%1: under %2: %3").arg(eventNo).arg(what, handOver(*w)));
             if (log.size() > 25) log.removeFirst();
         }
@@ -440,17 +453,76 @@ class TestMonkey : public QObject {
     // The developer messages shown and not accepted.
     QString developerMessages() const { return fp.boxes.plainTexts.join(" | "); }
 
-    // A dropped document is opened from a call posted to the main window (the
-    // only calls posted to it): while it runs, that drop is being opened.
+    // One of our dialogs is answered by one of its buttons once its loop runs,
+    // after the loop's turn of a modal.
+    void answerWhenItsLoopRuns(DialogFrame* dialog) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, d = QPointer<DialogFrame>(dialog)] {
+                if (!d || QApplication::activeModalWidget() != d) return;
+                whileModal(QStringLiteral("a dialog"), false);
+                if (!d || QApplication::activeModalWidget() != d) return;
+                QPushButton* b = chance(50) ? d->defaultButton() : d->cancelButton();
+                if (!b) b = d->cancelButton() ? d->cancelButton() : d->defaultButton();
+                if (b) b->click();
+            },
+            Qt::QueuedConnection);
+    }
+
+    // Installed on the application for the storm.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::MetaCall || watched != WinMain::current() || dropsPending.isEmpty())
+        switch (event->type()) {
+        case QEvent::Timer:
+            return !realTime && !stormTimers.contains(watched);
+        case QEvent::Show:
+            if (auto* dialog = qobject_cast<DialogFrame*>(watched)) answerWhenItsLoopRuns(dialog);
             return false;
-        const Refusal refusal = expectRefusal();
-        opening.append(dropsPending.takeFirst());
-        watched->event(event);
-        opening.removeLast();
-        checkRefused(refusal, QStringLiteral("a dropped document"));
-        return true;
+        case QEvent::MetaCall: {
+            // A dropped document is opened from a call posted to the main
+            // window (the only calls posted to it): while it runs, that drop
+            // is being opened.
+            if (watched != WinMain::current() || dropsPending.isEmpty()) return false;
+            const Refusal refusal = expectRefusal();
+            opening.append(dropsPending.takeFirst());
+            watched->event(event);
+            opening.removeLast();
+            checkRefused(refusal, QStringLiteral("a dropped document"));
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+    // What a replay must find again after each event: the game, the board's
+    // pictures and pending step, the flags, and what the fakes recorded.
+    QByteArray digest(const WinMain& wm) const {
+        QByteArray text;
+        const auto add = [&text](qint64 v) { text += QByteArray::number(v) + ','; };
+        for (qint64 v : {qint64(wm.NbTrous), qint64(wm.NbCouleurs), qint64(wm.NoNiveau), qint64(wm.ModeFacile),
+                         qint64(wm.NoTypPawn), qint64(wm.NoSkin), qint64(wm.NoCoup), qint64(wm.DebCoup),
+                         qint64(wm.Gagne), qint64(wm.Perdu), qint64(wm.JoueurAtriche), qint64(wm.CombVue)})
+            add(v);
+        for (qint8 v : wm.CoulPions) add(v);
+        for (qint8 v : wm.Combinaison) add(v);
+        for (int h = 0; h < kHoles; ++h)
+            for (int r = 0; r < kRows; ++r) {
+                add(wm.Essai[h][r]);
+                add(wm.EssaiReponse[h][r]);
+            }
+        for (const DragPicPtr& p : wm.CanvPlateau()->mPics)
+            for (qint64 v : {p->id, p->x, p->y}) add(v);
+        for (qint64 v : {qint64(Fncts::DrapMenu), qint64(Fncts::AinitProg), qint64(App::get().OpEnCours),
+                         qint64(wm.TimerDoEv()->isActive()), qint64(wm.TimerDoEv()->interval()), qint64(wm.ThrNo),
+                         qint64(wm.ContentPos().x()), qint64(wm.ContentPos().y()), qint64(fp.boxes.requests.size()),
+                         qint64(fp.beeper.count), qint64(fp.sounds.plays.size()), fp.clock.currentTicks,
+                         qint64(restarts), qint64(delivered)})
+            add(v);
+        text += QFileInfo(App::get().FichPartie).fileName().toUtf8();
+        return QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex().left(16);
+    }
+    void traceLine(const QString& line) {
+        if (trace.isOpen()) trace.write(line.toUtf8() + '\n');
     }
 
     // The close box, or the quit item (refused at first, then the quit
@@ -638,11 +710,16 @@ class TestMonkey : public QObject {
         return error;
     }
 
-    QString failure(const QString& why) const {
-        return QStringLiteral("seed %1, event %2: %3\nreplay: BRIXOLAN_MONKEY_SEED=%1\nlast events:\n  %4")
+    QString failure(const QString& why) {
+        traceLine(QStringLiteral("failed: ") + why);
+        return QStringLiteral("seed %1, event %2: %3\n"
+                              "replay: BRIXOLAN_MONKEY_SEED=%1 BRIXOLAN_MONKEY_EVENTS=%4 BRIXOLAN_MONKEY_SECONDS=0 %5 storm\n"
+                              "last events:\n  %6")
             .arg(seed)
             .arg(eventNo)
-            .arg(why, log.join("\n  "));
+            .arg(why)
+            .arg(eventNo + 1)
+            .arg(QCoreApplication::applicationFilePath(), log.join("\n  "));
     }
 
 private slots:
@@ -668,25 +745,39 @@ private slots:
         };
         fp.files.whileShown = [this] { whileModal(QStringLiteral("a file dialog")); };
         fp.boxes.whilePlainShown = [this](const QString& text) { developerMessage(text); };
-        // A modal dialog of the program is answered by its own buttons as soon
-        // as its loop runs; the failsafe is the backstop.
-        QTimer answerer;
-        connect(&answerer, &QTimer::timeout, this, [this] {
-            if (auto* d = qobject_cast<DialogFrame*>(QApplication::activeModalWidget())) {
-                QPushButton* b = chance(50) ? d->defaultButton() : d->cancelButton();
-                if (!b) b = d->cancelButton() ? d->cancelButton() : d->defaultButton();
-                if (b) b->click();
+        if (const QString path = qEnvironmentVariable("BRIXOLAN_MONKEY_TRACE"); !path.isEmpty()) {
+            trace.setFileName(path);
+            QVERIFY2(trace.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+        }
+        // Our dialogs are answered from the seed (answerWhenItsLoopRuns). The
+        // backstop, armed again at every event, fires only on a dialog that
+        // hangs, and closes it so that the storm can say so.
+        QTimer hang;
+        hang.setSingleShot(true);
+        hang.setInterval(30000);
+        connect(&hang, &QTimer::timeout, this, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                boxError = "a dialog was still up 30 s into the event";
+                SessionEnd::cancelDialog(modal);
             }
         });
-        answerer.start(0);
-        auto failsafe = dialogFailsafe();
+        stormTimers = {&hang};
+        qApp->installEventFilter(this);
+        realTime = false;
+        const auto afterTheStorm = qScopeGuard([this] {
+            qApp->removeEventFilter(this);
+            realTime = true;
+            trace.close();
+        });
 
         WinMain* wm = &launch();
         QElapsedTimer clock;
         clock.start();
         for (eventNo = 0; eventNo < int(events); ++eventNo) {
             if (seconds && clock.elapsed() > qint64(seconds) * 1000) break;
+            hang.start();
             const QString error = event(wm);
+            if (trace.isOpen()) traceLine(log.last() + " | " + digest(*wm));
             if (!error.isEmpty()) QFAIL(qPrintable(failure(error)));
             if (!boxError.isEmpty()) QFAIL(qPrintable(failure(boxError)));
             const QString broken = check(*wm);
@@ -698,7 +789,12 @@ private slots:
         // A termination signal ends the storm, whatever it left under way:
         // the program quits through its closing and the game comes back.
         log.append(QStringLiteral("SIGTERM"));
+        hang.stop();
         QVERIFY(SessionEnd::install(App::get()));
+        // The program quits on its own: its poller and its pending steps run
+        // in real time, and it quits only once the board is at rest, which
+        // takes the same steps whenever they run.
+        realTime = true;
         ::raise(SIGTERM);
         bool expired = false;
         QTimer limit;
@@ -711,7 +807,9 @@ private slots:
         if (const QString dev = developerMessages(); !dev.isEmpty())
             QFAIL(qPrintable(failure("developer message: " + dev)));
         const Snapshot before = Snapshot::of(*wm);
+        realTime = false;
         wm = &launch();
+        traceLine("SIGTERM, launch | " + digest(*wm));
         const QString changed = before.diff(Snapshot::of(*wm));
         if (!changed.isEmpty()) QFAIL(qPrintable(failure("after a termination signal the game came back changed: " + changed)));
         qInfo("monkey: %d events, %d restarts, %d documents in %lld ms (seed %u)", eventNo, restarts, delivered,
@@ -719,6 +817,40 @@ private slots:
         fp.boxes.whileShown = nullptr;
         fp.boxes.whilePlainShown = nullptr;
         delete WinMain::current();
+    }
+
+    // Two runs of one seed, each a process of its own as a replay is, go
+    // through the same events to the same game after each, and fail alike.
+    void seedReplaysExactly() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QProcess runs[2];
+        for (int i = 0; i < 2; ++i) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("BRIXOLAN_MONKEY_SEED", QString::number(seed));
+            env.insert("BRIXOLAN_MONKEY_EVENTS", "3000");
+            env.insert("BRIXOLAN_MONKEY_SECONDS", "0");
+            env.insert("BRIXOLAN_MONKEY_TRACE", dir.filePath(QString::number(i)));
+            runs[i].setProcessEnvironment(env);
+            runs[i].setProcessChannelMode(QProcess::MergedChannels);
+            runs[i].start(QCoreApplication::applicationFilePath(), {"storm"});
+        }
+        QStringList traces[2];
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY2(runs[i].waitForFinished(240000), "a run did not end within 4 minutes");
+            QFile f(dir.filePath(QString::number(i)));
+            QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(runs[i].readAll()));
+            traces[i] = QString::fromUtf8(f.readAll()).split('\n');
+        }
+        for (qsizetype n = 0; n < std::max(traces[0].size(), traces[1].size()); ++n) {
+            const QString a = traces[0].value(n, "(ended)"), b = traces[1].value(n, "(ended)");
+            if (a != b)
+                QFAIL(qPrintable(QStringLiteral("seed %1 replayed differently from line %2:\n  %3\n  %4")
+                                     .arg(seed)
+                                     .arg(n + 1)
+                                     .arg(a, b)));
+        }
+        QCOMPARE(runs[1].exitCode(), runs[0].exitCode());
     }
 };
 
