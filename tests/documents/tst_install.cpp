@@ -142,6 +142,8 @@ private slots:
                                    .arg(elements.value(QLatin1String(name) + QLatin1Char('/') + language));
         }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+    }
+
     // What a software centre shows: a valid AppStream file, its links on the
     // maker's site, and the desktop entry's kind of game.
     void appStreamFile() {
