@@ -20,10 +20,11 @@ void joinDesktop(App& app);
 // program with SIGXFSZ.
 void catchFileSizeLimit();
 
-// Connects the logout request and turns SIGTERM, SIGINT and SIGHUP (the
-// terminal closed) into a quit on the user-interface thread; SIGHUP stays
-// ignored when it was at launch (nohup). Once per process; false when the
-// signals could not be caught (the logout request is connected all the same).
+// Connects the logout request and the session's end, and turns SIGTERM,
+// SIGINT and SIGHUP (the terminal closed) into a quit on the user-interface
+// thread; SIGHUP stays ignored when it was at launch (nohup). Once per
+// process; false when the signals could not be caught (the logout request
+// and the session's end are connected all the same).
 bool install(App& app);
 
 // The logout request: writes the preferences with the game in progress (once

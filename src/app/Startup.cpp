@@ -33,9 +33,9 @@ int App::Run() {
     for (const QString& arg : arguments().mid(1)) documents << QFileInfo(arg).absoluteFilePath();
     SingleInstance instance;
     if (const std::optional<int> code = SettleLaunch(instance, documents)) return *code;
-    // The lock is this launch's: a temporary file in the data folder is what
-    // a crash during a write left.
-    Prefs::RemoveLeftoverTemporaries(Fncts::DossierPref);
+    // Once the lock is this launch's, a temporary file in the data folder is
+    // what a crash during a write left.
+    if (instance.holdsLock()) Prefs::RemoveLeftoverTemporaries(Fncts::DossierPref);
     connect(&instance, &SingleInstance::documentsReceived, this, &ShowAndOpenHandedDocuments);
     // Quitting goes through the main window's quit timer, never through the
     // last window closing.

@@ -36,6 +36,31 @@ void becomeNobody(QProcess& process, uid_t uid, gid_t gid) {
 
 bool runningAsRoot() { return ::geteuid() == 0; }
 
+bool startAsNobody(QProcess& process, QString& why) {
+    const passwd* user = ::getpwnam("nobody");
+    if (!user) {
+        why = QStringLiteral("there is no user nobody here");
+        return false;
+    }
+    const uid_t uid = user->pw_uid;
+    const gid_t gid = user->pw_gid;
+    const QString binary = QCoreApplication::applicationFilePath();
+    const QString resources = Catalogue::resourceDir();
+    QProcess probe;
+    becomeNobody(probe, uid, gid);
+    probe.start(QStringLiteral("/usr/bin/test"),
+                {QStringLiteral("-r"), binary, QStringLiteral("-a"), QStringLiteral("-x"), binary,
+                 QStringLiteral("-a"), QStringLiteral("-x"), resources, QStringLiteral("-a"),
+                 QStringLiteral("-r"), resources});
+    if (!probe.waitForFinished(kChildTimeoutMs) || probe.exitStatus() != QProcess::NormalExit ||
+        probe.exitCode() != 0) {
+        why = QStringLiteral("nobody cannot read %1 or %2").arg(binary, resources);
+        return false;
+    }
+    becomeNobody(process, uid, gid);
+    return true;
+}
+
 ChildRun runCurrentRowAsNobody() {
     const passwd* user = ::getpwnam("nobody");
     if (!user) return {ChildRun::Unavailable, QStringLiteral("there is no user nobody here")};
@@ -52,23 +77,12 @@ ChildRun runCurrentRowAsNobody() {
         return {ChildRun::Failed, QStringLiteral("cannot make nobody's folders in ") + place.path()};
 
     const QString binary = QCoreApplication::applicationFilePath();
-    const QString resources = Catalogue::resourceDir();
-    {
-        QProcess probe;
-        becomeNobody(probe, uid, gid);
-        probe.start(QStringLiteral("/usr/bin/test"),
-                    {QStringLiteral("-r"), binary, QStringLiteral("-a"), QStringLiteral("-x"), binary,
-                     QStringLiteral("-a"), QStringLiteral("-x"), resources, QStringLiteral("-a"), QStringLiteral("-r"),
-                     resources});
-        if (!probe.waitForFinished(kChildTimeoutMs) || probe.exitStatus() != QProcess::NormalExit ||
-            probe.exitCode() != 0)
-            return {ChildRun::Unavailable, QStringLiteral("nobody cannot read %1 or %2").arg(binary, resources)};
-    }
+    QProcess child;
+    QString why;
+    if (!startAsNobody(child, why)) return {ChildRun::Unavailable, why};
 
     const QString function = QString::fromLatin1(QTest::currentTestFunction());
     const QString row = QString::fromUtf8(QTest::currentDataTag());
-    QProcess child;
-    becomeNobody(child, uid, gid);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+class QProcess;
+
 namespace brixolan::test {
 
 struct ChildRun {
@@ -20,6 +22,10 @@ bool runningAsRoot();
 // Runs QTest's current function and data row again as `nobody`, with a home,
 // a runtime folder and a temporary folder of its own.
 ChildRun runCurrentRowAsNobody();
+
+// Makes `process` start as `nobody`, without supplementary groups. False,
+// saying why, where there is no such user or it cannot run the test binary.
+bool startAsNobody(QProcess& process, QString& why);
 
 } // namespace brixolan::test
 
