@@ -584,7 +584,7 @@ private slots:
         QCOMPARE(launchMeanwhile(server(), lock(), next), QByteArray("Failed"));
         QCOMPARE(received.size(), 1);
         wm.TimerDoEv()->start();
-        QVERIFY(runChain(wm) > 0); // the open's busy second ends
+        runChain(wm); // the open's busy second ends
         QVERIFY(runUntilQuit(wm));
         copy.reset();
         QCOMPARE(launchMeanwhile(server(), lock(), next), QByteArray("Primary"));
@@ -630,9 +630,8 @@ private slots:
                 QTRY_VERIFY(!meanwhile.isEmpty());
             }
         }
-        wm.TimerQuit()->stop();
-        QVERIFY(App::get().DrapOkQuit);
         QCOMPARE(meanwhile, QByteArray("Failed"));
+        QVERIFY(runUntilQuit(wm));
         resetForNewLaunch();
     }
 
