@@ -6,7 +6,9 @@
 
 #include <QEvent>
 #include <QMenuBar>
+#include <QMetaMethod>
 #include <QPointer>
+#include <QScopedValueRollback>
 
 namespace brixolan {
 
@@ -45,12 +47,21 @@ void App::Event_DocumentOpened(const QString& item) { EvOpDoc(item); }
 
 void App::RequestQuit() {
     // What QCoreApplication::quit() does, also outside a running event loop.
+    const QScopedValueRollback<bool> asked(m_quitRequested, true);
     QEvent quit(QEvent::Quit);
     QCoreApplication::sendEvent(this, &quit);
 }
 
 bool App::event(QEvent* event) {
     if (event->type() != QEvent::Quit) return QApplication::event(event);
+    // Not asked by the program: the session ends. It takes the road of a
+    // quitting signal (wherever that is connected), which never gives up.
+    if (!m_quitRequested && !DrapOkQuit && WinMain::current() &&
+        isSignalConnected(QMetaMethod::fromSignal(&App::sessionEnding))) {
+        emit sessionEnding();
+        event->ignore(); // not yet: the program quits once the game is written
+        return true;
+    }
     // Qt closes every window on a quit request but gives their close events
     // no "quitting" argument: the main window reads it from its own flag.
     QPointer<WinMain> window = WinMain::current();

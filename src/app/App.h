@@ -81,9 +81,15 @@ public:
     void _ApplicationAddMenuHandlers();
     // Runs the handler registered under the item's name; false when none.
     bool MenuItemChosen(QAction* item);
-    // The application's quit request (quit item, session end): it goes
+    // The program's own quit request (quit item, quit timer): it goes
     // through the main window's closing with `quitting` True.
     void RequestQuit();
+
+signals:
+    // The session ends: a quit that the program did not ask for itself (the
+    // session manager's last word after a logout), which will not be
+    // cancelled.
+    void sessionEnding();
 
 protected:
     bool event(QEvent* event) override;
@@ -92,6 +98,7 @@ protected:
 private:
     QPointer<QMenuBar> m_menubar;
     QHash<QString, MenuHandler> m_menuHandlers;
+    bool m_quitRequested = false;
 
 public:
 

@@ -145,6 +145,8 @@ bool install(App& app) {
     static QPointer<App> connected;
     if (connected != &app) {
         QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [](QSessionManager&) { saveForLogout(); });
+        // The session's end after a logout is a quitting signal too.
+        QObject::connect(&app, &App::sessionEnding, &app, [] { quitBySignal(1); });
         connected = &app;
     }
     if (g_signalFds[0] >= 0) return true;

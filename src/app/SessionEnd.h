@@ -21,13 +21,15 @@ void joinDesktop(App& app);
 // program with SIGXFSZ.
 void catchFileSizeLimit();
 
-// Connects the logout request and turns SIGTERM, SIGINT and SIGHUP (the
-// terminal closed) into a quit on the user-interface thread: the game is
-// written at once, as the logout writes it, then the boxes are closed and the
-// program quits; a second signal ends it at once, and so does the quit
-// deadline. SIGINT and SIGHUP stay ignored when they were at launch (nohup, a
-// job started with &). Once per process; false when the signals could not be
-// caught (the logout request is connected all the same).
+// Connects the logout request and the session's end, and turns SIGTERM,
+// SIGINT and SIGHUP (the terminal closed) into a quit on the user-interface
+// thread: the game is written at once, as the logout writes it, then the
+// boxes are closed and the program quits; a second signal ends it at once,
+// and so does the quit deadline. The session's end takes the same road.
+// SIGINT and SIGHUP stay ignored when they were at launch (nohup, a job
+// started with &). Once per process; false when the signals could not be
+// caught (the logout request and the session's end are connected all the
+// same).
 bool install(App& app);
 
 // Armed by the first quitting signal: when it runs out the program ends,

@@ -6,6 +6,7 @@
 #include "util/Fncts.h"
 #include "util/Localisation.h"
 
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -19,6 +20,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -69,6 +71,7 @@ SingleInstance::~SingleInstance() {
     // The file stays: a launch may have it open already, and would lock a
     // file that no longer has a name.
     if (m_lockFd >= 0) ::close(m_lockFd);
+    if (m_folderFd >= 0) ::close(m_folderFd);
 }
 
 QString SingleInstance::defaultServerPath() {
@@ -137,8 +140,7 @@ SingleInstance::Outcome SingleInstance::settle(const QStringList& documents, int
         // has taken the lock.
         if (handOff(documents, deadline)) return Outcome::HandedOff;
         const Lock lock = tryLock();
-        // Without a lock file (a read-only data folder) the socket alone
-        // decides: no copy can write the preferences there either.
+        // On a file system that refuses every lock the socket alone decides.
         if (lock != Lock::Held) {
             // Only the lock holder may remove a socket: one still there was
             // left by a crash. The lock is kept even when no socket can exist.
@@ -158,61 +160,29 @@ SingleInstance::Outcome SingleInstance::settle(const QStringList& documents, int
 
 namespace {
 
-// Opens the lock file, made if needed, for reading and writing, else for
-// reading only (a file of another user that this one may read). Never
-// inherited by a program that this one starts.
-int openLockFile(const QByteArray& path) {
-    int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0 && errno != ENOENT) fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    return fd;
-}
-
 bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-// Whether the kernel's list of locks (readable by every user) holds a lock
-// on this inode. The device is not compared: btrfs and overlay file systems
-// give the list another device number than stat() does, and a lock on
-// another device's file of that number only keeps the file, which is safe.
-// An unreadable list counts as a lock. Within a process-number namespace of
-// its own the list shows only that namespace's locks.
-bool inodeLocked(ino_t inode) {
-    QFile locks(QStringLiteral("/proc/locks"));
-    if (!locks.open(QIODevice::ReadOnly)) return true;
-    const QByteArray suffix = ':' + QByteArray::number(quint64(inode));
-    // "1: FLOCK  ADVISORY  WRITE 1234 08:01:5678 0 EOF": the field
-    // major:minor:inode, its first two in hexadecimal.
-    for (const QByteArray& line : locks.readAll().split('\n')) {
-        for (const QByteArray& field : line.simplified().split(' ')) {
-            if (field.count(':') == 2 && field.endsWith(suffix)) return true;
-        }
-    }
-    return false;
+// The data folder itself: nothing to make, to own, to follow or to fill, and
+// it can be locked where no file can be made (a read-only folder).
+int openFolder(const QByteArray& path) {
+    return ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
-enum class Removal { Removed, Busy, Impossible };
-
-// A lock file this user cannot open, in a data folder this user can write:
-// a crash of a copy run by another user (root with this HOME) left it.
-// Removed when no process holds a lock on it, one launch at a time (under a
-// lock on the folder itself), and only if the name still leads to the file
-// that was checked.
-Removal removeUnopenableLock(const QByteArray& path) {
-    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(path)).absolutePath());
-    if (::access(folder.constData(), W_OK) != 0) return Removal::Impossible;
-    const int guard = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (guard < 0) return Removal::Impossible;
-    Removal result = Removal::Busy;
-    struct stat checked = {};
-    struct stat now = {};
-    if (::flock(guard, LOCK_EX | LOCK_NB) != 0) {
-        // Another launch is replacing it.
-    } else if (::stat(path.constData(), &checked) != 0) {
-        result = Removal::Removed; // gone already
-    } else if (!inodeLocked(checked.st_ino) && ::stat(path.constData(), &now) == 0 && sameFile(checked, now)) {
-        result = ::unlink(path.constData()) == 0 ? Removal::Removed : Removal::Impossible;
+// The lock file, made if needed, for reading and writing, else for reading
+// only. Never through a link (a game run as root with this user's HOME would
+// make or open whatever it points at), never waiting (a FIFO without a
+// writer), and only a regular file: anything else is a file this user
+// cannot use. Never inherited by a program that this one starts.
+int openLockFile(const QByteArray& path) {
+    constexpr int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int fd = ::open(path.constData(), O_RDWR | O_CREAT | flags, 0600);
+    if (fd < 0) fd = ::open(path.constData(), O_RDONLY | flags);
+    struct stat st = {};
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd);
+        fd = -1;
     }
-    ::close(guard); // releases the guard
-    return result;
+    return fd;
 }
 
 } // namespace
@@ -220,39 +190,46 @@ Removal removeUnopenableLock(const QByteArray& path) {
 SingleInstance::Lock SingleInstance::tryLock() {
     if (m_lockHeld) return Lock::Taken;
     if (m_lockPath.isEmpty()) return Lock::Unavailable;
-    const QByteArray path = QFile::encodeName(m_lockPath);
     // A flock, not a classic fcntl lock, which any close() of that file in
-    // the process would drop. On NFS, Linux emulates flock with fcntl locks
-    // on the server, so the lock reaches other machines too, provided the
-    // file is open for writing and the mount uses neither nolock nor
-    // local_lock.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (m_lockFd < 0) m_lockFd = openLockFile(path);
-        if (m_lockFd < 0) {
-            // No lock file can be made (a read-only folder): none is used.
-            if (errno == ENOENT) return Lock::Unavailable;
-            switch (removeUnopenableLock(path)) {
-            case Removal::Removed: continue; // made again
-            case Removal::Busy: return Lock::Held;
-            case Removal::Impossible: return Lock::Unavailable;
-            }
+    // the process would drop. Locks what the name leads to, through fd
+    // (opened now if it is not yet); taken only if the name still leads to
+    // the locked item: one replaced while this launch waited would leave it
+    // locking what no later launch opens, so the new one is locked instead.
+    const auto lockByName = [](int& fd, const QByteArray& path, int (*open)(const QByteArray&)) {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            if (fd < 0) fd = open(path);
+            if (fd < 0) return Lock::Unavailable;
+            if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+                return errno == EWOULDBLOCK || errno == EINTR ? Lock::Held : Lock::Unavailable;
+            struct stat locked = {};
+            struct stat named = {};
+            if (::fstat(fd, &locked) == 0 && ::stat(path.constData(), &named) == 0 && sameFile(locked, named))
+                return Lock::Taken;
+            ::close(fd);
+            fd = -1;
         }
-        if (::flock(m_lockFd, LOCK_EX | LOCK_NB) != 0) {
-            if (errno == EWOULDBLOCK || errno == EINTR) return Lock::Held;
-            return Lock::Unavailable; // a file system without locks
-        }
-        // Locked; but a launch that removed an unopenable file meanwhile
-        // leaves this one a file without a name: lock the new one.
-        struct stat locked = {};
-        struct stat named = {};
-        if (::fstat(m_lockFd, &locked) == 0 && ::stat(path.constData(), &named) == 0 && sameFile(locked, named)) {
-            m_lockHeld = true;
-            return Lock::Taken;
-        }
-        ::close(m_lockFd);
-        m_lockFd = -1;
+        return Lock::Held;
+    };
+    // The folder decides on this machine: another user's file, a link or a
+    // FIFO in it changes nothing, and no lock list has to be trusted.
+    const Lock folder =
+        lockByName(m_folderFd, QFile::encodeName(QFileInfo(m_lockPath).absolutePath()), openFolder);
+    if (folder == Lock::Held) return Lock::Held;
+    // The file too: copies of earlier versions lock it alone, and on NFS a
+    // lock on a folder stays on its machine, while Linux emulates a flock on
+    // a file open for writing with a lock on the server that reaches other
+    // machines too (unless the mount uses nolock or local_lock). A file this
+    // user cannot open leaves the folder's lock alone.
+    const Lock file = lockByName(m_lockFd, QFile::encodeName(m_lockPath), openLockFile);
+    if (file == Lock::Held) {
+        // Its copy runs: the other launches may take their turns meanwhile.
+        if (folder == Lock::Taken) ::flock(m_folderFd, LOCK_UN);
+        return Lock::Held;
     }
-    return Lock::Held;
+    // A file system that refuses every lock.
+    if (folder == Lock::Unavailable && file == Lock::Unavailable) return Lock::Unavailable;
+    m_lockHeld = true;
+    return Lock::Taken;
 }
 
 bool SingleInstance::listen() {
@@ -264,12 +241,31 @@ bool SingleInstance::listen() {
 }
 
 void SingleInstance::stopListening() {
-    if (!listening()) return;
+    if (!m_server) return;
     // Removes the socket file and refuses the connections not taken yet.
     m_server->close();
-    // A launch whose message is not answered yet gets no answer.
-    for (QLocalSocket* socket : m_server->findChildren<QLocalSocket*>()) socket->abort();
+    // A launch still sending its message is cut off now, and goes back to
+    // waiting for the lock. One whose message was read is left to its
+    // answer, which finds this copy no longer listening.
+    for (QLocalSocket* socket : m_server->findChildren<QLocalSocket*>(Qt::FindDirectChildrenOnly))
+        socket->abort();
 }
+
+namespace {
+
+// Whether the launch still waits for its answer. It may have given up (its
+// wait is over) and closed its end, which Qt shows only once it has read
+// the close: the socket itself says so without reading.
+bool launchStillWaits(const QLocalSocket& socket) {
+    const qintptr fd = socket.socketDescriptor();
+    if (socket.state() != QLocalSocket::ConnectedState || fd < 0) return false;
+    char byte = 0;
+    // 0: closed. A byte: more than one message, which no launch sends.
+    return ::recv(int(fd), &byte, 1, MSG_PEEK | MSG_DONTWAIT) < 0 &&
+           (errno == EAGAIN || errno == EWOULDBLOCK);
+}
+
+} // namespace
 
 void SingleInstance::acceptConnections() {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
@@ -286,12 +282,19 @@ void SingleInstance::acceptConnections() {
             QStringList documents;
             if (!parseMessage(*buffer, documents)) return;
             disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
+            // From here the connection is its answer's alone.
+            socket->setParent(this);
             // Answered and opened in one call from the event loop: a quit
-            // decided before it leaves the launch unanswered, and once
+            // taken before it, or a launch that has given up meanwhile,
+            // leaves the message unanswered and changes nothing; once
             // answered the documents are this copy's. The launch has its
             // answer before anything opens.
             QTimer::singleShot(0, this, [this, socket = QPointer<QLocalSocket>(socket), documents] {
-                if (!listening() || !socket || socket->state() != QLocalSocket::ConnectedState) return;
+                if (!socket) return;
+                if (!listening() || !launchStillWaits(*socket)) {
+                    socket->abort();
+                    return;
+                }
                 socket->write(kAck);
                 socket->flush();
                 socket->disconnectFromServer();
@@ -317,10 +320,16 @@ std::optional<int> SettleLaunch(SingleInstance& instance, const QStringList& doc
 }
 
 void ShowAndOpenHandedDocuments(const QStringList& documents) {
-    if (WinMain* wm = WinMain::current()) {
-        if (wm->isMinimized()) wm->showNormal();
-        wm->raise();
-        wm->activateWindow();
+    WinMain* wm = WinMain::current();
+    if (wm && wm->isMinimized()) wm->showNormal();
+    // A modal up comes forward itself: the main window raised over it would
+    // hide it where the window manager does not keep modals on top, and the
+    // game would look frozen.
+    QWidget* front = QApplication::activeModalWidget();
+    if (!front) front = wm;
+    if (front) {
+        front->raise();
+        front->activateWindow();
     }
     App* app = App::current();
     if (!app) return;

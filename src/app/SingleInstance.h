@@ -4,8 +4,8 @@
 // running one over a local socket and exits before it creates any window or
 // touches the preferences, so two processes never share one preferences file.
 // The socket is a path in the user's runtime folder, reachable by this user
-// only. The running program holds a kernel lock on a file of the data folder
-// for its whole run: a crash or a kill releases it by itself.
+// only. The running program holds a kernel lock on the data folder (and on a
+// file in it) for its whole run: a crash or a kill releases it by itself.
 
 #include <QObject>
 #include <QString>
@@ -23,7 +23,8 @@ public:
     // The defaults: the socket in the runtime folder (none without one), the
     // lock in the data folder (made now if needed).
     explicit SingleInstance(QObject* parent = nullptr);
-    // The paths as given; an empty one means there is none.
+    // The paths as given; an empty one means there is none. The lock is
+    // taken on the lock file's folder and on the file.
     SingleInstance(QString serverPath, QString lockPath, QObject* parent = nullptr);
     ~SingleInstance() override; // releases the lock
 
@@ -42,9 +43,11 @@ public:
 
     // The running program's, once start-up settled as Primary; none before.
     static SingleInstance* running();
-    // Called once the quit can no longer be cancelled, before the
-    // preferences are written: later launches are not answered any more
-    // (they wait for the lock, which goes with this program, and start).
+    // Called the moment a quit is taken that will not be cancelled, before
+    // the preferences are written, and before a start-up failure is shown:
+    // later launches are not answered any more (they wait for the lock,
+    // which goes with this program, and start). Safe at any time, and more
+    // than once.
     void stopListening();
 
 signals:
@@ -61,6 +64,7 @@ private:
 
     QString m_serverPath;
     QString m_lockPath;
+    int m_folderFd = -1;
     int m_lockFd = -1;
     bool m_lockHeld = false;
     QLocalServer* m_server = nullptr;

@@ -37,9 +37,9 @@ int App::Run() {
     Localisation::installTranslators(Catalogue::dataDir() + QStringLiteral("/translations"));
     SingleInstance instance;
     if (const std::optional<int> code = SettleLaunch(instance, documents)) return *code;
-    // The lock is this launch's: a temporary file in the data folder is what
-    // a crash during a write left.
-    Prefs::RemoveLeftoverTemporaries(Fncts::DossierPref);
+    // Once the lock is this launch's, a temporary file in the data folder is
+    // what a crash during a write left.
+    if (instance.holdsLock()) Prefs::RemoveLeftoverTemporaries(Fncts::DossierPref);
     connect(&instance, &SingleInstance::documentsReceived, this, &ShowAndOpenHandedDocuments);
     // Quitting goes through the main window's quit timer, never through the
     // last window closing.

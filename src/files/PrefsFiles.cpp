@@ -44,7 +44,7 @@ bool App::VerifCouleurs(bool check) { return Prefs::VerifCouleurs(WinMain::get()
 void App::ReplaceWM(qint16 left, qint16 top) {
     WinMain& w = WinMain::get();
     const QList<QRect> screens = Platform::display().screenGeometries();
-    const QSize display = screens.isEmpty() ? QSize() : screens.first().size();
+    const QRect display = screens.isEmpty() ? QRect() : screens.first();
     const QPoint at = Prefs::PlaceWindow(left, top, QSize(WinMain::kContentWidth, WinMain::kContentHeight), display);
     w.MoveContentTo(at);
 }

@@ -127,8 +127,9 @@ void RemoveLeftoverTemporaries(const QString& folder);
 void SetAsideUnreadable(const QString& file);
 
 // Where the window goes: the saved position when the window fits on the
-// primary display there, else centred on it.
-QPoint PlaceWindow(qint16 left, qint16 top, const QSize& window, const QSize& display);
+// primary display there, else centred on it. The display's whole geometry,
+// its corner as well as its size.
+QPoint PlaceWindow(qint16 left, qint16 top, const QSize& window, const QRect& display);
 
 } // namespace Prefs
 

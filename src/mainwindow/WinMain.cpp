@@ -209,6 +209,9 @@ void WinMain::Event_Opening() {
         return;
     }
 
+    // This copy cannot start: a launch meanwhile is not answered, waits for
+    // the lock, which goes with this copy, and starts in its place.
+    if (SingleInstance* running = SingleInstance::running()) running->stopListening();
     show();
     Fncts::BeepNbT(1);
     Fncts::MyDialogBox(message, QString(), Localisation::Btn_Quit(), QString(), QString(), Fncts::DiagStop);

@@ -17,7 +17,7 @@ namespace brixolan::Fncts {
 // ---- module state -------------------------------------------------------------
 
 void resetModuleState() {
-    DrapMenu = false;
+    DrapMenu = BoardIdleFlag(); // busy, and no modal holds it any more
     AinitProg = false;
     DossierPref.clear();
     DefAppEncod.reset();

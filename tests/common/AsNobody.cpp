@@ -36,9 +36,36 @@ void setUpChild(QProcess& process, std::function<void()> beforeExec, bool asNobo
     });
 }
 
+// Whether nobody may run this test binary with its pictures and sounds.
+bool nobodyCanRun(uid_t uid, gid_t gid, QString& why) {
+    const QString binary = QCoreApplication::applicationFilePath();
+    const QString resources = Catalogue::resourceDir();
+    QProcess probe;
+    setUpChild(probe, nullptr, true, uid, gid);
+    probe.start(QStringLiteral("/usr/bin/test"),
+                {QStringLiteral("-r"), binary, QStringLiteral("-a"), QStringLiteral("-x"), binary,
+                 QStringLiteral("-a"), QStringLiteral("-x"), resources, QStringLiteral("-a"), QStringLiteral("-r"),
+                 resources});
+    if (probe.waitForFinished(kChildTimeoutMs) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
+        return true;
+    why = QStringLiteral("nobody cannot read %1 or %2").arg(binary, resources);
+    return false;
+}
+
 } // namespace
 
 bool runningAsRoot() { return ::geteuid() == 0; }
+
+bool startAsNobody(QProcess& process, QString& why) {
+    const passwd* user = ::getpwnam("nobody");
+    if (!user) {
+        why = QStringLiteral("there is no user nobody here");
+        return false;
+    }
+    if (!nobodyCanRun(user->pw_uid, user->pw_gid, why)) return false;
+    setUpChild(process, nullptr, true, user->pw_uid, user->pw_gid);
+    return true;
+}
 
 bool inChildRow() { return qEnvironmentVariableIsSet(kChildRow); }
 
@@ -67,16 +94,8 @@ ChildRun runCurrentRowInChild(const ChildSetup& setup) {
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         env.insert(QStringLiteral("TMPDIR"), temp);
 
-        const QString resources = Catalogue::resourceDir();
-        QProcess probe;
-        setUpChild(probe, nullptr, true, uid, gid);
-        probe.start(QStringLiteral("/usr/bin/test"),
-                    {QStringLiteral("-r"), binary, QStringLiteral("-a"), QStringLiteral("-x"), binary,
-                     QStringLiteral("-a"), QStringLiteral("-x"), resources, QStringLiteral("-a"), QStringLiteral("-r"),
-                     resources});
-        if (!probe.waitForFinished(kChildTimeoutMs) || probe.exitStatus() != QProcess::NormalExit ||
-            probe.exitCode() != 0)
-            return {ChildRun::Unavailable, QStringLiteral("nobody cannot read %1 or %2").arg(binary, resources)};
+        QString why;
+        if (!nobodyCanRun(uid, gid, why)) return {ChildRun::Unavailable, why};
     }
 
     const QString function = QString::fromLatin1(QTest::currentTestFunction());

@@ -11,6 +11,8 @@
 
 #include <functional>
 
+class QProcess;
+
 namespace brixolan::test {
 
 struct ChildRun {
@@ -43,6 +45,10 @@ bool inChildRow();
 // a temporary folder of its own.
 ChildRun runCurrentRowInChild(const ChildSetup& setup = {});
 ChildRun runCurrentRowAsNobody();
+
+// Makes `process` start as `nobody`, without supplementary groups. False,
+// saying why, where there is no such user or it cannot run the test binary.
+bool startAsNobody(QProcess& process, QString& why);
 
 } // namespace brixolan::test
 

@@ -912,6 +912,37 @@ private slots:
         QCOMPARE(wm->NoCoup, qint16(2));
     }
 
+    // A game opened (its busy second), a second document refused, and under
+    // that box the open's last step makes the board idle: a third document
+    // is refused too, and the board is idle once the box has closed.
+    void chainEndingUnderARefusal() {
+        playTwoRows();
+        saveTo(path("first.brixolan"));
+        saveTo(path("third.brixolan"));
+        test::startIdleGame(*wm);
+        fp.reset();
+        App::get().Event_DocumentOpened(path("first.brixolan"));
+        QVERIFY(!Fncts::DrapMenu);
+        bool idleUnderTheBox = true;
+        int stepsUnderTheBox = 0;
+        fp.boxes.whileShown = [&](const DialogBoxRequest&) -> std::optional<int> {
+            if (fp.boxes.requests.size() == 1) {
+                stepsUnderTheBox = test::runChain(*wm);
+                idleUnderTheBox = Fncts::DrapMenu;
+                App::get().Event_DocumentOpened(path("third.brixolan"));
+            }
+            return std::nullopt;
+        };
+        App::get().Event_DocumentOpened(path("second.brixolan"));
+        QVERIFY(stepsUnderTheBox > 0);
+        QCOMPARE(idleUnderTheBox, false);
+        QCOMPARE(fp.boxes.requests.size(), 2);
+        QCOMPARE(fp.boxes.requests.at(1).message, Localisation::Txt_OpEnCours());
+        QCOMPARE(fp.beeper.count, 2);
+        QCOMPARE(App::get().FichPartie, path("first.brixolan"));
+        QVERIFY(Fncts::DrapMenu);
+    }
+
     void droppedFileIsHandedOver() {
         playTwoRows();
         saveTo(path("dropped.brixolan"));

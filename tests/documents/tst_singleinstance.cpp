@@ -2,19 +2,28 @@
 // running one; the running one holds a kernel lock for its whole run, so
 // that whatever a crash left in the lock file, launches at the same moment
 // end with one running program that gets every document; a launch that
-// cannot reach the lock holder gives up and says so.
+// cannot reach the lock holder gives up and says so. A copy that quits or
+// cannot start answers no launch, and a launch that gave up changes nothing.
 
 #include "../commands/CommandFixture.h"
+#include "AsNobody.h"
+#include "DialogFailsafe.h"
+#include "FileSizeLimit.h"
 #include "TestMain.h"
+#include "app/SessionEnd.h"
 #include "app/SingleInstance.h"
+#include "dialogs/DialogFrame.h"
+#include "dialogs/WinInfos.h"
 #include "files/FnctsFiles.h"
 #include "util/Localisation.h"
 
 #include <QDir>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSpontaneKeyEvent>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -71,13 +80,68 @@ int runLaunch(int argc, char** argv) {
     return app.exec();
 }
 
+QStringList launchArguments(const QString& server, const QString& lock, int waitMs, const QString& document,
+                            int expected) {
+    const QString wait = QString::number(waitMs);
+    return {QLatin1String(kLaunch), server, lock, wait, document, QString::number(expected)};
+}
+
 std::unique_ptr<QProcess> startLaunch(const QString& server, const QString& lock, int waitMs, const QString& document,
                                       int expected) {
     auto p = std::make_unique<QProcess>();
     p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p->start(QCoreApplication::applicationFilePath(),
-             {QLatin1String(kLaunch), server, lock, QString::number(waitMs), document, QString::number(expected)});
+             launchArguments(server, lock, waitMs, document, expected));
     return p;
+}
+
+// Runs this process's event loop, the running copy's, until the launch has
+// ended: its outcome, or what went wrong.
+QByteArray outcomeOf(QProcess& launch) {
+    QTimer failsafe;
+    failsafe.setSingleShot(true);
+    failsafe.start(30000);
+    while (launch.state() != QProcess::NotRunning && failsafe.isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (launch.state() != QProcess::NotRunning) {
+        launch.kill();
+        launch.waitForFinished();
+        return "still running after 30 s";
+    }
+    const QByteArray said = launch.readAllStandardOutput();
+    for (const QByteArray& line : said.split('\n'))
+        if (line == "Primary" || line == "HandedOff" || line == "Failed") return line;
+    return "exit " + QByteArray::number(launch.exitCode()) + ", said: " + said;
+}
+
+// A real launch with its document, while this process runs as the copy.
+QByteArray launchMeanwhile(const QString& server, const QString& lock, const QString& document,
+                           int waitMs = 300) {
+    return outcomeOf(*startLaunch(server, lock, waitMs, document, 0));
+}
+
+// Runs the event loop until the program has quit (the main window closed
+// with quitting allowed); false when it did not within the failsafe. Once
+// the application has quit, a QEventLoop returns at once: events are
+// processed by hand. Every later loop returns at once too until the
+// application's own loop has run again.
+bool runUntilQuit(WinMain& wm) {
+    QTimer failsafe;
+    failsafe.setSingleShot(true);
+    failsafe.start(10000);
+    const auto quit = [&] { return App::get().DrapOkQuit && !wm.isVisible(); };
+    while (!quit() && failsafe.isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    return quit();
+}
+
+// The session manager's last word after a logout, as the platform delivers it.
+void endTheSession() {
+    QEvent quit(QEvent::Quit);
+    QSpontaneKeyEvent::setSpontaneous(&quit);
+    App::get().notify(&App::get(), &quit);
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {
@@ -94,18 +158,6 @@ QByteArray lockLinesOfThisProcess() {
            QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
            QSysInfo::bootUniqueId() + '\n';
 }
-
-// The effective user switched to another one until the end of the scope.
-struct EffectiveUser {
-    explicit EffectiveUser(const passwd& user) {
-        ok = ::setegid(user.pw_gid) == 0 && ::seteuid(user.pw_uid) == 0;
-    }
-    ~EffectiveUser() {
-        [[maybe_unused]] const int u = ::seteuid(0);
-        [[maybe_unused]] const int g = ::setegid(0);
-    }
-    bool ok = false;
-};
 
 } // namespace
 
@@ -280,22 +332,29 @@ private slots:
         QVERIFY(next.holdsLock());
     }
 
-    // A lock file that another user's copy (root with this HOME) left in the
-    // data folder, which this user may write. CI runs as root: the case
-    // runs as `nobody`, in a folder `nobody` owns.
+    // What another user's copy (root with this user's HOME) left in the data
+    // folder, which this user owns: the launch runs as `nobody` in a child,
+    // the copy is this process, run by root. Its copy unreachable (another
+    // runtime folder), a launch waits and gives up; inside a pid namespace
+    // of its own as well, where the kernel's lists show no lock of the copy.
     void lockFileOfAnotherUser_data() {
-        QTest::addColumn<int>("mode");
-        QTest::addColumn<bool>("held");
-        QTest::newRow("0600, left by a crash") << 0600 << false;
-        QTest::newRow("0644, left by a crash") << 0644 << false;
-        QTest::newRow("0600, its copy running") << 0600 << true;
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<bool>("ownPidNamespace");
+        QTest::addColumn<QByteArray>("outcome");
+        QTest::newRow("0600, left by a crash") << "0600" << false << QByteArray("Primary");
+        QTest::newRow("0644, left by a crash") << "0644" << false << QByteArray("Primary");
+        QTest::newRow("FIFO it may only read") << "fifo" << false << QByteArray("Primary");
+        QTest::newRow("its copy running") << "copy" << false << QByteArray("Failed");
+        QTest::newRow("its copy running, launch in its own pid namespace")
+            << "copy" << true << QByteArray("Failed");
     }
     void lockFileOfAnotherUser() {
-        QFETCH(int, mode);
-        QFETCH(bool, held);
-        if (::geteuid() != 0) QSKIP("only root can make a file that another user owns");
+        QFETCH(QString, left);
+        QFETCH(bool, ownPidNamespace);
+        QFETCH(QByteArray, outcome);
+        if (!runningAsRoot()) QSKIP("only root can leave a file that another user owns");
         const passwd* nobody = ::getpwnam("nobody");
-        QVERIFY(nobody);
+        if (!nobody) QSKIP("there is no user nobody here");
         const passwd other = *nobody;
         QByteArray folder = QFile::encodeName(QDir::tempPath()) + "/brixolan-other-XXXXXX";
         QVERIFY(::mkdtemp(folder.data()));
@@ -304,46 +363,136 @@ private slots:
         QCOMPARE(::chown(folder.constData(), other.pw_uid, other.pw_gid), 0);
         const QString lockPath = data + QStringLiteral("/.running.lock");
         const QByteArray lockName = QFile::encodeName(lockPath);
-        const int rootFd = ::open(lockName.constData(), O_RDWR | O_CREAT | O_CLOEXEC, mode);
-        QVERIFY(rootFd >= 0);
-        const auto closeRootFd = qScopeGuard([&] { ::close(rootFd); });
-        QCOMPARE(::fchmod(rootFd, mode), 0);
-        if (held) QCOMPARE(::flock(rootFd, LOCK_EX | LOCK_NB), 0);
-        struct stat before = {};
-        QCOMPARE(::stat(lockName.constData(), &before), 0);
-
-        SingleInstance::Outcome first = SingleInstance::Outcome::Failed;
-        SingleInstance::Outcome second = SingleInstance::Outcome::Failed;
-        bool firstHolds = false;
-        {
-            EffectiveUser asOther(other);
-            QVERIFY(asOther.ok);
-            SingleInstance launch(data + QStringLiteral("/s.socket"), lockPath);
-            first = launch.settle({}, 200);
-            firstHolds = launch.holdsLock();
-            // A second launch meanwhile is not answered (this thread runs no
-            // event loop) and does not start either.
-            second = SingleInstance(data + QStringLiteral("/s.socket"), lockPath).settle({}, 200);
-        }
-        QCOMPARE(::geteuid(), uid_t(0));
-        struct stat after = {};
-        QCOMPARE(::stat(lockName.constData(), &after), 0);
-        if (held) {
-            // Its copy runs: the file is neither taken nor replaced.
-            QCOMPARE(first, SingleInstance::Outcome::Failed);
-            QCOMPARE(after.st_ino, before.st_ino);
+        std::unique_ptr<SingleInstance> copy;
+        if (left == QLatin1String("copy")) {
+            copy = std::make_unique<SingleInstance>(QString(), lockPath);
+            QCOMPARE(copy->settle({}), SingleInstance::Outcome::Primary);
+        } else if (left == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(lockName.constData(), 0644), 0);
         } else {
-            QCOMPARE(first, SingleInstance::Outcome::Primary);
-            QVERIFY(firstHolds);
+            const int mode = left.toInt(nullptr, 8);
+            const int fd = ::open(lockName.constData(), O_RDWR | O_CREAT | O_CLOEXEC, mode);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::fchmod(fd, mode), 0);
+            ::close(fd);
         }
-        QCOMPARE(second, SingleInstance::Outcome::Failed);
+        struct stat before = {};
+        QCOMPARE(::lstat(lockName.constData(), &before), 0);
+
+        QProcess launch;
+        launch.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QString why;
+        if (!startAsNobody(launch, why)) QSKIP(qPrintable(why));
+        const QStringList arguments = launchArguments(data + QStringLiteral("/s.socket"), lockPath, 300,
+                                                      QStringLiteral("/games/g.brixolan"), 0);
+        if (ownPidNamespace) {
+            // What sandboxes do: a user and pid namespace, its own /proc.
+            QProcess probe;
+            QVERIFY(startAsNobody(probe, why));
+            probe.start(QStringLiteral("unshare"),
+                        {QStringLiteral("-Urpf"), QStringLiteral("--mount-proc"), QStringLiteral("true")});
+            if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit ||
+                probe.exitCode() != 0)
+                QSKIP("the kernel refuses nobody a user namespace here");
+            launch.start(QStringLiteral("unshare"),
+                         QStringList{QStringLiteral("-Urpf"), QStringLiteral("--mount-proc"),
+                                     QCoreApplication::applicationFilePath()} +
+                             arguments);
+        } else {
+            launch.start(QCoreApplication::applicationFilePath(), arguments);
+        }
+        QCOMPARE(outcomeOf(launch), outcome);
+        // The other user's item is never replaced.
+        struct stat after = {};
+        QCOMPARE(::lstat(lockName.constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+    }
+
+    // A link at the lock's name: a game run as root with this user's HOME
+    // makes nothing and opens nothing where the link points.
+    void lockFileThatIsALink_data() {
+        QTest::addColumn<bool>("targetExists");
+        QTest::newRow("to a missing file") << false;
+        QTest::newRow("to a file") << true;
+    }
+    void lockFileThatIsALink() {
+        QFETCH(bool, targetExists);
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("passwd"));
+        if (targetExists) writeFile(target, "root:x:0:0::/root:/bin/sh\n");
+        QVERIFY(QFile::link(target, lock()));
+        SingleInstance launch(server(), lock());
+        QCOMPARE(launch.settle({}, 200), SingleInstance::Outcome::Primary);
+        QVERIFY(launch.holdsLock());
+        QCOMPARE(QFileInfo::exists(target), targetExists);
+        for (const QFileInfo& fd :
+             QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::Files))
+            QVERIFY2(fd.symLinkTarget() != target, "the link's target is held open");
+        QVERIFY(QFileInfo(lock()).isSymLink());
+        QCOMPARE(SingleInstance(QString(), lock()).settle({}, 200), SingleInstance::Outcome::Failed);
+    }
+
+    // A data folder this user may not write (its preferences a link to a
+    // writable file) is locked all the same: no second copy, whatever its
+    // runtime folder. Root writes anywhere: there the row runs as nobody.
+    void readOnlyDataFolderStillLocks() {
+        if (runningAsRoot()) {
+            BRIXOLAN_VERIFY_ROW_AS_NOBODY();
+            return;
+        }
+        QTemporaryDir here;
+        const QString data = here.filePath(QStringLiteral("data"));
+        QVERIFY(QDir().mkpath(data));
+        QVERIFY(QFile::setPermissions(data, QFile::ReadOwner | QFile::ExeOwner));
+        const auto writable = qScopeGuard(
+            [&] { QFile::setPermissions(data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+        const QString lockPath = data + QStringLiteral("/.running.lock");
+        SingleInstance first(QString(), lockPath);
+        QCOMPARE(first.settle({}, 200), SingleInstance::Outcome::Primary);
+        QVERIFY(first.holdsLock());
+        QCOMPARE(SingleInstance(QString(), lockPath).settle({}, 200), SingleInstance::Outcome::Failed);
+        QCOMPARE(SingleInstance(here.filePath(QStringLiteral("s.socket")), lockPath).settle({}, 200),
+                 SingleInstance::Outcome::Failed);
+    }
+
+    // The data folder replaced while a launch waits (restored from a backup):
+    // the launch ends up locking the folder and file that now bear the
+    // names, so the next launch finds them locked. The copy it waited for
+    // is one of an earlier version, which locks the file alone.
+    void dataFolderReplacedWhileALaunchWaits() {
+        const QString data = dir.filePath(QStringLiteral("data"));
+        QVERIFY(QDir().mkpath(data));
+        const auto removeFolders = qScopeGuard([&] {
+            QDir(data).removeRecursively();
+            QDir(data + QStringLiteral(".old")).removeRecursively();
+        });
+        const QString lockPath = data + QStringLiteral("/.running.lock");
+        const int earlier =
+            ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        QVERIFY(earlier >= 0);
+        QCOMPARE(::flock(earlier, LOCK_EX | LOCK_NB), 0);
+        SingleInstance waiting(QString(), lockPath);
+        QCOMPARE(waiting.settle({}, 0), SingleInstance::Outcome::Failed); // its first turn
+        QVERIFY(QDir().rename(data, data + QStringLiteral(".old")));
+        QVERIFY(QDir().mkpath(data));
+        ::close(earlier); // that copy quits
+        QCOMPARE(waiting.settle({}, 200), SingleInstance::Outcome::Primary);
+        QCOMPARE(SingleInstance(QString(), lockPath).settle({}, 200), SingleInstance::Outcome::Failed);
     }
 
     // Once the running program's quit can no longer be cancelled, it stops
-    // listening before it writes the preferences: a launch then, or one
-    // whose message is not answered yet, gets no answer, and starts once
+    // listening before it writes the preferences. A launch that reaches it
+    // then, at any point of its message, and before that program ends, gets
+    // no answer (and is told so at once), changes nothing, and starts once
     // that program is gone.
+    void launchDuringTheQuit_data() {
+        QTest::addColumn<QString>("reached");
+        QTest::newRow("connection not taken yet") << "pending";
+        QTest::newRow("message half sent") << "half";
+        QTest::newRow("message read, not answered yet") << "read";
+    }
     void launchDuringTheQuit() {
+        QFETCH(QString, reached);
         resetForNewLaunch();
         auto first = std::make_unique<SingleInstance>(server(), lock());
         QCOMPARE(SettleLaunch(*first, {}, 200), std::nullopt);
@@ -351,28 +500,226 @@ private slots:
         WinMain& wm = openWindowAsRelaunch();
         const QString prefs = QDir(Fncts::DossierPref).filePath(QLatin1String(kPrefsFileName));
         QFile::remove(prefs);
-        // A launch whose connection is not taken yet.
-        QLocalSocket pending;
-        pending.connectToServer(server());
-        QVERIFY(pending.waitForConnected(2000));
-        pending.write("brixolan-documents-1\n/games/pending.brixolan\n\n");
-        QVERIFY(pending.waitForBytesWritten(2000));
-
-        wm.close(); // the quit: refused for now, after the preferences are written
-        wm.TimerQuit()->stop();
-        QVERIFY(App::get().DrapOkQuit);
+        const QByteArray message("brixolan-documents-1\n/games/during-quit.brixolan\n\n");
+        const auto quit = [&] {
+            wm.close(); // the quit: refused for now, after the preferences are written
+            wm.TimerQuit()->stop();
+        };
+        QLocalSocket launch;
+        launch.connectToServer(server());
+        QVERIFY(launch.waitForConnected(2000));
+        if (reached == QLatin1String("pending")) {
+            launch.write(message);
+            QVERIFY(launch.waitForBytesWritten(2000));
+            quit();
+        } else {
+            // The copy takes the connection.
+            QTRY_VERIFY(!first->findChildren<QLocalSocket*>().isEmpty());
+            QLocalSocket* taken = first->findChildren<QLocalSocket*>().first();
+            if (reached == QLatin1String("half")) {
+                launch.write(message.left(30));
+                QVERIFY(launch.waitForBytesWritten(2000));
+                QSignalSpy read(taken, &QLocalSocket::readyRead);
+                QVERIFY(read.wait(2000));
+                quit();
+                // Cut off at once: this thread runs no event loop meanwhile.
+                QVERIFY(launch.waitForDisconnected(1000));
+                launch.write(message.mid(30));
+            } else {
+                // The quit comes right after the copy has read the message.
+                QObject::connect(taken, &QLocalSocket::readyRead, &wm, [&] {
+                    if (!App::get().DrapOkQuit) quit();
+                });
+                launch.write(message);
+                QVERIFY(launch.waitForBytesWritten(2000));
+                QTRY_VERIFY(App::get().DrapOkQuit);
+            }
+        }
         QVERIFY(QFile::exists(prefs));
         QVERIFY(!first->listening());
-        QTRY_COMPARE(pending.state(), QLocalSocket::UnconnectedState);
-        QVERIFY(pending.readAll().isEmpty());
-
-        // The program still runs its event loop: it would answer.
-        const QStringList document{QStringLiteral("/games/during-quit.brixolan")};
-        QCOMPARE(settleMeanwhile(server(), document, 300), SingleInstance::Outcome::Failed);
+        // The program still runs its event loop: nothing answered, nothing opened.
+        QTRY_COMPARE(launch.state(), QLocalSocket::UnconnectedState);
+        QVERIFY(launch.readAll().isEmpty());
+        QCOMPARE(launchMeanwhile(server(), lock(), QStringLiteral("/games/later.brixolan")),
+                 QByteArray("Failed"));
         QVERIFY(received.isEmpty());
         first.reset(); // the program is gone
-        SingleInstance later(server(), lock());
-        QCOMPARE(later.settle(document, 300), SingleInstance::Outcome::Primary);
+        QCOMPARE(launchMeanwhile(server(), lock(), QStringLiteral("/games/later.brixolan")),
+                 QByteArray("Primary"));
+        resetForNewLaunch();
+    }
+
+    // A quitting signal, or the session's end, is a quit taken at once, even
+    // while the board is busy opening a game just handed over: a launch then
+    // is not answered, and starts with its document once the copy is gone.
+    void quitTakenWhileTheBoardIsBusy_data() {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("SIGTERM") << "SIGTERM";
+        QTest::newRow("session's end") << "session";
+    }
+    void quitTakenWhileTheBoardIsBusy() {
+        QFETCH(QString, road);
+        resetForNewLaunch();
+        SessionEnd::install(App::get());
+        auto copy = std::make_unique<SingleInstance>(server(), lock());
+        QCOMPARE(SettleLaunch(*copy, {}, 200), std::nullopt);
+        WinMain& wm = openWindowAsRelaunch();
+        QSignalSpy received(copy.get(), &SingleInstance::documentsReceived);
+        connect(copy.get(), &SingleInstance::documentsReceived, this, [&](const QStringList& documents) {
+            ShowAndOpenHandedDocuments(documents);
+            wm.TimerDoEv()->stop(); // the open's busy second waits for the test
+        });
+        const QString game = dir.filePath(QStringLiteral("handed.brixolan"));
+        QVERIFY(App::get().PrefsEcrire(game, false));
+        QCOMPARE(launchMeanwhile(server(), lock(), game), QByteArray("HandedOff"));
+        QCOMPARE(App::get().FichPartie, game);
+        QVERIFY(!Fncts::DrapMenu);
+
+        if (road == QLatin1String("SIGTERM"))
+            ::raise(SIGTERM);
+        else
+            endTheSession();
+        QTRY_VERIFY(!copy->listening());
+        const QString next = dir.filePath(QStringLiteral("next.brixolan"));
+        QCOMPARE(launchMeanwhile(server(), lock(), next), QByteArray("Failed"));
+        QCOMPARE(received.size(), 1);
+        wm.TimerDoEv()->start();
+        runChain(wm); // the open's busy second ends
+        QVERIFY(runUntilQuit(wm));
+        copy.reset();
+        QCOMPARE(launchMeanwhile(server(), lock(), next), QByteArray("Primary"));
+        resetForNewLaunch();
+    }
+
+    // The quit's write fails (a full disk) and its message is up, on every
+    // road of the quit: a launch meanwhile is not answered.
+    void launchWhileTheQuitsWriteFails_data() {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("close box") << "close";
+        QTest::newRow("quit command") << "command";
+        QTest::newRow("SIGTERM") << "SIGTERM";
+        QTest::newRow("session's end") << "session";
+    }
+    void launchWhileTheQuitsWriteFails() {
+        QFETCH(QString, road);
+        resetForNewLaunch();
+        SessionEnd::catchFileSizeLimit(); // as the program's start-up does
+        SessionEnd::install(App::get());
+        SingleInstance copy(server(), lock());
+        QCOMPARE(SettleLaunch(copy, {}, 200), std::nullopt);
+        WinMain& wm = openWindowAsRelaunch();
+        QByteArray meanwhile;
+        FakePlatform::instance().boxes.whilePlainShown = [&](const QString& text) {
+            if (text.contains(QStringLiteral("PrefsSauver")))
+                meanwhile = launchMeanwhile(server(), lock(), QStringLiteral("/games/meanwhile.brixolan"));
+        };
+        {
+            FileSizeLimit full(10);
+            QVERIFY(full.active());
+            if (road == QLatin1String("close")) {
+                wm.close();
+            } else if (road == QLatin1String("command")) {
+                App::get().RequestQuit(); // refused for now: the quit timer closes the window
+                wm.TimerQuit()->stop();
+                wm.TimerQuit_Action();
+            } else {
+                if (road == QLatin1String("SIGTERM"))
+                    ::raise(SIGTERM);
+                else
+                    endTheSession();
+                QTRY_VERIFY(!meanwhile.isEmpty());
+            }
+        }
+        QCOMPARE(meanwhile, QByteArray("Failed"));
+        QVERIFY(runUntilQuit(wm));
+        resetForNewLaunch();
+    }
+
+    // A copy that cannot start (its screen too small, no data folder) takes
+    // no document while its box says so.
+    void copyThatCannotStartTakesNoDocument_data() {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<bool>("noDataFolder");
+        QTest::newRow("screen too small") << QRect(0, 0, 325, 516) << false;
+        QTest::newRow("no data folder") << QRect(0, 0, 1920, 1080) << true;
+    }
+    void copyThatCannotStartTakesNoDocument() {
+        QFETCH(QRect, screen);
+        QFETCH(bool, noDataFolder);
+        resetForNewLaunch();
+        SingleInstance copy(server(), lock());
+        QCOMPARE(SettleLaunch(copy, {}, 200), std::nullopt);
+        QSignalSpy received(&copy, &SingleInstance::documentsReceived);
+        auto& fp = FakePlatform::instance();
+        fp.display.screens = {screen};
+        const auto restoreFolders = qScopeGuard([] { isolateUserFolders(); });
+        if (noDataFolder) {
+            writeFile(dir.filePath(QStringLiteral("blocker")), "");
+            qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("blocker/share")).toUtf8());
+        }
+        QByteArray meanwhile;
+        fp.boxes.whileShown = [&](const DialogBoxRequest&) -> std::optional<int> {
+            meanwhile = launchMeanwhile(server(), lock(), QStringLiteral("/games/meanwhile.brixolan"));
+            return std::nullopt;
+        };
+        WinMain& wm = WinMain::get();
+        QCOMPARE(fp.boxes.requests.size(), 1);
+        QCOMPARE(fp.boxes.requests.first().actionCaption, Localisation::Btn_Quit());
+        wm.TimerQuit()->stop();
+        QCOMPARE(meanwhile, QByteArray("Failed"));
+        QVERIFY(received.isEmpty());
+        QFile::remove(dir.filePath(QStringLiteral("blocker")));
+        resetForNewLaunch();
+    }
+
+    // Launches that gave up on a hung copy (here: this process runs no event
+    // loop while they wait) have closed their connections: once the copy
+    // runs again, their messages change nothing. A launch that still waits,
+    // behind them in the queue, is answered.
+    void launchThatGaveUpChangesNothing() {
+        SingleInstance copy(server(), lock());
+        QCOMPARE(copy.settle({}), SingleInstance::Outcome::Primary);
+        QSignalSpy received(&copy, &SingleInstance::documentsReceived);
+        std::vector<std::unique_ptr<QProcess>> gaveUp;
+        for (int i = 0; i < 3; ++i)
+            gaveUp.push_back(
+                startLaunch(server(), lock(), 200, QStringLiteral("/games/%1.brixolan").arg(i), 0));
+        for (auto& launch : gaveUp) {
+            QVERIFY(launch->waitForFinished(30000));
+            QCOMPARE(launch->readAllStandardOutput().trimmed(), QByteArray("Failed"));
+        }
+        auto waits = startLaunch(server(), lock(), 20000, QStringLiteral("/games/waits.brixolan"), 0);
+        QVERIFY(waits->waitForStarted(30000));
+        QCOMPARE(outcomeOf(*waits), QByteArray("HandedOff"));
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(received.first().first().toStringList(),
+                 QStringList{QStringLiteral("/games/waits.brixolan")});
+    }
+
+    // A document handed over while a modal is up brings that modal forward,
+    // not the main window, which would hide it where the window manager does
+    // not keep modals on top.
+    void handedDocumentBringsTheModalForward() {
+        resetForNewLaunch();
+        WinMain& wm = openWindowAsRelaunch();
+        wm.show();
+        bool modalUp = false, mainOnTop = false, modalActive = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            modalUp = modal;
+            wm.activateWindow(); // the window manager put the main window on top
+            QCoreApplication::processEvents();
+            mainOnTop = QApplication::activeWindow() == &wm;
+            ShowAndOpenHandedDocuments({});
+            QCoreApplication::processEvents();
+            modalActive = modal && QApplication::activeWindow() == modal;
+            if (auto* about = qobject_cast<DialogFrame*>(modal)) about->defaultButton()->click();
+        });
+        const auto failsafe = dialogFailsafe();
+        WinInfos::get().ShowModal();
+        QVERIFY(modalUp);
+        QVERIFY(mainOnTop);
+        QVERIFY(modalActive);
         resetForNewLaunch();
     }
 

@@ -49,6 +49,7 @@ private slots:
     void writeFailure();
     void unreadableFile_data();
     void unreadableFile();
+    void positionRejectedIsCentred_data();
     void positionRejectedIsCentred();
     void minimisedWindowRestoredBeforeWriting();
     void benchGameIsAGameInProgress();
@@ -246,15 +247,34 @@ void TestPrefsFile::unreadableFile() {
     QVERIFY(QDir(dir).removeRecursively());
 }
 
+// The saved position on the primary display, wherever that display stands
+// (here, at x 1920 with a second one on its left), else centred on it.
+void TestPrefsFile::positionRejectedIsCentred_data() {
+    QTest::addColumn<QList<QRect>>("screens");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::addColumn<QPoint>("placed");
+    const QList<QRect> one{QRect(0, 0, 1000, 800)};
+    const QList<QRect> twoPrimaryRight{QRect(1920, 0, 1920, 1080), QRect(0, 0, 1920, 1080)};
+    QTest::newRow("top 19") << one << QByteArray("100,19,266,456")
+                            << QPoint((1000 - 266) / 2, (800 - 456) / 2);
+    QTest::newRow("on a primary at x 1920")
+        << twoPrimaryRight << QByteArray("2000,100,266,456") << QPoint(2000, 100);
+    QTest::newRow("on the other display")
+        << twoPrimaryRight << QByteArray("100,100,266,456") << QPoint(2747, 312);
+}
+
 void TestPrefsFile::positionRejectedIsCentred() {
+    QFETCH(QList<QRect>, screens);
+    QFETCH(QByteArray, saved);
+    QFETCH(QPoint, placed);
     auto& fp = FakePlatform::instance();
-    fp.display.screens = {QRect(0, 0, 1000, 800)};
+    fp.display.screens = screens;
     QFile f(m_file);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("Fenetre WinMain :@: 100,19,266,456\r\nVol Son :@: 101\r\n");
+    f.write("Fenetre WinMain :@: " + saved + "\r\nVol Son :@: 101\r\n");
     f.close();
     QCOMPARE(App::get().PrefsLire(m_file, true), false);
-    QCOMPARE(WinMain::get().ContentPos(), QPoint((1000 - 266) / 2, (800 - 456) / 2));
+    QCOMPARE(WinMain::get().ContentPos(), placed);
     QCOMPARE(App::get().DefVolSon(-1, false), qint16(80));
 }
 

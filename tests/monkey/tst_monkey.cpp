@@ -21,11 +21,11 @@
 // event loop: while one is up, the board's pending steps and the calls posted
 // meanwhile (a dropped document) may run, and under a box, a developer
 // message or a file dialog a later launch may hand documents over, which are
-// refused unless a chain ended under the modal. Our dialogs are answered by
-// their own buttons once their loop runs. The one developer message accepted
-// is the Options menu's report of a setting out of range, once for each such
-// setting of the document being opened, and never under another developer
-// message.
+// refused, even once a chain has ended under the modal. Our dialogs are
+// answered by their own buttons once their loop runs. The one developer
+// message accepted is the Options menu's report of a setting out of range,
+// once for each such setting of the document being opened, and never under
+// another developer message.
 
 #include "../commands/CommandFixture.h"
 #include "TestMain.h"
@@ -205,9 +205,9 @@ class TestMonkey : public QObject {
     // The drops whose posted call has not run yet, first first.
     QList<Repairs> dropsPending;
     int developerMessagesUp = 0;
-    // Fake modals up that found no chain under way: nothing can make the
-    // board idle under them, so a document handed over meanwhile is refused.
-    int steadyModals = 0;
+    // Fake modals up: the board reads busy under them, even once a chain has
+    // ended meanwhile, so a document handed over then is refused.
+    int modalsUp = 0;
     QString boxError; // what went wrong while a box or a file dialog was up
     // Timers of the program fire by themselves only once the events are over.
     bool realTime = true;
@@ -394,8 +394,7 @@ class TestMonkey : public QObject {
         const DragCanvas* c = w->CanvPlateau();
         if (App::get().OpEnCours && c->mGestureButton != Qt::NoButton && !c->mInRelease && boxError.isEmpty())
             boxError = what + " opened during a gesture, outside its release";
-        const bool steady = !w->TimerDoEv()->isActive();
-        steadyModals += steady;
+        ++modalsUp;
         if (chance(40)) {
             const QString e = runSteps(*w, chance(50));
             if (!e.isEmpty() && boxError.isEmpty()) boxError = "while " + what + " was up, " + e;
@@ -405,17 +404,17 @@ class TestMonkey : public QObject {
             log.append(QStringLiteral("%1: under %2: %3").arg(eventNo).arg(what, handOver(*w)));
             if (log.size() > 25) log.removeFirst();
         }
-        steadyModals -= steady;
+        --modalsUp;
     }
 
-    // A document that arrives while a steady modal is up, once start-up has
+    // A document that arrives while a modal is up, once start-up has
     // finished, finds the board busy: one beep and the message of an
     // operation under way come first.
     struct Refusal {
         bool expected;
         qsizetype boxes;
     };
-    Refusal expectRefusal() const { return {steadyModals > 0 && Fncts::AinitProg, fp.boxes.requests.size()}; }
+    Refusal expectRefusal() const { return {modalsUp > 0 && Fncts::AinitProg, fp.boxes.requests.size()}; }
     void checkRefused(const Refusal& r, const QString& what) {
         if (!r.expected || !boxError.isEmpty()) return;
         if (fp.boxes.requests.size() <= r.boxes || fp.boxes.requests.at(r.boxes).message != Localisation::Txt_OpEnCours())

@@ -34,6 +34,7 @@ private slots:
     void emptyActionCaptionIsADeveloperError();
     void holdsTheIdleFlagAndRestoresIt_data();
     void holdsTheIdleFlagAndRestoresIt();
+    void nestedBoxRestoresTheOuterValue_data();
     void nestedBoxRestoresTheOuterValue();
     void developerMessagesAreWholeTexts();
 
@@ -146,13 +147,15 @@ void TestDialogBox::holdsTheIdleFlagAndRestoresIt() {
     QFETCH(bool, after);
     auto& fp = FakePlatform::instance();
     Fncts::DrapMenu = before;
-    bool menuWhileUp = true, diagWhileUp = false, seen = false;
+    bool menuWhileUp = true, menuOnceMadeIdle = false, diagWhileUp = false, seen = false;
     const auto whileUp = [&] {
         if (seen) return;
         seen = true;
         menuWhileUp = Fncts::DrapMenu;
         diagWhileUp = Fncts::DrapDiagBox;
+        // A chain that ends under the modal: the board stays busy while it is up.
         if (madeIdleWhileUp) Fncts::DrapMenu = true;
+        menuOnceMadeIdle = Fncts::DrapMenu;
     };
     fp.boxes.whileShown = [&](const DialogBoxRequest&) -> std::optional<int> {
         whileUp();
@@ -205,17 +208,26 @@ void TestDialogBox::holdsTheIdleFlagAndRestoresIt() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(seen);
     QCOMPARE(menuWhileUp, false);
+    QCOMPARE(menuOnceMadeIdle, false);
     QCOMPARE(diagWhileUp, diagExpected);
     QCOMPARE(Fncts::DrapMenu, after);
     QCOMPARE(Fncts::DrapDiagBox, false);
 }
 
+void TestDialogBox::nestedBoxRestoresTheOuterValue_data() {
+    QTest::addColumn<bool>("idle");
+    QTest::newRow("idle board") << true;
+    QTest::newRow("a chain ends under the inner box") << false;
+}
+
 void TestDialogBox::nestedBoxRestoresTheOuterValue() {
+    QFETCH(bool, idle);
     auto& boxes = FakePlatform::instance().boxes;
-    Fncts::DrapMenu = true;
+    Fncts::DrapMenu = idle;
     bool menuAfterInner = true;
     int depth = 0;
     boxes.whileShown = [&](const DialogBoxRequest&) -> std::optional<int> {
+        if (depth == 1 && !idle) Fncts::DrapMenu = true; // its last step, under the inner box
         if (++depth == 1) {
             const int inner = Fncts::MyDialogBox(QStringLiteral("inner"), QString(), QStringLiteral("Ok"),
                                                  QStringLiteral("Annuler"), QString(), 0);
@@ -228,8 +240,8 @@ void TestDialogBox::nestedBoxRestoresTheOuterValue() {
     const int outer = Fncts::MyDialogBox(QStringLiteral("outer"), QString(), QStringLiteral("Ok"), QString(),
                                          QStringLiteral("Autre"), 0);
     QCOMPARE(outer, 3);
-    QCOMPARE(menuAfterInner, false); // the inner box restores the outer box's False
-    QCOMPARE(Fncts::DrapMenu, true);
+    QCOMPARE(menuAfterInner, false); // busy while the outer box is up
+    QCOMPARE(Fncts::DrapMenu, true); // idle once the last box has closed
     QCOMPARE(boxes.requests.size(), 2);
     QCOMPARE(boxes.requests[1].message, QStringLiteral("inner"));
 }
