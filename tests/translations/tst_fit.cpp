@@ -16,6 +16,7 @@
 
 #include "../commands/CommandFixture.h"
 
+#include "OneKeyTranslator.h"
 #include "TestMain.h"
 #include "Translations.h"
 #include "dialogs/WinInfos.h"
@@ -40,22 +41,9 @@
 
 using namespace brixolan;
 using brixolan::test::FakePlatform;
+using brixolan::test::OneKeyTranslator;
 
 namespace {
-
-// A translation that knows exactly one key.
-class OneKeyTranslator : public QTranslator {
-public:
-    OneKeyTranslator(QByteArray key, QString text) : m_key(std::move(key)), m_text(std::move(text)) {}
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* sourceText, const char*, int) const override {
-        return qstrcmp(context, "Localisation") == 0 && m_key == sourceText ? m_text : QString();
-    }
-
-private:
-    QByteArray m_key;
-    QString m_text;
-};
 
 // The names of the table's texts that a shown text is: the text itself, or
 // the end of a text that adds it to a value (the version line of the about box).

@@ -1,5 +1,6 @@
 // The table of localised texts, the placeholder splitter and the build texts.
 
+#include "OneKeyTranslator.h"
 #include "TestMain.h"
 #include "util/Fncts.h"
 #include "util/Localisation.h"
@@ -13,25 +14,7 @@
 
 using namespace brixolan;
 using brixolan::test::FakePlatform;
-
-namespace {
-
-// A translation that knows exactly one key.
-class OneKeyTranslator : public QTranslator {
-public:
-    OneKeyTranslator(QByteArray key, QString text) : m_key(std::move(key)), m_text(std::move(text)) {}
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* sourceText, const char*, int) const override {
-        if (qstrcmp(context, "Localisation") == 0 && m_key == sourceText) return m_text;
-        return {};
-    }
-
-private:
-    QByteArray m_key;
-    QString m_text;
-};
-
-} // namespace
+using brixolan::test::OneKeyTranslator;
 
 class TestLocalisation : public QObject {
     Q_OBJECT
