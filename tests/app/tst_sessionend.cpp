@@ -68,14 +68,6 @@ protected:
 
 } // namespace
 
-// A signal ends the process it reaches, or kills it where it is not caught:
-// the row runs in a child of its own, whose result is the row's.
-#define RUN_ROW_IN_A_CHILD()                                         \
-    if (!test::inChildRow()) {                                       \
-        BRIXOLAN_VERIFY_ROW_IN_CHILD(test::ChildSetup{});            \
-        return;                                                      \
-    }
-
 class TestSessionEnd : public QObject {
     Q_OBJECT
     FakePlatform& fp = FakePlatform::instance();
@@ -149,7 +141,7 @@ private slots:
     }
     void sigtermDuringMessageBox() {
         QFETCH(QString, box);
-        RUN_ROW_IN_A_CHILD();
+        BRIXOLAN_RUN_ROW_IN_A_CHILD();
         WinMain& wm = openWindow();
         // A game with a row played and not saved.
         QTest::keyClick(&wm, Qt::Key_Return);
@@ -224,7 +216,7 @@ private slots:
 
     // The dialog is closed through its cancel button, then the program quits.
     void sigtermDuringDialog() {
-        RUN_ROW_IN_A_CHILD();
+        BRIXOLAN_RUN_ROW_IN_A_CHILD();
         WinMain& wm = openWindow();
         const auto secret = wm.Combinaison;
         openMenuBar();
@@ -281,7 +273,7 @@ private slots:
     }
     void signalDuringGesture() {
         QFETCH(int, signal);
-        RUN_ROW_IN_A_CHILD();
+        BRIXOLAN_RUN_ROW_IN_A_CHILD();
         WinMain& wm = openWindow();
         DragCanvas* c = wm.CanvPlateau();
         // A pawn of the supply into hole 1, then carried off again towards the supply.
@@ -336,7 +328,7 @@ private slots:
     // The game is written at once, as it stands; an animation then runs to
     // its end, and the quit, asked once with no beep, writes it at rest.
     void sigtermDuringAnimation() {
-        RUN_ROW_IN_A_CHILD();
+        BRIXOLAN_RUN_ROW_IN_A_CHILD();
         WinMain& wm = openWindow();
         QFile::remove(prefsPath());
         QTest::keyClick(&wm, Qt::Key_Return); // the key pegs start showing

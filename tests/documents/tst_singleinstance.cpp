@@ -559,6 +559,7 @@ private slots:
     }
     void quitTakenWhileTheBoardIsBusy() {
         QFETCH(QString, road);
+        BRIXOLAN_RUN_ROW_IN_A_CHILD(); // the quit deadline ends the process
         resetForNewLaunch();
         SessionEnd::install(App::get());
         auto copy = std::make_unique<SingleInstance>(server(), lock());
@@ -602,6 +603,7 @@ private slots:
     }
     void launchWhileTheQuitsWriteFails() {
         QFETCH(QString, road);
+        BRIXOLAN_RUN_ROW_IN_A_CHILD(); // the quit deadline ends the process
         resetForNewLaunch();
         SessionEnd::catchFileSizeLimit(); // as the program's start-up does
         SessionEnd::install(App::get());
