@@ -32,6 +32,9 @@ namespace {
 
 // Set in a child started with signals ignored, as nohup or a script's & do.
 constexpr char kKeepIgnoredSignals[] = "BRIXOLAN_TEST_KEEP_IGNORED_SIGNALS";
+// Said by the child of signalUnderAForeignBox once its checks have passed:
+// its row never ends, the program does.
+constexpr char kCheckedUnderTheBox[] = "checked: the game was on disk under the box";
 
 QString prefsPath() { return QDir(Fncts::DossierPref).filePath(QLatin1String(kPrefsFileName)); }
 
@@ -359,8 +362,10 @@ private slots:
         QFETCH(bool, secondSignal);
         if (!test::inChildRow()) {
             const test::ChildRun run = test::runCurrentRowInChild();
-            // The child ends in the middle of its row, by itself.
+            // The child ends in the middle of its row, by itself, once its
+            // checks have passed.
             QVERIFY2(!run.crashed && run.exitCode == 0, qPrintable(run.detail));
+            QVERIFY2(run.detail.contains(QLatin1String(kCheckedUnderTheBox)), qPrintable(run.detail));
             return;
         }
         WinMain& wm = openWindow();
@@ -394,6 +399,7 @@ private slots:
         QVERIFY(App::get().PrefsLire(prefsPath(), false));
         QCOMPARE(wm.NoCoup, played);
         QCOMPARE(wm.Combinaison, secret);
+        qInfo("%s", kCheckedUnderTheBox);
 
         if (secondSignal) {
             deadline->stop(); // so that only the signal can end it
