@@ -38,21 +38,6 @@ constexpr char kCheckedUnderTheBox[] = "checked: the game was on disk under the 
 
 QString prefsPath() { return QDir(Fncts::DossierPref).filePath(QLatin1String(kPrefsFileName)); }
 
-// Runs the event loop until the program has quit (the main window closed
-// with quitting allowed); false when it did not within the failsafe. Once
-// the application has quit, a QEventLoop returns at once: events are
-// processed by hand.
-bool runUntilQuit(WinMain& wm) {
-    bool expired = false;
-    QTimer failsafe;
-    failsafe.setSingleShot(true);
-    QObject::connect(&failsafe, &QTimer::timeout, [&] { expired = true; });
-    failsafe.start(10000);
-    const auto quit = [&] { return App::get().DrapOkQuit && !wm.isVisible(); };
-    while (!quit() && !expired) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return quit();
-}
-
 // A box of the desktop's own, as GTK asks "A file named ... already exists"
 // under our save dialog: it runs a loop of its own and ignores every request
 // to close.
