@@ -181,7 +181,7 @@ WriteResult WriteWhole(const QString& file, const QByteArray& bytes, AtALink atA
         const int renameError = errno;
         ::unlink(temp.constData());
         // An immutable or append-only file.
-        return renameError == EPERM || renameError == EACCES ? WriteResult::NotReplaceable : WriteResult::Failed;
+        return refuses(renameError) ? WriteResult::NotReplaceable : WriteResult::Failed;
     }
     syncFolder(folder);
     return WriteResult::Written;

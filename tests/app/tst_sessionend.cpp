@@ -32,23 +32,11 @@ namespace {
 
 // Set in a child started with signals ignored, as nohup or a script's & do.
 constexpr char kKeepIgnoredSignals[] = "BRIXOLAN_TEST_KEEP_IGNORED_SIGNALS";
+// Said by the child of signalUnderAForeignBox once its checks have passed:
+// its row never ends, the program does.
+constexpr char kCheckedUnderTheBox[] = "checked: the game was on disk under the box";
 
 QString prefsPath() { return QDir(Fncts::DossierPref).filePath(QLatin1String(kPrefsFileName)); }
-
-// Runs the event loop until the program has quit (the main window closed
-// with quitting allowed); false when it did not within the failsafe. Once
-// the application has quit, a QEventLoop returns at once: events are
-// processed by hand.
-bool runUntilQuit(WinMain& wm) {
-    bool expired = false;
-    QTimer failsafe;
-    failsafe.setSingleShot(true);
-    QObject::connect(&failsafe, &QTimer::timeout, [&] { expired = true; });
-    failsafe.start(10000);
-    const auto quit = [&] { return App::get().DrapOkQuit && !wm.isVisible(); };
-    while (!quit() && !expired) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return quit();
-}
 
 // A box of the desktop's own, as GTK asks "A file named ... already exists"
 // under our save dialog: it runs a loop of its own and ignores every request
@@ -67,14 +55,6 @@ protected:
 };
 
 } // namespace
-
-// A signal ends the process it reaches, or kills it where it is not caught:
-// the row runs in a child of its own, whose result is the row's.
-#define RUN_ROW_IN_A_CHILD()                                         \
-    if (!test::inChildRow()) {                                       \
-        BRIXOLAN_VERIFY_ROW_IN_CHILD(test::ChildSetup{});            \
-        return;                                                      \
-    }
 
 class TestSessionEnd : public QObject {
     Q_OBJECT
@@ -149,7 +129,7 @@ private slots:
     }
     void sigtermDuringMessageBox() {
         QFETCH(QString, box);
-        RUN_ROW_IN_A_CHILD();
+        BRIXOLAN_RUN_ROW_IN_A_CHILD();
         WinMain& wm = openWindow();
         // A game with a row played and not saved.
         QTest::keyClick(&wm, Qt::Key_Return);
@@ -224,7 +204,7 @@ private slots:
 
     // The dialog is closed through its cancel button, then the program quits.
     void sigtermDuringDialog() {
-        RUN_ROW_IN_A_CHILD();
+        BRIXOLAN_RUN_ROW_IN_A_CHILD();
         WinMain& wm = openWindow();
         const auto secret = wm.Combinaison;
         openMenuBar();
@@ -281,7 +261,7 @@ private slots:
     }
     void signalDuringGesture() {
         QFETCH(int, signal);
-        RUN_ROW_IN_A_CHILD();
+        BRIXOLAN_RUN_ROW_IN_A_CHILD();
         WinMain& wm = openWindow();
         DragCanvas* c = wm.CanvPlateau();
         // A pawn of the supply into hole 1, then carried off again towards the supply.
@@ -336,7 +316,7 @@ private slots:
     // The game is written at once, as it stands; an animation then runs to
     // its end, and the quit, asked once with no beep, writes it at rest.
     void sigtermDuringAnimation() {
-        RUN_ROW_IN_A_CHILD();
+        BRIXOLAN_RUN_ROW_IN_A_CHILD();
         WinMain& wm = openWindow();
         QFile::remove(prefsPath());
         QTest::keyClick(&wm, Qt::Key_Return); // the key pegs start showing
@@ -367,8 +347,10 @@ private slots:
         QFETCH(bool, secondSignal);
         if (!test::inChildRow()) {
             const test::ChildRun run = test::runCurrentRowInChild();
-            // The child ends in the middle of its row, by itself.
+            // The child ends in the middle of its row, by itself, once its
+            // checks have passed.
             QVERIFY2(!run.crashed && run.exitCode == 0, qPrintable(run.detail));
+            QVERIFY2(run.detail.contains(QLatin1String(kCheckedUnderTheBox)), qPrintable(run.detail));
             return;
         }
         WinMain& wm = openWindow();
@@ -402,6 +384,7 @@ private slots:
         QVERIFY(App::get().PrefsLire(prefsPath(), false));
         QCOMPARE(wm.NoCoup, played);
         QCOMPARE(wm.Combinaison, secret);
+        qInfo("%s", kCheckedUnderTheBox);
 
         if (secondSignal) {
             deadline->stop(); // so that only the signal can end it

@@ -67,6 +67,22 @@ inline int runChain(WinMain& wm, int maxSteps = 2000) {
     return steps;
 }
 
+// Runs the event loop until the program has quit (the main window closed
+// with quitting allowed); false when it did not within the failsafe. Once
+// the application has quit, a QEventLoop returns at once: events are
+// processed by hand. Every later loop returns at once too until the
+// application's own loop has run again, which it does before this returns.
+inline bool runUntilQuit(WinMain& wm) {
+    QTimer failsafe;
+    failsafe.setSingleShot(true);
+    failsafe.start(10000);
+    const auto quit = [&] { return App::get().DrapOkQuit && !wm.isVisible(); };
+    while (!quit() && failsafe.isActive()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    return quit();
+}
+
 // A new game of 4 holes, 6 colours, beginner, not easy, with the board idle.
 inline void startIdleGame(WinMain& wm) {
     if (WinControle* w = WinControle::current()) {

@@ -66,3 +66,12 @@ bool startAsNobody(QProcess& process, QString& why);
 
 // Inside a test function: fails when the row failed in a child of its own.
 #define BRIXOLAN_VERIFY_ROW_IN_CHILD(setup) BRIXOLAN_VERIFY_CHILD_RUN(brixolan::test::runCurrentRowInChild(setup))
+
+// First in a test function whose row may end or kill its process (a quitting
+// signal, whose deadline ends the program with status 0): the row runs in a
+// child of its own, whose result is the row's, and goes on only there.
+#define BRIXOLAN_RUN_ROW_IN_A_CHILD()                                            \
+    if (!brixolan::test::inChildRow()) {                                         \
+        BRIXOLAN_VERIFY_ROW_IN_CHILD(brixolan::test::ChildSetup{});              \
+        return;                                                                  \
+    }

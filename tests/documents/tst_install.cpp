@@ -10,7 +10,6 @@
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QTranslator>
-#include <QXmlStreamReader>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -114,13 +113,11 @@ private slots:
     // The desktop shows the game's name, kind and description in each of its
     // languages (English is the text with no language).
     void desktopFilesInEveryLanguage() {
-        QFile entry(file("share/applications/org.brixolan.Brixolan.desktop"));
-        QVERIFY(entry.open(QIODevice::ReadOnly));
-        const QString desktop = QString::fromUtf8(entry.readAll());
-        QFile metainfo(file("share/metainfo/org.brixolan.Brixolan.metainfo.xml"));
-        QVERIFY(metainfo.open(QIODevice::ReadOnly));
+        const QString desktop = text("share/applications/org.brixolan.Brixolan.desktop");
+        const QString metainfo = text("share/metainfo/org.brixolan.Brixolan.metainfo.xml");
+        QVERIFY(!desktop.isEmpty() && !metainfo.isEmpty());
         QHash<QString, int> elements; // "summary/de", "p/" (English)...
-        for (QXmlStreamReader xml(&metainfo); !xml.atEnd();) {
+        for (QXmlStreamReader xml(metainfo); !xml.atEnd();) {
             if (xml.readNext() != QXmlStreamReader::StartElement) continue;
             const QString name = xml.name().toString();
             if (name == QLatin1String("summary") || name == QLatin1String("p") || name == QLatin1String("li"))

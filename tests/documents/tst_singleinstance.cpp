@@ -120,23 +120,6 @@ QByteArray launchMeanwhile(const QString& server, const QString& lock, const QSt
     return outcomeOf(*startLaunch(server, lock, waitMs, document, 0));
 }
 
-// Runs the event loop until the program has quit (the main window closed
-// with quitting allowed); false when it did not within the failsafe. Once
-// the application has quit, a QEventLoop returns at once: events are
-// processed by hand. Every later loop returns at once too until the
-// application's own loop has run again.
-bool runUntilQuit(WinMain& wm) {
-    QTimer failsafe;
-    failsafe.setSingleShot(true);
-    failsafe.start(10000);
-    const auto quit = [&] { return App::get().DrapOkQuit && !wm.isVisible(); };
-    while (!quit() && failsafe.isActive())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-    QCoreApplication::exec();
-    return quit();
-}
-
 // The session manager's last word after a logout, as the platform delivers it.
 void endTheSession() {
     QEvent quit(QEvent::Quit);
@@ -559,6 +542,7 @@ private slots:
     }
     void quitTakenWhileTheBoardIsBusy() {
         QFETCH(QString, road);
+        BRIXOLAN_RUN_ROW_IN_A_CHILD(); // the quit deadline ends the process
         resetForNewLaunch();
         SessionEnd::install(App::get());
         auto copy = std::make_unique<SingleInstance>(server(), lock());
@@ -602,6 +586,7 @@ private slots:
     }
     void launchWhileTheQuitsWriteFails() {
         QFETCH(QString, road);
+        BRIXOLAN_RUN_ROW_IN_A_CHILD(); // the quit deadline ends the process
         resetForNewLaunch();
         SessionEnd::catchFileSizeLimit(); // as the program's start-up does
         SessionEnd::install(App::get());

@@ -801,7 +801,12 @@ private slots:
         connect(&limit, &QTimer::timeout, this, [&] { expired = true; });
         limit.start(10000);
         const auto quit = [&] { return App::get().DrapOkQuit && !wm->isVisible(); };
-        while (!quit() && !expired) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        while (!quit() && !expired) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            // The quit must come through the closing: the signal's deadline
+            // would end this process with status 0, as if the storm passed.
+            if (QTimer* deadline = SessionEnd::quitDeadline()) deadline->stop();
+        }
         if (!quit()) QFAIL(qPrintable(failure("a termination signal did not quit")));
         if (const QString dev = developerMessages(); !dev.isEmpty())
             QFAIL(qPrintable(failure("developer message: " + dev)));

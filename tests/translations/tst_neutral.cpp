@@ -5,6 +5,7 @@
 
 #include "../commands/CommandFixture.h"
 
+#include "FileItems.h"
 #include "TestMain.h"
 #include "Translations.h"
 #include "files/ClipboardBlock.h"
@@ -18,6 +19,7 @@
 
 using namespace brixolan;
 using brixolan::test::FakePlatform;
+using brixolan::test::readAll;
 
 namespace {
 
@@ -31,11 +33,6 @@ public:
         return french.isEmpty() ? QString() : QStringLiteral("\u27E8") + french + QStringLiteral("\u27E9");
     }
 };
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QClipboard& clipboard() {
     return *QGuiApplication::clipboard();

@@ -125,7 +125,6 @@ const QSet<QString>& sameInOtherLanguages() {
                                      QStringLiteral("Expert"),
                                      QStringLiteral("Violet"),
                                      QStringLiteral("FAQ"),
-                                     QStringLiteral("Niveau"),
                                      QStringLiteral(" \u2013 Licence MIT")};
     return words;
 }
