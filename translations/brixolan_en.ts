@@ -251,12 +251,12 @@
     <message>
         <source>Localisation.Btn_NePasEnreg</source>
         <extracomment>Ne pas enregistrer</extracomment>
-        <translation>Don't Save</translation>
+        <translation>Don’t Save</translation>
     </message>
     <message>
         <source>Localisation.Btn_LireAbout</source>
         <extracomment>Lire À propos</extracomment>
-        <translation>Read About</translation>
+        <translation>Show About Box</translation>
     </message>
     <message>
         <source>Localisation.Btn_FAQ</source>
@@ -390,15 +390,15 @@ Les auteurs ne sauraient être tenus pour responsables des conséquences de l'ut
 Merci à tous ceux qui ont testé le jeu et contribué à ses graphismes et à ses localisations.
 Graphisme : les développeurs de Brixolan
 Localisation Anglaise : les développeurs de Brixolan</extracomment>
-        <translation>The aim of the game is to find the code drawn by the computer. Besides the number of holes (4 or 6) and the number of colours (6, 8, 10 or 12), you choose one of three ways of drawing the code:
-• Beginner: the code holds only different colours;
+        <translation>The aim of the game is to find the secret code the computer has picked. Besides the number of holes (4 or 6) and the number of colours (6, 8, 10 or 12), you choose one of three levels:
+• Beginner: all the colours in the code are different;
 • Normal: a colour may appear more than once in the code;
 • Expert: colours may repeat, and one or more holes may stay empty.
-In easy mode, the key pegs stand in the order of the pawns.
+In easy mode, the key pegs are placed in the same order as the pawns.
  
 Rules of the game:
 You have 16 attempts to find the code. Make your attempt by dragging pawns from the supply, to the right of the board, onto the current row.
-You can swap two pawns of the row by moving one onto the other, or change a colour by dropping a new pawn onto a pawn already placed. To remove a pawn, drag it off the row and let it go anywhere. Double-clicking a pawn places it on the row or removes it.
+You can swap two pawns of the row by moving one onto the other, or change a colour by dropping a new pawn onto a pawn already placed. To remove a pawn, drag it off the row and drop it anywhere. Double-clicking a pawn places it on the row or removes it.
 The red Clear button clears the whole current row.
 To copy the previous attempt onto the current row, choose “Copy Previous Attempt” from the Edit menu, or hold down Shift, Alt or Ctrl while you click the Clear button.
 If you hold down one of these keys when you validate, your attempt is also copied onto the next row.
@@ -407,7 +407,7 @@ You can move the pawns of the supply freely, for example to put the colours that
 Holding down one of these keys while you click on the current row places a check mark, for example on a pawn (or a hole) whose place is certain.
  
 Validate your attempt with the green button. The computer answers with key pegs: a white peg for each pawn of the right colour in the wrong place, a black peg for each pawn of the right colour in the right place.
-The order and arrangement of the key pegs say nothing about the places of the pawns they stand for.
+The order and arrangement of the key pegs say nothing about which pawns they refer to.
  
 A different sound marks an attempt that cannot win, for example two pawns of the same colour, or an empty hole at Beginner level: it saves you from wasting an attempt by mistake.
  
@@ -416,7 +416,7 @@ The game in progress is restored each time Brixolan starts, and you can save a g
 Test mode: hold down Ctrl and Alt while you move the cover to keep it from going back to its place.
  
 The “Create Code” menu item starts a new game with your current attempt as the code, or with the same code once the game is over: another person can then play on the same computer.
-The “Copy Code” menu item puts on the clipboard a text that you can send to a friend by e-mail; your friend pastes it into Brixolan to play the same game.
+The “Copy Code” menu item puts text on the clipboard that you can send to a friend by e-mail; your friend pastes it into Brixolan to play the same game.
  
 Brixolan is free software, distributed under the MIT License: you may use, copy, modify and redistribute it freely, in keeping with that licence.
  
@@ -485,7 +485,7 @@ English localisation: the Brixolan developers</translation>
         <source>Localisation.Txt_LancementImposs</source>
         <extracomment>Brixolan ne peut pas démarrer : une autre copie de Brixolan est déjà ouverte ou en cours de lancement, et elle ne répond pas à ce lancement.
 Utilisez cette copie, ou quittez-la puis relancez Brixolan.</extracomment>
-        <translation>Brixolan cannot start: another copy of Brixolan is already open or starting, and it does not answer this launch.
+        <translation>Brixolan cannot start: another copy of Brixolan is already open or starting, but it is not responding.
 Use that copy, or quit it and start Brixolan again.</translation>
     </message>
     <message>
@@ -527,7 +527,7 @@ This version was built for ¿% on ¿%.</translation>
     <message>
         <source>Localisation.Txt_Ver_MaJ_impo</source>
         <extracomment>Impossible de vérifier les mises à jour pour le moment, veuillez vérifier votre connexion internet ou réessayer plus tard.</extracomment>
-        <translation>Updates cannot be checked right now. Please check your internet connection or try again later.</translation>
+        <translation>Brixolan cannot check for updates right now. Please check your internet connection or try again later.</translation>
     </message>
     <message>
         <source>Localisation.Txt_Triche</source>
@@ -542,7 +542,7 @@ This version was built for ¿% on ¿%.</translation>
     <message>
         <source>Localisation.Txt_CombVue</source>
         <extracomment>Cette image est affichée parce que vous jouez une partie avec la combinaison non tirée par l'ordinateur.</extracomment>
-        <translation>This picture is shown because you are playing a game whose code was not drawn by the computer.</translation>
+        <translation>This picture is shown because you are playing a game whose code was not picked by the computer.</translation>
     </message>
     <message>
         <source>Localisation.Txt_SelectCoul</source>
