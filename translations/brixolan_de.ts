@@ -256,7 +256,7 @@
     <message>
         <source>Localisation.Btn_LireAbout</source>
         <extracomment>Lire À propos</extracomment>
-        <translation>Info lesen</translation>
+        <translation>Info anzeigen</translation>
     </message>
     <message>
         <source>Localisation.Btn_FAQ</source>
@@ -266,7 +266,7 @@
     <message>
         <source>Localisation.Btn_SiteWeb</source>
         <extracomment>Site Web</extracomment>
-        <translation>Webseite</translation>
+        <translation>Website</translation>
     </message>
     <message>
         <source>Localisation.Btn_Historic</source>
@@ -409,13 +409,13 @@ Wenn Sie eine dieser Tasten gedrückt halten und auf die aktuelle Reihe klicken,
 Bestätigen Sie Ihren Versuch mit dem grünen Knopf. Der Computer antwortet mit Wertungsstiften: ein weißer Stift für jeden Stein in der richtigen Farbe an der falschen Stelle, ein schwarzer Stift für jeden Stein in der richtigen Farbe an der richtigen Stelle.
 Reihenfolge und Anordnung der Wertungsstifte verraten nichts darüber, an welcher Stelle die betreffenden Steine stehen.
  
-Ein anderer Klang meldet einen Versuch, der nicht gewinnen kann, zum Beispiel zwei Steine derselben Farbe oder ein leeres Loch auf der Stufe Anfänger: So verschenken Sie keinen Versuch aus Versehen.
+Ein anderer Sound zeigt einen Versuch an, der nicht gewinnen kann, zum Beispiel zwei Steine derselben Farbe oder ein leeres Loch auf der Stufe Anfänger: So verschenken Sie keinen Versuch aus Versehen.
  
 Das laufende Spiel wird bei jedem Start von Brixolan wiederhergestellt, und Sie können jederzeit ein Spiel speichern.
  
 Testmodus: Halten Sie beim Verschieben der Abdeckung Strg und Alt gedrückt, damit sie nicht an ihren Platz zurückkehrt.
  
-Der Menüeintrag „Code erstellen“ startet ein neues Spiel mit Ihrem aktuellen Versuch als Code, oder mit demselben Code, wenn das Spiel zu Ende ist: So kann eine andere Person am selben Computer spielen.
+Der Menüeintrag „Code erstellen“ startet ein neues Spiel mit Ihrem aktuellen Versuch als Code oder, wenn das Spiel zu Ende ist, mit demselben Code: So kann eine andere Person am selben Computer spielen.
 Der Menüeintrag „Code kopieren“ legt einen Text in die Zwischenablage, den Sie einem Freund per E-Mail schicken können; er fügt ihn in Brixolan ein und spielt dasselbe Spiel.
  
 Brixolan ist freie Software unter der MIT-Lizenz: Sie dürfen es im Rahmen dieser Lizenz frei verwenden, kopieren, verändern und weitergeben.
@@ -439,7 +439,7 @@ Englische Übersetzung: die Entwickler von Brixolan</translation>
     <message>
         <source>Localisation.Infos_LicenceImgSons</source>
         <extracomment>Les images et les sons ont été créés pour Brixolan et sont placés sous la même licence MIT.</extracomment>
-        <translation>Die Bilder und Klänge wurden für Brixolan geschaffen und stehen unter derselben MIT-Lizenz.</translation>
+        <translation>Die Bilder und Sounds wurden eigens für Brixolan erstellt und stehen unter derselben MIT-Lizenz.</translation>
     </message>
     <message>
         <source>Localisation.Txt_SelectFichier</source>
@@ -479,7 +479,7 @@ Englische Übersetzung: die Entwickler von Brixolan</translation>
     <message>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
-        <translation>Ein Vorgang ist noch im Gange. Bitte beenden Sie ihn zuerst!</translation>
+        <translation>Es läuft noch ein Vorgang. Bitte schließen Sie ihn zuerst ab.</translation>
     </message>
     <message>
         <source>Localisation.Txt_LancementImposs</source>
