@@ -211,12 +211,12 @@
     <message>
         <source>Localisation.Menu_Aide</source>
         <extracomment>Aide</extracomment>
-        <translation>Hulp</translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Localisation.Menu_AideAide</source>
         <extracomment>Aide Brixolan</extracomment>
-        <translation>Brixolan-hulp</translation>
+        <translation>Help bij Brixolan</translation>
     </message>
     <message>
         <source>Localisation.Menu_AppleApropos</source>
@@ -256,7 +256,7 @@
     <message>
         <source>Localisation.Btn_LireAbout</source>
         <extracomment>Lire À propos</extracomment>
-        <translation>Info lezen</translation>
+        <translation>Info tonen</translation>
     </message>
     <message>
         <source>Localisation.Btn_FAQ</source>
@@ -390,10 +390,10 @@ Les auteurs ne sauraient être tenus pour responsables des conséquences de l'ut
 Merci à tous ceux qui ont testé le jeu et contribué à ses graphismes et à ses localisations.
 Graphisme : les développeurs de Brixolan
 Localisation Anglaise : les développeurs de Brixolan</extracomment>
-        <translation>Het doel van het spel is de code te vinden die de computer heeft gekozen. Naast het aantal gaten (4 of 6) en het aantal kleuren (6, 8, 10 of 12) kiest u een van drie niveaus:
+        <translation>Het doel van het spel is de code te vinden die de computer heeft gekozen. Naast het aantal gaten (4 of 6) en het aantal kleuren (6, 8, 10 of 12) kiest u uit drie niveaus:
 • Beginner: de code bevat alleen verschillende kleuren;
 • Normaal: een kleur kan meer dan eens in de code voorkomen;
-• Expert: kleuren kunnen terugkomen en een of meer gaten kunnen leeg blijven.
+• Expert: kleuren kunnen vaker voorkomen en een of meer gaten kunnen leeg blijven.
 Met de optie Makkelijk staan de pinnen in de volgorde van de pionnen.
  
 Spelregels:
@@ -407,9 +407,9 @@ U kunt de pionnen in de voorraad vrij verplaatsen, bijvoorbeeld om de kleuren di
 Als u een van deze toetsen ingedrukt houdt en op de huidige rij klikt, plaatst u een vinkje, bijvoorbeeld op een pion (of een gat) waarvan de plaats zeker is.
  
 Bevestig uw poging met de groene knop. De computer antwoordt met pinnen: een witte pin voor elke pion van de goede kleur op de verkeerde plaats, een zwarte pin voor elke pion van de goede kleur op de goede plaats.
-De volgorde en de schikking van de pinnen zeggen niets over de plaats van de pionnen waar ze bij horen.
+De volgorde en de plaatsing van de pinnen zeggen niets over de plaats van de pionnen waar ze bij horen.
  
-Een ander geluid meldt een poging die niet kan winnen, bijvoorbeeld met twee pionnen van dezelfde kleur of met een leeg gat op niveau Beginner: zo verspilt u niet per ongeluk een poging.
+Een afwijkend geluid waarschuwt voor een poging die niet kan winnen, bijvoorbeeld met twee pionnen van dezelfde kleur of met een leeg gat op niveau Beginner: zo verspilt u niet per ongeluk een poging.
  
 Het lopende spel wordt bij elke start van Brixolan hersteld, en u kunt op elk moment een spel opslaan.
  
@@ -479,7 +479,7 @@ Engelse vertaling: de ontwikkelaars van Brixolan</translation>
     <message>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
-        <translation>Er is een handeling bezig. Die moet u eerst afronden!</translation>
+        <translation>Er loopt nog een bewerking. Rond die eerst af.</translation>
     </message>
     <message>
         <source>Localisation.Txt_LancementImposs</source>
