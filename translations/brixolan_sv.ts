@@ -398,7 +398,7 @@ I lätt läge står svarspinnarna i samma ordning som pjäserna.
  
 Spelregler:
 Du har 16 försök på dig att hitta koden. Sätt ihop ditt försök genom att dra pjäser från förrådet, till höger om spelplanen, till den aktuella raden.
-Du kan byta plats på två pjäser i raden genom att flytta den ena till den andra, eller byta en färg genom att släppa en ny pjäs på en pjäs som redan står där. Om du vill ta bort en pjäs drar du ut den från raden och släpper den var som helst. Ett dubbelklick på en pjäs placerar den på raden eller tar bort den.
+Du kan byta plats på två pjäser i raden genom att dra den ena ovanpå den andra, eller byta en färg genom att släppa en ny pjäs på en pjäs som redan står där. Om du vill ta bort en pjäs drar du ut den från raden och släpper den var som helst. Ett dubbelklick på en pjäs placerar den på raden eller tar bort den.
 Den röda raderingsknappen raderar hela den aktuella raden.
 Om du vill kopiera föregående försök till den aktuella raden väljer du ”Kopiera föregående försök” i menyn ”Redigera”, eller håller ned Skift, Alt eller Ctrl medan du klickar på raderingsknappen.
 Om du håller ned någon av dessa tangenter när du bekräftar kopieras ditt försök också till nästa rad.
@@ -409,7 +409,7 @@ Om du håller ned någon av dessa tangenter och klickar på den aktuella raden s
 Bekräfta ditt försök med den gröna knappen. Datorn svarar med svarspinnar: en vit pinne för varje pjäs med rätt färg på fel plats, en svart pinne för varje pjäs med rätt färg på rätt plats.
 Svarspinnarnas ordning och placering säger ingenting om var de berörda pjäserna står.
  
-Ett annat ljud visar att ett försök inte kan vinna, till exempel två pjäser med samma färg eller ett tomt hål på nivån Nybörjare: så slipper du slösa bort ett försök av misstag.
+Ett särskilt ljud varnar för ett försök som inte kan vinna, till exempel två pjäser med samma färg eller ett tomt hål på nivån Nybörjare: så slipper du slösa bort ett försök av misstag.
  
 Det pågående spelet återställs varje gång Brixolan startar, och du kan spara ett spel när som helst.
  
@@ -418,14 +418,14 @@ Testläge: håll ned Ctrl och Alt medan du flyttar locket så att det inte går 
 Menyalternativet ”Skapa kod” startar ett nytt spel med ditt aktuella försök som kod, eller med samma kod när spelet är slut: på så sätt kan någon annan spela på samma dator.
 Menyalternativet ”Kopiera kod” lägger en text i urklipp som du kan skicka till en vän med e-post; vännen klistrar in den i Brixolan för att spela samma spel.
  
-Brixolan är fri programvara som distribueras under MIT-licensen: du får fritt använda, kopiera, ändra och vidaredistribuera programmet i enlighet med licensen.
+Brixolan är fri programvara som distribueras under MIT-licensen: du får fritt använda, kopiera, ändra och sprida programmet vidare i enlighet med licensen.
  
-Upphovsmännen bakom Brixolan
+Brixolans utvecklare
 Skicka gärna dina förslag till oss och rapportera fel som du stöter på: dina synpunkter hjälper oss att göra spelet bättre.
  
 Brixolan skapar en mapp med namnet ”org.brixolan.Brixolan Datas” i mappen för programdata (~/.local/share); där sparar programmet sina inställningar och det pågående spelet.
  
-Upphovsmännen kan inte hållas ansvariga för följderna av att programmet används, och inte heller för eventuell förlust av data.
+Brixolans utvecklare kan inte hållas ansvariga för följderna av att programmet används, och inte heller för eventuell förlust av data.
  
 Tack till alla som har testat spelet och bidragit till dess grafik och översättningar.
 Grafik: Brixolans utvecklare
@@ -479,7 +479,7 @@ Engelsk översättning: Brixolans utvecklare</translation>
     <message>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
-        <translation>En åtgärd pågår. Du måste avsluta den först!</translation>
+        <translation>En åtgärd pågår. Avsluta den först.</translation>
     </message>
     <message>
         <source>Localisation.Txt_LancementImposs</source>
