@@ -390,10 +390,10 @@ Les auteurs ne sauraient être tenus pour responsables des conséquences de l'ut
 Merci à tous ceux qui ont testé le jeu et contribué à ses graphismes et à ses localisations.
 Graphisme : les développeurs de Brixolan
 Localisation Anglaise : les développeurs de Brixolan</extracomment>
-        <translation>Målet med spillet er at finde den kode, som computeren har trukket. Ud over antallet af huller (4 eller 6) og antallet af farver (6, 8, 10 eller 12) vælger du en af tre måder at trække koden på:
-• Begynder: koden indeholder kun forskellige farver;
-• Normal: den samme farve kan optræde flere gange i koden;
-• Ekspert: farverne kan gentages, og et eller flere huller kan stå tomme.
+        <translation>Målet med spillet er at finde den kode, som computeren har trukket. Ud over antallet af huller (4 eller 6) og antallet af farver (6, 8, 10 eller 12) vælger du et af tre niveauer:
+• Begynder: Koden indeholder kun forskellige farver;
+• Normal: Den samme farve kan optræde flere gange i koden;
+• Ekspert: Farverne kan gentages, og et eller flere huller kan stå tomme.
 I let tilstand står svarpindene i samme rækkefølge som brikkerne.
  
 Spilleregler:
@@ -479,13 +479,13 @@ Engelsk oversættelse: Brixolans udviklere</translation>
     <message>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
-        <translation>Der er en handling i gang. Du skal standse den først!</translation>
+        <translation>Der er en handling i gang. Afslut den først.</translation>
     </message>
     <message>
         <source>Localisation.Txt_LancementImposs</source>
         <extracomment>Brixolan ne peut pas démarrer : une autre copie de Brixolan est déjà ouverte ou en cours de lancement, et elle ne répond pas à ce lancement.
 Utilisez cette copie, ou quittez-la puis relancez Brixolan.</extracomment>
-        <translation>Brixolan kan ikke starte: En anden kopi af Brixolan er allerede åben eller ved at starte, og den svarer ikke på denne start.
+        <translation>Brixolan kan ikke starte: En anden kopi af Brixolan er allerede åben eller ved at starte, men den reagerer ikke.
 Brug den kopi, eller afslut den, og start Brixolan igen.</translation>
     </message>
     <message>
