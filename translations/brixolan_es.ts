@@ -41,7 +41,7 @@
     <message>
         <source>Localisation.Menu_Edit</source>
         <extracomment>Édition</extracomment>
-        <translation>Editar</translation>
+        <translation>Edición</translation>
     </message>
     <message>
         <source>Localisation.Menu_EditEffEss</source>
@@ -196,7 +196,7 @@
     <message>
         <source>Localisation.Menu_OptPwnToons</source>
         <extracomment>Toons</extracomment>
-        <translation>Dibujos</translation>
+        <translation>Dibujos animados</translation>
     </message>
     <message>
         <source>Localisation.Menu_OptControle</source>
@@ -276,7 +276,7 @@
     <message>
         <source>Localisation.Btn_JeTriche</source>
         <extracomment>Je contrôlais</extracomment>
-        <translation>Solo estaba comprobando</translation>
+        <translation>Solo estaba mirando</translation>
     </message>
     <message>
         <source>Localisation.Btn_NouvPart</source>
@@ -397,23 +397,23 @@ Localisation Anglaise : les développeurs de Brixolan</extracomment>
 En el modo fácil, las clavijas de respuesta se colocan en el orden de las fichas.
  
 Reglas del juego:
-Tienes 16 intentos para encontrar la combinación. Compón tu intento arrastrando las fichas de la reserva, a la derecha del tablero, hasta la fila actual.
+Tienes 16 intentos para encontrar la combinación. Forma tu intento arrastrando las fichas de la reserva, a la derecha del tablero, hasta la fila actual.
 Puedes intercambiar dos fichas de la fila moviendo una sobre la otra, o cambiar un color soltando una ficha nueva sobre una ya colocada. Para quitar una ficha, arrástrala fuera de la fila y suéltala en cualquier sitio. Con un doble clic, una ficha se coloca en la fila o se quita de ella.
 El botón rojo Borrar borra toda la fila actual.
-Para copiar el intento anterior en la fila actual, elige el menú «Copiar el intento anterior» o mantén pulsada la tecla Mayús, Alt o Ctrl mientras haces clic en el botón Borrar.
+Para copiar el intento anterior en la fila actual, elige el menú «Copiar el intento anterior» o mantén pulsada la tecla Mayúsculas, Alt o Control mientras haces clic en el botón Borrar.
 Si mantienes pulsada una de estas teclas al validar, tu intento también se copia en la fila siguiente.
 
 Puedes mover libremente las fichas de la reserva, por ejemplo para poner arriba los colores que no pueden estar en la combinación y abajo los que tienen que estar.
-Si mantienes pulsada una de estas teclas y haces clic en la fila actual, pones una marca, por ejemplo en una ficha (o un hueco) cuya posición es segura.
+Si mantienes pulsada una de estas teclas y haces clic en la fila actual, pones una marca, por ejemplo en una ficha (o un hueco) de cuya posición estés seguro.
  
 Valida tu intento con el botón verde. El ordenador responde con clavijas: una clavija blanca por cada ficha del color correcto en una posición equivocada y una clavija negra por cada ficha del color correcto en la posición correcta.
 El orden y la disposición de las clavijas no indican nada sobre la posición de las fichas a las que corresponden.
  
-Un sonido distinto avisa de un intento que no puede ganar, por ejemplo dos fichas del mismo color o un hueco vacío en el nivel Principiante: así no desperdicias un intento por descuido.
+Un sonido distinto avisa de un intento que no puede ser la combinación, por ejemplo dos fichas del mismo color o un hueco vacío en el nivel Principiante: así no desperdicias un intento por descuido.
  
 La partida en curso se recupera cada vez que abres Brixolan, y puedes guardar una partida en cualquier momento.
  
-Modo de prueba: mantén pulsadas las teclas Ctrl y Alt mientras mueves la tapa para que no vuelva a su sitio.
+Modo de prueba: mantén pulsadas las teclas Control y Alt mientras mueves la tapa para que no vuelva a su sitio.
  
 El menú «Crear combinación» empieza una partida nueva con tu intento actual como combinación, o con la misma combinación si la partida ha terminado: así otra persona puede jugar en el mismo ordenador.
 El menú «Copiar combinación» pone en el portapapeles un texto que puedes enviar a un amigo por correo electrónico; tu amigo lo pegará en Brixolan para jugar la misma partida.
@@ -479,13 +479,13 @@ Traducción al inglés: los desarrolladores de Brixolan</translation>
     <message>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
-        <translation>Hay una operación en curso. ¡Primero tienes que detenerla!</translation>
+        <translation>Hay una operación en curso. Termínala primero.</translation>
     </message>
     <message>
         <source>Localisation.Txt_LancementImposs</source>
         <extracomment>Brixolan ne peut pas démarrer : une autre copie de Brixolan est déjà ouverte ou en cours de lancement, et elle ne répond pas à ce lancement.
 Utilisez cette copie, ou quittez-la puis relancez Brixolan.</extracomment>
-        <translation>Brixolan no puede iniciarse: otra copia de Brixolan ya está abierta o se está iniciando, y no responde a este inicio.
+        <translation>Brixolan no puede iniciarse: ya hay otra copia de Brixolan abierta o iniciándose, pero no responde.
 Usa esa copia, o ciérrala y vuelve a abrir Brixolan.</translation>
     </message>
     <message>
@@ -522,7 +522,7 @@ Esta versión se compiló para ¿% el ¿%.</translation>
     <message>
         <source>Localisation.Txt_Ver_Nouv</source>
         <extracomment>Une nouvelle mise à jour est disponible.</extracomment>
-        <translation>Hay una nueva actualización disponible.</translation>
+        <translation>Hay una versión nueva disponible.</translation>
     </message>
     <message>
         <source>Localisation.Txt_Ver_MaJ_impo</source>
@@ -537,7 +537,7 @@ Esta versión se compiló para ¿% el ¿%.</translation>
     <message>
         <source>Localisation.Txt_DeplCapot</source>
         <extracomment>Vous avez failli dévoiler la combinaison en déplaçant le capot, si vous tenez à le faire, maintenez pressée la touche ⇧ (uniquement la première fois de chaque partie).</extracomment>
-        <translation>Has estado a punto de revelar la combinación al mover la tapa. Si de verdad quieres hacerlo, mantén pulsada la tecla Mayús (solo la primera vez en cada partida).</translation>
+        <translation>Has estado a punto de revelar la combinación al mover la tapa. Si de verdad quieres hacerlo, mantén pulsada la tecla Mayúsculas (solo la primera vez en cada partida).</translation>
     </message>
     <message>
         <source>Localisation.Txt_CombVue</source>
