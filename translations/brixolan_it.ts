@@ -256,7 +256,7 @@
     <message>
         <source>Localisation.Btn_LireAbout</source>
         <extracomment>Lire À propos</extracomment>
-        <translation>Leggi Informazioni</translation>
+        <translation>Apri Informazioni</translation>
     </message>
     <message>
         <source>Localisation.Btn_FAQ</source>
@@ -394,26 +394,26 @@ Localisation Anglaise : les développeurs de Brixolan</extracomment>
 • Principiante: la combinazione contiene solo colori diversi;
 • Normale: lo stesso colore può comparire più volte nella combinazione;
 • Esperto: i colori possono ripetersi e uno o più fori possono restare vuoti.
-Nel modo facile, i pioli di risposta sono disposti nell'ordine delle pedine.
+In modo facile, i pioli di risposta sono disposti nell'ordine delle pedine.
  
 Regole del gioco:
 Hai 16 tentativi per trovare la combinazione. Componi il tuo tentativo trascinando le pedine dalla riserva, a destra del tabellone, sulla riga in corso.
 Puoi scambiare due pedine della riga spostandone una sull'altra, oppure cambiare un colore lasciando cadere una nuova pedina su una già posizionata. Per togliere una pedina, trascinala fuori dalla riga e rilasciala in un punto qualsiasi. Un doppio clic su una pedina la mette sulla riga o la toglie.
-Il pulsante rosso Cancella cancella l'intera riga in corso.
+Il pulsante rosso Cancella svuota l'intera riga in corso.
 Per ricopiare il tentativo precedente sulla riga in corso, scegli il menu «Copia il tentativo precedente», oppure tieni premuto il tasto Maiusc, Alt o Ctrl mentre fai clic sul pulsante Cancella.
-Se tieni premuto uno di questi tasti quando convalidi, il tuo tentativo viene ricopiato anche sulla riga successiva.
+Se tieni premuto uno di questi tasti quando confermi, il tuo tentativo viene ricopiato anche sulla riga successiva.
 
 Puoi spostare liberamente le pedine della riserva, per esempio per mettere in alto i colori che non possono far parte della combinazione e in basso quelli che devono esserci.
 Tenendo premuto uno di questi tasti e facendo clic sulla riga in corso, metti un segno di spunta, per esempio su una pedina (o un foro) la cui posizione è sicura.
  
-Convalida il tuo tentativo con il pulsante verde. Il computer risponde con dei pioli: un piolo bianco per ogni pedina del colore giusto al posto sbagliato, un piolo nero per ogni pedina del colore giusto al posto giusto.
+Conferma il tuo tentativo con il pulsante verde. Il computer risponde con dei pioli: un piolo bianco per ogni pedina del colore giusto al posto sbagliato, un piolo nero per ogni pedina del colore giusto al posto giusto.
 L'ordine e la disposizione dei pioli non dicono nulla sulla posizione delle pedine a cui si riferiscono.
  
 Un suono diverso segnala un tentativo che non può vincere, per esempio due pedine dello stesso colore o un foro vuoto al livello Principiante: così eviti di sprecare un tentativo per distrazione.
  
 La partita in corso viene ripristinata a ogni avvio di Brixolan, e puoi salvare una partita in qualsiasi momento.
  
-Modalità test: tieni premuti i tasti Ctrl e Alt mentre sposti la copertura per impedirle di tornare al suo posto.
+Modo test: tieni premuti i tasti Ctrl e Alt mentre sposti la copertura per impedirle di tornare al suo posto.
  
 Il menu «Crea combinazione» avvia una nuova partita con il tuo tentativo in corso come combinazione, oppure con la stessa combinazione se la partita è finita: così un'altra persona può giocare sullo stesso computer.
 Il menu «Copia combinazione» mette negli appunti un testo che puoi inviare a un amico per e-mail; il tuo amico lo incollerà in Brixolan per giocare la stessa partita.
@@ -485,8 +485,8 @@ Traduzione inglese: gli sviluppatori di Brixolan</translation>
         <source>Localisation.Txt_LancementImposs</source>
         <extracomment>Brixolan ne peut pas démarrer : une autre copie de Brixolan est déjà ouverte ou en cours de lancement, et elle ne répond pas à ce lancement.
 Utilisez cette copie, ou quittez-la puis relancez Brixolan.</extracomment>
-        <translation>Impossibile avviare Brixolan: un'altra copia di Brixolan è già aperta o in fase di avvio, e non risponde a questo avvio.
-Usa quella copia, oppure chiudila e riavvia Brixolan.</translation>
+        <translation>Impossibile avviare Brixolan: un'altra istanza di Brixolan è già aperta o in fase di avvio, ma non risponde.
+Usa quell'istanza, oppure chiudila e riavvia Brixolan.</translation>
     </message>
     <message>
         <source>Localisation.Txt_AbPartieEnCours</source>
@@ -501,7 +501,7 @@ Usa quella copia, oppure chiudila e riavvia Brixolan.</translation>
     <message>
         <source>Localisation.Txt_CopierCombinaison</source>
         <extracomment>Copiez le texte ci-dessous et sélectionnez le menu “¿%” dans ¿% :</extracomment>
-        <translation>Copia il testo qui sotto e scegli «¿%» dal menu di ¿%:</translation>
+        <translation>Copia il testo qui sotto e scegli «¿%» dal menu File di ¿%:</translation>
     </message>
     <message>
         <source>Localisation.Txt_AideNonDispo</source>
@@ -517,7 +517,7 @@ Questa versione è stata compilata per ¿% il ¿%.</translation>
     <message>
         <source>Localisation.Txt_Ver_a_jour</source>
         <extracomment>Cette version est à jour.</extracomment>
-        <translation>Questa versione è aggiornata.</translation>
+        <translation>Hai già la versione più recente.</translation>
     </message>
     <message>
         <source>Localisation.Txt_Ver_Nouv</source>
