@@ -126,7 +126,7 @@
     <message>
         <source>Localisation.Menu_OptNivExpert</source>
         <extracomment>Expert</extracomment>
-        <translation>Avançado</translation>
+        <translation>Especialista</translation>
     </message>
     <message>
         <source>Localisation.Menu_OptFacile</source>
@@ -201,7 +201,7 @@
     <message>
         <source>Localisation.Menu_OptControle</source>
         <extracomment>Afficher Contrôle</extracomment>
-        <translation>Mostrar verificação</translation>
+        <translation>Mostrar janela de verificação</translation>
     </message>
     <message>
         <source>Localisation.Menu_OptVoirComb</source>
@@ -393,7 +393,7 @@ Localisation Anglaise : les développeurs de Brixolan</extracomment>
         <translation>O objetivo do jogo é descobrir a combinação sorteada pelo computador. Além do número de casas (4 ou 6) e do número de cores (6, 8, 10 ou 12), você escolhe um dos três modos de sorteio:
 • Iniciante: a combinação só tem cores diferentes;
 • Normal: uma mesma cor pode aparecer várias vezes na combinação;
-• Avançado: as cores podem se repetir e uma ou mais casas podem ficar vazias.
+• Especialista: as cores podem se repetir e uma ou mais casas podem ficar vazias.
 No modo fácil, os marcadores de resposta ficam na ordem dos pinos.
  
 Regras do jogo:
@@ -416,7 +416,7 @@ A partida em andamento é restaurada sempre que o Brixolan é aberto, e você po
 Modo de teste: mantenha as teclas Ctrl e Alt pressionadas ao mover a tampa para impedir que ela volte ao lugar.
  
 O menu “Criar combinação” começa uma nova partida com a sua tentativa atual como combinação, ou com a mesma combinação quando a partida já terminou: assim outra pessoa pode jogar no mesmo computador.
-O menu “Copiar combinação” coloca na área de transferência um texto que você pode enviar a um amigo por e-mail; basta colá-lo no Brixolan para jogar a mesma partida.
+O menu “Copiar combinação” coloca na área de transferência um texto que você pode enviar a um amigo por e-mail; ele só precisa colá-lo no Brixolan para jogar a mesma partida.
  
 O Brixolan é um software livre, distribuído sob a licença MIT: você pode usá-lo, copiá-lo, modificá-lo e redistribuí-lo livremente, respeitando essa licença.
  
@@ -429,7 +429,7 @@ Os autores não se responsabilizam pelas consequências do uso deste programa ne
  
 Obrigado a todos que testaram o jogo e contribuíram para os gráficos e as traduções.
 Gráficos: os desenvolvedores do Brixolan
-Localização em inglês: os desenvolvedores do Brixolan</translation>
+Tradução para o inglês: os desenvolvedores do Brixolan</translation>
     </message>
     <message>
         <source>Localisation.Infos_StTextCopRight</source>
@@ -444,12 +444,12 @@ Localização em inglês: os desenvolvedores do Brixolan</translation>
     <message>
         <source>Localisation.Txt_SelectFichier</source>
         <extracomment>Sélectionner le fichier à charger :</extracomment>
-        <translation>Selecione o arquivo a abrir:</translation>
+        <translation>Selecione o arquivo que deseja abrir:</translation>
     </message>
     <message>
         <source>Localisation.Txt_SelectDossSauv</source>
         <extracomment>Sélectionner le dossier de sauvegarde :</extracomment>
-        <translation>Selecione a pasta onde salvar:</translation>
+        <translation>Selecione onde salvar a partida:</translation>
     </message>
     <message>
         <source>Localisation.Txt_EnrPartieEnCours</source>
@@ -479,13 +479,13 @@ Localização em inglês: os desenvolvedores do Brixolan</translation>
     <message>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
-        <translation>Há uma operação em andamento; interrompa-a primeiro!</translation>
+        <translation>Há uma operação em andamento. Termine essa operação primeiro.</translation>
     </message>
     <message>
         <source>Localisation.Txt_LancementImposs</source>
         <extracomment>Brixolan ne peut pas démarrer : une autre copie de Brixolan est déjà ouverte ou en cours de lancement, et elle ne répond pas à ce lancement.
 Utilisez cette copie, ou quittez-la puis relancez Brixolan.</extracomment>
-        <translation>O Brixolan não pode ser iniciado: outra cópia do Brixolan já está aberta ou sendo iniciada e não responde a esta inicialização.
+        <translation>O Brixolan não pode ser iniciado: outra cópia do Brixolan já está aberta ou sendo iniciada, mas não está respondendo.
 Use a cópia já aberta, ou feche-a e abra o Brixolan novamente.</translation>
     </message>
     <message>
@@ -496,7 +496,7 @@ Use a cópia já aberta, ou feche-a e abra o Brixolan novamente.</translation>
     <message>
         <source>Localisation.Txt_CombinNonValide</source>
         <extracomment>La combinaison de votre essai n'est pas valide.<byte value="xd"/>Elle doit être du niveau ¿%.</extracomment>
-        <translation>A combinação da sua tentativa não é válida.<byte value="xd"/>Ela precisa corresponder ao nível “¿%”.</translation>
+        <translation>A combinação da sua tentativa não é válida.<byte value="xd"/>Ela precisa seguir as regras do nível “¿%”.</translation>
     </message>
     <message>
         <source>Localisation.Txt_CopierCombinaison</source>
@@ -517,7 +517,7 @@ Esta versão foi compilada para ¿% em ¿%.</translation>
     <message>
         <source>Localisation.Txt_Ver_a_jour</source>
         <extracomment>Cette version est à jour.</extracomment>
-        <translation>Esta versão está atualizada.</translation>
+        <translation>Você já tem a versão mais recente.</translation>
     </message>
     <message>
         <source>Localisation.Txt_Ver_Nouv</source>
