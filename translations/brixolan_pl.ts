@@ -409,14 +409,14 @@ Klikając bieżący rząd z wciśniętym jednym z tych klawiszy, stawiasz znaczn
 Zatwierdź próbę zielonym przyciskiem. Komputer odpowiada kołeczkami: biały kołeczek za każdy pionek właściwego koloru na złym miejscu, czarny kołeczek za każdy pionek właściwego koloru na właściwym miejscu.
 Kolejność i ułożenie kołeczków nic nie mówią o położeniu pionków, których dotyczą.
  
-Inny dźwięk oznacza próbę, która nie może wygrać, na przykład z dwoma pionkami tego samego koloru lub z pustym polem na poziomie Początkujący: dzięki temu nie zmarnujesz próby przez nieuwagę.
+Inny dźwięk oznacza próbę, która na pewno nie da wygranej, na przykład z dwoma pionkami tego samego koloru lub z pustym polem na poziomie Początkujący: dzięki temu nie zmarnujesz próby przez nieuwagę.
  
 Bieżąca gra jest przywracana przy każdym uruchomieniu programu Brixolan, a grę można zapisać w dowolnej chwili.
  
 Tryb testowy: przytrzymaj klawisze Ctrl i Alt podczas przesuwania osłony, a nie wróci ona na swoje miejsce.
  
 Polecenie menu „Utwórz kod” rozpoczyna nową grę, w której kodem jest Twoja bieżąca próba, a po zakończeniu gry – nową grę z tym samym kodem: dzięki temu ktoś inny może zagrać na tym samym komputerze.
-Polecenie menu „Skopiuj kod” umieszcza w schowku tekst, który możesz wysłać znajomemu e-mailem; wystarczy, że wklei go w grze Brixolan, aby rozegrać tę samą partię.
+Polecenie menu „Skopiuj kod” umieszcza w schowku tekst, który możesz wysłać znajomemu e-mailem; wystarczy, że wklei go do gry Brixolan, aby rozegrać tę samą partię.
  
 Brixolan jest wolnym oprogramowaniem udostępnianym na licencji MIT: możesz go swobodnie używać, kopiować, modyfikować i rozpowszechniać zgodnie z jej warunkami.
  
@@ -509,7 +509,7 @@ Użyj już otwartej kopii albo ją zamknij i ponownie uruchom grę Brixolan.</tr
 Veuillez lire “¿%”.
  
 Cette version a été compilée pour ¿% le ¿%.</extracomment>
-        <translation>Pomoc do programu ¿% nie jest dostępna.
+        <translation>Pomoc do gry ¿% nie jest dostępna.
 Przeczytaj „¿%”.
  
 Ta wersja została skompilowana dla systemu ¿%; data kompilacji: ¿%.</translation>
@@ -537,7 +537,7 @@ Ta wersja została skompilowana dla systemu ¿%; data kompilacji: ¿%.</translat
     <message>
         <source>Localisation.Txt_DeplCapot</source>
         <extracomment>Vous avez failli dévoiler la combinaison en déplaçant le capot, si vous tenez à le faire, maintenez pressée la touche ⇧ (uniquement la première fois de chaque partie).</extracomment>
-        <translation>Przesunięcie osłony omal nie odkryło kodu. Jeśli naprawdę chcesz go odkryć, przytrzymaj klawisz Shift (tylko za pierwszym razem w każdej grze).</translation>
+        <translation>Mało brakowało, a przesunięcie osłony odkryłoby kod. Jeśli naprawdę chcesz go odkryć, przytrzymaj klawisz Shift (tylko za pierwszym razem w każdej grze).</translation>
     </message>
     <message>
         <source>Localisation.Txt_CombVue</source>
