@@ -201,7 +201,7 @@
     <message>
         <source>Localisation.Menu_OptControle</source>
         <extracomment>Afficher Contrôle</extracomment>
-        <translation>Zobrazit kontrolu</translation>
+        <translation>Zobrazit kontrolní okno</translation>
     </message>
     <message>
         <source>Localisation.Menu_OptVoirComb</source>
@@ -296,7 +296,7 @@
     <message>
         <source>Localisation.Titre_WinControle</source>
         <extracomment>Contrôle</extracomment>
-        <translation>Kontrola</translation>
+        <translation>Kontrolní okno</translation>
     </message>
     <message>
         <source>Localisation.WinPref_Title</source>
@@ -336,7 +336,7 @@
     <message>
         <source>Localisation.StTexteColFdFctrl</source>
         <extracomment>Couleur de fond de la fenêtre contrôle :</extracomment>
-        <translation>Barva pozadí okna kontroly:</translation>
+        <translation>Barva pozadí kontrolního okna:</translation>
     </message>
     <message>
         <source>Localisation.Pref_ChBoxAutoUpdt</source>
@@ -409,7 +409,7 @@ Klepnutím do aktuální řady se stisknutou některou z těchto kláves umíst�
 Pokus potvrďte zeleným tlačítkem. Počítač odpoví kolíčky: bílý kolíček za každý kámen správné barvy na špatném místě, černý kolíček za každý kámen správné barvy na správném místě.
 Pořadí a rozmístění kolíčků nic neříkají o poloze kamenů, kterých se týkají.
  
-Jiný zvuk ohlásí pokus, který nemůže vyhrát, například dva kameny stejné barvy nebo prázdné pole na úrovni Začátečník: nepřijdete tak o pokus nedopatřením.
+Jiný zvuk ohlásí pokus, který nemůže uspět, například dva kameny stejné barvy nebo prázdné pole na úrovni Začátečník: nepřijdete tak o pokus nedopatřením.
  
 Rozehraná hra se při každém spuštění hry Brixolan obnoví a hru můžete kdykoli uložit.
  
@@ -509,7 +509,7 @@ Použijte již otevřenou kopii, nebo ji ukončete a spusťte hru Brixolan znovu
 Veuillez lire “¿%”.
  
 Cette version a été compilée pour ¿% le ¿%.</extracomment>
-        <translation>Nápověda k programu ¿% není k dispozici.
+        <translation>Nápověda ke hře ¿% není k dispozici.
 Přečtěte si „¿%“.
  
 Tato verze byla sestavena pro systém ¿%, datum sestavení: ¿%.</translation>
@@ -527,17 +527,17 @@ Tato verze byla sestavena pro systém ¿%, datum sestavení: ¿%.</translation>
     <message>
         <source>Localisation.Txt_Ver_MaJ_impo</source>
         <extracomment>Impossible de vérifier les mises à jour pour le moment, veuillez vérifier votre connexion internet ou réessayer plus tard.</extracomment>
-        <translation>Aktualizace teď nelze zkontrolovat. Zkontrolujte připojení k internetu nebo to zkuste později.</translation>
+        <translation>Aktualizace nyní nelze zkontrolovat. Zkontrolujte připojení k internetu nebo to zkuste později.</translation>
     </message>
     <message>
         <source>Localisation.Txt_Triche</source>
         <extracomment>Cette image est affichée parce que vous avez triché, soit en déplaçant le capot, soit en affichant la fenêtre de contrôle.</extracomment>
-        <translation>Tento symbol se zobrazuje, protože se v této hře podvádělo: posunutím krytu nebo otevřením okna kontroly.</translation>
+        <translation>Tento symbol se zobrazuje, protože se v této hře podvádělo: posunutím krytu nebo otevřením kontrolního okna.</translation>
     </message>
     <message>
         <source>Localisation.Txt_DeplCapot</source>
         <extracomment>Vous avez failli dévoiler la combinaison en déplaçant le capot, si vous tenez à le faire, maintenez pressée la touche ⇧ (uniquement la première fois de chaque partie).</extracomment>
-        <translation>Posunutí krytu málem odhalilo kombinaci. Pokud ji opravdu chcete odhalit, podržte klávesu Shift (jen poprvé v každé hře).</translation>
+        <translation>Posunutím krytu jste málem odhalili kombinaci. Pokud ji opravdu chcete odhalit, podržte klávesu Shift (jen poprvé v každé hře).</translation>
     </message>
     <message>
         <source>Localisation.Txt_CombVue</source>
