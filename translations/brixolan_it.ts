@@ -400,7 +400,7 @@ Regole del gioco:
 Hai 16 tentativi per trovare la combinazione. Componi il tuo tentativo trascinando le pedine dalla riserva, a destra del tabellone, sulla riga in corso.
 Puoi scambiare due pedine della riga spostandone una sull'altra, oppure cambiare un colore lasciando cadere una nuova pedina su una già posizionata. Per togliere una pedina, trascinala fuori dalla riga e rilasciala in un punto qualsiasi. Un doppio clic su una pedina la mette sulla riga o la toglie.
 Il pulsante rosso Cancella svuota l'intera riga in corso.
-Per ricopiare il tentativo precedente sulla riga in corso, scegli il menu «Copia il tentativo precedente», oppure tieni premuto il tasto Maiusc, Alt o Ctrl mentre fai clic sul pulsante Cancella.
+Per ricopiare il tentativo precedente sulla riga in corso, scegli il menu «Copia il tentativo precedente», oppure tieni premuto il tasto Shift, Alt o Ctrl mentre fai clic sul pulsante Cancella.
 Se tieni premuto uno di questi tasti quando confermi, il tuo tentativo viene ricopiato anche sulla riga successiva.
 
 Puoi spostare liberamente le pedine della riserva, per esempio per mettere in alto i colori che non possono far parte della combinazione e in basso quelli che devono esserci.
@@ -537,7 +537,7 @@ Questa versione è stata compilata per ¿% il ¿%.</translation>
     <message>
         <source>Localisation.Txt_DeplCapot</source>
         <extracomment>Vous avez failli dévoiler la combinaison en déplaçant le capot, si vous tenez à le faire, maintenez pressée la touche ⇧ (uniquement la première fois de chaque partie).</extracomment>
-        <translation>Spostando la copertura stavi per rivelare la combinazione. Se vuoi davvero farlo, tieni premuto il tasto Maiusc (solo la prima volta in ogni partita).</translation>
+        <translation>Spostando la copertura stavi per rivelare la combinazione. Se vuoi davvero farlo, tieni premuto il tasto Shift (solo la prima volta in ogni partita).</translation>
     </message>
     <message>
         <source>Localisation.Txt_CombVue</source>

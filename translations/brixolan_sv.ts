@@ -400,7 +400,7 @@ Spelregler:
 Du har 16 försök på dig att hitta koden. Sätt ihop ditt försök genom att dra pjäser från förrådet, till höger om spelplanen, till den aktuella raden.
 Du kan byta plats på två pjäser i raden genom att dra den ena ovanpå den andra, eller byta en färg genom att släppa en ny pjäs på en pjäs som redan står där. Om du vill ta bort en pjäs drar du ut den från raden och släpper den var som helst. Ett dubbelklick på en pjäs placerar den på raden eller tar bort den.
 Den röda raderingsknappen raderar hela den aktuella raden.
-Om du vill kopiera föregående försök till den aktuella raden väljer du ”Kopiera föregående försök” i menyn ”Redigera”, eller håller ned Skift, Alt eller Ctrl medan du klickar på raderingsknappen.
+Om du vill kopiera föregående försök till den aktuella raden väljer du ”Kopiera föregående försök” i menyn ”Redigera”, eller håller ned Shift, Alt eller Ctrl medan du klickar på raderingsknappen.
 Om du håller ned någon av dessa tangenter när du bekräftar kopieras ditt försök också till nästa rad.
 
 Du kan flytta pjäserna i förrådet fritt, till exempel för att lägga färgerna som inte kan finnas i koden högst upp och dem som måste finnas där längst ned.
@@ -537,7 +537,7 @@ Den här versionen kompilerades för ¿% den ¿%.</translation>
     <message>
         <source>Localisation.Txt_DeplCapot</source>
         <extracomment>Vous avez failli dévoiler la combinaison en déplaçant le capot, si vous tenez à le faire, maintenez pressée la touche ⇧ (uniquement la première fois de chaque partie).</extracomment>
-        <translation>Du var nära att avslöja koden när du flyttade locket. Om du verkligen vill göra det håller du ned Skift-tangenten (bara första gången i varje spel).</translation>
+        <translation>Du var nära att avslöja koden när du flyttade locket. Om du verkligen vill göra det håller du ned Shift-tangenten (bara första gången i varje spel).</translation>
     </message>
     <message>
         <source>Localisation.Txt_CombVue</source>
