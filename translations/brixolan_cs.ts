@@ -549,5 +549,15 @@ Tato verze byla sestavena pro systém ¿%, datum sestavení: ¿%.</translation>
         <extracomment>Sélectionner une couleur</extracomment>
         <translation>Vyberte barvu</translation>
     </message>
+    <message>
+        <source>Localisation.Menu_FichierQuitter</source>
+        <extracomment>E&amp;xit</extracomment>
+        <translation>&amp;Ukončit</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_ErreurServeur</source>
+        <extracomment>Server Error </extracomment>
+        <translation>Chyba serveru </translation>
+    </message>
 </context>
 </TS>

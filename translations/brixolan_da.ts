@@ -549,5 +549,15 @@ Denne version er bygget til ¿% den ¿%.</translation>
         <extracomment>Sélectionner une couleur</extracomment>
         <translation>Vælg en farve</translation>
     </message>
+    <message>
+        <source>Localisation.Menu_FichierQuitter</source>
+        <extracomment>E&amp;xit</extracomment>
+        <translation>&amp;Afslut</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_ErreurServeur</source>
+        <extracomment>Server Error </extracomment>
+        <translation>Serverfejl </translation>
+    </message>
 </context>
 </TS>

@@ -549,5 +549,15 @@ Diese Version wurde für ¿% kompiliert (Stand: ¿%).</translation>
         <extracomment>Sélectionner une couleur</extracomment>
         <translation>Farbe auswählen</translation>
     </message>
+    <message>
+        <source>Localisation.Menu_FichierQuitter</source>
+        <extracomment>E&amp;xit</extracomment>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_ErreurServeur</source>
+        <extracomment>Server Error </extracomment>
+        <translation>Serverfehler </translation>
+    </message>
 </context>
 </TS>

@@ -549,5 +549,15 @@ This version was built for ¿% on ¿%.</translation>
         <extracomment>Sélectionner une couleur</extracomment>
         <translation>Select a colour</translation>
     </message>
+    <message>
+        <source>Localisation.Menu_FichierQuitter</source>
+        <extracomment>E&amp;xit</extracomment>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_ErreurServeur</source>
+        <extracomment>Server Error </extracomment>
+        <translation>Server Error </translation>
+    </message>
 </context>
 </TS>

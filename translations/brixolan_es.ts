@@ -549,5 +549,15 @@ Esta versión se compiló para ¿% el ¿%.</translation>
         <extracomment>Sélectionner une couleur</extracomment>
         <translation>Selecciona un color</translation>
     </message>
+    <message>
+        <source>Localisation.Menu_FichierQuitter</source>
+        <extracomment>E&amp;xit</extracomment>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_ErreurServeur</source>
+        <extracomment>Server Error </extracomment>
+        <translation>Error del servidor </translation>
+    </message>
 </context>
 </TS>

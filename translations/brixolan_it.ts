@@ -549,5 +549,15 @@ Questa versione è stata compilata per ¿% il ¿%.</translation>
         <extracomment>Sélectionner une couleur</extracomment>
         <translation>Seleziona un colore</translation>
     </message>
+    <message>
+        <source>Localisation.Menu_FichierQuitter</source>
+        <extracomment>E&amp;xit</extracomment>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_ErreurServeur</source>
+        <extracomment>Server Error </extracomment>
+        <translation>Errore del server </translation>
+    </message>
 </context>
 </TS>

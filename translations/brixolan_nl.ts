@@ -549,5 +549,15 @@ Deze versie is gecompileerd voor ¿% op ¿%.</translation>
         <extracomment>Sélectionner une couleur</extracomment>
         <translation>Kies een kleur</translation>
     </message>
+    <message>
+        <source>Localisation.Menu_FichierQuitter</source>
+        <extracomment>E&amp;xit</extracomment>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_ErreurServeur</source>
+        <extracomment>Server Error </extracomment>
+        <translation>Serverfout </translation>
+    </message>
 </context>
 </TS>

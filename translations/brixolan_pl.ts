@@ -549,5 +549,15 @@ Ta wersja została skompilowana dla systemu ¿%; data kompilacji: ¿%.</translat
         <extracomment>Sélectionner une couleur</extracomment>
         <translation>Wybierz kolor</translation>
     </message>
+    <message>
+        <source>Localisation.Menu_FichierQuitter</source>
+        <extracomment>E&amp;xit</extracomment>
+        <translation>&amp;Zakończ</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_ErreurServeur</source>
+        <extracomment>Server Error </extracomment>
+        <translation>Błąd serwera </translation>
+    </message>
 </context>
 </TS>

@@ -549,5 +549,15 @@ Esta versão foi compilada para ¿% em ¿%.</translation>
         <extracomment>Sélectionner une couleur</extracomment>
         <translation>Selecione uma cor</translation>
     </message>
+    <message>
+        <source>Localisation.Menu_FichierQuitter</source>
+        <extracomment>E&amp;xit</extracomment>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_ErreurServeur</source>
+        <extracomment>Server Error </extracomment>
+        <translation>Erro do servidor </translation>
+    </message>
 </context>
 </TS>

@@ -549,5 +549,15 @@ Cette version a été compilée pour ¿% le ¿%.</extracomment>
         <extracomment>Sélectionner une couleur</extracomment>
         <translation>Выберите цвет</translation>
     </message>
+    <message>
+        <source>Localisation.Menu_FichierQuitter</source>
+        <extracomment>E&amp;xit</extracomment>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_ErreurServeur</source>
+        <extracomment>Server Error </extracomment>
+        <translation>Ошибка сервера </translation>
+    </message>
 </context>
 </TS>

@@ -549,5 +549,15 @@ Den här versionen kompilerades för ¿% den ¿%.</translation>
         <extracomment>Sélectionner une couleur</extracomment>
         <translation>Välj en färg</translation>
     </message>
+    <message>
+        <source>Localisation.Menu_FichierQuitter</source>
+        <extracomment>E&amp;xit</extracomment>
+        <translation>&amp;Avsluta</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_ErreurServeur</source>
+        <extracomment>Server Error </extracomment>
+        <translation>Serverfel </translation>
+    </message>
 </context>
 </TS>

@@ -549,5 +549,15 @@ Cette version a été compilée pour ¿% le ¿%.</extracomment>
         <extracomment>Sélectionner une couleur</extracomment>
         <translation>Виберіть колір</translation>
     </message>
+    <message>
+        <source>Localisation.Menu_FichierQuitter</source>
+        <extracomment>E&amp;xit</extracomment>
+        <translation>&amp;Вийти</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_ErreurServeur</source>
+        <extracomment>Server Error </extracomment>
+        <translation>Помилка сервера </translation>
+    </message>
 </context>
 </TS>
