@@ -559,5 +559,15 @@ Tato verze byla sestavena pro systém ¿%, datum sestavení: ¿%.</translation>
         <extracomment>Server Error </extracomment>
         <translation>Chyba serveru </translation>
     </message>
+    <message>
+        <source>Localisation.Txt_ResumePartie</source>
+        <extracomment>Plateau : ¿%, Nombre de pions : ¿%, Niveau : ¿%</extracomment>
+        <translation>Deska: ¿%, počet barev: ¿%, úroveň: ¿%</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_NiveauFacile</source>
+        <extracomment>¿% - ¿%</extracomment>
+        <translation>¿% – ¿%</translation>
+    </message>
 </context>
 </TS>

@@ -559,5 +559,15 @@ Denne version er bygget til ¿% den ¿%.</translation>
         <extracomment>Server Error </extracomment>
         <translation>Serverfejl </translation>
     </message>
+    <message>
+        <source>Localisation.Txt_ResumePartie</source>
+        <extracomment>Plateau : ¿%, Nombre de pions : ¿%, Niveau : ¿%</extracomment>
+        <translation>Bræt: ¿%, antal farver: ¿%, niveau: ¿%</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_NiveauFacile</source>
+        <extracomment>¿% - ¿%</extracomment>
+        <translation>¿% – ¿%</translation>
+    </message>
 </context>
 </TS>

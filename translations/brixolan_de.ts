@@ -559,5 +559,15 @@ Diese Version wurde für ¿% kompiliert (Stand: ¿%).</translation>
         <extracomment>Server Error </extracomment>
         <translation>Serverfehler </translation>
     </message>
+    <message>
+        <source>Localisation.Txt_ResumePartie</source>
+        <extracomment>Plateau : ¿%, Nombre de pions : ¿%, Niveau : ¿%</extracomment>
+        <translation>Spielbrett: ¿%, Anzahl der Farben: ¿%, Stufe: ¿%</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_NiveauFacile</source>
+        <extracomment>¿% - ¿%</extracomment>
+        <translation>¿% – ¿%</translation>
+    </message>
 </context>
 </TS>

@@ -559,5 +559,15 @@ This version was built for ¿% on ¿%.</translation>
         <extracomment>Server Error </extracomment>
         <translation>Server Error </translation>
     </message>
+    <message>
+        <source>Localisation.Txt_ResumePartie</source>
+        <extracomment>Plateau : ¿%, Nombre de pions : ¿%, Niveau : ¿%</extracomment>
+        <translation>Board: ¿%, number of colours: ¿%, level: ¿%</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_NiveauFacile</source>
+        <extracomment>¿% - ¿%</extracomment>
+        <translation>¿% – ¿%</translation>
+    </message>
 </context>
 </TS>

@@ -559,5 +559,15 @@ Esta versión se compiló para ¿% el ¿%.</translation>
         <extracomment>Server Error </extracomment>
         <translation>Error del servidor </translation>
     </message>
+    <message>
+        <source>Localisation.Txt_ResumePartie</source>
+        <extracomment>Plateau : ¿%, Nombre de pions : ¿%, Niveau : ¿%</extracomment>
+        <translation>Tablero: ¿%, número de colores: ¿%, nivel: ¿%</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_NiveauFacile</source>
+        <extracomment>¿% - ¿%</extracomment>
+        <translation>¿% – ¿%</translation>
+    </message>
 </context>
 </TS>

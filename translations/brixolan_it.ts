@@ -559,5 +559,15 @@ Questa versione è stata compilata per ¿% il ¿%.</translation>
         <extracomment>Server Error </extracomment>
         <translation>Errore del server </translation>
     </message>
+    <message>
+        <source>Localisation.Txt_ResumePartie</source>
+        <extracomment>Plateau : ¿%, Nombre de pions : ¿%, Niveau : ¿%</extracomment>
+        <translation>Tabellone: ¿%, numero di colori: ¿%, livello: ¿%</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_NiveauFacile</source>
+        <extracomment>¿% - ¿%</extracomment>
+        <translation>¿% – ¿%</translation>
+    </message>
 </context>
 </TS>

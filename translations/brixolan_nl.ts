@@ -559,5 +559,15 @@ Deze versie is gecompileerd voor ¿% op ¿%.</translation>
         <extracomment>Server Error </extracomment>
         <translation>Serverfout </translation>
     </message>
+    <message>
+        <source>Localisation.Txt_ResumePartie</source>
+        <extracomment>Plateau : ¿%, Nombre de pions : ¿%, Niveau : ¿%</extracomment>
+        <translation>Bord: ¿%, aantal kleuren: ¿%, niveau: ¿%</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_NiveauFacile</source>
+        <extracomment>¿% - ¿%</extracomment>
+        <translation>¿% – ¿%</translation>
+    </message>
 </context>
 </TS>

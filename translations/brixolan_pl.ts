@@ -559,5 +559,15 @@ Ta wersja została skompilowana dla systemu ¿%; data kompilacji: ¿%.</translat
         <extracomment>Server Error </extracomment>
         <translation>Błąd serwera </translation>
     </message>
+    <message>
+        <source>Localisation.Txt_ResumePartie</source>
+        <extracomment>Plateau : ¿%, Nombre de pions : ¿%, Niveau : ¿%</extracomment>
+        <translation>Plansza: ¿%, liczba kolorów: ¿%, poziom: ¿%</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_NiveauFacile</source>
+        <extracomment>¿% - ¿%</extracomment>
+        <translation>¿% – ¿%</translation>
+    </message>
 </context>
 </TS>

@@ -559,5 +559,15 @@ Esta versão foi compilada para ¿% em ¿%.</translation>
         <extracomment>Server Error </extracomment>
         <translation>Erro do servidor </translation>
     </message>
+    <message>
+        <source>Localisation.Txt_ResumePartie</source>
+        <extracomment>Plateau : ¿%, Nombre de pions : ¿%, Niveau : ¿%</extracomment>
+        <translation>Tabuleiro: ¿%, número de cores: ¿%, nível: ¿%</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_NiveauFacile</source>
+        <extracomment>¿% - ¿%</extracomment>
+        <translation>¿% – ¿%</translation>
+    </message>
 </context>
 </TS>

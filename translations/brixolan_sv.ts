@@ -559,5 +559,15 @@ Den här versionen kompilerades för ¿% den ¿%.</translation>
         <extracomment>Server Error </extracomment>
         <translation>Serverfel </translation>
     </message>
+    <message>
+        <source>Localisation.Txt_ResumePartie</source>
+        <extracomment>Plateau : ¿%, Nombre de pions : ¿%, Niveau : ¿%</extracomment>
+        <translation>Spelplan: ¿%, antal färger: ¿%, nivå: ¿%</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_NiveauFacile</source>
+        <extracomment>¿% - ¿%</extracomment>
+        <translation>¿% – ¿%</translation>
+    </message>
 </context>
 </TS>

@@ -559,5 +559,15 @@ Cette version a été compilée pour ¿% le ¿%.</extracomment>
         <extracomment>Server Error </extracomment>
         <translation>Помилка сервера </translation>
     </message>
+    <message>
+        <source>Localisation.Txt_ResumePartie</source>
+        <extracomment>Plateau : ¿%, Nombre de pions : ¿%, Niveau : ¿%</extracomment>
+        <translation>Дошка: ¿%, кількість кольорів: ¿%, рівень: ¿%</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_NiveauFacile</source>
+        <extracomment>¿% - ¿%</extracomment>
+        <translation>¿% — ¿%</translation>
+    </message>
 </context>
 </TS>
