@@ -569,5 +569,10 @@ Tato verze byla sestavena pro systém ¿%, datum sestavení: ¿%.</translation>
         <extracomment>¿% - ¿%</extracomment>
         <translation>¿% – ¿%</translation>
     </message>
+    <message>
+        <source>Localisation.Menu_PrefCoulDefaut</source>
+        <extracomment>Réinitialiser la couleur par défaut</extracomment>
+        <translation>Obnovit výchozí barvu</translation>
+    </message>
 </context>
 </TS>

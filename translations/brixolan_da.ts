@@ -569,5 +569,10 @@ Denne version er bygget til ¿% den ¿%.</translation>
         <extracomment>¿% - ¿%</extracomment>
         <translation>¿% – ¿%</translation>
     </message>
+    <message>
+        <source>Localisation.Menu_PrefCoulDefaut</source>
+        <extracomment>Réinitialiser la couleur par défaut</extracomment>
+        <translation>Gendan standardfarven</translation>
+    </message>
 </context>
 </TS>

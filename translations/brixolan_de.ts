@@ -569,5 +569,10 @@ Diese Version wurde für ¿% kompiliert (Stand: ¿%).</translation>
         <extracomment>¿% - ¿%</extracomment>
         <translation>¿% – ¿%</translation>
     </message>
+    <message>
+        <source>Localisation.Menu_PrefCoulDefaut</source>
+        <extracomment>Réinitialiser la couleur par défaut</extracomment>
+        <translation>Standardfarbe wiederherstellen</translation>
+    </message>
 </context>
 </TS>

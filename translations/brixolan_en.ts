@@ -569,5 +569,10 @@ This version was built for ¿% on ¿%.</translation>
         <extracomment>¿% - ¿%</extracomment>
         <translation>¿% – ¿%</translation>
     </message>
+    <message>
+        <source>Localisation.Menu_PrefCoulDefaut</source>
+        <extracomment>Réinitialiser la couleur par défaut</extracomment>
+        <translation>Restore Default Colour</translation>
+    </message>
 </context>
 </TS>

@@ -569,5 +569,10 @@ Esta versión se compiló para ¿% el ¿%.</translation>
         <extracomment>¿% - ¿%</extracomment>
         <translation>¿% – ¿%</translation>
     </message>
+    <message>
+        <source>Localisation.Menu_PrefCoulDefaut</source>
+        <extracomment>Réinitialiser la couleur par défaut</extracomment>
+        <translation>Restablecer el color predeterminado</translation>
+    </message>
 </context>
 </TS>

@@ -569,5 +569,10 @@ Questa versione è stata compilata per ¿% il ¿%.</translation>
         <extracomment>¿% - ¿%</extracomment>
         <translation>¿% – ¿%</translation>
     </message>
+    <message>
+        <source>Localisation.Menu_PrefCoulDefaut</source>
+        <extracomment>Réinitialiser la couleur par défaut</extracomment>
+        <translation>Ripristina il colore predefinito</translation>
+    </message>
 </context>
 </TS>

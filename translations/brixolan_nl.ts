@@ -569,5 +569,10 @@ Deze versie is gecompileerd voor ¿% op ¿%.</translation>
         <extracomment>¿% - ¿%</extracomment>
         <translation>¿% – ¿%</translation>
     </message>
+    <message>
+        <source>Localisation.Menu_PrefCoulDefaut</source>
+        <extracomment>Réinitialiser la couleur par défaut</extracomment>
+        <translation>Standaardkleur terugzetten</translation>
+    </message>
 </context>
 </TS>

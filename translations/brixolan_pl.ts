@@ -569,5 +569,10 @@ Ta wersja została skompilowana dla systemu ¿%; data kompilacji: ¿%.</translat
         <extracomment>¿% - ¿%</extracomment>
         <translation>¿% – ¿%</translation>
     </message>
+    <message>
+        <source>Localisation.Menu_PrefCoulDefaut</source>
+        <extracomment>Réinitialiser la couleur par défaut</extracomment>
+        <translation>Przywróć kolor domyślny</translation>
+    </message>
 </context>
 </TS>

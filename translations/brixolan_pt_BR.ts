@@ -569,5 +569,10 @@ Esta versão foi compilada para ¿% em ¿%.</translation>
         <extracomment>¿% - ¿%</extracomment>
         <translation>¿% – ¿%</translation>
     </message>
+    <message>
+        <source>Localisation.Menu_PrefCoulDefaut</source>
+        <extracomment>Réinitialiser la couleur par défaut</extracomment>
+        <translation>Voltar à cor padrão</translation>
+    </message>
 </context>
 </TS>

@@ -569,5 +569,10 @@ Den här versionen kompilerades för ¿% den ¿%.</translation>
         <extracomment>¿% - ¿%</extracomment>
         <translation>¿% – ¿%</translation>
     </message>
+    <message>
+        <source>Localisation.Menu_PrefCoulDefaut</source>
+        <extracomment>Réinitialiser la couleur par défaut</extracomment>
+        <translation>Återställ standardfärgen</translation>
+    </message>
 </context>
 </TS>

@@ -569,5 +569,10 @@ Cette version a été compilée pour ¿% le ¿%.</extracomment>
         <extracomment>¿% - ¿%</extracomment>
         <translation>¿% — ¿%</translation>
     </message>
+    <message>
+        <source>Localisation.Menu_PrefCoulDefaut</source>
+        <extracomment>Réinitialiser la couleur par défaut</extracomment>
+        <translation>Повернути типовий колір</translation>
+    </message>
 </context>
 </TS>
