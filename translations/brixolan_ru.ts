@@ -567,7 +567,7 @@ Cette version a été compilée pour ¿% le ¿%.</extracomment>
     <message>
         <source>Localisation.Txt_NiveauFacile</source>
         <extracomment>¿% - ¿%</extracomment>
-        <translation>¿% — ¿%</translation>
+        <translation>¿% — ¿%</translation>
     </message>
     <message>
         <source>Localisation.Menu_PrefCoulDefaut</source>
