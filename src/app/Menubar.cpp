@@ -89,8 +89,8 @@ void buildFile(QMenuBar* bar) {
     addItem(m, "FichierEnregistrerPartie", L::Menu_FichierSauverPartie(), "Ctrl+S", Kind::Plain, false);
     addItem(m, "FichierCombPressPap", L::Menu_FichierCombPressPap(), nullptr, Kind::Plain, false);
     addSeparator(m, "UntitledSeparator5");
-    // Same text in every language.
-    QAction* quit = addItem(m, "FichierQuitter", QStringLiteral("E&xit"), nullptr, Kind::Quit, true);
+    // "E&xit" in French and English.
+    QAction* quit = addItem(m, "FichierQuitter", L::Menu_FichierQuitter(), nullptr, Kind::Quit, true);
     // The desktop's quit key. Key schemes without one (offscreen, Windows-like)
     // get Ctrl+Q, the key the Linux desktops use.
     QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);

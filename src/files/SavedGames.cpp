@@ -38,12 +38,10 @@ bool currentRowIsCode(WinMain& wm) {
 
 QString summaryLine(const WinMain& wm) {
     namespace L = Localisation;
-    QString line = L::StText_Plateau() + QLatin1Char(' ') +
-                   (wm.NbTrous == 4 ? L::Menu_OptPlat4trous() : L::Menu_OptPlat6trous()) + QStringLiteral(", ") +
-                   L::StText_NbPions() + QLatin1Char(' ') + QString::number(wm.NbCouleurs) + QStringLiteral(", ") +
-                   L::StText_Niveau() + QLatin1Char(' ') + levelCaption(wm.NoNiveau);
-    if (wm.ModeFacile) line += QStringLiteral(" - ") + L::Menu_OptFacile();
-    return line;
+    const QString text = L::Txt_ResumePartie();
+    return Fncts::FracTexte(text, 1) + (wm.NbTrous == 4 ? L::Menu_OptPlat4trous() : L::Menu_OptPlat6trous()) +
+           Fncts::FracTexte(text, 2) + QString::number(wm.NbCouleurs) + Fncts::FracTexte(text, 3) +
+           L::NiveauEtFacile(levelCaption(wm.NoNiveau), wm.ModeFacile) + Fncts::FracTexte(text, 4);
 }
 
 QString instructionLine() {

@@ -321,7 +321,7 @@ bool Fncts::VrfVerMaJ(const QString& shortVersion, const QString& txtUpToDate, c
         MyDialogBox(txtCannotCheck, QString(), btnOk, QString(), QString(), DiagCaution);
     } else {
         BeepNbT(1);
-        MyDialogBox(txtCannotCheck, QStringLiteral("Server Error ") + taken, btnOk, QString(), QString(),
+        MyDialogBox(txtCannotCheck, Localisation::Txt_ErreurServeur() + taken, btnOk, QString(), QString(),
                     DiagCaution);
     }
 

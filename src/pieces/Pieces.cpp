@@ -303,8 +303,7 @@ Picture WinMain::CreerCapot() {
         caption.setItalic(false);
         p.setFont(caption);
         const QFontMetricsF fm2(caption, &layer);
-        QString level = levelCaption(OptionsNiveau(NoNiveau), NoNiveau);
-        if (ModeFacile) level += QStringLiteral(" - ") + Localisation::Menu_OptFacile(QString());
+        const QString level = Localisation::NiveauEtFacile(levelCaption(OptionsNiveau(NoNiveau), NoNiveau), ModeFacile);
         const int width = int(fm2.horizontalAdvance(level));
         if (width > kLongest)
             Fncts::ShowDevError(QStringLiteral("CreerCapot, The text '") + level +

@@ -1,5 +1,7 @@
 #include "util/Localisation.h"
 
+#include "util/Fncts.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -151,7 +153,12 @@ namespace {
     X(Txt_Triche, "Cette image est affichée parce que vous avez triché, soit en déplaçant le capot, soit en affichant la fenêtre de contrôle.") \
     X(Txt_DeplCapot, "Vous avez failli dévoiler la combinaison en déplaçant le capot, si vous tenez à le faire, maintenez pressée la touche ⇧ (uniquement la première fois de chaque partie).") \
     X(Txt_CombVue, "Cette image est affichée parce que vous jouez une partie avec la combinaison non tirée par l'ordinateur.") \
-    X(Txt_SelectCoul, "Sélectionner une couleur")
+    X(Txt_SelectCoul, "Sélectionner une couleur") \
+    X(Menu_FichierQuitter, "E&xit") \
+    X(Txt_ErreurServeur, "Server Error ") \
+    X(Txt_ResumePartie, "Plateau : ¿%, Nombre de pions : ¿%, Niveau : ¿%") \
+    X(Txt_NiveauFacile, "¿% - ¿%") \
+    X(Menu_PrefCoulDefaut, "Réinitialiser la couleur par défaut")
 
 // clang-format on
 
@@ -189,10 +196,19 @@ QString frenchDefault(const QString& name) {
     return {};
 }
 
+QString NiveauEtFacile(const QString& level, bool easy) {
+    if (!easy) return level;
+    const QString join = Txt_NiveauFacile();
+    return Fncts::FracTexte(join, 1) + level + Fncts::FracTexte(join, 2) + Menu_OptFacile() +
+           Fncts::FracTexte(join, 3);
+}
+
 namespace {
 // The translation file of the first of the user's languages that is French
 // or has one; empty for French. Each name is tried whole, then shortened
-// from its end ("de_Latn_CH", "de_Latn", "de"), as Qt's own lookup does.
+// from its end ("de_Latn_CH", "de_Latn", "de"), as Qt's own lookup does;
+// then, when the language has only translations for regions of its own
+// ("pt_BR"), the first of them serves every region ("pt_PT", "pt").
 // Qt's lookup alone would pass over French, which has no file.
 QString chosenFile(const QString& folder) {
     const QDir dir(folder);
@@ -207,6 +223,10 @@ QString chosenFile(const QString& folder) {
             if (cut <= 0) break;
             name.truncate(cut);
         }
+        // `name` is now the language alone.
+        const QStringList regional =
+            dir.entryList({QStringLiteral("brixolan_") + name + QStringLiteral("_*.qm")}, QDir::Files, QDir::Name);
+        if (!regional.isEmpty()) return dir.filePath(regional.first());
     }
     return {};
 }

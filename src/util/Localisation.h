@@ -105,6 +105,20 @@ QString Txt_Triche(const QString& language = {});
 QString Txt_DeplCapot(const QString& language = {});
 QString Txt_CombVue(const QString& language = {});
 QString Txt_SelectCoul(const QString& language = {});
+// The quit item and the prefix of a failed update check: English in French
+// and English, translated in the other languages.
+QString Menu_FichierQuitter(const QString& language = {});
+QString Txt_ErreurServeur(const QString& language = {});
+// The clipboard summary (board, colours, level) and the join of a level with
+// easy mode: the words, the case and the punctuation are the language's.
+QString Txt_ResumePartie(const QString& language = {});
+QString Txt_NiveauFacile(const QString& language = {});
+// The item of the preferences' colour button's context menu.
+QString Menu_PrefCoulDefaut(const QString& language = {});
+
+// A level's name, followed in easy mode by easy mode's name, joined as
+// Txt_NiveauFacile joins them: the cover's caption and the summary's level.
+QString NiveauEtFacile(const QString& level, bool easy);
 
 // ---- table access (start-up and tests) ----
 struct Entry {
@@ -112,7 +126,7 @@ struct Entry {
     QString (*getter)(const QString&);
     QString key() const { return QStringLiteral("Localisation.") + QLatin1String(name); }
 };
-// All 92 texts, in table order.
+// All 97 texts, in table order.
 const QList<Entry>& entries();
 // The built-in French text of a name; empty when the name is unknown.
 QString frenchDefault(const QString& name);

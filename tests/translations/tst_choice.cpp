@@ -135,8 +135,20 @@ private slots:
         QTest::newRow("no translation") << QStringList{"LANG=ja_JP.UTF-8"} << "fr" << french;
         QTest::newRow("Brazilian Portuguese") << QStringList{"LANG=pt_BR.UTF-8"} << "pt_BR"
                                               << "Cancelar";
-        // Another Portuguese: no translation of its own.
-        QTest::newRow("Portuguese of Portugal") << QStringList{"LANG=pt_PT.UTF-8"} << "fr" << french;
+        // Portuguese has only Brazil's translation: every Portuguese takes it,
+        // where the user lists it.
+        const QString portuguese = QStringLiteral("Cancelar");
+        QTest::newRow("Portuguese of Portugal") << QStringList{"LANG=pt_PT.UTF-8"} << "pt_BR" << portuguese;
+        QTest::newRow("Portuguese alone") << QStringList{"LANG=pt.UTF-8"} << "pt_BR" << portuguese;
+        QTest::newRow("LANGUAGE pt") << QStringList{"LANGUAGE=pt", "LANG=en_US.UTF-8"} << "pt_BR" << portuguese;
+        QTest::newRow("LANGUAGE pt_PT:pt")
+            << QStringList{"LANGUAGE=pt_PT:pt", "LANG=en_US.UTF-8"} << "pt_BR" << portuguese;
+        QTest::newRow("LANGUAGE pt_PT:fr")
+            << QStringList{"LANGUAGE=pt_PT:fr", "LANG=en_US.UTF-8"} << "pt_BR" << portuguese;
+        QTest::newRow("LANGUAGE fr:pt_PT")
+            << QStringList{"LANGUAGE=fr:pt_PT", "LANG=en_US.UTF-8"} << "fr" << french;
+        QTest::newRow("LANGUAGE ja:pt_PT:de")
+            << QStringList{"LANGUAGE=ja:pt_PT:de", "LANG=ja_JP.UTF-8"} << "pt_BR" << portuguese;
         // Debian 12's Qt has no Swedish standard buttons: they stay English.
         QTest::newRow("Swedish") << QStringList{"LANG=sv_SE.UTF-8"} << "sv"
                                  << "Cancel";
@@ -159,6 +171,8 @@ private slots:
         QTest::newRow("LANGUAGE fr:de") << QStringList{"LANGUAGE=fr:de", "LANG=en_US.UTF-8"} << "fr";
         QTest::newRow("LANG English") << QStringList{"LANG=en_US.UTF-8"} << "en";
         QTest::newRow("LANGUAGE fr:en") << QStringList{"LANGUAGE=fr:en", "LANG=en_US.UTF-8"} << "fr";
+        QTest::newRow("LANG Portuguese of Portugal") << QStringList{"LANG=pt_PT.UTF-8"} << "pt_BR";
+        QTest::newRow("LANGUAGE fr:pt_PT") << QStringList{"LANGUAGE=fr:pt_PT", "LANG=pt_PT.UTF-8"} << "fr";
     }
 
     void programSpeaksTheDesktopsLanguage() {

@@ -143,6 +143,54 @@ private slots:
         QCOMPARE(wm->ModeFacile, game->ModeFacile);
         QCOMPARE(wm->Combinaison, game->Combinaison);
     }
+
+    // The summary line is written as its language writes it: its own dash
+    // before easy mode, lower case after a comma where the language wants it.
+    // The quit item, English in French, is the language's too.
+    void summaryAndQuitInTheLanguage_data() {
+        QTest::addColumn<QString>("language"); // empty: French
+        QTest::addColumn<qint16>("holes");
+        QTest::addColumn<qint16>("level");
+        QTest::addColumn<bool>("easy");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QString>("quit");
+        QTest::newRow("French") << QString() << qint16(6) << qint16(1) << true
+                                << QStringLiteral("Plateau : 6 trous, Nombre de pions : 10, Niveau : Normal - Mode facile")
+                                << "E&xit";
+        QTest::newRow("English") << "en" << qint16(6) << qint16(1) << true
+                                 << QStringLiteral("Board: 6 Holes, number of colours: 10, level: Normal \u2013 Easy Mode")
+                                 << "E&xit";
+        QTest::newRow("Russian") << "ru" << qint16(6) << qint16(1) << true
+                                 << QStringLiteral("Доска: 6 лунок, число цветов: 10, уровень: Обычный\u202F\u2014\u202FЛёгкий режим")
+                                 << QStringLiteral("&Выход");
+        QTest::newRow("Russian, not easy") << "ru" << qint16(4) << qint16(2) << false
+                                           << QStringLiteral("Доска: 4 лунки, число цветов: 10, уровень: Эксперт")
+                                           << QStringLiteral("&Выход");
+        QTest::newRow("Polish") << "pl" << qint16(6) << qint16(0) << true
+                                << QStringLiteral("Plansza: 6 pól, liczba kolorów: 10, poziom: Początkujący \u2013 Tryb łatwy")
+                                << QStringLiteral("&Zakończ");
+    }
+
+    void summaryAndQuitInTheLanguage() {
+        QFETCH(QString, language);
+        QTranslator file;
+        if (!language.isEmpty()) QVERIFY(file.load(test::compiledFile(language)));
+        launchIn(language.isEmpty() ? nullptr : &file);
+        QFETCH(qint16, holes);
+        QFETCH(qint16, level);
+        QFETCH(bool, easy);
+        wm->NbTrous = holes;
+        wm->NbCouleurs = 10;
+        wm->NoNiveau = level;
+        wm->ModeFacile = easy;
+        wm->Initialisation(true, TireNouvelle);
+        test::runChain(*wm);
+        wm->Gagne = true; // the secret is copied, whatever the row holds
+        const QStringList code = copyCode();
+        QCOMPARE(code.size(), 4);
+        QTEST(code[1], "summary");
+        QTEST(test::item("FichierQuitter")->text(), "quit");
+    }
 };
 
 BRIXOLAN_TEST_MAIN(TestNeutralFiles)

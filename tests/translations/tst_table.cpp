@@ -129,6 +129,24 @@ const QSet<QString>& sameInOtherLanguages() {
     return words;
 }
 
+// Texts whose French is English: English keeps them, every other language
+// translates them, with no English word left.
+const QHash<QString, QString>& englishInFrench() {
+    static const QHash<QString, QString> words{{QStringLiteral("Menu_FichierQuitter"), QStringLiteral("Exit")},
+                                               {QStringLiteral("Txt_ErreurServeur"), QStringLiteral("Server Error")}};
+    return words;
+}
+
+// The spaces a text begins and ends with.
+QString edgeSpaces(const QString& text) {
+    const auto spaces = [&](auto first, auto last) {
+        qsizetype n = 0;
+        for (auto c = first; c != last && *c == QLatin1Char(' '); ++c) ++n;
+        return n;
+    };
+    return QStringLiteral("%1/%2").arg(spaces(text.cbegin(), text.cend())).arg(spaces(text.crbegin(), text.crend()));
+}
+
 } // namespace
 
 class TestTranslationTable : public QObject {
@@ -220,8 +238,17 @@ void TestTranslationTable::everyKeyTranslated() {
             problem(key, QStringLiteral("empty; French: ") + shown(french));
             continue;
         }
-        if (t == french && !sameInOtherLanguages().contains(french))
+        const QString name = QLatin1String(e.name);
+        if (englishInFrench().contains(name)) {
+            const QString english = englishInFrench().value(name);
+            if (language == QLatin1String("en")) {
+                if (t != french) problem(key, QStringLiteral("English keeps the text ") + shown(french));
+            } else if (QString(t).remove(QLatin1Char('&')).contains(english, Qt::CaseInsensitive)) {
+                problem(key, QStringLiteral("still English: ") + shown(t));
+            }
+        } else if (t == french && !sameInOtherLanguages().contains(french)) {
             problem(key, QStringLiteral("still the French text ") + shown(french));
+        }
         if (m.french != french)
             problem(key, QStringLiteral("the French text is now %1, the file has %2: review the translation")
                              .arg(shown(french), shown(m.french)));
@@ -231,13 +258,23 @@ void TestTranslationTable::everyKeyTranslated() {
                              .arg(french.count(placeholder)));
         if (leadingBreaks(t) != leadingBreaks(french) || trailingBreaks(t) != trailingBreaks(french))
             problem(key, QStringLiteral("begins or ends with other line breaks than the French"));
+        // A value or a word follows or comes before it ("Server Error " and the error).
+        if (edgeSpaces(t) != edgeSpaces(french))
+            problem(key, QStringLiteral("begins or ends with other spaces than the French"));
         if (t.contains(QChar(0x2021))) problem(key, QStringLiteral("holds the marker \u2021"));
         for (QChar sign : {QChar(0x21E7), QChar(0x2325), QChar(0x2303)})
             if (t.contains(sign))
                 problem(key,
                         QStringLiteral("shows the sign %1: name the key as a PC keyboard does").arg(sign));
-        // Menus and buttons read "&" as the mark of an access key.
-        if (t.contains(QLatin1Char('&'))) problem(key, QStringLiteral("holds “&”"));
+        // Menus and buttons read "&" as the mark of an access key: the quit
+        // item has one, before a letter, and no other text has any.
+        if (name == QLatin1String("Menu_FichierQuitter")) {
+            const qsizetype at = t.indexOf(QLatin1Char('&'));
+            if (t.count(QLatin1Char('&')) != 1 || at + 1 >= t.size() || !t[at + 1].isLetter())
+                problem(key, QStringLiteral("needs one access key, “&” before a letter: ") + shown(t));
+        } else if (t.contains(QLatin1Char('&'))) {
+            problem(key, QStringLiteral("holds “&”"));
+        }
         if (haveCompiled) {
             const QString read = compiled.translate("Localisation", qPrintable(key));
             if (read != t) problem(key, QStringLiteral("the compiled file gives ") + shown(read));

@@ -23,7 +23,7 @@ private slots:
 
     void frenchDefaults_data();
     void frenchDefaults();
-    void tableHasNinetyTwoDistinctKeys();
+    void tableHasNinetySevenDistinctKeys();
     void textsFollowTheTypographyRules();
     void rulesTextShape();
     void translationOverridesOneKeyOnly();
@@ -137,6 +137,11 @@ void TestLocalisation::frenchDefaults_data() {
     row(Txt_SelectCoul, u"S\u00E9lectionner une couleur");
     row(Infos_StTextCopRight, u" \u2013 Licence MIT");
     row(Infos_LicenceImgSons, u"Les images et les sons ont \u00E9t\u00E9 cr\u00E9\u00E9s pour Brixolan et sont plac\u00E9s sous la m\u00EAme licence MIT.");
+    row(Menu_FichierQuitter, u"E&xit");
+    row(Txt_ErreurServeur, u"Server Error ");
+    row(Txt_ResumePartie, u"Plateau : \u00BF%, Nombre de pions : \u00BF%, Niveau : \u00BF%");
+    row(Txt_NiveauFacile, u"\u00BF% - \u00BF%");
+    row(Menu_PrefCoulDefaut, u"R\u00E9initialiser la couleur par d\u00E9faut");
     row(Txt_LancementImposs, u"Brixolan ne peut pas d\u00E9marrer : une autre copie de Brixolan est d\u00E9j\u00E0 ouverte ou en cours de lancement, et elle ne r\u00E9pond pas \u00E0 ce lancement.\nUtilisez cette copie, ou quittez-la puis relancez Brixolan.");
 #undef row
     // clang-format on
@@ -148,16 +153,16 @@ void TestLocalisation::frenchDefaults() {
     QCOMPARE(actual, expected);
 }
 
-void TestLocalisation::tableHasNinetyTwoDistinctKeys() {
+void TestLocalisation::tableHasNinetySevenDistinctKeys() {
     const auto& entries = Localisation::entries();
-    QCOMPARE(entries.size(), 92);
+    QCOMPARE(entries.size(), 97);
     QSet<QString> keys;
     for (const auto& e : entries) {
         QVERIFY2(!e.getter(QString()).isEmpty(), e.name);
         QCOMPARE(Localisation::frenchDefault(QLatin1String(e.name)), e.getter(QString()));
         keys.insert(e.key());
     }
-    QCOMPARE(keys.size(), 92);
+    QCOMPARE(keys.size(), 97);
     QVERIFY(keys.contains(QStringLiteral("Localisation.Infos_StTextCopRight")));
     QVERIFY(keys.contains(QStringLiteral("Localisation.Infos_LicenceImgSons")));
     QVERIFY(keys.contains(QStringLiteral("Localisation.Txt_LancementImposs")));
@@ -177,7 +182,9 @@ void TestLocalisation::textsFollowTheTypographyRules() {
                  name == "Txt_CombinNonValide" || name == "Txt_AideNonDispo" || name == "Infos_Texte" ||
                      name == "Txt_LancementImposs");
         const int expectedPlaceholders = name == "Txt_AideNonDispo"        ? 4
+                                         : name == "Txt_ResumePartie"      ? 3
                                          : name == "Txt_CopierCombinaison" ? 2
+                                         : name == "Txt_NiveauFacile"      ? 2
                                          : name == "Txt_CombinNonValide"   ? 1
                                          : name == "Txt_FichExiste"        ? 1
                                                                            : 0;
