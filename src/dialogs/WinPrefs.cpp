@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
@@ -128,6 +129,12 @@ void WinPrefs::CreateControls() {
     m_pushButtSelColFdFctrl->setGeometry(337, 132, 36, 20);
     m_pushButtSelColFdFctrl->setToolTip(Localisation::PushButtSelColFdFctrl_HT());
     connect(m_pushButtSelColFdFctrl, &QPushButton::clicked, this, &WinPrefs::PushButtSelColFdFctrl_Pressed);
+    // Alt+click restores the default colour where the window manager leaves
+    // Alt+click to the program; the context menu does it everywhere. The
+    // swatch over the button lets the mouse through, its right click included.
+    m_pushButtSelColFdFctrl->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_pushButtSelColFdFctrl, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PushButtSelColFdFctrl_ContextMenu(m_pushButtSelColFdFctrl->mapToGlobal(at)); });
 
     m_labColFdFctrl = makeLabel(this, QStringLiteral("LabColFdFctrl"), Localisation::StTexteColFdFctrl(),
                                 QRect(20, 132, 313, 20), Qt::AlignRight);
@@ -212,10 +219,23 @@ void WinPrefs::PushButtAnnuler_Pressed() {
     Close();
 }
 
+void WinPrefs::CoulFondFctrlParDefaut() {
+    TpCoulFondFctrl = QColor(204, 204, 204);
+    m_canvSelColFdFctrl->update();
+}
+
+void WinPrefs::PushButtSelColFdFctrl_ContextMenu(const QPoint& globalPos) {
+    if (!m_menuSelColFdFctrl) {
+        m_menuSelColFdFctrl = new QMenu(this);
+        m_menuSelColFdFctrl->setObjectName(QStringLiteral("MenuSelColFdFctrl"));
+        m_menuSelColFdFctrl->addAction(Localisation::Menu_PrefCoulDefaut(), this, &WinPrefs::CoulFondFctrlParDefaut);
+    }
+    m_menuSelColFdFctrl->popup(globalPos);
+}
+
 void WinPrefs::PushButtSelColFdFctrl_Pressed() {
     if (Platform::inputState().modifiers().testFlag(Qt::AltModifier)) {
-        TpCoulFondFctrl = QColor(204, 204, 204);
-        m_canvSelColFdFctrl->update();
+        CoulFondFctrlParDefaut();
         return;
     }
     const QRect b = m_pushButtSelColFdFctrl->geometry();

@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QSlider;
 
@@ -52,6 +53,13 @@ public:
     void PushButtAnnuler_Pressed();
     void SliderVol_ValueChanged();
     void PushButtSelColFdFctrl_Pressed();
+    // The colour button's context menu (the swatch's too, as the swatch lets
+    // the mouse through), at a point of the screen: its one item restores the
+    // default colour, as Alt+click does.
+    void PushButtSelColFdFctrl_ContextMenu(const QPoint& globalPos);
+    QMenu* MenuSelColFdFctrl() const { return m_menuSelColFdFctrl; }
+    // The working colour back to the default light grey.
+    void CoulFondFctrlParDefaut();
     void CanvSelColFdFctrl_Paint(QPainter& g);
 
     // A new picture 16/22 the size of the given one, every representation
@@ -81,6 +89,7 @@ private:
     QPushButton* m_pushButtSelColFdFctrl = nullptr;
     QLabel* m_labColFdFctrl = nullptr;
     QWidget* m_canvSelColFdFctrl = nullptr;
+    QMenu* m_menuSelColFdFctrl = nullptr;
 };
 
 } // namespace brixolan

@@ -1,6 +1,7 @@
 // The preferences window: opening from the settings, the slider's tooltip,
 // OK's decisions, Cancel, the pawn icons, the colour button with its host
-// window (Alt reset, cancel, pick, transparency) and the preferences command.
+// window (Alt reset, its context menu, cancel, pick, transparency) and the
+// preferences command.
 
 #include "../commands/CommandFixture.h"
 
@@ -14,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -403,13 +405,41 @@ private slots:
 
     // ---- the colour button and its host --------------------------------
 
-    void altClickResets() {
+    // Alt+click restores the default colour; so does the context menu of the
+    // button, and of the swatch over it, for window managers that take
+    // Alt+click for themselves: its one item does what Alt+click does.
+    void defaultColourRestored_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Alt+click") << "alt";
+        QTest::newRow("context menu of the button") << "button";
+        QTest::newRow("context menu of the swatch") << "swatch";
+    }
+
+    void defaultColourRestored() {
+        QFETCH(QString, how);
         App::get().CoulFondFctrl = QColor(10, 20, 30);
         WinPrefs& d = openPrefs();
-        fp.input.mods = Qt::AltModifier;
-        QTest::mouseClick(d.PushButtSelColFdFctrl(), Qt::LeftButton, Qt::AltModifier,
-                          d.PushButtSelColFdFctrl()->rect().center());
-        fp.input.mods = Qt::NoModifier;
+        if (how == QLatin1String("alt")) {
+            fp.input.mods = Qt::AltModifier;
+            QTest::mouseClick(d.PushButtSelColFdFctrl(), Qt::LeftButton, Qt::AltModifier,
+                              d.PushButtSelColFdFctrl()->rect().center());
+            fp.input.mods = Qt::NoModifier;
+        } else {
+            QWidget* target = how == QLatin1String("swatch") ? d.CanvSelColFdFctrl()
+                                                             : static_cast<QWidget*>(d.PushButtSelColFdFctrl());
+            // The right click as the window system hands it over.
+            QTest::mouseClick(d.windowHandle(), Qt::RightButton, Qt::NoModifier,
+                              target->mapTo(&d, target->rect().center()));
+            QMenu* menu = d.MenuSelColFdFctrl();
+            QVERIFY(menu);
+            QVERIFY(menu->isVisible());
+            QCOMPARE(menu->actions().size(), 1);
+            QAction* reset = menu->actions().first();
+            QCOMPARE(reset->text(), QStringLiteral("R\u00E9initialiser la couleur par d\u00E9faut"));
+            QCOMPARE(d.TpCoulFondFctrl, QColor(10, 20, 30)); // nothing until the item is chosen
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(reset).center());
+            QVERIFY(!menu->isVisible());
+        }
         QVERIFY(!WinModal::current());
         QVERIFY(fp.colors.requests.isEmpty());
         QCOMPARE(d.TpCoulFondFctrl, QColor(204, 204, 204));
