@@ -133,8 +133,9 @@ void WinPrefs::CreateControls() {
     // Alt+click to the program; the context menu does it everywhere. The
     // swatch over the button lets the mouse through, its right click included.
     m_pushButtSelColFdFctrl->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_pushButtSelColFdFctrl, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PushButtSelColFdFctrl_ContextMenu(m_pushButtSelColFdFctrl->mapToGlobal(at)); });
+    connect(m_pushButtSelColFdFctrl, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        PushButtSelColFdFctrl_ContextMenu(m_pushButtSelColFdFctrl->mapToGlobal(at));
+    });
 
     m_labColFdFctrl = makeLabel(this, QStringLiteral("LabColFdFctrl"), Localisation::StTexteColFdFctrl(),
                                 QRect(20, 132, 313, 20), Qt::AlignRight);
@@ -228,7 +229,8 @@ void WinPrefs::PushButtSelColFdFctrl_ContextMenu(const QPoint& globalPos) {
     if (!m_menuSelColFdFctrl) {
         m_menuSelColFdFctrl = new QMenu(this);
         m_menuSelColFdFctrl->setObjectName(QStringLiteral("MenuSelColFdFctrl"));
-        m_menuSelColFdFctrl->addAction(Localisation::Menu_PrefCoulDefaut(), this, &WinPrefs::CoulFondFctrlParDefaut);
+        m_menuSelColFdFctrl->addAction(Localisation::Menu_PrefCoulDefaut(), this,
+                                       &WinPrefs::CoulFondFctrlParDefaut);
     }
     m_menuSelColFdFctrl->popup(globalPos);
 }

@@ -303,7 +303,8 @@ Picture WinMain::CreerCapot() {
         caption.setItalic(false);
         p.setFont(caption);
         const QFontMetricsF fm2(caption, &layer);
-        const QString level = Localisation::NiveauEtFacile(levelCaption(OptionsNiveau(NoNiveau), NoNiveau), ModeFacile);
+        const QString level =
+            Localisation::NiveauEtFacile(levelCaption(OptionsNiveau(NoNiveau), NoNiveau), ModeFacile);
         const int width = int(fm2.horizontalAdvance(level));
         if (width > kLongest)
             Fncts::ShowDevError(QStringLiteral("CreerCapot, The text '") + level +

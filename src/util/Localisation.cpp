@@ -224,8 +224,8 @@ QString chosenFile(const QString& folder) {
             name.truncate(cut);
         }
         // `name` is now the language alone.
-        const QStringList regional =
-            dir.entryList({QStringLiteral("brixolan_") + name + QStringLiteral("_*.qm")}, QDir::Files, QDir::Name);
+        const QStringList regional = dir.entryList(
+            {QStringLiteral("brixolan_") + name + QStringLiteral("_*.qm")}, QDir::Files, QDir::Name);
         if (!regional.isEmpty()) return dir.filePath(regional.first());
     }
     return {};

@@ -425,8 +425,9 @@ private slots:
                               d.PushButtSelColFdFctrl()->rect().center());
             fp.input.mods = Qt::NoModifier;
         } else {
-            QWidget* target = how == QLatin1String("swatch") ? d.CanvSelColFdFctrl()
-                                                             : static_cast<QWidget*>(d.PushButtSelColFdFctrl());
+            QWidget* target = how == QLatin1String("swatch")
+                                  ? d.CanvSelColFdFctrl()
+                                  : static_cast<QWidget*>(d.PushButtSelColFdFctrl());
             // The right click as the window system hands it over.
             QTest::mouseClick(d.windowHandle(), Qt::RightButton, Qt::NoModifier,
                               target->mapTo(&d, target->rect().center()));

@@ -140,7 +140,8 @@ private slots:
         const QString portuguese = QStringLiteral("Cancelar");
         QTest::newRow("Portuguese of Portugal") << QStringList{"LANG=pt_PT.UTF-8"} << "pt_BR" << portuguese;
         QTest::newRow("Portuguese alone") << QStringList{"LANG=pt.UTF-8"} << "pt_BR" << portuguese;
-        QTest::newRow("LANGUAGE pt") << QStringList{"LANGUAGE=pt", "LANG=en_US.UTF-8"} << "pt_BR" << portuguese;
+        QTest::newRow("LANGUAGE pt") << QStringList{"LANGUAGE=pt", "LANG=en_US.UTF-8"} << "pt_BR"
+                                     << portuguese;
         QTest::newRow("LANGUAGE pt_PT:pt")
             << QStringList{"LANGUAGE=pt_PT:pt", "LANG=en_US.UTF-8"} << "pt_BR" << portuguese;
         QTest::newRow("LANGUAGE pt_PT:fr")

@@ -154,21 +154,21 @@ private slots:
         QTest::addColumn<bool>("easy");
         QTest::addColumn<QString>("summary");
         QTest::addColumn<QString>("quit");
-        QTest::newRow("French") << QString() << qint16(6) << qint16(1) << true
-                                << QStringLiteral("Plateau : 6 trous, Nombre de pions : 10, Niveau : Normal - Mode facile")
-                                << "E&xit";
-        QTest::newRow("English") << "en" << qint16(6) << qint16(1) << true
-                                 << QStringLiteral("Board: 6 Holes, number of colours: 10, level: Normal \u2013 Easy Mode")
-                                 << "E&xit";
-        QTest::newRow("Russian") << "ru" << qint16(6) << qint16(1) << true
-                                 << QStringLiteral("Доска: 6 лунок, число цветов: 10, уровень: Обычный\u202F\u2014\u202FЛёгкий режим")
-                                 << QStringLiteral("&Выход");
-        QTest::newRow("Russian, not easy") << "ru" << qint16(4) << qint16(2) << false
-                                           << QStringLiteral("Доска: 4 лунки, число цветов: 10, уровень: Эксперт")
-                                           << QStringLiteral("&Выход");
-        QTest::newRow("Polish") << "pl" << qint16(6) << qint16(0) << true
-                                << QStringLiteral("Plansza: 6 pól, liczba kolorów: 10, poziom: Początkujący \u2013 Tryb łatwy")
-                                << QStringLiteral("&Zakończ");
+        const auto row = [](const char* name, const char* language, int holes, int level, bool easy,
+                            const char* summary, const char* quit) {
+            QTest::newRow(name) << QString::fromLatin1(language) << qint16(holes) << qint16(level) << easy
+                                << QString::fromUtf8(summary) << QString::fromUtf8(quit);
+        };
+        row("French", "", 6, 1, true,
+            "Plateau : 6 trous, Nombre de pions : 10, Niveau : Normal - Mode facile", "E&xit");
+        row("English", "en", 6, 1, true,
+            "Board: 6 Holes, number of colours: 10, level: Normal \u2013 Easy Mode", "E&xit");
+        row("Russian", "ru", 6, 1, true,
+            "Доска: 6 лунок, число цветов: 10, уровень: Обычный\u202F\u2014\u202FЛёгкий режим", "&Выход");
+        row("Russian, not easy", "ru", 4, 2, false, "Доска: 4 лунки, число цветов: 10, уровень: Эксперт",
+            "&Выход");
+        row("Polish", "pl", 6, 0, true,
+            "Plansza: 6 pól, liczba kolorów: 10, poziom: Początkujący \u2013 Tryb łatwy", "&Zakończ");
     }
 
     void summaryAndQuitInTheLanguage() {

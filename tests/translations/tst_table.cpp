@@ -132,8 +132,9 @@ const QSet<QString>& sameInOtherLanguages() {
 // Texts whose French is English: English keeps them, every other language
 // translates them, with no English word left.
 const QHash<QString, QString>& englishInFrench() {
-    static const QHash<QString, QString> words{{QStringLiteral("Menu_FichierQuitter"), QStringLiteral("Exit")},
-                                               {QStringLiteral("Txt_ErreurServeur"), QStringLiteral("Server Error")}};
+    static const QHash<QString, QString> words{
+        {QStringLiteral("Menu_FichierQuitter"), QStringLiteral("Exit")},
+        {QStringLiteral("Txt_ErreurServeur"), QStringLiteral("Server Error")}};
     return words;
 }
 
@@ -141,10 +142,13 @@ const QHash<QString, QString>& englishInFrench() {
 QString edgeSpaces(const QString& text) {
     const auto spaces = [&](auto first, auto last) {
         qsizetype n = 0;
-        for (auto c = first; c != last && *c == QLatin1Char(' '); ++c) ++n;
+        for (auto c = first; c != last && *c == QLatin1Char(' '); ++c)
+            ++n;
         return n;
     };
-    return QStringLiteral("%1/%2").arg(spaces(text.cbegin(), text.cend())).arg(spaces(text.crbegin(), text.crend()));
+    return QStringLiteral("%1/%2")
+        .arg(spaces(text.cbegin(), text.cend()))
+        .arg(spaces(text.crbegin(), text.crend()));
 }
 
 } // namespace
