@@ -173,7 +173,8 @@ private:
     void inFamily(const QString& control, const QString& text, const QFont& font) {
         const QString drawnIn = QFontInfo(font).family();
         if (drawnIn != family)
-            cut(control, text, QStringLiteral("is drawn in %1, not in the desktop's %2").arg(drawnIn, family));
+            cut(control, text,
+                QStringLiteral("is drawn in %1, not in the desktop's %2").arg(drawnIn, family));
     }
 
     // Wider than the room, in whole pixels, or inked above or below it. The
@@ -202,7 +203,8 @@ private:
             QPainter p(&drawn);
             p.setFont(font);
             p.setPen(Qt::black);
-            p.drawText(QRectF(2, h, width, h), int(Qt::AlignLeft | Qt::AlignVCenter) | flags, text);
+            p.drawText(QRectF(2, h, width, h),
+                       int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip) | flags, text);
         }
         int above = 0, below = 0;
         for (int y = 0; y < drawn.height(); ++y) {
@@ -310,7 +312,8 @@ struct DesktopFont {
     const char* family;
     int points;
 };
-const DesktopFont kDesktopFonts[] = {{"DejaVu Sans", 10}, {"DejaVu Sans", 11}, {"Noto Sans", 10}, {"Cantarell", 11}};
+const DesktopFont kDesktopFonts[] = {
+    {"DejaVu Sans", 10}, {"DejaVu Sans", 11}, {"Noto Sans", 10}, {"Cantarell", 11}};
 
 } // namespace
 
@@ -400,9 +403,10 @@ private slots:
                                   .arg(language, family)
                                   .arg(points)
                                   .arg(QFontInfo(desktop).pixelSize());
-        QVERIFY2(QFontInfo(desktop).family() == family,
-                 qPrintable(where + QStringLiteral(": the font is not installed (scripts/setup.sh --with-tests "
-                                                   "installs it)")));
+        QVERIFY2(
+            QFontInfo(desktop).family() == family,
+            qPrintable(where + QStringLiteral(": the font is not installed (scripts/setup.sh --with-tests "
+                                              "installs it)")));
         QTranslator translator;
         if (language != QLatin1String("fr")) {
             QVERIFY2(translator.load(test::compiledFile(language)),
@@ -419,32 +423,44 @@ private slots:
         QStringList notMeasured;
         for (const QString& name : kFixedPlaces)
             if (!m.measured.contains(name)) notMeasured << name;
-        QVERIFY2(notMeasured.isEmpty(),
-                 qPrintable(where + QStringLiteral(": not measured: ") + notMeasured.join(QStringLiteral(", "))));
+        QVERIFY2(notMeasured.isEmpty(), qPrintable(where + QStringLiteral(": not measured: ") +
+                                                   notMeasured.join(QStringLiteral(", "))));
         QVERIFY2(m.cuts.isEmpty(), qPrintable(report(where, m.cuts)));
     }
 
-    // Each kind of control reports a text too long for it, by name and by how much.
+    // Each kind of control reports a text too long for it, by name and by
+    // how much; a text on three lines overflows a label's height.
     void anOverlongTextIsFound_data() {
         QTest::addColumn<QByteArray>("key");
         QTest::addColumn<QString>("where");
-        QTest::newRow("label") << QByteArray("StTexteColFdFctrl") << "WinPrefs \u203A LabColFdFctrl";
+        QTest::addColumn<QString>("how");
+        const QString wide = QStringLiteral(" px too wide");
+        QTest::newRow("label") << QByteArray("StTexteColFdFctrl") << "WinPrefs \u203A LabColFdFctrl" << wide;
         QTest::newRow("label with a value")
-            << QByteArray("Infos_StTextCopRight") << "WinInfos \u203A StTextCopRight";
-        QTest::newRow("button") << QByteArray("Btn_NouvPart") << "WinNouvPart \u203A BoutonOui";
-        QTest::newRow("check box") << QByteArray("Pref_ChBoxAutoUpdt") << "WinPrefs \u203A CheckBoxAutoUpdt";
+            << QByteArray("Infos_StTextCopRight") << "WinInfos \u203A StTextCopRight" << wide;
+        QTest::newRow("button") << QByteArray("Btn_NouvPart") << "WinNouvPart \u203A BoutonOui" << wide;
+        QTest::newRow("check box") << QByteArray("Pref_ChBoxAutoUpdt") << "WinPrefs \u203A CheckBoxAutoUpdt"
+                                   << wide;
         QTest::newRow("popup row") << QByteArray("Menu_OptNivExpert")
-                                   << "WinNouvPart \u203A PopupNiveau row 2";
-        QTest::newRow("window title") << QByteArray("Titre_WinControle") << "WinControle \u203A title";
-        QTest::newRow("menu bar") << QByteArray("Menu_Options") << "main window \u203A menu bar";
-        QTest::newRow("cover caption") << QByteArray("Menu_OptNivNormal") << "cover \u203A caption";
+                                   << "WinNouvPart \u203A PopupNiveau row 2" << wide;
+        QTest::newRow("window title")
+            << QByteArray("Titre_WinControle") << "WinControle \u203A title" << wide;
+        QTest::newRow("menu bar") << QByteArray("Menu_Options") << "main window \u203A menu bar" << wide;
+        QTest::newRow("cover caption") << QByteArray("Menu_OptNivNormal") << "cover \u203A caption" << wide;
+        QTest::newRow("label, three lines") << QByteArray("StText_Niveau") << "WinNouvPart \u203A StaticText3"
+                                            << " px at the top and ";
     }
 
     void anOverlongTextIsFound() {
         QFETCH(QByteArray, key);
         QFETCH(QString, where);
+        QFETCH(QString, how);
         const QString name = QString::fromLatin1(key);
-        OneKeyTranslator translator("Localisation." + key, Localisation::frenchDefault(name).repeated(8));
+        const QString french = Localisation::frenchDefault(name);
+        OneKeyTranslator translator("Localisation." + key,
+                                    how == QLatin1String(" px too wide")
+                                        ? french.repeated(8)
+                                        : QStringList(3, french).join(QLatin1Char('\n')));
         QCoreApplication::installTranslator(&translator);
         const Measure m = measureEveryWindow();
         QCoreApplication::removeTranslator(&translator);
@@ -452,7 +468,7 @@ private slots:
         const auto found = std::find_if(m.cuts.cbegin(), m.cuts.cend(),
                                         [&](const QString& c) { return c.startsWith(named); });
         QVERIFY2(found != m.cuts.cend(), qPrintable(m.cuts.join(QLatin1Char('\n'))));
-        QVERIFY2(found->contains(QStringLiteral(" px too wide")), qPrintable(*found));
+        QVERIFY2(found->contains(how), qPrintable(*found));
         // Nothing else is cut: what names that text, or the menus it pushes out.
         for (const QString& c : m.cuts) {
             const QString names = c.section(QStringLiteral(" ("), 1).section(QLatin1Char(')'), 0, 0);
