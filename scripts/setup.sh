@@ -19,8 +19,10 @@ for option in "$@"; do
   # The fuzz targets (clang with its sanitizer runtime), the throwaway
   # certificate of the update tests, the install test's validators, the
   # command-line ACL and attribute tools the file tests set up with, and git
-  # for the build stamp's test commit.
-  --with-tests) packages+=(clang libclang-rt-14-dev openssl desktop-file-utils shared-mime-info appstream acl attr git) ;;
+  # for the build stamp's test commit; the desktops' fonts the fit test
+  # measures every window's texts with (DejaVu Sans comes with the game's).
+  --with-tests) packages+=(clang libclang-rt-14-dev openssl desktop-file-utils shared-mime-info appstream acl attr git
+    fonts-noto-core fonts-cantarell) ;;
   --with-display) packages+=(xvfb xauth imagemagick x11-apps) ;;
   # bench/measure-startup.sh: a private X server, xev to stamp the windows
   # mapped, xdotool to tell whose they are.

@@ -3,6 +3,7 @@
 #include "mainwindow/WinMain.h"
 #include "util/Fncts.h"
 #include "util/Platform.h"
+#include "util/WindowFont.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -16,6 +17,8 @@ namespace brixolan {
 DialogFrame::DialogFrame(QWidget* parent) : QDialog(parent ? parent : WinMain::current()) {
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
+    // Every control takes it; the about box sizes some of its own.
+    setFont(windowFont());
 }
 
 DialogFrame::~DialogFrame() = default;

@@ -13,6 +13,7 @@
 #include "util/LabBlockUI.h"
 #include "util/Localisation.h"
 #include "util/Platform.h"
+#include "util/WindowFont.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -82,6 +83,8 @@ void WinMain::Layout() {
     if (App* app = App::current()) {
         QMenuBar* bar = app->Menubar1();
         setMenuBar(bar);
+        // The bar is as wide as the board: its four menus fit it at the windows' size.
+        bar->setFont(windowFont());
         // A bar taken back from an earlier window comes hidden.
         bar->setVisible(true);
     }

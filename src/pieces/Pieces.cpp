@@ -11,7 +11,7 @@
 #include "util/Localisation.h"
 
 #include <QAction>
-#include <QFontDatabase>
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -280,7 +280,7 @@ Picture WinMain::CreerCapot() {
     layer.setDotsPerMeterX(dpm);
     layer.setDotsPerMeterY(dpm);
 
-    const QString family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    const QString family = QApplication::font().family();
     constexpr int kLongest = 420;
     {
         QPainter p(&layer);

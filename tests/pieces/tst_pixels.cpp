@@ -8,6 +8,7 @@
 
 #include <QCryptographicHash>
 #include <QFileInfo>
+#include <QFontInfo>
 
 using namespace brixolan;
 using namespace brixolan::test;
@@ -56,6 +57,11 @@ private slots:
     void initTestCase() {
         QVERIFY2(QFileInfo::exists(Catalogue::resourceDir() + QStringLiteral("/FondVert@2x.png")),
                  "the program's pictures are built with the tests");
+        // The cover's captions are drawn in the desktop's family: the
+        // checksums were taken in DejaVu Sans, whatever font the machine
+        // gives sans-serif.
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans")));
+        QCOMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("DejaVu Sans"));
     }
 
     void samePixels_data() {

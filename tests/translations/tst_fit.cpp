@@ -1,18 +1,19 @@
 // Every text of the game fits where it is shown, in every language: the
 // dialogs and the control window keep their fixed sizes, so a translation
-// must be worded to fit them. The windows are built for real, offscreen, in
-// the program's own font (the desktop's default font: no control of these
-// windows sets another, the about box only sizes it), at the scale of the
-// screen the test runs on (this test runs at scale 1 and at scale 2).
+// must be worded to fit them. The windows are built for real, offscreen,
+// under each font a desktop commonly gives (set as the application's font,
+// as the desktop's platform theme does), at the scale of the screen the test
+// runs on (this test runs at scale 1 and at scale 2). Every text is drawn in
+// the desktop's family.
 //
 // A text is cut when it is wider than the room its control gives it on one
-// line, or taller than the control: a label's contents, a button's or a
-// check box's text area as the style lays it out, a popup's field for each
-// of its rows, a window title's room in a title bar, the main window's menu
-// bar, where all four menus must be seen, and the level's name on the cover
-// (with the easy mode's), which the cover itself reports when it is too
-// long. The segments of the preferences window show pictures only; menus and
-// message boxes size themselves.
+// line, or when its letters reach above or below that room: a label's
+// contents, a button's or a check box's text area as the style lays it out,
+// a popup's field for each of its rows, a window title's room in a title
+// bar, the main window's menu bar, where all four menus must be seen, and
+// the level's name on the cover (with the easy mode's), which the cover
+// itself reports when it is too long. The segments of the preferences
+// window show pictures only; menus and message boxes size themselves.
 
 #include "../commands/CommandFixture.h"
 
@@ -28,10 +29,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleOption>
@@ -64,6 +65,8 @@ class Measure {
 public:
     QStringList cuts;
     QSet<QString> measured;
+    // Every text is in the desktop's family, whatever its size.
+    const QString family = QFontInfo(QApplication::font()).family();
 
     void window(QWidget* w, const QString& windowName) {
         m_window = windowName;
@@ -95,6 +98,7 @@ public:
             needed = std::max(needed, bar->actionGeometry(a).right() + 1 + margin);
         for (QAction* a : bar->actions()) {
             note(a->text());
+            inFamily(QStringLiteral("menu bar"), a->text(), bar->font());
             if (bar->actionGeometry(a).right() + 1 + margin > bar->width())
                 cut(QStringLiteral("menu bar"), a->text(),
                     QStringLiteral(
@@ -116,7 +120,7 @@ public:
         QString (*const levelNames[])(const QString&) = {&Localisation::Menu_OptNivDebutant,
                                                          &Localisation::Menu_OptNivNormal,
                                                          &Localisation::Menu_OptNivExpert};
-        QFont font(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+        QFont font(QApplication::font().family());
         font.setPixelSize(30);
         QImage layer(495, 180, QImage::Format_ARGB32_Premultiplied);
         const int dpm = int(std::lround(216 / 0.0254));
@@ -166,31 +170,61 @@ private:
                          text, how);
     }
 
-    // Wider or taller than the room, in whole pixels.
-    void fit(const QString& control, const QString& text, const QSizeF& size, const QRect& room) {
+    void inFamily(const QString& control, const QString& text, const QFont& font) {
+        const QString drawnIn = QFontInfo(font).family();
+        if (drawnIn != family)
+            cut(control, text,
+                QStringLiteral("is drawn in %1, not in the desktop's %2").arg(drawnIn, family));
+    }
+
+    // Wider than the room, in whole pixels, or inked above or below it. The
+    // controls draw a line centred on the room's height; what is cut is the
+    // ink that falls outside, not the line's spacing (Noto Sans's lines are
+    // a third taller than its letters): the text is drawn as they draw it,
+    // at the screen's scale, and its ink looked for beyond the room.
+    void fit(const QString& control, const QString& text, const QFont& font, const QWidget* on,
+             const QRect& room, int flags = 0) {
         note(text);
-        const int width = int(std::ceil(size.width())), height = int(std::ceil(size.height()));
+        inFamily(control, text, font);
+        const QFontMetricsF fm(font, on);
+        const int width = int(std::ceil(fm.size(flags, text).width()));
         if (width > room.width())
             cut(control, text,
                 QStringLiteral("is %1 px too wide (%2 > %3)")
                     .arg(width - room.width())
                     .arg(width)
                     .arg(room.width()));
-        if (height > room.height())
+        const qreal dpr = on->devicePixelRatioF();
+        const int h = room.height();
+        QImage drawn(QSize(width + 4, 3 * h) * dpr, QImage::Format_ARGB32_Premultiplied);
+        drawn.setDevicePixelRatio(dpr);
+        drawn.fill(Qt::white);
+        {
+            QPainter p(&drawn);
+            p.setFont(font);
+            p.setPen(Qt::black);
+            p.drawText(QRectF(2, h, width, h),
+                       int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip) | flags, text);
+        }
+        int above = 0, below = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+            if (std::none_of(row, row + drawn.width(), [](QRgb c) { return qGray(c) < 160; })) continue;
+            if (y < h * dpr) above = std::max(above, int(std::ceil((h * dpr - y) / dpr)));
+            if (y >= 2 * h * dpr) below = std::max(below, int(std::ceil((y + 1 - 2 * h * dpr) / dpr)));
+        }
+        if (above > 0 || below > 0)
             cut(control, text,
-                QStringLiteral("is %1 px too tall (%2 > %3)")
-                    .arg(height - room.height())
-                    .arg(height)
-                    .arg(room.height()));
+                QStringLiteral("is cut %1 px at the top and %2 px at the bottom of its %3")
+                    .arg(above)
+                    .arg(below)
+                    .arg(h));
     }
 
     void label(QLabel* l) {
         if (l->text().isEmpty()) return;
         const QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
-        const QFontMetricsF fm(l->font(), l);
-        QSizeF size = fm.size(0, l->text());
-        if (l->wordWrap()) size = fm.boundingRect(QRectF(room), Qt::TextWordWrap, l->text()).size();
-        fit(l->objectName(), l->text(), size, room);
+        fit(l->objectName(), l->text(), l->font(), l, room);
     }
 
     void button(QAbstractButton* b, QStyle::SubElement contents) {
@@ -205,8 +239,7 @@ private:
             if (push->autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
         }
         const QRect room = b->style()->subElementRect(contents, &option, b);
-        fit(b->objectName(), b->text(), QFontMetricsF(b->font(), b).size(Qt::TextShowMnemonic, b->text()),
-            room);
+        fit(b->objectName(), b->text(), b->font(), b, room, Qt::TextShowMnemonic);
     }
 
     void popup(QComboBox* c) {
@@ -215,10 +248,8 @@ private:
         option.editable = c->isEditable();
         const QRect room =
             c->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, c);
-        const QFontMetricsF fm(c->font(), c);
         for (int i = 0; i < c->count(); ++i)
-            fit(QStringLiteral("%1 row %2").arg(c->objectName()).arg(i), c->itemText(i),
-                fm.size(0, c->itemText(i)), room);
+            fit(QStringLiteral("%1 row %2").arg(c->objectName()).arg(i), c->itemText(i), c->font(), c, room);
     }
 
     // The room a title bar leaves the title, with the window's own buttons,
@@ -239,8 +270,7 @@ private:
             w->style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, w);
         QFont font = QApplication::font("QMdiSubWindowTitleBar");
         font.setBold(true);
-        fit(QStringLiteral("title"), w->windowTitle(), QFontMetricsF(font, w).size(0, w->windowTitle()),
-            room);
+        fit(QStringLiteral("title"), w->windowTitle(), font, w, room);
     }
 };
 
@@ -274,6 +304,16 @@ const QStringList kFixedPlaces{"Btn_NouvPart",
                                "Menu_Edit",
                                "Menu_Options",
                                "Menu_Aide"};
+
+// Fonts that players' desktops commonly give, at 96 dots per inch: Debian's
+// default and its next size up, KDE Plasma's, GNOME's. Debian's packages
+// fonts-dejavu-core, fonts-noto-core and fonts-cantarell.
+struct DesktopFont {
+    const char* family;
+    int points;
+};
+const DesktopFont kDesktopFonts[] = {
+    {"DejaVu Sans", 10}, {"DejaVu Sans", 11}, {"Noto Sans", 10}, {"Cantarell", 11}};
 
 } // namespace
 
@@ -325,73 +365,102 @@ class TestFit : public QObject {
         return m;
     }
 
-    QString report(const QString& language, const QStringList& cuts) const {
+    QString report(const QString& where, const QStringList& cuts) const {
         QStringList lines;
         for (const QString& c : cuts)
-            lines << QStringLiteral("%1, scale %2: %3").arg(language).arg(scale).arg(c);
+            lines << QStringLiteral("%1, scale %2: %3").arg(where).arg(scale).arg(c);
         return QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
     }
 
 private slots:
     void initTestCase() {
         scale = QGuiApplication::primaryScreen()->devicePixelRatio();
-        const QFont font = QApplication::font();
-        qInfo("Measured at scale %g with the application font %s (%s, %d px), style %s", scale,
-              qPrintable(font.family()), qPrintable(QFontInfo(font).family()), QFontInfo(font).pixelSize(),
-              qPrintable(QApplication::style()->name()));
+        // The desktop's font is given in points: its size in pixels follows the screen's dots per inch.
+        QCOMPARE(QGuiApplication::primaryScreen()->logicalDotsPerInch(), 96.0);
+        qInfo("Measured at scale %g in the style %s", scale, qPrintable(QApplication::style()->name()));
     }
 
+    // Every language, French included, at each font a desktop commonly gives.
     void everyTextFits_data() {
         QTest::addColumn<QString>("language");
-        QTest::newRow("fr") << QString();
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("points");
+        QStringList languages{QStringLiteral("fr")};
         for (const QString& language : test::languagesPresent())
-            QTest::newRow(qPrintable(language)) << language;
+            if (language != languages.first()) languages << language;
+        for (const DesktopFont& font : kDesktopFonts)
+            for (const QString& language : languages)
+                QTest::addRow("%s, %s %d", qPrintable(language), font.family, font.points)
+                    << language << QString::fromLatin1(font.family) << font.points;
     }
 
     void everyTextFits() {
         QFETCH(QString, language);
+        QFETCH(QString, family);
+        QFETCH(int, points);
+        const QFont desktop(family, points);
+        const QString where = QStringLiteral("%1, %2 %3 pt (%4 px)")
+                                  .arg(language, family)
+                                  .arg(points)
+                                  .arg(QFontInfo(desktop).pixelSize());
+        QVERIFY2(
+            QFontInfo(desktop).family() == family,
+            qPrintable(where + QStringLiteral(": the font is not installed (scripts/setup.sh --with-tests "
+                                              "installs it)")));
         QTranslator translator;
-        if (!language.isEmpty()) {
+        if (language != QLatin1String("fr")) {
             QVERIFY2(translator.load(test::compiledFile(language)),
                      qPrintable(QStringLiteral("%1: %2 is missing: is the language listed in "
                                                "translations/CMakeLists.txt?")
                                     .arg(language, test::compiledFile(language))));
             QCoreApplication::installTranslator(&translator);
         }
+        const QFont before = QApplication::font();
+        QApplication::setFont(desktop);
         const Measure m = measureEveryWindow();
+        QApplication::setFont(before);
         QCoreApplication::removeTranslator(&translator);
         QStringList notMeasured;
         for (const QString& name : kFixedPlaces)
             if (!m.measured.contains(name)) notMeasured << name;
-        QVERIFY2(notMeasured.isEmpty(),
-                 qPrintable(QStringLiteral("%1: not measured: ")
-                                .arg(language.isEmpty() ? QStringLiteral("fr") : language) +
-                            notMeasured.join(QStringLiteral(", "))));
-        QVERIFY2(m.cuts.isEmpty(),
-                 qPrintable(report(language.isEmpty() ? QStringLiteral("fr") : language, m.cuts)));
+        QVERIFY2(notMeasured.isEmpty(), qPrintable(where + QStringLiteral(": not measured: ") +
+                                                   notMeasured.join(QStringLiteral(", "))));
+        QVERIFY2(m.cuts.isEmpty(), qPrintable(report(where, m.cuts)));
     }
 
-    // Each kind of control reports a text too long for it, by name and by how much.
+    // Each kind of control reports a text too long for it, by name and by
+    // how much; a text on three lines overflows a label's height.
     void anOverlongTextIsFound_data() {
         QTest::addColumn<QByteArray>("key");
         QTest::addColumn<QString>("where");
-        QTest::newRow("label") << QByteArray("StTexteColFdFctrl") << "WinPrefs \u203A LabColFdFctrl";
+        QTest::addColumn<QString>("how");
+        const QString wide = QStringLiteral(" px too wide");
+        QTest::newRow("label") << QByteArray("StTexteColFdFctrl") << "WinPrefs \u203A LabColFdFctrl" << wide;
         QTest::newRow("label with a value")
-            << QByteArray("Infos_StTextCopRight") << "WinInfos \u203A StTextCopRight";
-        QTest::newRow("button") << QByteArray("Btn_NouvPart") << "WinNouvPart \u203A BoutonOui";
-        QTest::newRow("check box") << QByteArray("Pref_ChBoxAutoUpdt") << "WinPrefs \u203A CheckBoxAutoUpdt";
+            << QByteArray("Infos_StTextCopRight") << "WinInfos \u203A StTextCopRight" << wide;
+        QTest::newRow("button") << QByteArray("Btn_NouvPart") << "WinNouvPart \u203A BoutonOui" << wide;
+        QTest::newRow("check box") << QByteArray("Pref_ChBoxAutoUpdt") << "WinPrefs \u203A CheckBoxAutoUpdt"
+                                   << wide;
         QTest::newRow("popup row") << QByteArray("Menu_OptNivExpert")
-                                   << "WinNouvPart \u203A PopupNiveau row 2";
-        QTest::newRow("window title") << QByteArray("Titre_WinControle") << "WinControle \u203A title";
-        QTest::newRow("menu bar") << QByteArray("Menu_Options") << "main window \u203A menu bar";
-        QTest::newRow("cover caption") << QByteArray("Menu_OptNivNormal") << "cover \u203A caption";
+                                   << "WinNouvPart \u203A PopupNiveau row 2" << wide;
+        QTest::newRow("window title")
+            << QByteArray("Titre_WinControle") << "WinControle \u203A title" << wide;
+        QTest::newRow("menu bar") << QByteArray("Menu_Options") << "main window \u203A menu bar" << wide;
+        QTest::newRow("cover caption") << QByteArray("Menu_OptNivNormal") << "cover \u203A caption" << wide;
+        QTest::newRow("label, three lines") << QByteArray("StText_Niveau") << "WinNouvPart \u203A StaticText3"
+                                            << " px at the top and ";
     }
 
     void anOverlongTextIsFound() {
         QFETCH(QByteArray, key);
         QFETCH(QString, where);
+        QFETCH(QString, how);
         const QString name = QString::fromLatin1(key);
-        OneKeyTranslator translator("Localisation." + key, Localisation::frenchDefault(name).repeated(8));
+        const QString french = Localisation::frenchDefault(name);
+        OneKeyTranslator translator("Localisation." + key,
+                                    how == QLatin1String(" px too wide")
+                                        ? french.repeated(8)
+                                        : QStringList(3, french).join(QLatin1Char('\n')));
         QCoreApplication::installTranslator(&translator);
         const Measure m = measureEveryWindow();
         QCoreApplication::removeTranslator(&translator);
@@ -399,7 +468,7 @@ private slots:
         const auto found = std::find_if(m.cuts.cbegin(), m.cuts.cend(),
                                         [&](const QString& c) { return c.startsWith(named); });
         QVERIFY2(found != m.cuts.cend(), qPrintable(m.cuts.join(QLatin1Char('\n'))));
-        QVERIFY2(found->contains(QStringLiteral(" px too wide")), qPrintable(*found));
+        QVERIFY2(found->contains(how), qPrintable(*found));
         // Nothing else is cut: what names that text, or the menus it pushes out.
         for (const QString& c : m.cuts) {
             const QString names = c.section(QStringLiteral(" ("), 1).section(QLatin1Char(')'), 0, 0);
