@@ -32,7 +32,7 @@ private slots:
         QTest::newRow("version") << QStringList{"--version"} << 0 << "Brixolan 1.6.9\n" + build;
         QTest::newRow("version after a document") << QStringList{"game.brixolan", "--version"} << 0
                                                   << "Brixolan 1.6.9\n" + build;
-        QTest::newRow("help wins") << QStringList{"--version", "--help"} << 0 << "Usage: brixolan";
+        QTest::newRow("help wins") << QStringList{"--version", "--help"} << 0 << "Usage: brixolan [SAVED-GAME...]";
         QTest::newRow("a document starts the game") << QStringList{"--helpful.brixolan"} << -1 << QString();
     }
     void informationOptions() {
