@@ -74,7 +74,6 @@ add_custom_command(OUTPUT copy.h
 add_custom_target(reader ALL DEPENDS copy.h)
 ")
 set(commit -c user.name=t -c user.email=t@t commit -q --allow-empty -m next)
-execute_process(COMMAND ${GIT_EXECUTABLE} -C ${stamped} init -q)
 function(build_stamped date out_var)
   if(date)
     execute_process(COMMAND ${CMAKE_COMMAND} -E env GIT_COMMITTER_DATE=${date} ${GIT_EXECUTABLE} -C ${stamped} ${commit}
@@ -103,8 +102,15 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=SOURCE_DATE_EPOCH ${CMAK
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "configuring the stamped project failed: ${out}${err}")
 endif()
+# No repository of its own yet (the scratch folder may lie in another one):
+# the first configure's stamp.
+file(STRINGS ${stamped}-build/CMakeCache.txt first REGEX "^BRIXOLAN_FIRST_CONFIGURE_STAMP:")
+string(REGEX REPLACE "^[^=]*=" "" first "${first}")
+build_stamped("" stamp)
+expect("a build of sources with no commit" "${stamp}" "\"${first}\"")
+execute_process(COMMAND ${GIT_EXECUTABLE} -C ${stamped} init -q)
 build_stamped(2026-12-12T10:20:30+00:00 stamp)
-expect("the first build's stamp" "${stamp}" "\"2026-12-12 10:20:30\"")
+expect("the build after the first commit" "${stamp}" "\"2026-12-12 10:20:30\"")
 build_stamped("" stamp)
 expect("a build with nothing new reads the stamp again" "${reads_stamp}" "FALSE")
 build_stamped(2026-12-13T08:00:00+00:00 stamp)
