@@ -18,10 +18,11 @@ for option in "$@"; do
   case $option in
   # The fuzz targets (clang with its sanitizer runtime), the throwaway
   # certificate of the update tests, the install test's validators, the
-  # command-line ACL and attribute tools the file tests set up with, and git
-  # for the build stamp's test commit; the desktops' fonts the fit test
-  # measures every window's texts with (DejaVu Sans comes with the game's).
-  --with-tests) packages+=(clang libclang-rt-14-dev openssl desktop-file-utils shared-mime-info appstream acl attr git
+  # command-line ACL and attribute tools the file tests set up with, git
+  # for the build stamp's test commit, groff, which reads the manual page,
+  # and the desktops' fonts the fit test measures every window's texts with
+  # (DejaVu Sans comes with the game's).
+  --with-tests) packages+=(clang libclang-rt-14-dev openssl desktop-file-utils shared-mime-info appstream acl attr git groff-base
     fonts-noto-core fonts-cantarell) ;;
   --with-display) packages+=(xvfb xauth imagemagick x11-apps) ;;
   # bench/measure-startup.sh: a private X server, xev to stamp the windows
@@ -31,9 +32,11 @@ for option in "$@"; do
   esac
 done
 
+# Installed is the package's state alone: a package held back by apt-mark
+# ("hold ok installed") is there as much as any other.
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  dpkg-query -W -f='${db:Status-Status}\n' "$p" 2>/dev/null | grep -qx installed || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 

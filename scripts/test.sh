@@ -13,4 +13,23 @@ if [ -f fuzz/CMakeLists.txt ]; then
   cmake --build build-fuzz --target brixolan_fuzz_targets
 fi
 cd build-test
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}"
+ctest_output=$(mktemp)
+trap 'rm -f "$ctest_output"' EXIT
+status=0
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" |
+  tee "$ctest_output" || status=$?
+# ctest counts tests, not the rows a test skips where they cannot run (some
+# need root): list those rows, each with the reason it gives.
+skipped=$(awk '/^[0-9]+\/[0-9]+ Test: / { test = $3 }
+               /^SKIP   : / { sub(/^SKIP   : /, ""); print "  " test ": " $0 }' \
+  Testing/Temporary/LastTest.log 2>/dev/null || true)
+echo
+if [ -n "$skipped" ]; then
+  echo "Skipped rows ($(wc -l <<<"$skipped")), with their reasons:"
+  echo "$skipped"
+else
+  echo "No row skipped."
+fi
+# ctest's verdict again, as the last line.
+grep -E '^[0-9]+% tests passed' "$ctest_output" || true
+exit "$status"

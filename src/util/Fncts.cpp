@@ -1,6 +1,8 @@
 #include "util/Fncts.h"
 
 #include "util/Platform.h"
+// The date of the sources, rewritten by the build when it changes.
+#include "BuildStampUtc.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -1,7 +1,9 @@
 # The build stamp dates the sources: SOURCE_DATE_EPOCH when set, else the last
-# commit, else the first configure of the build folder, kept. And a second
-# configure of the program changes no compile command, so the build after it
-# compiles nothing.
+# commit of the sources' own repository (even one git finds of dubious
+# ownership), else the first configure of the build folder, kept. The build
+# writes it again after a new commit, and leaves it alone when nothing
+# changed. A second configure of the program changes no compile command, so
+# the build after it compiles nothing, and neither says a package is missing.
 #   cmake -DSOURCE=<sources> -DWORK=<scratch folder> -DGENERATOR=<generator>
 #         -P build_stamp_check.cmake
 
@@ -48,6 +50,71 @@ stamp_of(stamp "" -DSOURCE_DIR=${repo} -P ${script})
 expect("the last commit's date" "${stamp}" "2026-12-12 09:20:30")
 stamp_of(stamp SOURCE_DATE_EPOCH=1781222400 -DSOURCE_DIR=${repo} -P ${script})
 expect("SOURCE_DATE_EPOCH" "${stamp}" "2026-06-12 00:00:00")
+stamp_of(stamp "" -DCONFIGURED_EPOCH=1781222400 -DSOURCE_DIR=${repo} -P ${script})
+expect("SOURCE_DATE_EPOCH at configure time" "${stamp}" "2026-06-12 00:00:00")
+# Root building a user's clone: git calls it of dubious ownership.
+stamp_of(stamp GIT_TEST_ASSUME_DIFFERENT_OWNER=1 -DSOURCE_DIR=${repo} -P ${script})
+expect("a clone of another owner" "${stamp}" "2026-12-12 09:20:30")
+# A tarball unpacked inside another repository: not that one's date.
+file(MAKE_DIRECTORY ${repo}/tarball)
+stamp_of(stamp "" "-DFIRST_CONFIGURE=2001-02-03 04:05:06" -DSOURCE_DIR=${repo}/tarball -P ${script})
+expect("sources inside another repository" "${stamp}" "2001-02-03 04:05:06")
+
+# The build writes the header at every build, only when the stamp changed:
+# a new commit reaches it without a configure, and a build with nothing new
+# runs nothing that reads it.
+set(stamped ${WORK}/stamped)
+file(WRITE ${stamped}/CMakeLists.txt "cmake_minimum_required(VERSION 3.25)
+project(stamped LANGUAGES NONE)
+include(${script})
+brixolan_add_build_stamp(stamp \${CMAKE_SOURCE_DIR} \${CMAKE_BINARY_DIR}/BuildStampUtc.h)
+add_custom_command(OUTPUT copy.h
+  COMMAND \${CMAKE_COMMAND} -E copy BuildStampUtc.h copy.h
+  DEPENDS \${CMAKE_BINARY_DIR}/BuildStampUtc.h COMMENT \"Reading the stamp\")
+add_custom_target(reader ALL DEPENDS copy.h)
+")
+set(commit -c user.name=t -c user.email=t@t commit -q --allow-empty -m next)
+function(build_stamped date out_var)
+  if(date)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env GIT_COMMITTER_DATE=${date} ${GIT_EXECUTABLE} -C ${stamped} ${commit}
+      RESULT_VARIABLE result ERROR_VARIABLE err)
+    if(NOT result EQUAL 0)
+      message(FATAL_ERROR "git commit: ${err}")
+    endif()
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=SOURCE_DATE_EPOCH ${CMAKE_COMMAND} --build ${stamped}-build
+    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "building the stamped project failed: ${out}${err}")
+  endif()
+  file(READ ${stamped}-build/copy.h header)
+  string(REGEX MATCH "\"[^\"]*\"" stamp "${header}")
+  set(${out_var} "${stamp}" PARENT_SCOPE)
+  set(reads_stamp FALSE)
+  if(out MATCHES "Reading the stamp")
+    set(reads_stamp TRUE)
+  endif()
+  set(reads_stamp ${reads_stamp} PARENT_SCOPE)
+endfunction()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=SOURCE_DATE_EPOCH ${CMAKE_COMMAND} -S ${stamped} -B ${stamped}-build
+                        -G ${GENERATOR}
+  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "configuring the stamped project failed: ${out}${err}")
+endif()
+# No repository of its own yet (the scratch folder may lie in another one):
+# the first configure's stamp.
+file(STRINGS ${stamped}-build/CMakeCache.txt first REGEX "^BRIXOLAN_FIRST_CONFIGURE_STAMP:")
+string(REGEX REPLACE "^[^=]*=" "" first "${first}")
+build_stamped("" stamp)
+expect("a build of sources with no commit" "${stamp}" "\"${first}\"")
+execute_process(COMMAND ${GIT_EXECUTABLE} -C ${stamped} init -q)
+build_stamped(2026-12-12T10:20:30+00:00 stamp)
+expect("the build after the first commit" "${stamp}" "\"2026-12-12 10:20:30\"")
+build_stamped("" stamp)
+expect("a build with nothing new reads the stamp again" "${reads_stamp}" "FALSE")
+build_stamped(2026-12-13T08:00:00+00:00 stamp)
+expect("the build after a new commit" "${stamp}" "\"2026-12-13 08:00:00\"")
 
 # Sources with no commit: the first configure's time, kept by the next one,
 # which comes after the program's configures, seconds later.
@@ -72,6 +139,11 @@ foreach(run first second)
     RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "configuring the program failed: ${out}${err}")
+  endif()
+  # Nothing the game needs is missing after the set-up, so nothing is said missing.
+  if("${out}${err}" MATCHES "Could NOT find[^\n]*")
+    message(SEND_ERROR "configuring the program says: ${CMAKE_MATCH_0}")
+    math(EXPR failures "${failures} + 1")
   endif()
   file(READ ${build}/compile_commands.json commands_${run})
 endforeach()

@@ -2,7 +2,7 @@
 # apt-get: it installs through sudo when not root, and when it cannot (no
 # sudo, sudo refused, apt-get failing) it prints the one apt-get line to run
 # as root and stops with status 1. Playing asks only for the game's packages;
-# --with-tests adds the test tools.
+# --with-tests adds the test tools. A package held with apt-mark is installed.
 #   cmake -DSETUP=<sources>/scripts/setup.sh -DWORK=<scratch folder> -P setup_check.cmake
 
 cmake_minimum_required(VERSION 3.25)
@@ -14,11 +14,18 @@ function(fake name body)
   file(WRITE ${bin}/${name} "#!/bin/sh\n${body}\n")
   file(CHMOD ${bin}/${name} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 endfunction()
-# Nothing is installed; the user is FAKE_UID; apt-get logs and answers FAKE_APT.
-fake(dpkg-query "exit 1")
+# Nothing is installed but the packages matching FAKE_HELD, installed and held
+# with apt-mark; the user is FAKE_UID; apt-get logs and answers FAKE_APT.
+# dpkg-query -W -f=FORMAT PACKAGE fills in the fields a held package shows.
+fake(dpkg-query [=[
+for arg; do case $arg in -f=*) format=${arg#-f=} ;; *) package=$arg ;; esac; done
+case $package in $FAKE_HELD) ;; *) exit 1 ;; esac
+printf '%s' "$format" | sed -e 's/\${db:Status-Status}/installed/g' -e 's/\${db:Status-Want}/hold/g' \
+  -e 's/\${Status}/hold ok installed/g' -e 's/\\n/\n/g'
+]=])
 fake(id "echo \"$FAKE_UID\"")
 fake(apt-get "echo \"apt-get $*\" >>${apt_log}; exit \"$FAKE_APT\"")
-foreach(tool bash env grep)
+foreach(tool bash env grep sed)
   find_program(path_${tool} ${tool} REQUIRED)
   file(CREATE_LINK ${path_${tool}} ${bin}/${tool} SYMBOLIC)
 endforeach()
@@ -31,7 +38,7 @@ set(cases
   "1000|none|0||1|sudo is not installed\\. Run this line once as root.*\n  ${line}[^\n]*fonts-dejavu-core\n"
   "1000|refuses|0||1|could not be installed through sudo\\. Run this line once as root.*\n  ${line}"
   "0|none|100||1|apt-get failed \\(see above\\)\\..*\n  ${line}"
-  "1000|works|0|--with-tests|0|^Installing through sudo: cmake .* clang libclang-rt-14-dev openssl desktop-file-utils shared-mime-info appstream acl attr git fonts-noto-core fonts-cantarell\n$")
+  "1000|works|0|--with-tests|0|^Installing through sudo: cmake .* clang libclang-rt-14-dev openssl desktop-file-utils shared-mime-info appstream acl attr git groff-base fonts-noto-core fonts-cantarell\n$")
 foreach(case IN LISTS cases)
   string(REPLACE "|" ";" fields "${case}")
   list(GET fields 0 uid)
@@ -57,6 +64,33 @@ foreach(case IN LISTS cases)
   # The default list is the game's alone.
   if(option STREQUAL "" AND "${out}${err}" MATCHES "clang|appstream")
     message(SEND_ERROR "${what}: the game's list names test tools:\n${out}${err}")
+    math(EXPR failures "${failures} + 1")
+  endif()
+endforeach()
+
+# Held packages are installed: all of them held, an ordinary user without sudo
+# goes on quietly; some held, only the others are asked for.
+file(REMOVE ${bin}/sudo)
+foreach(held "*" "qt6-*")
+  file(REMOVE ${apt_log})
+  execute_process(
+    COMMAND ${path_env} -i PATH=${bin} FAKE_UID=1000 FAKE_APT=0 FAKE_HELD=${held} ${path_bash} ${SETUP}
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(printed "${out}${err}")
+  if(held STREQUAL "*")
+    set(good FALSE)
+    if(status EQUAL 0 AND printed STREQUAL "" AND NOT EXISTS ${apt_log})
+      set(good TRUE)
+    endif()
+  else()
+    set(good FALSE)
+    if(status EQUAL 1 AND printed MATCHES "install -y --no-install-recommends cmake ninja-build g\\+\\+ "
+       AND NOT printed MATCHES "qt6-")
+      set(good TRUE)
+    endif()
+  endif()
+  if(NOT good)
+    message(SEND_ERROR "held '${held}': status ${status}, printed:\n${printed}")
     math(EXPR failures "${failures} + 1")
   endif()
 endforeach()

@@ -1,13 +1,16 @@
 // The install layout: the program, its data and translations in
-// share/brixolan, the desktop entry, the saved-game type, the icons and the
-// AppStream file, as the desktop tools read them.
+// share/brixolan, the desktop entry, the saved-game type, the icons, the
+// AppStream file and the manual page, as the desktop tools and man read them.
 
 #include "../translations/Translations.h"
 #include "TestMain.h"
+#include "app/Menubar.h"
 #include "app/WebSite.h"
 
 #include <QDirIterator>
+#include <QAction>
 #include <QImageReader>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QProcess>
@@ -176,6 +179,32 @@ private slots:
         QFile subclasses(file("share/mime/subclasses"));
         QVERIFY(subclasses.open(QIODevice::ReadOnly));
         QVERIFY(QString::fromUtf8(subclasses.readAll()).contains("application/x-brixolan text/plain"));
+    }
+
+    // man reads the page without a warning; it names this version, the two
+    // options, and every key of the menus.
+    void manualPage() {
+        const QString page = file("share/man/man6/brixolan.6");
+        QVERIFY(QFileInfo::exists(page));
+        QString out;
+        QCOMPARE(run(tool("groff"), {"-man", "-Tutf8", "-ww", "-z", page}, &out), 0);
+        QVERIFY2(out.isEmpty(), qPrintable(out));
+        const QString source = text("share/man/man6/brixolan.6");
+        QVERIFY2(source.startsWith(".TH BRIXOLAN 6 ") &&
+                     source.section('\n', 0, 0).contains("\"Brixolan " + App::ShortVersion() + '"'),
+                 qPrintable(source.section('\n', 0, 0)));
+        QVERIFY(source.contains("\n.SH NAME\nbrixolan \\- "));
+        for (const char* item : {"\n.SH SYNOPSIS\n", "\n.SH OPTIONS\n", "\n.SH FILES\n", "\n.SH ENVIRONMENT\n",
+                                 "\n.B \\-\\-help\n", "\n.B \\-\\-version\n", "\n.BR LANGUAGE ",
+                                 "\n.B XDG_DATA_HOME\n", "\n.B XDG_RUNTIME_DIR\n", "org.brixolan.Brixolan Datas/"})
+            QVERIFY2(source.contains(QLatin1String(item)), item);
+        QStringList missing;
+        for (QAction* action : Menubar1()->findChildren<QAction*>())
+            for (const QKeySequence& key : action->shortcuts()) {
+                const QString line = "\n.B " + key.toString(QKeySequence::PortableText) + '\n';
+                if (!source.contains(line)) missing << action->objectName() + ": " + line.trimmed();
+            }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join('\n')));
     }
 };
 
