@@ -134,8 +134,7 @@ public:
                 auto& said = FakePlatform::instance().boxes.plainTexts;
                 said.clear();
                 wm.CreerCapot();
-                QString caption = levelNames[level](QString());
-                if (easy) caption += QStringLiteral(" - ") + Localisation::Menu_OptFacile();
+                const QString caption = Localisation::NiveauEtFacile(levelNames[level](QString()), easy);
                 QString names =
                     QLatin1String(levelKeys[level]) + (easy ? QStringLiteral("+Menu_OptFacile") : QString());
                 for (const QString& name : names.split(QLatin1Char('+')))
