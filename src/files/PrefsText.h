@@ -116,7 +116,10 @@ enum class WriteResult {
 // itself, the preferences go to the regular file it points to. Where that
 // file's folder takes no new file, the preferences are written over in place.
 enum class AtALink { ReplaceIt, WriteItsTarget };
-WriteResult WriteWhole(const QString& file, const QByteArray& bytes, AtALink atALink);
+// On a failure *error (when given) is the errno of the call that failed
+// (ENOSPC, EFBIG, EACCES, EIO...), for a message that names the reason; 0 on
+// success.
+WriteResult WriteWhole(const QString& file, const QByteArray& bytes, AtALink atALink, int* error = nullptr);
 // Tests: the road of a file system without unnamed files (vfat, exFAT, some
 // NFS), a named temporary file from the start.
 void SetNamedTemporariesForTests(bool on);

@@ -70,13 +70,18 @@ bool refuses(int error) { return error == EACCES || error == EPERM || error == E
 // Where the folder takes no new file but the file itself may be written (a
 // managed folder of dotfiles): written over in place, as QSaveFile's direct
 // write does. A crash then can cut it, but the game is saved.
-WriteResult writeInPlace(const QByteArray& target, const QByteArray& bytes) {
+WriteResult writeInPlace(const QByteArray& target, const QByteArray& bytes, int* error) {
     const int fd = openNoEintr(target.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
-    if (fd < 0) return WriteResult::Failed;
+    if (fd < 0) {
+        *error = errno;
+        return WriteResult::Failed;
+    }
     struct stat item = {};
     bool written = ::fstat(fd, &item) == 0 && S_ISREG(item.st_mode) && ::ftruncate(fd, 0) == 0 &&
                    writeAll(fd, bytes) && ::fsync(fd) == 0;
+    if (!written) *error = errno ? errno : EIO;
     written = ::close(fd) == 0 && written;
+    if (!written && !*error) *error = errno;
     return written ? WriteResult::Written : WriteResult::Failed;
 }
 
@@ -94,7 +99,10 @@ void syncFolder(const QByteArray& folder) {
 
 } // namespace
 
-WriteResult WriteWhole(const QString& file, const QByteArray& bytes, AtALink atALink) {
+WriteResult WriteWhole(const QString& file, const QByteArray& bytes, AtALink atALink, int* error) {
+    int ignored = 0;
+    if (!error) error = &ignored;
+    *error = 0;
     QString path = QFileInfo(file).absoluteFilePath();
     if (atALink == AtALink::WriteItsTarget) {
         const QFileInfo link(path);
@@ -108,7 +116,10 @@ WriteResult WriteWhole(const QString& file, const QByteArray& bytes, AtALink atA
     // behind a link).
     struct stat replaced = {};
     const bool replacing = ::stat(target.constData(), &replaced) == 0;
-    if (replacing && !S_ISREG(replaced.st_mode)) return WriteResult::NotReplaceable;
+    if (replacing && !S_ISREG(replaced.st_mode)) {
+        *error = EISDIR;
+        return WriteResult::NotReplaceable;
+    }
     // Read only, for its ACL and attributes: a file the writer may replace
     // but not read keeps its owner and mode alone. Non-blocking, should a
     // pipe have taken its place since.
@@ -131,29 +142,31 @@ WriteResult WriteWhole(const QString& file, const QByteArray& bytes, AtALink atA
     // privilege; without either, a named file serves.
     QByteArray temp;
     int fd = -1;
-    int error = 0;
+    int openError = 0;
     const bool unnamedRoad = !g_namedTemporaries && ::access("/proc/self/fd", X_OK) == 0;
     if (unnamedRoad) {
         fd = openNoEintr(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
-        if (fd < 0) error = errno;
+        if (fd < 0) openError = errno;
     }
     const bool unnamed = fd >= 0;
-    if (!unnamed && (!unnamedRoad || error == EOPNOTSUPP || error == EISDIR)) {
+    if (!unnamed && (!unnamedRoad || openError == EOPNOTSUPP || openError == EISDIR)) {
         for (int attempt = 0; attempt < 16; ++attempt) {
             temp = QFile::encodeName(QDir(folderPath).filePath(temporaryName()));
             fd = openNoEintr(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
             if (fd >= 0) break;
-            error = errno;
+            openError = errno;
             temp.clear();
-            if (error != EEXIST) break;
+            if (openError != EEXIST) break;
         }
     }
     if (fd < 0) {
         // The preferences where their folder takes no new file.
-        if (atALink == AtALink::WriteItsTarget && replacing && refuses(error)) return writeInPlace(target, bytes);
+        if (atALink == AtALink::WriteItsTarget && replacing && refuses(openError))
+            return writeInPlace(target, bytes, error);
+        *error = openError;
         // "Cannot replace" is for an item kept by a folder that refuses; any
         // other error (full disk, no inode, I/O, no descriptor) is a write error.
-        return inTheWay && refuses(error) ? WriteResult::NotReplaceable : WriteResult::Failed;
+        return inTheWay && refuses(openError) ? WriteResult::NotReplaceable : WriteResult::Failed;
     }
 
     bool written = writeAll(fd, bytes);
@@ -172,13 +185,16 @@ WriteResult WriteWhole(const QString& file, const QByteArray& bytes, AtALink atA
         if (!linked) temp.clear();
         written = linked;
     }
+    if (!written) *error = errno ? errno : EIO;
     written = ::close(fd) == 0 && written;
+    if (!written && !*error) *error = errno;
     if (!written) {
         if (!temp.isEmpty()) ::unlink(temp.constData());
         return WriteResult::Failed;
     }
     if (::rename(temp.constData(), target.constData()) != 0) {
         const int renameError = errno;
+        *error = renameError;
         ::unlink(temp.constData());
         // An immutable or append-only file.
         return refuses(renameError) ? WriteResult::NotReplaceable : WriteResult::Failed;
