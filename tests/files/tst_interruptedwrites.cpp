@@ -809,13 +809,17 @@ private slots:
         QCOMPARE(QFileInfo::exists(journal), journalLeft);
         if (!journalLeft) QCOMPARE(readAll(prefs), old);
         // The journal holds the whole new preferences: the same game.
-        if (journalLeft) QCOMPARE(gameOf(readAll(journal)), gameOf(old));
+        const QByteArray written = readAll(journal).mid(readAll(journal).indexOf("Date Launch :@: "));
+        if (journalLeft) QCOMPARE(gameOf(written), gameOf(old));
         QVERIFY2(!gameOf(old).isEmpty(), firstSaid.constData());
 
         // The next start, as the player's.
         program.launcher.clear();
         program.process.setChildProcessModifier({});
         QVERIFY2(program.startAndWait(), program.process.readAll().constData());
+        // What its start-up read: the old bytes, or the new ones whole.
+        QCOMPARE(readAll(prefs), journalLeft ? written : old);
+        QCOMPARE(entriesOf(journals), QStringList());
         QVERIFY(program.terminate());
         QVERIFY2(program.process.exitStatus() == QProcess::NormalExit && program.process.exitCode() == 0,
                  program.process.readAll().constData());
