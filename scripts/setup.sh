@@ -18,9 +18,10 @@ for option in "$@"; do
   case $option in
   # The fuzz targets (clang with its sanitizer runtime), the throwaway
   # certificate of the update tests, the install test's validators, the
-  # command-line ACL and attribute tools the file tests set up with, and git
-  # for the build stamp's test commit.
-  --with-tests) packages+=(clang libclang-rt-14-dev openssl desktop-file-utils shared-mime-info appstream acl attr git) ;;
+  # command-line ACL and attribute tools the file tests set up with, git
+  # for the build stamp's test commit, and strace, which cuts the game's
+  # writes short at a chosen call.
+  --with-tests) packages+=(clang libclang-rt-14-dev openssl desktop-file-utils shared-mime-info appstream acl attr git strace) ;;
   --with-display) packages+=(xvfb xauth imagemagick x11-apps) ;;
   # bench/measure-startup.sh: a private X server, xev to stamp the windows
   # mapped, xdotool to tell whose they are.
