@@ -33,7 +33,8 @@ constexpr char kMagic[] = "Brixolan redo journal 1\n";
 
 int openNoEintr(const char* path, int flags) {
     int fd;
-    do fd = ::open(path, flags);
+    do
+        fd = ::open(path, flags);
     while (fd < 0 && errno == EINTR);
     return fd;
 }
@@ -111,13 +112,15 @@ QByteArray journalFolder(bool create) {
         }
     }
     struct stat item = {};
-    if (::lstat(folder.constData(), &item) != 0 || !S_ISDIR(item.st_mode) || item.st_uid != ::geteuid()) return {};
+    if (::lstat(folder.constData(), &item) != 0 || !S_ISDIR(item.st_mode) || item.st_uid != ::geteuid())
+        return {};
     return folder;
 }
 
 // One journal per file: named by its device and inode.
 QByteArray journalName(const struct stat& item) {
-    return QByteArray::number(quint64(item.st_dev)) + '-' + QByteArray::number(quint64(item.st_ino)) + ".redo";
+    return QByteArray::number(quint64(item.st_dev)) + '-' + QByteArray::number(quint64(item.st_ino)) +
+           ".redo";
 }
 
 struct Journal {
@@ -129,7 +132,8 @@ struct Journal {
 
 QByteArray recordOf(const Journal& j) {
     return QByteArray(kMagic) + QByteArray::number(j.device) + ' ' + QByteArray::number(j.inode) + ' ' +
-           QByteArray::number(j.target.size()) + ' ' + QByteArray::number(j.bytes.size()) + '\n' + j.target + j.bytes;
+           QByteArray::number(j.target.size()) + ' ' + QByteArray::number(j.bytes.size()) + '\n' + j.target +
+           j.bytes;
 }
 
 std::optional<Journal> parse(const QByteArray& record) {
@@ -160,7 +164,8 @@ bool sameFile(const struct stat& item, quint64 device, quint64 inode) {
 
 } // namespace
 
-WriteResult WriteInPlace(int fd, const QByteArray& target, int oldSource, const QByteArray& bytes, int* error) {
+WriteResult WriteInPlace(int fd, const QByteArray& target, int oldSource, const QByteArray& bytes,
+                         int* error) {
     struct stat item = {};
     if (::fstat(fd, &item) != 0 || !S_ISREG(item.st_mode)) {
         *error = errno ? errno : EISDIR;
@@ -186,8 +191,8 @@ WriteResult WriteInPlace(int fd, const QByteArray& target, int oldSource, const 
         journal = folder + '/' + journalName(item);
         int journalError = 0;
         if (WriteWhole(QFile::decodeName(journal),
-                       recordOf({target, quint64(item.st_dev), quint64(item.st_ino), bytes}), AtALink::ReplaceIt,
-                       &journalError) != WriteResult::Written) {
+                       recordOf({target, quint64(item.st_dev), quint64(item.st_ino), bytes}),
+                       AtALink::ReplaceIt, &journalError) != WriteResult::Written) {
             *error = journalError ? journalError : EIO;
             return WriteResult::Failed;
         }
@@ -235,8 +240,8 @@ void ReplayInPlaceJournal(const QString& dataFolder) {
         if (!havePrefs || !sameFile(prefs, j->device, j->inode)) continue;
         const int fd = openNoEintr(j->target.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;
-        const bool redone = ::fstat(fd, &now) == 0 && S_ISREG(now.st_mode) && sameFile(now, j->device, j->inode) &&
-                            overwrite(fd, j->bytes);
+        const bool redone = ::fstat(fd, &now) == 0 && S_ISREG(now.st_mode) &&
+                            sameFile(now, j->device, j->inode) && overwrite(fd, j->bytes);
         ::close(fd);
         if (redone) ::unlink(path.constData());
     }

@@ -17,6 +17,7 @@ namespace brixolan::Prefs {
 // when not -1, is the same file open for reading: its bytes are written back
 // when the write fails. A file-size limit that would cut the new or the old
 // bytes refuses the write before the file is touched (EFBIG). Does not close `fd`.
-WriteResult WriteInPlace(int fd, const QByteArray& target, int oldSource, const QByteArray& bytes, int* error);
+WriteResult WriteInPlace(int fd, const QByteArray& target, int oldSource, const QByteArray& bytes,
+                         int* error);
 
 } // namespace brixolan::Prefs

@@ -90,7 +90,8 @@ QString journalsIn(const QString& stateHome) { return QDir(stateHome).filePath(Q
 class Environment {
 public:
     void set(const char* name, const QByteArray& value) {
-        if (!m_saved.contains(name)) m_saved.insert(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+        if (!m_saved.contains(name))
+            m_saved.insert(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
         if (value.isNull()) qunsetenv(name);
         else qputenv(name, value);
     }
@@ -205,14 +206,16 @@ extern "C" int fsync(int fd) {
 }
 
 extern "C" ssize_t pwrite(int fd, const void* bytes, size_t size, off_t offset) {
-    static const auto real = reinterpret_cast<ssize_t (*)(int, const void*, size_t, off_t)>(::dlsym(RTLD_NEXT, "pwrite"));
+    static const auto real =
+        reinterpret_cast<ssize_t (*)(int, const void*, size_t, off_t)>(::dlsym(RTLD_NEXT, "pwrite"));
     if (g_atTheWriteInPlace) std::exchange(g_atTheWriteInPlace, {})(fd);
     if (g_failingWrite.failsNow(fd)) return -1;
     return real(fd, bytes, size, offset);
 }
 
 extern "C" ssize_t fgetxattr(int fd, const char* name, void* value, size_t size) noexcept {
-    static const auto real = reinterpret_cast<ssize_t (*)(int, const char*, void*, size_t)>(::dlsym(RTLD_NEXT, "fgetxattr"));
+    static const auto real =
+        reinterpret_cast<ssize_t (*)(int, const char*, void*, size_t)>(::dlsym(RTLD_NEXT, "fgetxattr"));
     if (g_aclFaults.readByDescriptor && isAccessAcl(name)) {
         errno = EIO;
         return -1;
@@ -401,14 +404,16 @@ private slots:
         test::ChildSetup sandbox;
         sandbox.launcher = QStringList{QStringLiteral("unshare"), QStringLiteral("-r")};
         sandbox.environment.insert(QLatin1String(kSandboxedFile), file);
-        sandbox.environment.insert(QStringLiteral("XDG_STATE_HOME"), QDir(dir.path()).filePath(QStringLiteral("state")));
+        sandbox.environment.insert(QStringLiteral("XDG_STATE_HOME"),
+                                   QDir(dir.path()).filePath(QStringLiteral("state")));
         BRIXOLAN_VERIFY_ROW_IN_CHILD(sandbox);
         QCOMPARE(readAll(file), aGame());
         struct stat after = {};
         QCOMPARE(::stat(name.constData(), &after), 0);
         QCOMPARE(after.st_gid == group, preferences);
         QCOMPARE(after.st_ino == before.st_ino, preferences);
-        QCOMPARE(QString::number(after.st_mode & 07777, 8), preferences ? QStringLiteral("640") : QStringLiteral("600"));
+        QCOMPARE(QString::number(after.st_mode & 07777, 8),
+                 preferences ? QStringLiteral("640") : QStringLiteral("600"));
         QStringList left = entriesOf(dir.path());
         left.removeAll(QStringLiteral("state"));
         QCOMPARE(left, QStringList{QLatin1String(kPrefsFileName)});
@@ -451,7 +456,8 @@ private slots:
         QCOMPARE(::chmod(name.constData(), 0640), 0);
         // The group may read; the user named in the list may also write, so
         // the mask (the group bits of the mode) is rw.
-        const auto [set, said] = tool(QStringLiteral("setfacl"), {QStringLiteral("-m"), QStringLiteral("u:daemon:rw-,g::r--"), file});
+        const auto [set, said] =
+            tool(QStringLiteral("setfacl"), {QStringLiteral("-m"), QStringLiteral("u:daemon:rw-,g::r--"), file});
         if (!set) QSKIP(qPrintable(QStringLiteral("no ACL here (setfacl: %1)").arg(said)));
         const QStringList getfacl{QStringLiteral("-c"), QStringLiteral("-E"), QStringLiteral("-p"), file};
         const auto [read, before] = tool(QStringLiteral("getfacl"), getfacl);
@@ -459,7 +465,8 @@ private slots:
         struct stat old = {};
         QCOMPARE(::stat(name.constData(), &old), 0);
 
-        g_aclFaults = {fault != QLatin1String("write"), fault == QLatin1String("read"), fault == QLatin1String("write")};
+        const bool writing = fault == QLatin1String("write");
+        g_aclFaults = {!writing, fault == QLatin1String("read"), writing};
         const Prefs::WriteResult result =
             Prefs::WriteWhole(file, aGame(), preferences ? Prefs::AtALink::WriteItsTarget : Prefs::AtALink::ReplaceIt);
         g_aclFaults = {};
@@ -508,7 +515,8 @@ private slots:
         const QDir dotfiles(program.path(QStringLiteral("dotfiles")));
         QVERIFY(dotfiles.mkpath(QStringLiteral(".")));
         writeAll(dotfiles.filePath(QStringLiteral("brixolan.txt")), "");
-        QVERIFY(QFile::link(dotfiles.filePath(QStringLiteral("brixolan.txt")), d.filePath(QLatin1String(kPrefsFileName))));
+        QVERIFY(QFile::link(dotfiles.filePath(QStringLiteral("brixolan.txt")),
+                            d.filePath(QLatin1String(kPrefsFileName))));
         writeAll(dotfiles.filePath(QStringLiteral(".Brixolan-0a1b2c3d.tmp")), "cut short");
         writeAll(dotfiles.filePath(QStringLiteral(".Brixolan-notmine.tmp")), "kept");
         QStringList keptThere{QStringLiteral(".Brixolan-notmine.tmp"), QStringLiteral("brixolan.txt")};
@@ -768,7 +776,8 @@ private slots:
         RealProgram program;
         QVERIFY(program.makeFolders());
         const QString prefs = QDir(program.data()).filePath(QLatin1String(kPrefsFileName));
-        const QByteArray old = readAll(QStringLiteral(BRIXOLAN_TEST_DATA_DIR "/../../../bench/game-in-progress-prefs.txt"));
+        const QByteArray old =
+            readAll(QStringLiteral(BRIXOLAN_TEST_DATA_DIR "/../../../bench/game-in-progress-prefs.txt"));
         QVERIFY(old.size() > 1000);
         writeAll(prefs, old);
         writeAll(QDir(program.data()).filePath(QStringLiteral(".running.lock")), "");
