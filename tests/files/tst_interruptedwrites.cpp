@@ -322,12 +322,14 @@ private slots:
         const QString file = QDir(dir.path()).filePath(QStringLiteral("game.brixolan"));
         writeAll(file, "the old game");
         Prefs::WriteResult result;
+        int said = -1;
         {
             FileSizeLimit full(fullDisk ? 100 : RLIM_INFINITY);
             QVERIFY(full.active());
-            result = Prefs::WriteWhole(file, aGame(), Prefs::AtALink::ReplaceIt);
+            result = Prefs::WriteWhole(file, aGame(), Prefs::AtALink::ReplaceIt, &said);
         }
         QCOMPARE(int(result), int(fullDisk ? Prefs::WriteResult::Failed : Prefs::WriteResult::Written));
+        QCOMPARE(said, fullDisk ? EFBIG : 0);
         QCOMPARE(readAll(file), fullDisk ? QByteArray("the old game") : aGame());
         QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("game.brixolan")});
     }
@@ -348,9 +350,11 @@ private slots:
         writeAll(file, "the old game");
         g_failingSync = FailingSync(failing);
         g_failedSyncs = 0;
-        const Prefs::WriteResult result = Prefs::WriteWhole(file, aGame(), Prefs::AtALink::ReplaceIt);
+        int said = -1;
+        const Prefs::WriteResult result = Prefs::WriteWhole(file, aGame(), Prefs::AtALink::ReplaceIt, &said);
         g_failingSync = FailingSync::None;
         QCOMPARE(g_failedSyncs, 1);
+        QCOMPARE(said, fileSync ? EIO : 0);
         QCOMPARE(int(result), int(fileSync ? Prefs::WriteResult::Failed : Prefs::WriteResult::Written));
         QCOMPARE(readAll(file), fileSync ? QByteArray("the old game") : aGame());
         QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("game.brixolan")});
