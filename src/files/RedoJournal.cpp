@@ -158,6 +158,13 @@ std::optional<Journal> parse(const QByteArray& record) {
     return j;
 }
 
+// Gone for good: a journal back after a power cut could be replayed, much
+// later, onto another file that took its file's inode number.
+void dropJournal(const QByteArray& journal) {
+    if (journal.isEmpty() || ::unlink(journal.constData()) != 0) return;
+    syncFolder(journal.left(journal.lastIndexOf('/')));
+}
+
 bool sameFile(const struct stat& item, quint64 device, quint64 inode) {
     return quint64(item.st_dev) == device && quint64(item.st_ino) == inode;
 }
@@ -199,13 +206,13 @@ WriteResult WriteInPlace(int fd, const QByteArray& target, int oldSource, const 
     }
     errno = 0;
     if (overwrite(fd, bytes)) {
-        if (!journal.isEmpty()) ::unlink(journal.constData());
+        dropJournal(journal);
         return WriteResult::Written;
     }
     *error = errno ? errno : EIO;
     // The old bytes back, which mostly fit where they were. When they do not,
     // the journal stays and the next start writes the new ones.
-    if (old && overwrite(fd, *old) && !journal.isEmpty()) ::unlink(journal.constData());
+    if (old && overwrite(fd, *old)) dropJournal(journal);
     return WriteResult::Failed;
 }
 
@@ -243,7 +250,7 @@ void ReplayInPlaceJournal(const QString& dataFolder) {
         const bool redone = ::fstat(fd, &now) == 0 && S_ISREG(now.st_mode) &&
                             sameFile(now, j->device, j->inode) && overwrite(fd, j->bytes);
         ::close(fd);
-        if (redone) ::unlink(path.constData());
+        if (redone) dropJournal(path);
     }
 }
 
