@@ -20,10 +20,11 @@ for option in "$@"; do
   # certificate of the update tests, the install test's validators, the
   # command-line ACL and attribute tools the file tests set up with, git
   # for the build stamp's test commit, groff, which reads the manual page,
-  # and the desktops' fonts the fit test measures every window's texts with
-  # (DejaVu Sans comes with the game's).
+  # strace, which cuts the game's writes short at a chosen call, and the
+  # desktops' fonts the fit test measures every window's texts with (DejaVu
+  # Sans comes with the game's).
   --with-tests) packages+=(clang libclang-rt-14-dev openssl desktop-file-utils shared-mime-info appstream acl attr git groff-base
-    fonts-noto-core fonts-cantarell) ;;
+    strace fonts-noto-core fonts-cantarell) ;;
   --with-display) packages+=(xvfb xauth imagemagick x11-apps) ;;
   # bench/measure-startup.sh: a private X server, xev to stamp the windows
   # mapped, xdotool to tell whose they are.

@@ -38,8 +38,12 @@ int App::Run() {
     SingleInstance instance;
     if (const std::optional<int> code = SettleLaunch(instance, documents)) return *code;
     // Once the lock is this launch's, a temporary file in the data folder is
-    // what a crash during a write left.
-    if (instance.holdsLock()) Prefs::RemoveLeftoverTemporaries(Fncts::DossierPref);
+    // what a crash during a write left, and a journal of a write in place
+    // holds preferences that a crash cut short.
+    if (instance.holdsLock()) {
+        Prefs::RemoveLeftoverTemporaries(Fncts::DossierPref);
+        Prefs::ReplayInPlaceJournal(Fncts::DossierPref);
+    }
     connect(&instance, &SingleInstance::documentsReceived, this, &ShowAndOpenHandedDocuments);
     // Quitting goes through the main window's quit timer, never through the
     // last window closing.

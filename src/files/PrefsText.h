@@ -114,15 +114,29 @@ enum class WriteResult {
 };
 // What a link at the file's place gets: a saved game replaces the link
 // itself, the preferences go to the regular file it points to. Where that
-// file's folder takes no new file, the preferences are written over in place.
+// file's folder takes no new file, or a new file there cannot carry the old
+// one's owner, group, ACL or attributes, the preferences are written over in
+// place, through a redo journal: a failure or a crash at any instant leaves
+// the old preferences or, once the next start has replayed the journal, the
+// whole new ones. A saved game is never written over in place: what a new
+// file cannot carry is dropped, and nobody gains a right.
 enum class AtALink { ReplaceIt, WriteItsTarget };
-WriteResult WriteWhole(const QString& file, const QByteArray& bytes, AtALink atALink);
+// On a failure *error (when given) is the errno of the call that failed
+// (ENOSPC, EFBIG, EACCES, EIO...), for a message that names the reason; 0 on
+// success.
+WriteResult WriteWhole(const QString& file, const QByteArray& bytes, AtALink atALink, int* error = nullptr);
 // Tests: the road of a file system without unnamed files (vfat, exFAT, some
 // NFS), a named temporary file from the start.
 void SetNamedTemporariesForTests(bool on);
 // Removes the temporary files that a write cut short by a crash left in
-// `folder` (the data folder only: never a user's folder).
+// `folder` (the data folder only: never a user's folder), and this user's
+// own ones beside the file that preferences kept there as a link point to.
 void RemoveLeftoverTemporaries(const QString& folder);
+// Writes again what a write in place cut short by a crash was writing into
+// the preferences of the data folder `folder` (its journal), and drops
+// journals whose file is gone or replaced. Under the lock, before the
+// preferences are read.
+void ReplayInPlaceJournal(const QString& folder);
 // Renames an unreadable preferences file to the set-aside name in its folder.
 void SetAsideUnreadable(const QString& file);
 

@@ -2,6 +2,8 @@
 // a crash in the middle of such a write left in the data folder.
 
 #include "files/PrefsText.h"
+#include "files/FnctsFiles.h"
+#include "files/RedoJournal.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +13,7 @@
 #include <QScopeGuard>
 
 #include <acl/libacl.h>
+#include <sys/acl.h>
 #include <attr/libattr.h>
 #include <cerrno>
 #include <cstdio>
@@ -43,6 +46,7 @@ bool writeAll(int fd, const QByteArray& bytes) {
     while (left > 0) {
         const ssize_t n = ::write(fd, at, size_t(left));
         if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = ENOSPC;
         if (n <= 0) return false;
         at += n;
         left -= n;
@@ -50,34 +54,96 @@ bool writeAll(int fd, const QByteArray& bytes) {
     return true;
 }
 
-// The replaced file's access rights, each as far as the system allows: an
-// owner or group it cannot give (another user's file, an identity a sandbox
-// does not map) leaves the writer's, and no such failure fails the save. The
-// owner and group come first, since a change of owner can clear the set-ID
-// bits that the mode then sets; the ACL rewrites the permission bits (a mode
-// alone where the file system has no ACLs); the other extended attributes
-// (a file manager's tags) follow.
-void copyAccess(int fd, const struct stat& replaced, int source, const char* path) {
+// What of the replaced file's access a new file took.
+struct Carried {
+    bool owner = true;
+    bool group = true;
+    bool mode = true;
+    bool accessList = true;
+    bool attributes = true;
+    bool all() const { return owner && group && mode && accessList && attributes; }
+};
+
+// The permission bits that give nobody more than the replaced file gave.
+// With an access ACL the group bits of st_mode are its mask, the most that
+// any named user or group gets: the owning group's own rights are the
+// ACL's group entry. An ACL that cannot be read at all leaves the group
+// nothing. `extended` tells whether there is more to copy than the mode.
+mode_t narrowedMode(const struct stat& replaced, int source, const char* path, bool* extended) {
+    mode_t mode = replaced.st_mode & 07777;
+    *extended = false;
+    acl_t acl = source >= 0 ? ::acl_get_fd(source) : nullptr;
+    // The same list by name, should the descriptor's read fail.
+    if (!acl && (source < 0 || (errno != ENOTSUP && errno != ENOSYS))) acl = ::acl_get_file(path, ACL_TYPE_ACCESS);
+    if (!acl) {
+        if (errno == ENOTSUP || errno == ENOSYS) return mode;
+        *extended = true;
+        return mode & ~mode_t(070);
+    }
+    const auto freeAcl = qScopeGuard([acl] { ::acl_free(acl); });
+    if (::acl_equiv_mode(acl, nullptr) == 0) return mode;
+    *extended = true;
+    mode &= ~mode_t(070);
+    acl_entry_t entry;
+    for (int which = ACL_FIRST_ENTRY; ::acl_get_entry(acl, which, &entry) == 1; which = ACL_NEXT_ENTRY) {
+        acl_tag_t tag;
+        acl_permset_t perms;
+        if (::acl_get_tag_type(entry, &tag) != 0 || tag != ACL_GROUP_OBJ || ::acl_get_permset(entry, &perms) != 0)
+            continue;
+        if (::acl_get_perm(perms, ACL_READ) == 1) mode |= S_IRGRP;
+        if (::acl_get_perm(perms, ACL_WRITE) == 1) mode |= S_IWGRP;
+        if (::acl_get_perm(perms, ACL_EXECUTE) == 1) mode |= S_IXGRP;
+    }
+    return mode;
+}
+
+// The replaced file's access rights, each as far as the system allows, and
+// never more than it gave: an owner or group it cannot give (another user's
+// file, an identity a sandbox does not map) leaves the writer's, and then
+// the group gets nothing; an ACL that cannot be copied leaves its group
+// entry's rights, not its mask's. The owner and group come first, since a
+// change of owner can clear the set-ID bits that the mode then sets; the
+// ACL rewrites the permission bits (a mode alone where the file system has
+// no ACLs); the other extended attributes (a file manager's tags) follow.
+// Tells what could not be given; no such failure fails the save.
+Carried copyAccess(int fd, const struct stat& replaced, int source, const char* path) {
+    Carried carried;
     if (::fchown(fd, replaced.st_uid, replaced.st_gid) != 0) ::fchown(fd, uid_t(-1), replaced.st_gid);
-    ::fchmod(fd, replaced.st_mode & 07777);
-    if (source < 0) return;
-    ::perm_copy_fd(path, source, path, fd, nullptr);
-    ::attr_copy_fd(path, source, path, fd, nullptr, nullptr);
+    struct stat now = {};
+    if (::fstat(fd, &now) != 0) now.st_uid = uid_t(-1), now.st_gid = gid_t(-1);
+    carried.owner = now.st_uid == replaced.st_uid;
+    carried.group = now.st_gid == replaced.st_gid;
+    bool extended = false;
+    mode_t mode = narrowedMode(replaced, source, path, &extended);
+    if (!carried.group) mode &= ~mode_t(070);
+    carried.mode = ::fchmod(fd, mode) == 0;
+    // Another group's entry must not pass to the writer's group.
+    if (!carried.group || source < 0) {
+        carried.accessList = !extended;
+    } else if (::perm_copy_fd(path, source, path, fd, nullptr) != 0) {
+        // Its own fallback gives the group the mask: the narrowed mode again.
+        carried.accessList = !extended;
+        carried.mode = ::fchmod(fd, mode) == 0 && carried.mode;
+    }
+    carried.attributes = source >= 0 && ::attr_copy_fd(path, source, path, fd, nullptr, nullptr) == 0;
+    return carried;
 }
 
 bool refuses(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 
-// Where the folder takes no new file but the file itself may be written (a
-// managed folder of dotfiles): written over in place, as QSaveFile's direct
-// write does. A crash then can cut it, but the game is saved.
-WriteResult writeInPlace(const QByteArray& target, const QByteArray& bytes) {
-    const int fd = openNoEintr(target.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
-    if (fd < 0) return WriteResult::Failed;
-    struct stat item = {};
-    bool written = ::fstat(fd, &item) == 0 && S_ISREG(item.st_mode) && ::ftruncate(fd, 0) == 0 &&
-                   writeAll(fd, bytes) && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    return written ? WriteResult::Written : WriteResult::Failed;
+// The preferences' own file, open for a write in place; -1 when it cannot be
+// written.
+int openToWriteInPlace(const QByteArray& target) {
+    return openNoEintr(target.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
+}
+
+WriteResult writeInPlaceAndClose(int fd, const QByteArray& target, int source, const QByteArray& bytes, int* error) {
+    WriteResult result = WriteInPlace(fd, target, source, bytes, error);
+    if (::close(fd) != 0 && result == WriteResult::Written) {
+        *error = errno;
+        result = WriteResult::Failed;
+    }
+    return result;
 }
 
 bool g_namedTemporaries = false;
@@ -94,7 +160,10 @@ void syncFolder(const QByteArray& folder) {
 
 } // namespace
 
-WriteResult WriteWhole(const QString& file, const QByteArray& bytes, AtALink atALink) {
+WriteResult WriteWhole(const QString& file, const QByteArray& bytes, AtALink atALink, int* error) {
+    int ignored = 0;
+    if (!error) error = &ignored;
+    *error = 0;
     QString path = QFileInfo(file).absoluteFilePath();
     if (atALink == AtALink::WriteItsTarget) {
         const QFileInfo link(path);
@@ -108,7 +177,10 @@ WriteResult WriteWhole(const QString& file, const QByteArray& bytes, AtALink atA
     // behind a link).
     struct stat replaced = {};
     const bool replacing = ::stat(target.constData(), &replaced) == 0;
-    if (replacing && !S_ISREG(replaced.st_mode)) return WriteResult::NotReplaceable;
+    if (replacing && !S_ISREG(replaced.st_mode)) {
+        *error = EISDIR;
+        return WriteResult::NotReplaceable;
+    }
     // Read only, for its ACL and attributes: a file the writer may replace
     // but not read keeps its owner and mode alone. Non-blocking, should a
     // pipe have taken its place since.
@@ -116,8 +188,10 @@ WriteResult WriteWhole(const QString& file, const QByteArray& bytes, AtALink atA
     const auto closeSource = qScopeGuard([source] {
         if (source >= 0) ::close(source);
     });
-    if (source >= 0 && (::fstat(source, &replaced) != 0 || !S_ISREG(replaced.st_mode)))
+    if (source >= 0 && (::fstat(source, &replaced) != 0 || !S_ISREG(replaced.st_mode))) {
+        *error = EISDIR;
         return WriteResult::NotReplaceable;
+    }
 
     // A new file in the target's folder (not in a link's target's): the rename
     // below then replaces the item itself. While written it is the writer's
@@ -131,54 +205,86 @@ WriteResult WriteWhole(const QString& file, const QByteArray& bytes, AtALink atA
     // privilege; without either, a named file serves.
     QByteArray temp;
     int fd = -1;
-    int error = 0;
+    int openError = 0;
     const bool unnamedRoad = !g_namedTemporaries && ::access("/proc/self/fd", X_OK) == 0;
     if (unnamedRoad) {
         fd = openNoEintr(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
-        if (fd < 0) error = errno;
+        if (fd < 0) openError = errno;
     }
     const bool unnamed = fd >= 0;
-    if (!unnamed && (!unnamedRoad || error == EOPNOTSUPP || error == EISDIR)) {
+    if (!unnamed && (!unnamedRoad || openError == EOPNOTSUPP || openError == EISDIR)) {
         for (int attempt = 0; attempt < 16; ++attempt) {
             temp = QFile::encodeName(QDir(folderPath).filePath(temporaryName()));
             fd = openNoEintr(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
             if (fd >= 0) break;
-            error = errno;
+            openError = errno;
             temp.clear();
-            if (error != EEXIST) break;
+            if (openError != EEXIST) break;
         }
     }
     if (fd < 0) {
         // The preferences where their folder takes no new file.
-        if (atALink == AtALink::WriteItsTarget && replacing && refuses(error)) return writeInPlace(target, bytes);
+        if (atALink == AtALink::WriteItsTarget && replacing && refuses(openError)) {
+            const int inPlace = openToWriteInPlace(target);
+            if (inPlace < 0) {
+                *error = errno;
+                return WriteResult::Failed;
+            }
+            return writeInPlaceAndClose(inPlace, target, source, bytes, error);
+        }
+        *error = openError;
         // "Cannot replace" is for an item kept by a folder that refuses; any
         // other error (full disk, no inode, I/O, no descriptor) is a write error.
-        return inTheWay && refuses(error) ? WriteResult::NotReplaceable : WriteResult::Failed;
+        return inTheWay && refuses(openError) ? WriteResult::NotReplaceable : WriteResult::Failed;
     }
 
     bool written = writeAll(fd, bytes);
-    if (written && replacing) copyAccess(fd, replaced, source, target.constData());
+    int writeError = written ? 0 : errno;
+    if (written && replacing) {
+        const Carried carried = copyAccess(fd, replaced, source, target.constData());
+        // The preferences keep their inode, and all it carries, where a new
+        // file cannot carry it all and the old one may be written. Otherwise
+        // the new file replaces it: the data folder is the user's, and the
+        // game must be saved.
+        if (atALink == AtALink::WriteItsTarget && !carried.all()) {
+            const int inPlace = openToWriteInPlace(target);
+            if (inPlace >= 0) {
+                ::close(fd);
+                if (!temp.isEmpty()) ::unlink(temp.constData());
+                return writeInPlaceAndClose(inPlace, target, source, bytes, error);
+            }
+        }
+    }
     // Some file systems report a full disk only when the bytes reach the disk:
     // the sync counts as much as the writes.
-    written = written && ::fsync(fd) == 0;
+    if (written && ::fsync(fd) != 0) {
+        written = false;
+        writeError = errno;
+    }
     if (written && unnamed) {
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
         bool linked = false;
         for (int attempt = 0; attempt < 16 && !linked; ++attempt) {
             temp = QFile::encodeName(QDir(folderPath).filePath(temporaryName()));
             linked = ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, temp.constData(), AT_SYMLINK_FOLLOW) == 0;
+            if (!linked) writeError = errno;
             if (!linked && errno != EEXIST) break;
         }
         if (!linked) temp.clear();
         written = linked;
     }
-    written = ::close(fd) == 0 && written;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        writeError = errno;
+    }
     if (!written) {
+        *error = writeError ? writeError : EIO;
         if (!temp.isEmpty()) ::unlink(temp.constData());
         return WriteResult::Failed;
     }
     if (::rename(temp.constData(), target.constData()) != 0) {
         const int renameError = errno;
+        *error = renameError;
         ::unlink(temp.constData());
         // An immutable or append-only file.
         return refuses(renameError) ? WriteResult::NotReplaceable : WriteResult::Failed;
@@ -189,8 +295,10 @@ WriteResult WriteWhole(const QString& file, const QByteArray& bytes, AtALink atA
 
 void SetNamedTemporariesForTests(bool on) { g_namedTemporaries = on; }
 
-void RemoveLeftoverTemporaries(const QString& folder) {
-    if (folder.isEmpty()) return;
+namespace {
+
+// `onlyMine`: a folder not ours alone, where only this user's files are.
+void removeLeftoversIn(const QString& folder, bool onlyMine) {
     static const QRegularExpression leftover(QStringLiteral("^\\.Brixolan-[0-9a-f]{8}\\.tmp$"));
     const QDir dir(folder);
     for (const QString& name : dir.entryList({QStringLiteral(".Brixolan-*.tmp")}, QDir::Files | QDir::Hidden)) {
@@ -198,7 +306,23 @@ void RemoveLeftoverTemporaries(const QString& folder) {
         const QByteArray path = QFile::encodeName(dir.filePath(name));
         struct stat item = {};
         // Regular files only: never what a link points to.
-        if (::lstat(path.constData(), &item) == 0 && S_ISREG(item.st_mode)) ::unlink(path.constData());
+        if (::lstat(path.constData(), &item) == 0 && S_ISREG(item.st_mode) && (!onlyMine || item.st_uid == ::geteuid()))
+            ::unlink(path.constData());
+    }
+}
+
+} // namespace
+
+void RemoveLeftoverTemporaries(const QString& folder) {
+    if (folder.isEmpty()) return;
+    removeLeftoversIn(folder, false);
+    // The preferences kept elsewhere behind a link (a folder of dotfiles): a
+    // write there is cut short there.
+    const QFileInfo prefs(QDir(folder).filePath(QLatin1String(kPrefsFileName)));
+    const QString linked = prefs.canonicalFilePath();
+    if (prefs.isSymLink() && !linked.isEmpty()) {
+        const QString there = QFileInfo(linked).absolutePath();
+        if (there != QFileInfo(folder).canonicalFilePath()) removeLeftoversIn(there, true);
     }
 }
 

@@ -7,6 +7,12 @@
 #include <QFileInfo>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace brixolan::test {
 
 inline QByteArray readAll(const QString& path) {
@@ -33,5 +39,45 @@ inline QString describe(const QString& path) {
 inline QStringList entriesOf(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
+
+// chattr +i / -i; false where the file system or the user cannot.
+inline bool setImmutable(const QString& path, bool on) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (ok) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return ok;
+}
+
+// While it lives, `folder` takes no new file, while the files in it may be
+// written: immutable for root (whom a mode does not stop), mode 0555 for a user.
+class FolderTakingNoNewFile {
+public:
+    explicit FolderTakingNoNewFile(const QString& folder) : m_folder(folder) {
+        if (::geteuid() == 0) {
+            m_immutable = setImmutable(folder, true);
+            m_ok = m_immutable;
+        } else {
+            m_ok = ::chmod(QFile::encodeName(folder).constData(), 0555) == 0;
+        }
+    }
+    ~FolderTakingNoNewFile() {
+        if (m_immutable) setImmutable(m_folder, false);
+        else ::chmod(QFile::encodeName(m_folder).constData(), 0755);
+    }
+    FolderTakingNoNewFile(const FolderTakingNoNewFile&) = delete;
+    FolderTakingNoNewFile& operator=(const FolderTakingNoNewFile&) = delete;
+    bool active() const { return m_ok; }
+
+private:
+    QString m_folder;
+    bool m_immutable = false;
+    bool m_ok = false;
+};
 
 } // namespace brixolan::test

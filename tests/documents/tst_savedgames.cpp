@@ -34,9 +34,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <grp.h>
-#include <linux/fs.h>
 #include <pwd.h>
-#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -48,22 +46,9 @@ using brixolan::test::describe;
 using brixolan::test::entriesOf;
 using brixolan::test::readAll;
 using brixolan::test::writeAll;
+using brixolan::test::setImmutable;
 
 namespace {
-
-// chattr +i / -i; false where the file system or the user cannot.
-bool setImmutable(const QString& path, bool on) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
-    int flags = 0;
-    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    if (ok) {
-        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    ::close(fd);
-    return ok;
-}
 
 int pegsOnBoard(const WinMain& wm) {
     int n = 0;

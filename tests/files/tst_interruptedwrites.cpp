@@ -2,7 +2,10 @@
 // stays with nothing beside it, on either road of the writer (an unnamed new
 // file, or a named one where unnamed files are refused), and start-up removes
 // what an older version of a crash left in the data folder, and only there.
-// A sandbox that maps only some owners still saves.
+// The preferences written in place (their folder takes no new file) keep the
+// old bytes or, through the journal the next start replays, the whole new
+// ones. A sandbox that maps only some owners still saves, and no save gives
+// anyone a right the old file did not give.
 
 #include "AsNobody.h"
 #include "FileItems.h"
@@ -15,14 +18,20 @@
 #include "util/Fncts.h"
 
 #include <QFileSystemWatcher>
+#include <QMap>
+#include <QStandardPaths>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <dlfcn.h>
+#include <optional>
+#include <sys/xattr.h>
 #include <grp.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,7 +51,73 @@ enum class FailingSync { None, File, Folder };
 FailingSync g_failingSync = FailingSync::None;
 int g_failedSyncs = 0;
 
+// One file's own calls made to fail, found by its inode: the next `left`
+// calls (-1: all of them) with `error`.
+struct FailingCalls {
+    ino_t inode = 0;
+    int left = 0;
+    int error = 0;
+    bool failsNow(int fd) {
+        struct stat item = {};
+        if (left == 0 || ::fstat(fd, &item) != 0 || item.st_ino != inode) return false;
+        if (left > 0) --left;
+        errno = error;
+        return true;
+    }
+};
+FailingCalls g_failingFileSync;
+FailingCalls g_failingWrite;
+// Looks, at the first write at an offset (the write in place), at what is on
+// disk before the file is touched.
+std::function<void(int fd)> g_atTheWriteInPlace;
+
+// The copy of an access ACL made to fail: reading it through a descriptor,
+// by name, or writing it.
+struct AclFaults {
+    bool readByDescriptor = false;
+    bool readByName = false;
+    bool write = false;
+};
+AclFaults g_aclFaults;
+bool isAccessAcl(const char* name) { return name && std::strcmp(name, "system.posix_acl_access") == 0; }
+
 QByteArray aGame() { return QByteArray(4096, 'x'); }
+
+// The journal folder of a state folder.
+QString journalsIn(const QString& stateHome) { return QDir(stateHome).filePath(QLatin1String(Fncts::AppIdentifier)); }
+
+// XDG_STATE_HOME and HOME as a test wants them, put back afterwards.
+class Environment {
+public:
+    void set(const char* name, const QByteArray& value) {
+        if (!m_saved.contains(name))
+            m_saved.insert(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+        if (value.isNull()) qunsetenv(name);
+        else qputenv(name, value);
+    }
+    ~Environment() {
+        for (auto it = m_saved.cbegin(); it != m_saved.cend(); ++it) {
+            if (it.value()) qputenv(it.key(), *it.value());
+            else qunsetenv(it.key());
+        }
+    }
+
+private:
+    QMap<QByteArray, std::optional<QByteArray>> m_saved;
+};
+
+// The game of a preferences file: its board, its row and the pawns of every
+// row, never the stamps, the window's place or the pegs the open row would get.
+QByteArrayList gameOf(const QByteArray& prefs) {
+    QByteArrayList game;
+    for (const QByteArray& line : prefs.split('\n')) {
+        if (line.startsWith("Nb Trous") || line.startsWith("Nb Couleurs") || line.startsWith("No Coup"))
+            game << line.trimmed();
+        else if (line.contains('\t') && !line.contains(" :@: "))
+            game << line.split('\t').mid(0, 6).join('\t');
+    }
+    return game;
+}
 
 // The program itself, offscreen, in a home of its own; `beforeExec` runs in
 // its process before the exec.
@@ -50,6 +125,8 @@ class RealProgram {
 public:
     QTemporaryDir home;
     QProcess process;
+    // Put before the program on its command line (strace...).
+    QStringList launcher;
 
     QString path(const QString& name) const { return QDir(home.path()).filePath(name); }
     QString data() const { return path(QStringLiteral("data/") + DataFolderName()); }
@@ -71,13 +148,17 @@ public:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // Its journals in its home's ~/.local/state.
+        env.remove(QStringLiteral("XDG_STATE_HOME"));
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::MergedChannels);
         if (beforeExec) process.setChildProcessModifier(beforeExec);
         const QString socket = QDir(runtime).filePath(QLatin1String(Fncts::AppIdentifier) + QStringLiteral(".socket"));
         QFileSystemWatcher watcher({runtime});
         QSignalSpy changed(&watcher, &QFileSystemWatcher::directoryChanged);
-        process.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("brixolan")), {});
+        const QString brixolan = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("brixolan"));
+        if (launcher.isEmpty()) process.start(brixolan, {});
+        else process.start(launcher.first(), launcher.mid(1) << brixolan);
         while (!QFileInfo::exists(socket) && process.state() != QProcess::NotRunning && changed.wait(kWaitMs)) {
         }
         if (!QFileInfo::exists(socket)) return false;
@@ -85,9 +166,18 @@ public:
         return launch.settle({}, kWaitMs) == SingleInstance::Outcome::HandedOff;
     }
 
-    // SIGTERM, and the program's own end.
+    // The program's own process: the launcher's child when there is one.
+    pid_t programPid() const {
+        const pid_t pid = pid_t(process.processId());
+        if (launcher.isEmpty()) return pid;
+        const QByteArray children = readAll(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
+        return pid_t(children.trimmed().split(' ').first().toInt());
+    }
+
+    // SIGTERM to the program, and its own end (or its launcher's).
     bool terminate() {
-        process.terminate();
+        const pid_t pid = programPid();
+        if (pid <= 0 || ::kill(pid, SIGTERM) != 0) return false;
         return process.waitForFinished(kWaitMs);
     }
 
@@ -111,7 +201,46 @@ extern "C" int fsync(int fd) {
         errno = EIO;
         return -1;
     }
+    if (g_failingFileSync.failsNow(fd)) return -1;
     return real(fd);
+}
+
+extern "C" ssize_t pwrite(int fd, const void* bytes, size_t size, off_t offset) {
+    static const auto real =
+        reinterpret_cast<ssize_t (*)(int, const void*, size_t, off_t)>(::dlsym(RTLD_NEXT, "pwrite"));
+    if (g_atTheWriteInPlace) std::exchange(g_atTheWriteInPlace, {})(fd);
+    if (g_failingWrite.failsNow(fd)) return -1;
+    return real(fd, bytes, size, offset);
+}
+
+extern "C" ssize_t fgetxattr(int fd, const char* name, void* value, size_t size) noexcept {
+    static const auto real =
+        reinterpret_cast<ssize_t (*)(int, const char*, void*, size_t)>(::dlsym(RTLD_NEXT, "fgetxattr"));
+    if (g_aclFaults.readByDescriptor && isAccessAcl(name)) {
+        errno = EIO;
+        return -1;
+    }
+    return real(fd, name, value, size);
+}
+
+extern "C" ssize_t getxattr(const char* path, const char* name, void* value, size_t size) noexcept {
+    static const auto real =
+        reinterpret_cast<ssize_t (*)(const char*, const char*, void*, size_t)>(::dlsym(RTLD_NEXT, "getxattr"));
+    if (g_aclFaults.readByName && isAccessAcl(name)) {
+        errno = EIO;
+        return -1;
+    }
+    return real(path, name, value, size);
+}
+
+extern "C" int fsetxattr(int fd, const char* name, const void* value, size_t size, int flags) noexcept {
+    static const auto real =
+        reinterpret_cast<int (*)(int, const char*, const void*, size_t, int)>(::dlsym(RTLD_NEXT, "fsetxattr"));
+    if (g_aclFaults.write && isAccessAcl(name)) {
+        errno = EIO;
+        return -1;
+    }
+    return real(fd, name, value, size, flags);
 }
 
 class TestInterruptedWrites : public QObject {
@@ -193,12 +322,14 @@ private slots:
         const QString file = QDir(dir.path()).filePath(QStringLiteral("game.brixolan"));
         writeAll(file, "the old game");
         Prefs::WriteResult result;
+        int said = -1;
         {
             FileSizeLimit full(fullDisk ? 100 : RLIM_INFINITY);
             QVERIFY(full.active());
-            result = Prefs::WriteWhole(file, aGame(), Prefs::AtALink::ReplaceIt);
+            result = Prefs::WriteWhole(file, aGame(), Prefs::AtALink::ReplaceIt, &said);
         }
         QCOMPARE(int(result), int(fullDisk ? Prefs::WriteResult::Failed : Prefs::WriteResult::Written));
+        QCOMPARE(said, fullDisk ? EFBIG : 0);
         QCOMPARE(readAll(file), fullDisk ? QByteArray("the old game") : aGame());
         QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("game.brixolan")});
     }
@@ -219,9 +350,11 @@ private slots:
         writeAll(file, "the old game");
         g_failingSync = FailingSync(failing);
         g_failedSyncs = 0;
-        const Prefs::WriteResult result = Prefs::WriteWhole(file, aGame(), Prefs::AtALink::ReplaceIt);
+        int said = -1;
+        const Prefs::WriteResult result = Prefs::WriteWhole(file, aGame(), Prefs::AtALink::ReplaceIt, &said);
         g_failingSync = FailingSync::None;
         QCOMPARE(g_failedSyncs, 1);
+        QCOMPARE(said, fileSync ? EIO : 0);
         QCOMPARE(int(result), int(fileSync ? Prefs::WriteResult::Failed : Prefs::WriteResult::Written));
         QCOMPARE(readAll(file), fileSync ? QByteArray("the old game") : aGame());
         QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("game.brixolan")});
@@ -229,12 +362,20 @@ private slots:
 
     // Inside a user namespace (Flatpak, bwrap, unshare -r) only some owners
     // and groups are mapped: giving the new file a group the sandbox does not
-    // know fails, and the preferences are written all the same, with the old
-    // file's mode.
+    // know fails. The preferences are then written in place and keep their
+    // group; a saved game is replaced all the same, its group's rights not
+    // passed to the writer's group.
+    void ownerNotMappedInASandbox_data() {
+        QTest::addColumn<bool>("preferences");
+        QTest::newRow("preferences") << true;
+        QTest::newRow("saved game") << false;
+    }
     void ownerNotMappedInASandbox() {
+        QFETCH(bool, preferences);
         if (test::inChildRow()) {
             const QString file = qEnvironmentVariable(kSandboxedFile);
-            QCOMPARE(int(Prefs::WriteWhole(file, aGame(), Prefs::AtALink::WriteItsTarget)),
+            QCOMPARE(int(Prefs::WriteWhole(file, aGame(),
+                                           preferences ? Prefs::AtALink::WriteItsTarget : Prefs::AtALink::ReplaceIt)),
                      int(Prefs::WriteResult::Written));
             return;
         }
@@ -262,21 +403,102 @@ private slots:
         const QByteArray name = QFile::encodeName(file);
         QCOMPARE(::chown(name.constData(), uid_t(-1), group), 0);
         QCOMPARE(::chmod(name.constData(), 0640), 0);
+        struct stat before = {};
+        QCOMPARE(::stat(name.constData(), &before), 0);
         test::ChildSetup sandbox;
         sandbox.launcher = QStringList{QStringLiteral("unshare"), QStringLiteral("-r")};
         sandbox.environment.insert(QLatin1String(kSandboxedFile), file);
+        sandbox.environment.insert(QStringLiteral("XDG_STATE_HOME"),
+                                   QDir(dir.path()).filePath(QStringLiteral("state")));
         BRIXOLAN_VERIFY_ROW_IN_CHILD(sandbox);
         QCOMPARE(readAll(file), aGame());
         struct stat after = {};
         QCOMPARE(::stat(name.constData(), &after), 0);
-        QCOMPARE(QString::number(after.st_mode & 07777, 8), QStringLiteral("640"));
-        QCOMPARE(entriesOf(dir.path()), QStringList{QLatin1String(kPrefsFileName)});
+        QCOMPARE(after.st_gid == group, preferences);
+        QCOMPARE(after.st_ino == before.st_ino, preferences);
+        QCOMPARE(QString::number(after.st_mode & 07777, 8),
+                 preferences ? QStringLiteral("640") : QStringLiteral("600"));
+        QStringList left = entriesOf(dir.path());
+        left.removeAll(QStringLiteral("state"));
+        QCOMPARE(left, QStringList{QLatin1String(kPrefsFileName)});
+    }
+
+    // A replaced file whose access ACL cannot be copied (a fault in reading
+    // or writing it, a file system that refuses it) gives its group the
+    // ACL's group entry, never the mask that named users and groups share:
+    // a saved game then loses its named entries, and nobody gains a right.
+    // The preferences are written in place instead, and keep it all.
+    void rightsNeverWidened_data() {
+        QTest::addColumn<bool>("preferences");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("mode"); // of the saved game
+        for (const bool preferences : {false, true}) {
+            const char* road = preferences ? "preferences, " : "saved game, ";
+            QTest::addRow("%sthe ACL cannot be written", road) << preferences << "write" << 0640;
+            QTest::addRow("%sits descriptor cannot be read", road) << preferences << "descriptor" << 0640;
+            QTest::addRow("%sthe ACL cannot be read", road) << preferences << "read" << 0600;
+        }
+    }
+    void rightsNeverWidened() {
+        QFETCH(bool, preferences);
+        QFETCH(QString, fault);
+        QFETCH(int, mode);
+        const auto tool = [](const QString& program, const QStringList& arguments) {
+            QProcess p;
+            p.setProcessChannelMode(QProcess::MergedChannels);
+            p.start(program, arguments);
+            const bool ok = p.waitForFinished(kWaitMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+            return std::make_pair(ok, QString::fromLocal8Bit(p.readAll()) + p.errorString());
+        };
+        QTemporaryDir dir;
+        const QString state = QDir(dir.path()).filePath(QStringLiteral("state"));
+        Environment env;
+        env.set("XDG_STATE_HOME", QFile::encodeName(state));
+        const QString file = QDir(dir.path()).filePath(QLatin1String(kPrefsFileName));
+        const QByteArray name = QFile::encodeName(file);
+        writeAll(file, "the old game");
+        QCOMPARE(::chmod(name.constData(), 0640), 0);
+        // The group may read; the user named in the list may also write, so
+        // the mask (the group bits of the mode) is rw.
+        const auto [set, said] =
+            tool(QStringLiteral("setfacl"), {QStringLiteral("-m"), QStringLiteral("u:daemon:rw-,g::r--"), file});
+        if (!set) QSKIP(qPrintable(QStringLiteral("no ACL here (setfacl: %1)").arg(said)));
+        const QStringList getfacl{QStringLiteral("-c"), QStringLiteral("-E"), QStringLiteral("-p"), file};
+        const auto [read, before] = tool(QStringLiteral("getfacl"), getfacl);
+        QVERIFY2(read && before.contains(QStringLiteral("mask::rw-")), qPrintable(before));
+        struct stat old = {};
+        QCOMPARE(::stat(name.constData(), &old), 0);
+
+        const bool writing = fault == QLatin1String("write");
+        g_aclFaults = {!writing, fault == QLatin1String("read"), writing};
+        const Prefs::WriteResult result =
+            Prefs::WriteWhole(file, aGame(), preferences ? Prefs::AtALink::WriteItsTarget : Prefs::AtALink::ReplaceIt);
+        g_aclFaults = {};
+        QCOMPARE(int(result), int(Prefs::WriteResult::Written));
+        QCOMPARE(readAll(file), aGame());
+        struct stat now = {};
+        QCOMPARE(::stat(name.constData(), &now), 0);
+        QCOMPARE(now.st_uid, old.st_uid);
+        QCOMPARE(now.st_gid, old.st_gid);
+        const auto [readAfter, after] = tool(QStringLiteral("getfacl"), getfacl);
+        QVERIFY2(readAfter, qPrintable(after));
+        if (preferences) {
+            QCOMPARE(now.st_ino, old.st_ino);
+            QCOMPARE(after, before);
+        } else {
+            QCOMPARE(QString::number(now.st_mode & 07777, 8), QString::number(mode, 8));
+            QVERIFY2(!after.contains(QStringLiteral("daemon")), qPrintable(after));
+        }
+        QStringList left = entriesOf(dir.path());
+        left.removeAll(QStringLiteral("state"));
+        QCOMPARE(left, QStringList{QLatin1String(kPrefsFileName)});
     }
 
     // The program itself, started with a data folder that holds what older
     // crashes left: once it answers a later launch, its start-up is over. The
-    // leftovers there are gone; any other item, and a leftover in a user's
-    // folder, stays.
+    // leftovers there are gone, and this user's own beside the preferences
+    // that a link keeps in a folder of dotfiles; any other item, and a
+    // leftover in a user's other folders, stays.
     void startUpRemovesLeftoversFromTheDataFolderOnly() {
         RealProgram program;
         QVERIFY(program.makeFolders());
@@ -293,6 +515,24 @@ private slots:
         // A save in a user's folder cut short: never swept.
         const QString userLeftover = program.path(QStringLiteral("Documents/.Brixolan-456789ab.tmp"));
         writeAll(userLeftover, "kept");
+        // The preferences behind a link, and what a write there cut short left.
+        const QDir dotfiles(program.path(QStringLiteral("dotfiles")));
+        QVERIFY(dotfiles.mkpath(QStringLiteral(".")));
+        writeAll(dotfiles.filePath(QStringLiteral("brixolan.txt")), "");
+        QVERIFY(QFile::link(dotfiles.filePath(QStringLiteral("brixolan.txt")),
+                            d.filePath(QLatin1String(kPrefsFileName))));
+        writeAll(dotfiles.filePath(QStringLiteral(".Brixolan-0a1b2c3d.tmp")), "cut short");
+        writeAll(dotfiles.filePath(QStringLiteral(".Brixolan-notmine.tmp")), "kept");
+        QStringList keptThere{QStringLiteral(".Brixolan-notmine.tmp"), QStringLiteral("brixolan.txt")};
+        if (test::runningAsRoot()) {
+            // Another user's: never ours to remove.
+            const QString theirs = dotfiles.filePath(QStringLiteral(".Brixolan-4d5e6f70.tmp"));
+            writeAll(theirs, "kept");
+            const passwd* nobody = ::getpwnam("nobody");
+            QVERIFY(nobody);
+            QCOMPARE(::chown(QFile::encodeName(theirs).constData(), nobody->pw_uid, gid_t(-1)), 0);
+            keptThere.prepend(QStringLiteral(".Brixolan-4d5e6f70.tmp"));
+        }
 
         QVERIFY2(program.startAndWait(), program.process.readAll().constData());
         QVERIFY(program.terminate());
@@ -301,9 +541,11 @@ private slots:
 
         QStringList left = entriesOf(program.data());
         left.removeAll(QStringLiteral(".running.lock"));
-        left.removeAll(QLatin1String(kPrefsFileName)); // written at the quit
         QCOMPARE(left, (QStringList{QStringLiteral(".Brixolan-76543210.tmp"), QStringLiteral(".Brixolan-fedcba98.tmp"),
-                                    QStringLiteral(".Brixolan-notmine.tmp"), QStringLiteral("Brixolan-01234567.tmp")}));
+                                    QStringLiteral(".Brixolan-notmine.tmp"), QLatin1String(kPrefsFileName),
+                                    QStringLiteral("Brixolan-01234567.tmp")}));
+        QVERIFY(QFileInfo(d.filePath(QLatin1String(kPrefsFileName))).isSymLink());
+        QCOMPARE(entriesOf(dotfiles.path()), keptThere);
         QVERIFY(QFileInfo(d.filePath(QStringLiteral(".Brixolan-76543210.tmp"))).isSymLink());
         QCOMPARE(readAll(notes), QByteArray("kept"));
         QCOMPARE(readAll(userLeftover), QByteArray("kept"));
@@ -331,6 +573,272 @@ private slots:
                  program.process.readAll().constData());
         QCOMPARE(readAll(prefs), old);
         QCOMPARE(entriesOf(program.data()), (QStringList{QStringLiteral(".running.lock"), QLatin1String(kPrefsFileName)}));
+    }
+
+    // The preferences where their folder takes no new file: written over in
+    // place, the journal whole before the file is touched. A failure in the
+    // write, the sync or under a file-size limit leaves the old bytes, and
+    // no journal, where the state folder can be had and where it cannot
+    // (the old bytes then come back from memory). An old file longer than
+    // the new one ends where the new one does.
+    void writeInPlace_data() {
+        QTest::addColumn<int>("oldSize");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("sizeLimit"); // 0: none
+        QTest::addColumn<bool>("stateFolder");
+        QTest::addColumn<int>("error"); // 0: written
+        QTest::newRow("old file longer than the new") << 9000 << "" << 0 << true << 0;
+        QTest::newRow("old file shorter than the new") << 100 << "" << 0 << true << 0;
+        QTest::newRow("no state folder") << 9000 << "" << 0 << false << 0;
+        QTest::newRow("full disk in the write") << 9000 << "write" << 0 << true << ENOSPC;
+        QTest::newRow("the sync fails") << 9000 << "sync" << 0 << true << EIO;
+        QTest::newRow("file-size limit cuts the journal") << 100 << "" << 4150 << true << EFBIG;
+        QTest::newRow("no state folder, full disk in the write") << 9000 << "write" << 0 << false << ENOSPC;
+        QTest::newRow("no state folder, the sync fails") << 100 << "sync" << 0 << false << EIO;
+        QTest::newRow("no state folder, file-size limit") << 9000 << "" << 5000 << false << EFBIG;
+    }
+    void writeInPlace() {
+        QFETCH(int, oldSize);
+        QFETCH(QString, fault);
+        QFETCH(int, sizeLimit);
+        QFETCH(bool, stateFolder);
+        QFETCH(int, error);
+        SessionEnd::catchFileSizeLimit(); // as the program's start-up does
+        QTemporaryDir dir;
+        const QDir where(dir.path());
+        QVERIFY(where.mkpath(QStringLiteral("data")));
+        const QString data = where.filePath(QStringLiteral("data"));
+        const QString prefs = QDir(data).filePath(QLatin1String(kPrefsFileName));
+        const QByteArray old(oldSize, 'o');
+        writeAll(prefs, old);
+        // A state folder to be made, or none to be had (a file is in its way).
+        writeAll(where.filePath(QStringLiteral("a file")), "");
+        const QString state = where.filePath(stateFolder ? QStringLiteral("state") : QStringLiteral("a file/state"));
+        Environment env;
+        env.set("XDG_STATE_HOME", QFile::encodeName(state));
+        struct stat before = {};
+        QCOMPARE(::stat(QFile::encodeName(prefs).constData(), &before), 0);
+        test::FolderTakingNoNewFile refusing(data);
+        QVERIFY(refusing.active());
+
+        // Looked at as the file is first written: the journal is whole then.
+        QStringList journalsAtTheWrite{QStringLiteral("not looked at")};
+        QByteArray journalAtTheWrite;
+        g_atTheWriteInPlace = [&](int) {
+            journalsAtTheWrite = entriesOf(journalsIn(state));
+            if (journalsAtTheWrite.size() == 1)
+                journalAtTheWrite = readAll(QDir(journalsIn(state)).filePath(journalsAtTheWrite.first()));
+        };
+        FailingCalls& failing = fault == QLatin1String("write") ? g_failingWrite : g_failingFileSync;
+        if (!fault.isEmpty()) failing = {before.st_ino, 1, error};
+        int said = -1;
+        Prefs::WriteResult result;
+        {
+            std::optional<test::FileSizeLimit> limit;
+            if (sizeLimit) limit.emplace(rlim_t(sizeLimit));
+            result = Prefs::WriteWhole(prefs, aGame(), Prefs::AtALink::WriteItsTarget, &said);
+        }
+        g_atTheWriteInPlace = {};
+        g_failingWrite = g_failingFileSync = {};
+
+        QCOMPARE(int(result), int(error ? Prefs::WriteResult::Failed : Prefs::WriteResult::Written));
+        QCOMPARE(said, error);
+        QCOMPARE(readAll(prefs), error ? old : aGame());
+        struct stat after = {};
+        QCOMPARE(::stat(QFile::encodeName(prefs).constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(entriesOf(data), QStringList{QLatin1String(kPrefsFileName)});
+        if (sizeLimit && stateFolder) return; // the file was never written
+        if (!stateFolder) {
+            QVERIFY(!QFileInfo::exists(state));
+            return;
+        }
+        QCOMPARE(journalsAtTheWrite.size(), 1);
+        QVERIFY(journalAtTheWrite.endsWith(aGame()));
+        QCOMPARE(entriesOf(journalsIn(state)), QStringList());
+        // Made for the player alone.
+        QCOMPARE(QFileInfo(state).permissions() & 0x0777, QFileDevice::Permissions(0x0700));
+        QCOMPARE(QFileInfo(journalsIn(state)).permissions() & 0x0777, QFileDevice::Permissions(0x0700));
+    }
+
+    // Where the journals go: $XDG_STATE_HOME when it is absolute, else
+    // ~/.local/state, made (mode 0700) when missing.
+    void journalFolder_data() {
+        QTest::addColumn<QByteArray>("stateHome"); // null: unset
+        QTest::addColumn<QString>("expected");     // below the test's folder
+        QTest::newRow("absolute") << QByteArray("@/state") << QStringLiteral("state");
+        QTest::newRow("relative, ignored") << QByteArray("state") << QStringLiteral("home/.local/state");
+        QTest::newRow("unset") << QByteArray() << QStringLiteral("home/.local/state");
+    }
+    void journalFolder() {
+        QFETCH(QByteArray, stateHome);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        const QDir where(dir.path());
+        QVERIFY(where.mkpath(QStringLiteral("data")) && where.mkpath(QStringLiteral("home")));
+        const QString data = where.filePath(QStringLiteral("data"));
+        const QString prefs = QDir(data).filePath(QLatin1String(kPrefsFileName));
+        writeAll(prefs, "the old game");
+        Environment env;
+        env.set("HOME", QFile::encodeName(where.filePath(QStringLiteral("home"))));
+        env.set("XDG_STATE_HOME", stateHome.replace('@', QFile::encodeName(dir.path())));
+        const QString state = where.filePath(expected);
+        QStringList journals;
+        g_atTheWriteInPlace = [&](int) { journals = entriesOf(journalsIn(state)); };
+        {
+            test::FolderTakingNoNewFile refusing(data);
+            QVERIFY(refusing.active());
+            QCOMPARE(int(Prefs::WriteWhole(prefs, aGame(), Prefs::AtALink::WriteItsTarget)),
+                     int(Prefs::WriteResult::Written));
+        }
+        g_atTheWriteInPlace = {};
+        QCOMPARE(journals.size(), 1);
+        QCOMPARE(QFileInfo(journalsIn(state)).permissions() & 0x0777, QFileDevice::Permissions(0x0700));
+    }
+
+    // A write in place whose old bytes cannot be put back either keeps its
+    // journal: a start writes the new bytes again, onto that same file only.
+    // A journal whose file was replaced since is dropped; one for another
+    // data folder's preferences waits for that folder's start.
+    void journalReplayedOntoItsOwnFileOnly_data() {
+        QTest::addColumn<QString>("since");
+        QTest::newRow("nothing") << "";
+        QTest::newRow("the file replaced") << "replaced";
+        QTest::newRow("another data folder starts") << "another folder";
+    }
+    void journalReplayedOntoItsOwnFileOnly() {
+        QFETCH(QString, since);
+        QTemporaryDir dir;
+        const QDir where(dir.path());
+        QVERIFY(where.mkpath(QStringLiteral("data")) && where.mkpath(QStringLiteral("other data")));
+        const QString data = where.filePath(QStringLiteral("data"));
+        const QString prefs = QDir(data).filePath(QLatin1String(kPrefsFileName));
+        const QString otherPrefs = where.filePath(QStringLiteral("other data/") + QLatin1String(kPrefsFileName));
+        writeAll(prefs, "the old game, longer than the new one......" + QByteArray(5000, 'o'));
+        writeAll(otherPrefs, "another player's game");
+        const QString state = where.filePath(QStringLiteral("state"));
+        Environment env;
+        env.set("XDG_STATE_HOME", QFile::encodeName(state));
+        struct stat before = {};
+        QCOMPARE(::stat(QFile::encodeName(prefs).constData(), &before), 0);
+        {
+            test::FolderTakingNoNewFile refusing(data);
+            QVERIFY(refusing.active());
+            g_failingWrite = {before.st_ino, -1, EIO};
+            int said = 0;
+            QCOMPARE(int(Prefs::WriteWhole(prefs, aGame(), Prefs::AtALink::WriteItsTarget, &said)),
+                     int(Prefs::WriteResult::Failed));
+            g_failingWrite = {};
+            QCOMPARE(said, EIO);
+        }
+        QCOMPARE(entriesOf(journalsIn(state)).size(), 1);
+
+        QByteArray expected = aGame();
+        if (since == QLatin1String("replaced")) {
+            writeAll(data + QStringLiteral("/new"), "a game written since");
+            QVERIFY(QFile::remove(prefs) && QFile::rename(data + QStringLiteral("/new"), prefs));
+            expected = "a game written since";
+        } else if (since == QLatin1String("another folder")) {
+            const QByteArray untouched = readAll(prefs);
+            Prefs::ReplayInPlaceJournal(where.filePath(QStringLiteral("other data")));
+            QCOMPARE(entriesOf(journalsIn(state)).size(), 1);
+            QCOMPARE(readAll(prefs), untouched);
+            QCOMPARE(readAll(otherPrefs), QByteArray("another player's game"));
+        }
+        Prefs::ReplayInPlaceJournal(data);
+        QCOMPARE(readAll(prefs), expected);
+        QCOMPARE(entriesOf(journalsIn(state)), QStringList());
+        QCOMPARE(readAll(otherPrefs), QByteArray("another player's game"));
+    }
+
+    // The program itself, its preferences in a data folder that takes no new
+    // file: its quit's write in place is killed just before each of its
+    // steps, or meets a full disk or a file-size limit. The next start finds
+    // the old game or the new one, never a first launch's defaults, and
+    // leaves no journal behind.
+    void writeInPlaceOnTheRealProgram_data() {
+        QTest::addColumn<QString>("inject");   // strace's, on the calls at `on`
+        QTest::addColumn<QString>("on");       // "prefs" or "journal"
+        QTest::addColumn<int>("sizeLimit");    // 0: none
+        QTest::addColumn<bool>("journalLeft"); // after the cut-short quit
+        QTest::newRow("killed as the journal is named")
+            << "rename:signal=KILL:when=2" << "" << 0 << false;
+        QTest::newRow("killed before the write") << "pwrite64:signal=KILL" << "prefs" << 0 << true;
+        QTest::newRow("killed before the truncate") << "ftruncate:signal=KILL" << "prefs" << 0 << true;
+        QTest::newRow("killed before the sync") << "fsync:signal=KILL" << "prefs" << 0 << true;
+        QTest::newRow("killed before the journal goes") << "unlink,unlinkat:signal=KILL" << "journal" << 0 << true;
+        QTest::newRow("full disk in the write") << "pwrite64:error=ENOSPC:when=1" << "prefs" << 0 << false;
+        QTest::newRow("file-size limit") << "" << "" << 1000 << false;
+    }
+    void writeInPlaceOnTheRealProgram() {
+        QFETCH(QString, inject);
+        QFETCH(QString, on);
+        QFETCH(int, sizeLimit);
+        QFETCH(bool, journalLeft);
+        if (!inject.isEmpty() && QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty())
+            QSKIP("no strace here to cut the write short (scripts/setup.sh --with-tests installs it)");
+        RealProgram program;
+        QVERIFY(program.makeFolders());
+        const QString prefs = QDir(program.data()).filePath(QLatin1String(kPrefsFileName));
+        const QByteArray old =
+            readAll(QStringLiteral(BRIXOLAN_TEST_DATA_DIR "/../../../bench/game-in-progress-prefs.txt"));
+        QVERIFY(old.size() > 1000);
+        writeAll(prefs, old);
+        writeAll(QDir(program.data()).filePath(QStringLiteral(".running.lock")), "");
+        const QStringList dataBefore = entriesOf(program.data());
+        struct stat item = {};
+        QCOMPARE(::stat(QFile::encodeName(prefs).constData(), &item), 0);
+        const QString journals = program.path(QStringLiteral(".local/state/") + QLatin1String(Fncts::AppIdentifier));
+        const QString journal = QDir(journals).filePath(QStringLiteral("%1-%2.redo").arg(item.st_dev).arg(item.st_ino));
+        test::FolderTakingNoNewFile refusing(program.data());
+        QVERIFY(refusing.active());
+
+        if (!inject.isEmpty())
+            program.launcher = QStringList{QStringLiteral("strace"), QStringLiteral("-f"), QStringLiteral("-qq"),
+                                           QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-e"),
+                                           QStringLiteral("inject=") + inject};
+        // strace 6.1 matches a rename by its first name only, a temporary's
+        // here: the journal's is the program's second rename, after the one
+        // that puts its socket in place.
+        if (!on.isEmpty()) program.launcher << QStringLiteral("-P") << (on == QLatin1String("prefs") ? prefs : journal);
+        QVERIFY2(program.startAndWait([sizeLimit] {
+                     if (!sizeLimit) return;
+                     rlimit limit = {};
+                     ::getrlimit(RLIMIT_FSIZE, &limit);
+                     limit.rlim_cur = rlim_t(sizeLimit);
+                     ::setrlimit(RLIMIT_FSIZE, &limit);
+                 }),
+                 program.process.readAll().constData());
+        QVERIFY(program.terminate());
+        const QByteArray firstSaid = program.process.readAll();
+        if (inject.contains(QLatin1String("KILL"))) QCOMPARE(program.process.exitStatus(), QProcess::CrashExit);
+        // Killed between the journal's temporary and its name: the temporary
+        // is there until the next start.
+        if (inject.startsWith(QLatin1String("rename"))) {
+            const QStringList left = entriesOf(journals);
+            QCOMPARE(left.size(), 1);
+            QVERIFY(left.first().startsWith(QLatin1String(".Brixolan-")));
+        }
+        QCOMPARE(QFileInfo::exists(journal), journalLeft);
+        if (!journalLeft) QCOMPARE(readAll(prefs), old);
+        // The journal holds the whole new preferences: the same game.
+        const QByteArray written = readAll(journal).mid(readAll(journal).indexOf("Date Launch :@: "));
+        if (journalLeft) QCOMPARE(gameOf(written), gameOf(old));
+        QVERIFY2(!gameOf(old).isEmpty(), firstSaid.constData());
+
+        // The next start, as the player's.
+        program.launcher.clear();
+        program.process.setChildProcessModifier({});
+        QVERIFY2(program.startAndWait(), program.process.readAll().constData());
+        // What its start-up read: the old bytes, or the new ones whole.
+        QCOMPARE(readAll(prefs), journalLeft ? written : old);
+        QCOMPARE(entriesOf(journals), QStringList());
+        QVERIFY(program.terminate());
+        QVERIFY2(program.process.exitStatus() == QProcess::NormalExit && program.process.exitCode() == 0,
+                 program.process.readAll().constData());
+        QCOMPARE(gameOf(readAll(prefs)), gameOf(old));
+        QCOMPARE(entriesOf(program.data()), dataBefore);
+        QCOMPARE(entriesOf(journals), QStringList());
     }
 };
 

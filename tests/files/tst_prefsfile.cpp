@@ -15,6 +15,9 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <pwd.h>
+#include <sys/stat.h>
+
 using namespace brixolan;
 using brixolan::test::FakePlatform;
 
@@ -55,6 +58,8 @@ private slots:
     void benchGameIsAGameInProgress();
     void linkedPreferencesStayLinked_data();
     void linkedPreferencesStayLinked();
+    void preferencesOfAnotherOwner_data();
+    void preferencesOfAnotherOwner();
 
 private:
     QTemporaryDir m_home;
@@ -332,6 +337,55 @@ void TestPrefsFile::linkedPreferencesStayLinked() {
     // Nothing left beside either end.
     QCOMPARE(test::entriesOf(where.filePath(QStringLiteral("data"))), QStringList{QStringLiteral("Brixolan Prefs.txt")});
     QCOMPARE(test::entriesOf(where.filePath(QStringLiteral("dotfiles"))).size(), links);
+}
+
+// Preferences of another owner in the player's own data folder (root's, left
+// by a run as root): a file the player may write is written in place and
+// stays root's, with its mode; one the player may not write is replaced by the
+// player's own, for the data folder is the player's and the game must be
+// saved, and its group, not the player's, gets nothing.
+void TestPrefsFile::preferencesOfAnotherOwner_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("inPlace");
+    QTest::newRow("root's, others may write") << 0666 << true;
+    QTest::newRow("root's, others may read") << 0644 << false;
+}
+
+void TestPrefsFile::preferencesOfAnotherOwner() {
+    QFETCH(int, mode);
+    QFETCH(bool, inPlace);
+    const QString file = qEnvironmentVariable("BRIXOLAN_TEST_PREFS");
+    if (test::inChildRow()) {
+        QVERIFY(App::get().PrefsEcrire(file, true));
+        QCOMPARE(FakePlatform::instance().beeper.count, 0);
+        return;
+    }
+    if (!test::runningAsRoot()) QSKIP("only root leaves a file of root's in a player's folder");
+    const passwd* nobody = ::getpwnam("nobody");
+    if (!nobody) QSKIP("no user nobody here");
+    QTemporaryDir place;
+    const QString data = place.filePath(QStringLiteral("data"));
+    QVERIFY(QDir().mkpath(data));
+    QCOMPARE(::chmod(QFile::encodeName(place.path()).constData(), 0755), 0);
+    QCOMPARE(::chown(QFile::encodeName(data).constData(), nobody->pw_uid, nobody->pw_gid), 0);
+    const QString prefs = QDir(data).filePath(QLatin1String(kPrefsFileName));
+    test::writeAll(prefs, "root's older game");
+    const QByteArray name = QFile::encodeName(prefs);
+    QCOMPARE(::chmod(name.constData(), mode_t(mode)), 0);
+    struct stat before = {};
+    QCOMPARE(::stat(name.constData(), &before), 0);
+
+    test::ChildSetup asNobody;
+    asNobody.asNobody = true;
+    asNobody.environment.insert(QStringLiteral("BRIXOLAN_TEST_PREFS"), prefs);
+    BRIXOLAN_VERIFY_ROW_IN_CHILD(asNobody);
+    QVERIFY(test::readAll(prefs).startsWith("Date Launch :@: "));
+    struct stat after = {};
+    QCOMPARE(::stat(name.constData(), &after), 0);
+    QCOMPARE(after.st_ino == before.st_ino, inPlace);
+    QCOMPARE(after.st_uid, inPlace ? before.st_uid : nobody->pw_uid);
+    QCOMPARE(QString::number(after.st_mode & 07777, 8), QString::number(inPlace ? mode : mode & ~070, 8));
+    QCOMPARE(test::entriesOf(data), QStringList{QLatin1String(kPrefsFileName)});
 }
 
 BRIXOLAN_TEST_MAIN(TestPrefsFile)

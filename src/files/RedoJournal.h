@@ -1,0 +1,23 @@
+#pragma once
+
+// Writing a file over in place without ever leaving it cut: the new bytes go
+// first, whole, to a journal of ours (by the road of a new file, in the
+// user's state folder), then over the file, and the journal goes once the
+// file is synced. A start replays a journal left by a crash onto the same
+// file, under the lock, before the preferences are read.
+
+#include "files/PrefsText.h"
+
+#include <QByteArray>
+
+namespace brixolan::Prefs {
+
+// Writes `bytes` over the regular file open for writing on `fd` (at
+// `target`): the journal, then the write, the truncate and the sync. `oldSource`,
+// when not -1, is the same file open for reading: its bytes are written back
+// when the write fails. A file-size limit that would cut the new or the old
+// bytes refuses the write before the file is touched (EFBIG). Does not close `fd`.
+WriteResult WriteInPlace(int fd, const QByteArray& target, int oldSource, const QByteArray& bytes,
+                         int* error);
+
+} // namespace brixolan::Prefs
