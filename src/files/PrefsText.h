@@ -116,7 +116,9 @@ enum class WriteResult {
 // itself, the preferences go to the regular file it points to. Where that
 // file's folder takes no new file, the preferences are written over in place.
 enum class AtALink { ReplaceIt, WriteItsTarget };
-WriteResult WriteWhole(const QString& file, const QByteArray& bytes, AtALink atALink);
+// `error`, when given, gets the errno of the call that failed (ENOSPC,
+// EFBIG...), 0 once written.
+WriteResult WriteWhole(const QString& file, const QByteArray& bytes, AtALink atALink, int* error = nullptr);
 // Tests: the road of a file system without unnamed files (vfat, exFAT, some
 // NFS), a named temporary file from the start.
 void SetNamedTemporariesForTests(bool on);

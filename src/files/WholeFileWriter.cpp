@@ -92,9 +92,20 @@ void syncFolder(const QByteArray& folder) {
     ::close(fd);
 }
 
+WriteResult writeWhole(const QString& file, const QByteArray& bytes, AtALink atALink);
+
 } // namespace
 
-WriteResult WriteWhole(const QString& file, const QByteArray& bytes, AtALink atALink) {
+WriteResult WriteWhole(const QString& file, const QByteArray& bytes, AtALink atALink, int* error) {
+    errno = 0;
+    const WriteResult result = writeWhole(file, bytes, atALink);
+    if (error) *error = result == WriteResult::Written ? 0 : errno;
+    return result;
+}
+
+namespace {
+
+WriteResult writeWhole(const QString& file, const QByteArray& bytes, AtALink atALink) {
     QString path = QFileInfo(file).absoluteFilePath();
     if (atALink == AtALink::WriteItsTarget) {
         const QFileInfo link(path);
@@ -186,6 +197,8 @@ WriteResult WriteWhole(const QString& file, const QByteArray& bytes, AtALink atA
     syncFolder(folder);
     return WriteResult::Written;
 }
+
+} // namespace
 
 void SetNamedTemporariesForTests(bool on) { g_namedTemporaries = on; }
 
