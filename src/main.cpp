@@ -5,5 +5,7 @@ int main(int argc, char** argv) {
     brixolan::SessionEnd::catchFileSizeLimit();
     brixolan::App::DeclareDisplaySupport();
     brixolan::App app(argc, argv);
-    return app.Run();
+    const int code = app.Run();
+    // A game that the quit could not write ends the program with status 1.
+    return code != 0 ? code : brixolan::SessionEnd::exitStatus();
 }
