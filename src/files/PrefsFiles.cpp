@@ -97,6 +97,19 @@ bool App::PrefsEcrire(const QString& file, bool full) {
     return false;
 }
 
+bool App::PrefsEcrireWithoutDisplay(const QString& file) {
+    WinMain* w = WinMain::current();
+    if (file.isEmpty() || !w) return false;
+    // Left full by a write that this end cut short, the list would raise a box.
+    w->CoordPionsPioch.clear();
+    int error = 0;
+    if (Prefs::WriteWhole(file, prefsText(*this, *w), Prefs::AtALink::WriteItsTarget, &error) ==
+        Prefs::WriteResult::Written)
+        return true;
+    SessionEnd::reportUnsavedAtQuit(file, error);
+    return false;
+}
+
 bool App::PrefsLire(const QString& file, bool full) {
     WinMain& w = WinMain::get();
     const bool missing = !QFileInfo::exists(file);
