@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <QDirIterator>
 #include <QTemporaryDir>
@@ -212,6 +213,45 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), old);
         QCOMPARE(QDir(Fncts::DossierPref).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+        QCOMPARE(fp.beeper.count, 3);
+        QCOMPARE(fp.boxes.plainTexts,
+                 QStringList{Fncts::DevErrorText(QStringLiteral("PrefsSauver, problem while writing file!"))});
+        QCOMPARE(SessionEnd::exitStatus(), 0); // the player has the box
+    }
+
+    // A write that fails once a quitting signal has taken the quit, the
+    // signal's own or the closing's after it: the box keeps its text (the
+    // quit closes it), one line on stderr names the file and the system's
+    // reason, and the program's status is 1.
+    void failedWriteUnderASignal_data() {
+        QTest::addColumn<bool>("atTheClosing");
+        QTest::newRow("the signal's write") << false;
+        QTest::newRow("the closing's write") << true;
+    }
+    void failedWriteUnderASignal() {
+        QFETCH(bool, atTheClosing);
+        if (!test::inChildRow()) {
+            const test::ChildRun run = test::runCurrentRowInChild();
+            QVERIFY2(run.outcome == test::ChildRun::Passed, qPrintable(run.detail));
+            const QRegularExpression line(QStringLiteral("brixolan: the game could not be written to \".*/%1\": %2\n")
+                                              .arg(QRegularExpression::escape(QLatin1String(kPrefsFileName)),
+                                                   QRegularExpression::escape(QString::fromLocal8Bit(std::strerror(EFBIG)))));
+            QVERIFY2(run.detail.count(line) == 1, qPrintable(run.detail));
+            return;
+        }
+        SessionEnd::catchFileSizeLimit(); // as the program's start-up does
+        WinMain& wm = openWindow();
+        QTest::keyClick(&wm, Qt::Key_Return);
+        runChain(wm);
+        QFile::remove(prefsPath());
+        std::optional<FileSizeLimit> limit;
+        if (!atTheClosing) limit.emplace(100);
+        ::raise(SIGTERM);
+        QCoreApplication::processEvents(); // the signal's write
+        QCOMPARE(QFile::exists(prefsPath()), atTheClosing);
+        if (atTheClosing) limit.emplace(100);
+        QVERIFY(runUntilQuit(wm));
+        QCOMPARE(SessionEnd::exitStatus(), 1);
         QCOMPARE(fp.beeper.count, 3);
         QCOMPARE(fp.boxes.plainTexts,
                  QStringList{Fncts::DevErrorText(QStringLiteral("PrefsSauver, problem while writing file!"))});
