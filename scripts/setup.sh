@@ -11,6 +11,8 @@ packages=(
   qt6-tools-dev qt6-l10n-tools
   # A replaced file keeps its access ACL and extended attributes.
   libacl1-dev libattr1-dev
+  # The game is written when the X connection breaks (Xlib's I/O error handler).
+  libx11-dev
   # The picture generator draws its letters with a real font.
   fonts-dejavu-core
 )
@@ -20,11 +22,12 @@ for option in "$@"; do
   # certificate of the update tests, the install test's validators, the
   # command-line ACL and attribute tools the file tests set up with, git
   # for the build stamp's test commit, groff, which reads the manual page,
-  # strace, which cuts the game's writes short at a chosen call, and the
+  # strace, which cuts the game's writes short at a chosen call, the
   # desktops' fonts the fit test measures every window's texts with (DejaVu
-  # Sans comes with the game's).
+  # Sans comes with the game's), and an X server of the tests' own to take
+  # away from the program, under Qt's and GTK's platform themes.
   --with-tests) packages+=(clang libclang-rt-14-dev openssl desktop-file-utils shared-mime-info appstream acl attr git groff-base
-    strace fonts-noto-core fonts-cantarell) ;;
+    strace fonts-noto-core fonts-cantarell xvfb xauth qt6-gtk-platformtheme) ;;
   --with-display) packages+=(xvfb xauth imagemagick x11-apps) ;;
   # bench/measure-startup.sh: a private X server, xev to stamp the windows
   # mapped, xdotool to tell whose they are.

@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "app/DisplayLoss.h"
 #include "app/SessionEnd.h"
 
 int main(int argc, char** argv) {
@@ -7,5 +8,9 @@ int main(int argc, char** argv) {
     brixolan::SessionEnd::catchFileSizeLimit();
     brixolan::App::DeclareDisplaySupport();
     brixolan::App app(argc, argv);
-    return app.Run();
+    // The display connections are open now: a broken one writes the game.
+    brixolan::DisplayLoss::install();
+    const int code = app.Run();
+    // A game that the quit could not write ends the program with status 1.
+    return code != 0 ? code : brixolan::SessionEnd::exitStatus();
 }

@@ -128,6 +128,10 @@ public:
     // ---- preferences and saved games (files/) ----
     bool PrefsLire(const QString& file, bool full);
     bool PrefsEcrire(const QString& file, bool full);
+    // The preferences written as the display goes away: no box, no beep, no
+    // event loop, no call to the display (a minimised window is not
+    // restored); a failure is told on stderr alone. True when written.
+    bool PrefsEcrireWithoutDisplay(const QString& file);
     bool VerifCouleurs(bool check);
     bool DiagSiPartEnCours(bool b);
     void EvOpDoc(const QString& item);

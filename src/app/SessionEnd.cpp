@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QPointer>
@@ -23,7 +24,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -44,6 +47,11 @@ QPointer<QTimer> g_quitDeadline;
 // The signal handler writes one byte into [0]; the notifier reads [1] on the
 // user-interface thread, where the quit may run.
 int g_signalFds[2] = {-1, -1};
+
+// Set by the first quitting signal or the session's end: from then on no one
+// sees a box, and a failed write is told on stderr.
+bool g_quitTaken = false;
+int g_exitStatus = 0;
 
 void onSignal(int) {
     const int saved = errno;
@@ -93,7 +101,7 @@ QTimer* quitPoller() {
     return timer;
 }
 
-[[noreturn]] void endNow() { std::_Exit(0); }
+[[noreturn]] void endNow() { std::_Exit(g_exitStatus); }
 
 // The one road of every quitting signal. The quit is taken and will not be
 // cancelled: from here on, a later launch is not answered (it waits for the
@@ -104,6 +112,7 @@ QTimer* quitPoller() {
 void quitBySignal(qsizetype count) {
     if (SingleInstance* running = SingleInstance::running()) running->stopListening();
     if (g_quitDeadline) endNow();
+    g_quitTaken = true;
     QObject* owner = WinMain::current();
     if (!owner) owner = App::current();
     g_quitDeadline = new QTimer(owner);
@@ -167,7 +176,18 @@ bool install(App& app) {
     const bool term = ::sigaction(SIGTERM, &action, nullptr) == 0;
     const bool interrupt = catchUnlessIgnored(SIGINT, action);
     const bool hangUp = catchUnlessIgnored(SIGHUP, action);
-    return term && interrupt && hangUp;
+    // A launcher may pass them on blocked (systemd-run, some desktops): a
+    // signal caught but blocked would stay pending until the session's
+    // SIGKILL. Threads started before now keep them blocked, so the kernel
+    // hands them to this one.
+    sigset_t caught;
+    sigemptyset(&caught);
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        struct sigaction now = {};
+        if (::sigaction(signal, nullptr, &now) == 0 && now.sa_handler == onSignal) sigaddset(&caught, signal);
+    }
+    const bool unblocked = ::pthread_sigmask(SIG_UNBLOCK, &caught, nullptr) == 0;
+    return term && interrupt && hangUp && unblocked;
 }
 
 bool saveForLogout() {
@@ -182,6 +202,18 @@ bool saveForLogout() {
 }
 
 QTimer* quitDeadline() { return g_quitDeadline; }
+
+bool quitTaken() { return g_quitTaken; }
+
+void reportUnsavedAtQuit(const QString& file, int error) {
+    const QByteArray reason = error != 0 ? QByteArray(std::strerror(error)) : QByteArrayLiteral("unknown reason");
+    const QByteArray line = "brixolan: the game could not be written to \"" + QFile::encodeName(file) + "\": " + reason + '\n';
+    // One write, unbuffered: the program may end the next moment by _Exit.
+    [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, line.constData(), size_t(line.size()));
+    g_exitStatus = 1;
+}
+
+int exitStatus() { return g_exitStatus; }
 
 void quitWhenIdle() {
     QTimer* timer = quitPoller();

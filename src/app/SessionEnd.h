@@ -3,6 +3,7 @@
 // How the game leaves the desktop session: the logout request, the
 // termination signals, and the names the desktop knows it by.
 
+class QString;
 class QTimer;
 class QWidget;
 
@@ -29,12 +30,25 @@ void catchFileSizeLimit();
 // SIGINT and SIGHUP stay ignored when they were at launch (nohup, a job
 // started with &). Once per process; false when the signals could not be
 // caught (the logout request and the session's end are connected all the
-// same).
+// same). The signals caught are unblocked, should the launcher have passed
+// them on blocked.
 bool install(App& app);
 
 // Armed by the first quitting signal: when it runs out the program ends,
-// status 0. Null before any signal.
+// status 0 (1 once the game could not be written). Null before any signal.
 QTimer* quitDeadline();
+
+// True once a quitting signal or the session's end has taken the quit.
+bool quitTaken();
+
+// The game could not be written at the quit: one line on stderr, which the
+// session's journal keeps, naming the file and the system's reason (the
+// errno of the write that failed), and the program's status becomes 1.
+void reportUnsavedAtQuit(const QString& file, int error);
+
+// The program's status at its end: 0, or 1 once the game could not be
+// written at the quit.
+int exitStatus();
 
 // The logout request: writes the preferences with the game in progress (once
 // start-up has finished) and leaves the program open, since a logout can be

@@ -2,6 +2,7 @@
 // and the effects that need the application and the main window.
 
 #include "app/App.h"
+#include "app/SessionEnd.h"
 #include "files/FnctsFiles.h"
 #include "files/PrefsText.h"
 #include "mainwindow/WinMain.h"
@@ -49,24 +50,40 @@ void App::ReplaceWM(qint16 left, qint16 top) {
     w.MoveContentTo(at);
 }
 
+namespace {
+
+// The preferences' text: the settings and the game as they stand, and the
+// window where Qt last placed it (no call to the display).
+QByteArray prefsText(App& app, WinMain& w) {
+    Prefs::WriteInput in;
+    in.app = PrefsAppValues::from(app);
+    in.volume = app.DefVolSon(-1, false);
+    const QPoint at = w.ContentPos();
+    in.frame = QRect(at.x(), at.y(), WinMain::kContentWidth, WinMain::kContentHeight);
+    app.CreerCoordPionsPioch();
+    in.supply = w.CoordPionsPioch;
+    w.CoordPionsPioch.clear();
+    return Prefs::BuildText(in, w);
+}
+
+} // namespace
+
 bool App::PrefsEcrire(const QString& file, bool full) {
     if (file.isEmpty()) return full;
     WinMain& w = WinMain::get();
-    Prefs::WriteInput in;
-    in.app = PrefsAppValues::from(*this);
-    in.volume = DefVolSon(-1, false);
     if (w.isMinimized()) w.showNormal();
-    const QPoint at = w.ContentPos();
-    in.frame = QRect(at.x(), at.y(), WinMain::kContentWidth, WinMain::kContentHeight);
-    CreerCoordPionsPioch();
-    in.supply = w.CoordPionsPioch;
-    w.CoordPionsPioch.clear();
+    const QByteArray text = prefsText(*this, w);
     // A link to the preferences (kept in a folder of dotfiles, say) keeps
     // getting them; a saved game replaces the item the user chose.
-    const Prefs::WriteResult result = Prefs::WriteWhole(
-        file, Prefs::BuildText(in, w), full ? Prefs::AtALink::WriteItsTarget : Prefs::AtALink::ReplaceIt);
+    int error = 0;
+    const Prefs::WriteResult result =
+        Prefs::WriteWhole(file, text, full ? Prefs::AtALink::WriteItsTarget : Prefs::AtALink::ReplaceIt, &error);
     if (result == Prefs::WriteResult::Written) return true;
     if (full) {
+        // Under a quitting signal or the session's end no one will read the
+        // box, which the quit closes at once: the session's journal gets the
+        // line, first, should the program end in the next moment.
+        if (SessionEnd::quitTaken()) SessionEnd::reportUnsavedAtQuit(file, error);
         Fncts::BeepNbT(3);
         Fncts::ShowDevError(QStringLiteral("PrefsSauver, problem while writing file!"));
     } else {
@@ -77,6 +94,19 @@ bool App::PrefsEcrire(const QString& file, bool full) {
         Fncts::BeepNbT(1);
         Fncts::MyDialogBox(message, QString(), Localisation::Btn_Ok(), QString(), QString(), Fncts::DiagCaution);
     }
+    return false;
+}
+
+bool App::PrefsEcrireWithoutDisplay(const QString& file) {
+    WinMain* w = WinMain::current();
+    if (file.isEmpty() || !w) return false;
+    // Left full by a write that this end cut short, the list would raise a box.
+    w->CoordPionsPioch.clear();
+    int error = 0;
+    if (Prefs::WriteWhole(file, prefsText(*this, *w), Prefs::AtALink::WriteItsTarget, &error) ==
+        Prefs::WriteResult::Written)
+        return true;
+    SessionEnd::reportUnsavedAtQuit(file, error);
     return false;
 }
 

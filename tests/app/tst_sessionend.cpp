@@ -22,8 +22,16 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 
+#include <QDirIterator>
+#include <QTemporaryDir>
+
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <optional>
+#include <unistd.h>
 
 using namespace brixolan;
 using namespace brixolan::test;
@@ -35,6 +43,14 @@ constexpr char kKeepIgnoredSignals[] = "BRIXOLAN_TEST_KEEP_IGNORED_SIGNALS";
 // Said by the child of signalUnderAForeignBox once its checks have passed:
 // its row never ends, the program does.
 constexpr char kCheckedUnderTheBox[] = "checked: the game was on disk under the box";
+// Said by a child whose program should have ended already.
+constexpr char kStillUp[] = "the program is still up";
+
+// The line a quit whose write failed leaves on stderr.
+QString unsavedLine(const QString& file, int error) {
+    return QStringLiteral("brixolan: the game could not be written to \"%1\": %2\n")
+        .arg(file, QString::fromLocal8Bit(std::strerror(error)));
+}
 
 QString prefsPath() { return QDir(Fncts::DossierPref).filePath(QLatin1String(kPrefsFileName)); }
 
@@ -197,6 +213,45 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), old);
         QCOMPARE(QDir(Fncts::DossierPref).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+        QCOMPARE(fp.beeper.count, 3);
+        QCOMPARE(fp.boxes.plainTexts,
+                 QStringList{Fncts::DevErrorText(QStringLiteral("PrefsSauver, problem while writing file!"))});
+        QCOMPARE(SessionEnd::exitStatus(), 0); // the player has the box
+    }
+
+    // A write that fails once a quitting signal has taken the quit, the
+    // signal's own or the closing's after it: the box keeps its text (the
+    // quit closes it), one line on stderr names the file and the system's
+    // reason, and the program's status is 1.
+    void failedWriteUnderASignal_data() {
+        QTest::addColumn<bool>("atTheClosing");
+        QTest::newRow("the signal's write") << false;
+        QTest::newRow("the closing's write") << true;
+    }
+    void failedWriteUnderASignal() {
+        QFETCH(bool, atTheClosing);
+        if (!test::inChildRow()) {
+            const test::ChildRun run = test::runCurrentRowInChild();
+            QVERIFY2(run.outcome == test::ChildRun::Passed, qPrintable(run.detail));
+            const QRegularExpression line(QStringLiteral("brixolan: the game could not be written to \".*/%1\": %2\n")
+                                              .arg(QRegularExpression::escape(QLatin1String(kPrefsFileName)),
+                                                   QRegularExpression::escape(QString::fromLocal8Bit(std::strerror(EFBIG)))));
+            QVERIFY2(run.detail.count(line) == 1, qPrintable(run.detail));
+            return;
+        }
+        SessionEnd::catchFileSizeLimit(); // as the program's start-up does
+        WinMain& wm = openWindow();
+        QTest::keyClick(&wm, Qt::Key_Return);
+        runChain(wm);
+        QFile::remove(prefsPath());
+        std::optional<FileSizeLimit> limit;
+        if (!atTheClosing) limit.emplace(100);
+        ::raise(SIGTERM);
+        QCoreApplication::processEvents(); // the signal's write
+        QCOMPARE(QFile::exists(prefsPath()), atTheClosing);
+        if (atTheClosing) limit.emplace(100);
+        QVERIFY(runUntilQuit(wm));
+        QCOMPARE(SessionEnd::exitStatus(), 1);
         QCOMPARE(fp.beeper.count, 3);
         QCOMPARE(fp.boxes.plainTexts,
                  QStringList{Fncts::DevErrorText(QStringLiteral("PrefsSauver, problem while writing file!"))});
@@ -395,7 +450,90 @@ private slots:
         } else {
             QMetaObject::invokeMethod(deadline, "timeout");
         }
-        QFAIL("the program is still up");
+        QFAIL(kStillUp);
+    }
+
+    // Started with the quitting signals blocked (a launcher's mask passed
+    // on, some systemd-run set-ups), the program acts on them all the same.
+    // The row runs again in a child that inherits the blocked mask.
+    void signalBlockedAtLaunch_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGINT") << SIGINT;
+        QTest::newRow("SIGHUP") << SIGHUP;
+    }
+    void signalBlockedAtLaunch() {
+        QFETCH(int, signal);
+        if (!test::inChildRow()) {
+            test::ChildSetup setup;
+            setup.beforeExec = [] {
+                sigset_t blocked;
+                sigemptyset(&blocked);
+                for (int s : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&blocked, s);
+                ::sigprocmask(SIG_BLOCK, &blocked, nullptr);
+            };
+            BRIXOLAN_VERIFY_ROW_IN_CHILD(setup);
+            return;
+        }
+        WinMain& wm = openWindow();
+        QTest::keyClick(&wm, Qt::Key_Return);
+        runChain(wm);
+        QCOMPARE(wm.NoCoup, qint16(1));
+        ::kill(::getpid(), signal); // to the process, as the session sends it
+        QVERIFY(runUntilQuit(wm));
+        QCOMPARE(relaunch().NoCoup, qint16(1));
+    }
+
+    // Two signals read together (the session's TERM and a user's Ctrl+C in
+    // the same moment): the game is written, then the program ends at once.
+    // A write that fails leaves one line on stderr, naming the file and the
+    // system's reason, and the status 1. The child's home stays for a look,
+    // as the program ends under it.
+    void twoSignalsTogether_data() {
+        QTest::addColumn<bool>("fileTooLarge");
+        QTest::newRow("written") << false;
+        QTest::newRow("the write fails") << true;
+    }
+    void twoSignalsTogether() {
+        QFETCH(bool, fileTooLarge);
+        if (!test::inChildRow()) {
+            QTemporaryDir place;
+            QVERIFY(place.isValid());
+            test::ChildSetup setup;
+            setup.environment.insert(QStringLiteral("TMPDIR"), place.path());
+            const test::ChildRun run = test::runCurrentRowInChild(setup);
+            QVERIFY2(!run.crashed && run.exitCode == (fileTooLarge ? 1 : 0), qPrintable(run.detail));
+            QVERIFY2(!run.detail.contains(QLatin1String(kStillUp)), qPrintable(run.detail));
+            QDirIterator data(place.path(), {DataFolderName()}, QDir::Dirs, QDirIterator::Subdirectories);
+            QVERIFY(data.hasNext());
+            const QString prefs = QDir(data.next()).filePath(QLatin1String(kPrefsFileName));
+            QCOMPARE(run.detail.count(unsavedLine(prefs, EFBIG)), fileTooLarge ? 1 : 0);
+            QCOMPARE(QFile::exists(prefs), !fileTooLarge);
+            if (fileTooLarge) return;
+            WinMain& wm = WinMain::get();
+            QVERIFY(App::get().PrefsLire(prefs, false));
+            QCOMPARE(wm.NoCoup, qint16(1));
+            return;
+        }
+        SessionEnd::catchFileSizeLimit(); // as the program's start-up does
+        WinMain& wm = openWindow();
+        QTest::keyClick(&wm, Qt::Key_Return);
+        runChain(wm);
+        QCOMPARE(wm.NoCoup, qint16(1));
+        QFile::remove(prefsPath());
+        std::optional<FileSizeLimit> limit;
+        if (fileTooLarge) limit.emplace(100);
+        ::kill(::getpid(), SIGTERM);
+        ::kill(::getpid(), SIGTERM);
+        bool expired = false;
+        QTimer::singleShot(10000, [&] { expired = true; });
+        while (!expired) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            // Still here once the signals were read: the quit deadline must
+            // not be what ends it.
+            if (QTimer* deadline = SessionEnd::quitDeadline()) deadline->stop();
+        }
+        QFAIL(kStillUp);
     }
 };
 

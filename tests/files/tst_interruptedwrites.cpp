@@ -10,6 +10,7 @@
 #include "AsNobody.h"
 #include "FileItems.h"
 #include "FileSizeLimit.h"
+#include "RealProgram.h"
 #include "TestMain.h"
 #include "app/SessionEnd.h"
 #include "app/SingleInstance.h"
@@ -21,10 +22,10 @@
 #include <QMap>
 #include <QStandardPaths>
 #include <QProcess>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <cstring>
 #include <csignal>
 #include <cstring>
 #include <dlfcn.h>
@@ -118,74 +119,6 @@ QByteArrayList gameOf(const QByteArray& prefs) {
     }
     return game;
 }
-
-// The program itself, offscreen, in a home of its own; `beforeExec` runs in
-// its process before the exec.
-class RealProgram {
-public:
-    QTemporaryDir home;
-    QProcess process;
-    // Put before the program on its command line (strace...).
-    QStringList launcher;
-
-    QString path(const QString& name) const { return QDir(home.path()).filePath(name); }
-    QString data() const { return path(QStringLiteral("data/") + DataFolderName()); }
-
-    bool makeFolders() {
-        const QString runtime = path(QStringLiteral("runtime"));
-        return QDir().mkpath(data()) && QDir().mkpath(path(QStringLiteral("Documents"))) &&
-               QDir().mkpath(runtime) &&
-               QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-
-    // Started and answering a later launch: its start-up is over, as that
-    // launch is answered from the event loop only.
-    bool startAndWait(const std::function<void()>& beforeExec = {}) {
-        const QString runtime = path(QStringLiteral("runtime"));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_DATA_HOME"), path(QStringLiteral("data")));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        // Its journals in its home's ~/.local/state.
-        env.remove(QStringLiteral("XDG_STATE_HOME"));
-        process.setProcessEnvironment(env);
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        if (beforeExec) process.setChildProcessModifier(beforeExec);
-        const QString socket = QDir(runtime).filePath(QLatin1String(Fncts::AppIdentifier) + QStringLiteral(".socket"));
-        QFileSystemWatcher watcher({runtime});
-        QSignalSpy changed(&watcher, &QFileSystemWatcher::directoryChanged);
-        const QString brixolan = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("brixolan"));
-        if (launcher.isEmpty()) process.start(brixolan, {});
-        else process.start(launcher.first(), launcher.mid(1) << brixolan);
-        while (!QFileInfo::exists(socket) && process.state() != QProcess::NotRunning && changed.wait(kWaitMs)) {
-        }
-        if (!QFileInfo::exists(socket)) return false;
-        SingleInstance launch(socket, QString());
-        return launch.settle({}, kWaitMs) == SingleInstance::Outcome::HandedOff;
-    }
-
-    // The program's own process: the launcher's child when there is one.
-    pid_t programPid() const {
-        const pid_t pid = pid_t(process.processId());
-        if (launcher.isEmpty()) return pid;
-        const QByteArray children = readAll(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
-        return pid_t(children.trimmed().split(' ').first().toInt());
-    }
-
-    // SIGTERM to the program, and its own end (or its launcher's).
-    bool terminate() {
-        const pid_t pid = programPid();
-        if (pid <= 0 || ::kill(pid, SIGTERM) != 0) return false;
-        return process.waitForFinished(kWaitMs);
-    }
-
-    ~RealProgram() {
-        if (process.state() != QProcess::NotRunning) process.kill();
-        process.waitForFinished(kWaitMs);
-    }
-};
 
 } // namespace
 
@@ -552,12 +485,13 @@ private slots:
     }
 
     // The program itself under a file-size limit: its quit's write fails and
-    // is reported, the program ends by itself, and the preferences of the
-    // last launch stay byte for byte.
+    // is reported, on stderr too, where the session's journal keeps it (the
+    // quit closes the box at once); the program ends by itself, with status
+    // 1, and the preferences of the last launch stay byte for byte.
     void fileSizeLimitEndsNoProgram() {
         RealProgram program;
         QVERIFY(program.makeFolders());
-        const QString prefs = QDir(program.data()).filePath(QLatin1String(kPrefsFileName));
+        const QString prefs = program.prefs();
         const QByteArray old = readAll(QStringLiteral(BRIXOLAN_TEST_DATA_DIR "/../../../bench/game-in-progress-prefs.txt"));
         QVERIFY(old.size() > 100);
         writeAll(prefs, old);
@@ -569,8 +503,12 @@ private slots:
                  }),
                  program.process.readAll().constData());
         QVERIFY(program.terminate());
-        QVERIFY2(program.process.exitStatus() == QProcess::NormalExit && program.process.exitCode() == 0,
-                 program.process.readAll().constData());
+        const QString said = QString::fromLocal8Bit(program.process.readAll());
+        QVERIFY2(program.process.exitStatus() == QProcess::NormalExit && program.process.exitCode() == 1,
+                 qPrintable(said));
+        const QString line = QStringLiteral("brixolan: the game could not be written to \"%1\": %2\n")
+                                 .arg(prefs, QString::fromLocal8Bit(std::strerror(EFBIG)));
+        QVERIFY2(said.count(line) == 1, qPrintable(said));
         QCOMPARE(readAll(prefs), old);
         QCOMPARE(entriesOf(program.data()), (QStringList{QStringLiteral(".running.lock"), QLatin1String(kPrefsFileName)}));
     }

@@ -1,0 +1,19 @@
+#pragma once
+
+// The game written when the connection to the X server breaks (the server
+// ends, an ssh -X session drops, the window is killed), before the program
+// ends.
+
+namespace brixolan::DisplayLoss {
+
+// Once the application object exists, so after the display connections are
+// open (Qt's, and GTK's under the GTK platform theme): an exit handler for
+// Qt's road out (exit(1)) and a process-wide Xlib I/O error handler for
+// GTK's (_exit(1)), which writes and then calls the handler it replaced.
+void install();
+
+// What both run: the game written once, quietly (PrefsEcrireWithoutDisplay),
+// when start-up has finished and the closing has not written it already.
+void writeGame();
+
+} // namespace brixolan::DisplayLoss

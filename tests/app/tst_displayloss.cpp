@@ -1,0 +1,217 @@
+// The display goes away (the X server ends, an ssh -X session drops): the
+// game is written before the program ends, on Qt's road out (exit(1)) and on
+// GTK's (its Xlib I/O error handler, _exit(1)), quietly: no box, no beep, a
+// failure told on stderr alone. Nothing is written before start-up has
+// finished or once the closing has written.
+
+#include "../commands/CommandFixture.h"
+#include "AsNobody.h"
+#include "FileItems.h"
+#include "FileSizeLimit.h"
+#include "PrivateXServer.h"
+#include "RealProgram.h"
+#include "TestMain.h"
+#include "app/DisplayLoss.h"
+#include "app/SessionEnd.h"
+#include "files/FnctsFiles.h"
+
+#include <QDirIterator>
+#include <QLibraryInfo>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <sys/resource.h>
+
+using namespace brixolan;
+using namespace brixolan::test;
+
+namespace {
+
+constexpr int kWaitMs = 60000;
+// The status GTK's handler stands in for here, told apart from exit(1).
+constexpr int kGtkStatus = 3;
+
+QString unsavedLine(const QString& file, int error) {
+    return QStringLiteral("brixolan: the game could not be written to \"%1\": %2\n")
+        .arg(file, QString::fromLocal8Bit(std::strerror(error)));
+}
+
+// The game of a preferences file as the reader gives it back: settings,
+// code, flags, every cell and the pegs of the rows played.
+QString gameOf(const QString& file) {
+    WinMain& wm = WinMain::get();
+    if (!App::get().PrefsLire(file, false)) return QStringLiteral("incomplete");
+    QStringList g;
+    for (int v : {int(wm.NbTrous), int(wm.NbCouleurs), int(wm.NoNiveau), int(wm.ModeFacile), int(wm.NoCoup),
+                  int(wm.Gagne), int(wm.Perdu), int(wm.JoueurAtriche), int(wm.CombVue)})
+        g << QString::number(v);
+    for (int hole = 0; hole < kHoles; ++hole) {
+        g << QString::number(wm.Combinaison[hole]);
+        for (int row = 0; row < kRows; ++row) {
+            g << QString::number(wm.Essai[hole][row]);
+            if (row < wm.NoCoup) g << QString::number(wm.EssaiReponse[hole][row]);
+        }
+    }
+    return g.join(QLatin1Char(','));
+}
+
+// Every keyed line holds a value, but the saved-game file's (none here).
+QStringList emptyValues(const QByteArray& text) {
+    QStringList empty;
+    for (const QByteArray& line : text.split('\n').mid(0, 26)) {
+        if (line.trimmed().endsWith(":@:") && !line.startsWith("Fichier Partie")) empty << QString::fromUtf8(line);
+    }
+    return empty;
+}
+
+bool gtkThemeInstalled() {
+    const QDir themes(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platformthemes"));
+    return !themes.entryList({QStringLiteral("libqgtk3*.so")}).isEmpty();
+}
+
+} // namespace
+
+class TestDisplayLoss : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { resetForNewLaunch(); }
+    void cleanupTestCase() { delete WinMain::current(); }
+
+    // The program itself on an X server of its own, a game in progress read
+    // from its preferences (written with LF line ends, which the writer never
+    // writes); the server is killed once the window is up. With the GTK
+    // platform theme, GTK's own connection may notice first.
+    void realProgramWritesWhenItsDisplayGoes_data() {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<bool>("fileTooLarge");
+        QTest::newRow("Qt's X11 plugin") << QString() << false;
+        QTest::newRow("Qt's X11 plugin, file too large") << QString() << true;
+        QTest::newRow("GTK platform theme") << QStringLiteral("gtk3") << false;
+        QTest::newRow("GTK platform theme, file too large") << QStringLiteral("gtk3") << true;
+    }
+    void realProgramWritesWhenItsDisplayGoes() {
+        QFETCH(QString, theme);
+        QFETCH(bool, fileTooLarge);
+        if (!theme.isEmpty() && !gtkThemeInstalled())
+            QSKIP("qt6-gtk-platformtheme is not installed (scripts/setup.sh --with-tests installs it)");
+        PrivateXServer x;
+        QString why;
+        if (!x.start(why)) QSKIP(qPrintable(why));
+        RealProgram program;
+        QVERIFY(program.makeFolders());
+        // The data folder of this test is none: its path is cleaned as text.
+        QByteArray old = readAll(QDir::cleanPath(QStringLiteral(BRIXOLAN_TEST_DATA_DIR "/../../../bench/game-in-progress-prefs.txt")));
+        old.replace("\r\n", "\n");
+        QVERIFY(old.size() > 100);
+        writeAll(program.prefs(), old);
+        const QString oldCopy = program.path(QStringLiteral("old.txt"));
+        writeAll(oldCopy, old);
+        program.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        program.environment.insert(QStringLiteral("DISPLAY"), x.display());
+        program.environment.insert(QStringLiteral("QT_QPA_PLATFORMTHEME"), theme);
+        // No desktop to pick a theme by.
+        program.environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QString());
+        program.environment.insert(QStringLiteral("DESKTOP_SESSION"), QString());
+        std::function<void()> limit;
+        if (fileTooLarge)
+            limit = [] {
+                rlimit l = {};
+                ::getrlimit(RLIMIT_FSIZE, &l);
+                l.rlim_cur = 100;
+                ::setrlimit(RLIMIT_FSIZE, &l);
+            };
+        QVERIFY2(program.startAndWait(limit), program.process.readAll().constData());
+        // The end of start-up shows the window.
+        QVERIFY(x.waitForAWindowShown(kWaitMs));
+        if (!theme.isEmpty()) {
+            const QByteArray maps = readAll(QStringLiteral("/proc/%1/maps").arg(program.process.processId()));
+            QVERIFY2(maps.contains("libqgtk3"), "the GTK platform theme is not loaded");
+        }
+        x.end();
+        QVERIFY(program.process.waitForFinished(kWaitMs));
+        const QString said = QString::fromLocal8Bit(program.process.readAll());
+        QVERIFY2(program.process.exitStatus() == QProcess::NormalExit && program.process.exitCode() == 1,
+                 qPrintable(said));
+        QCOMPARE(said.count(unsavedLine(program.prefs(), EFBIG)), fileTooLarge ? 1 : 0);
+        const QByteArray now = readAll(program.prefs());
+        if (fileTooLarge) {
+            QCOMPARE(now, old);
+            return;
+        }
+        QVERIFY2(now.contains("\r\n"), now.constData()); // written anew
+        QCOMPARE(emptyValues(now), QStringList());
+        QCOMPARE(gameOf(program.prefs()), gameOf(oldCopy));
+    }
+
+    // Each road out in a child of its own, on the test's own window: Qt's
+    // exit(1), and an Xlib I/O error whose handler (GTK's, ending with
+    // _exit) was set before ours. The game is written once, quietly; not
+    // again once the closing has written; a failure is one line on stderr.
+    void eachRoadOut_data() {
+        QTest::addColumn<bool>("xlib");
+        QTest::addColumn<bool>("closedFirst");
+        QTest::addColumn<bool>("fileTooLarge");
+        QTest::newRow("exit(1)") << false << false << false;
+        QTest::newRow("exit(1), file too large") << false << false << true;
+        QTest::newRow("exit(1) once the closing has written") << false << true << false;
+        QTest::newRow("Xlib's I/O error") << true << false << false;
+        QTest::newRow("Xlib's I/O error, file too large") << true << false << true;
+    }
+    void eachRoadOut() {
+        QFETCH(bool, xlib);
+        QFETCH(bool, closedFirst);
+        QFETCH(bool, fileTooLarge);
+        if (!test::inChildRow()) {
+            // The child's home: the program ends under it.
+            QTemporaryDir place;
+            QVERIFY(place.isValid());
+            test::ChildSetup setup;
+            setup.environment.insert(QStringLiteral("TMPDIR"), place.path());
+            const test::ChildRun run = test::runCurrentRowInChild(setup);
+            if (run.detail.contains(QLatin1String("SKIP   : "))) QSKIP(qPrintable(run.detail));
+            QVERIFY2(!run.crashed && run.exitCode == (xlib ? kGtkStatus : 1), qPrintable(run.detail));
+            QDirIterator data(place.path(), {DataFolderName()}, QDir::Dirs, QDirIterator::Subdirectories);
+            QVERIFY(data.hasNext());
+            const QString prefs = QDir(data.next()).filePath(QLatin1String(kPrefsFileName));
+            QCOMPARE(run.detail.count(unsavedLine(prefs, EFBIG)), fileTooLarge ? 1 : 0);
+            QCOMPARE(QFile::exists(prefs), !fileTooLarge && !closedFirst);
+            if (!QFile::exists(prefs)) return;
+            QCOMPARE(emptyValues(readAll(prefs)), QStringList());
+            QVERIFY(App::get().PrefsLire(prefs, false));
+            QCOMPARE(WinMain::get().NoCoup, qint16(1));
+            return;
+        }
+        SessionEnd::catchFileSizeLimit();
+        std::optional<PrivateXServer> x;
+        if (xlib) {
+            x.emplace();
+            QString why;
+            if (!x->start(why)) QSKIP(qPrintable(why));
+            PrivateXServer::endOnIOErrorWith(kGtkStatus);
+        }
+        DisplayLoss::install(); // as main() does once the application exists
+        WinMain& wm = openWindowAsRelaunch();
+        QTest::keyClick(&wm, Qt::Key_Return);
+        runChain(wm);
+        QCOMPARE(wm.NoCoup, qint16(1));
+        const QString prefs = QDir(Fncts::DossierPref).filePath(QLatin1String(kPrefsFileName));
+        QFile::remove(prefs);
+        if (closedFirst) {
+            wm.close(); // writes, and leaves the quit to the quit timer
+            QVERIFY(App::get().DrapOkQuit);
+            wm.TimerQuit()->stop();
+            QVERIFY(QFile::remove(prefs));
+        }
+        std::optional<FileSizeLimit> limit;
+        if (fileTooLarge) limit.emplace(100);
+        if (xlib) x->endUnderOurConnection();
+        std::exit(1);
+    }
+};
+
+BRIXOLAN_TEST_MAIN(TestDisplayLoss)
+#include "tst_displayloss.moc"

@@ -1,0 +1,86 @@
+#include "PrivateXServer.h"
+
+#include <QDeadlineTimer>
+#include <QStandardPaths>
+
+#include <cstdlib>
+#include <poll.h>
+#include <unistd.h>
+
+// Last: Xlib's macros (None, Bool, Status...) would clash with Qt's names.
+#include <X11/Xlib.h>
+
+namespace brixolan::test {
+
+namespace {
+constexpr int kStartMs = 30000;
+int g_ioErrorStatus = 1;
+int endAtOnce(Display*) { ::_exit(g_ioErrorStatus); }
+} // namespace
+
+void PrivateXServer::endOnIOErrorWith(int status) {
+    g_ioErrorStatus = status;
+    ::XSetIOErrorHandler(endAtOnce);
+}
+
+PrivateXServer::~PrivateXServer() { end(); }
+
+bool PrivateXServer::start(QString& why) {
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty()) {
+        why = QStringLiteral("Xvfb is not installed (scripts/setup.sh --with-tests installs it)");
+        return false;
+    }
+    // The server says its display number on stdout once it takes connections.
+    m_server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                          QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                          QStringLiteral("tcp")});
+    while (!m_server.canReadLine() && m_server.waitForReadyRead(kStartMs)) {
+    }
+    const QByteArray number = m_server.readLine().trimmed();
+    if (number.isEmpty()) {
+        why = QStringLiteral("Xvfb did not start: ") + QString::fromLocal8Bit(m_server.readAllStandardError());
+        return false;
+    }
+    m_display = QStringLiteral(":") + QString::fromLatin1(number);
+    m_connection = ::XOpenDisplay(m_display.toLatin1().constData());
+    if (!m_connection) {
+        why = QStringLiteral("cannot connect to Xvfb at ") + m_display;
+        return false;
+    }
+    ::XSelectInput(m_connection, DefaultRootWindow(m_connection), SubstructureNotifyMask);
+    ::XSync(m_connection, 0);
+    return true;
+}
+
+bool PrivateXServer::waitForAWindowShown(int ms) {
+    if (!m_connection) return false;
+    const QDeadlineTimer deadline(ms);
+    while (true) {
+        while (::XPending(m_connection) > 0) {
+            XEvent event;
+            ::XNextEvent(m_connection, &event);
+            if (event.type == MapNotify) return true;
+        }
+        if (deadline.hasExpired()) return false;
+        pollfd input = {ConnectionNumber(m_connection), POLLIN, 0};
+        ::poll(&input, 1, int(deadline.remainingTime()));
+    }
+}
+
+void PrivateXServer::end() {
+    if (m_connection) ::XCloseDisplay(m_connection);
+    m_connection = nullptr;
+    if (m_server.state() == QProcess::NotRunning) return;
+    m_server.kill();
+    m_server.waitForFinished(kStartMs);
+}
+
+void PrivateXServer::endUnderOurConnection() {
+    m_server.kill();
+    m_server.waitForFinished(kStartMs);
+    ::XSync(m_connection, 0);
+    std::abort(); // Xlib ends the process on a broken connection
+}
+
+} // namespace brixolan::test
