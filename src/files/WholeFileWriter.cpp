@@ -2,6 +2,7 @@
 // a crash in the middle of such a write left in the data folder.
 
 #include "files/PrefsText.h"
+#include "files/OwnedPath.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,9 +98,15 @@ void syncFolder(const QByteArray& folder) {
 WriteResult WriteWhole(const QString& file, const QByteArray& bytes, AtALink atALink) {
     QString path = QFileInfo(file).absoluteFilePath();
     if (atALink == AtALink::WriteItsTarget) {
-        const QFileInfo link(path);
-        const QString linked = link.canonicalFilePath();
-        if (link.isSymLink() && link.isFile() && !linked.isEmpty()) path = linked;
+        // Through the links the user may trust only (OwnedPath): another
+        // user's link to what that user does not own is a file that cannot
+        // be written. A link that leads nowhere is replaced itself.
+        const OwnedPath::Item item = OwnedPath::find(path);
+        if (item.state == OwnedPath::Item::Unusable) {
+            errno = item.error;
+            return WriteResult::Failed;
+        }
+        path = item.path;
     }
     const QByteArray target = QFile::encodeName(path);
     struct stat item = {};
