@@ -74,7 +74,7 @@ Item walk(const QByteArray& text, int start, const QByteArray& startPath, int& l
         const QByteArray& name = names.at(i);
         const bool last = i == names.size() - 1;
         // ".." is never a link: it leads to the folder's real parent.
-        const QByteArray herePath = name == "." ? folderPath
+        const QByteArray herePath = name == "."    ? folderPath
                                     : name == ".." ? parentPath(folderPath)
                                                    : childPath(folderPath, name);
         Descriptor here(openAt(folder.get(), name.constData(), O_PATH | O_NOFOLLOW));
@@ -118,8 +118,10 @@ Item walk(const QByteArray& text, int start, const QByteArray& startPath, int& l
         if (size_t(length) == sizeof linkText) return unusable(ENAMETOOLONG);
         // The link's text is walked the same way, from the link's folder.
         Item target = walk(QByteArray(linkText, length), folder.get(), folderPath, linksLeft, false);
-        if (target.state == Item::Unusable) return target;
-        if (target.state != Item::Found) {
+        const bool leadsNowhere = target.state == Item::Missing || target.state == Item::LinkToNothing ||
+                                  (target.state == Item::Unusable && target.error == ENOENT);
+        if (target.state == Item::Unusable && !leadsNowhere) return target;
+        if (leadsNowhere) {
             if (!last) return unusable(ENOENT);
             Item nothing;
             nothing.state = Item::LinkToNothing;

@@ -151,7 +151,7 @@ public:
 };
 
 // Nobody's home with one of nobody's links in it, at `linkAt`, to `target`
-// outside it: root's own or nobody's (`targetOwner`), holding what the
+// outside it: root's own, or nobody's (`targetIsNobodys`), holding what the
 // program would find through the link (the rest of `gamePath`: a game in
 // progress). Run as nobody, all of it is nobody's.
 struct NobodysHome {
@@ -175,13 +175,15 @@ struct NobodysHome {
         QVERIFY(QDir().mkpath(QFileInfo(game).path()));
         writeAll(game, aGame());
         QVERIFY(QFile::setPermissions(game, QFile::ReadOwner | QFile::WriteOwner));
-        if (!inTarget.isEmpty()) QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        if (!inTarget.isEmpty())
+            QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QVERIFY(QFile::link(target, home + QLatin1Char('/') + linkAt));
         if (!runningAsRoot()) return;
         for (const QString& folder : std::as_const(folders)) giveToNobody(folder);
         giveToNobody(home + QLatin1Char('/') + linkAt);
         if (targetIsNobodys) {
-            QDirIterator it(target, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+            QDirIterator it(target, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
             while (it.hasNext()) giveToNobody(it.next());
             giveToNobody(target);
         }
@@ -218,18 +220,18 @@ private slots:
             << QStringList{"file secret", "link n -> secret @nobody", "link l -> n"} << "l" << int(I::Unusable) << ""
             << EACCES;
         QTest::newRow("nobody's link to root's folder on the way")
-            << QStringList{"dir secret", "file secret/f", "link l -> secret @nobody"} << "l/f" << int(I::Unusable)
-            << "" << EACCES;
+            << QStringList{"dir secret", "file secret/f", "link l -> secret @nobody"} << "l/f" << int(I::Unusable) << ""
+            << EACCES;
         QTest::newRow("a link's text from the link's real folder")
             << QStringList{"dir real", "dir real/a", "file real/f", "link a -> real/a", "link real/a/up -> ../f"}
             << "a/up" << int(I::Found) << "real/f" << 0;
         QTest::newRow(".. after a link is the real parent")
             << QStringList{"dir real", "dir real/a", "file real/f", "link a -> real/a"} << "a/../f" << int(I::Found)
             << "real/f" << 0;
-        QTest::newRow("a loop") << QStringList{"link x -> y", "link y -> x"} << "x" << int(I::Unusable) << ""
-                                << ELOOP;
-        QTest::newRow("a link to nothing") << QStringList{"link l -> gone"} << "l" << int(I::LinkToNothing) << "l"
-                                           << 0;
+        QTest::newRow("a loop") << QStringList{"link x -> y", "link y -> x"} << "x" << int(I::Unusable) << "" << ELOOP;
+        QTest::newRow("a link to nothing") << QStringList{"link l -> gone"} << "l" << int(I::LinkToNothing) << "l" << 0;
+        QTest::newRow("a link into a missing folder")
+            << QStringList{"link l -> gone/f"} << "l" << int(I::LinkToNothing) << "l" << 0;
         QTest::newRow("a link to nothing on the way")
             << QStringList{"link l -> gone"} << "l/f" << int(I::Unusable) << "" << ENOENT;
         QTest::newRow("a missing name") << QStringList{"dir d"} << "d/new" << int(I::Missing) << "d/new" << 0;
@@ -269,8 +271,7 @@ private slots:
         QTest::addColumn<bool>("targetIsNobodys");
         QTest::addColumn<bool>("followed");
         QTest::addColumn<bool>("dataFolder"); // one is found or made
-        QTest::newRow("root: nobody's ~/.local to root's")
-            << ".local" << kPrefs << false << false << false << false;
+        QTest::newRow("root: nobody's ~/.local to root's") << ".local" << kPrefs << false << false << false << false;
         QTest::newRow("root: nobody's data folder to root's")
             << kDataFolder << kPrefs << false << false << false << false;
         QTest::newRow("root: nobody's preferences to root's") << kPrefs << kPrefs << false << false << false << true;
