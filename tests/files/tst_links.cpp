@@ -243,7 +243,8 @@ private slots:
         QFETCH(int, state);
         QFETCH(QString, found);
         QFETCH(int, error);
-        if (!runningAsRoot()) QSKIP("only root can give links to another user; CI runs as root");
+        if (!runningAsRoot() && !items.filter(QStringLiteral("@nobody")).isEmpty())
+            QSKIP("only root can give links to another user; CI runs as root");
         QTemporaryDir base;
         build(base.path(), items);
         const OwnedPath::Item item = OwnedPath::find(base.filePath(path));
