@@ -1,5 +1,6 @@
 #include "files/FnctsFiles.h"
 
+#include "files/OwnedPath.h"
 #include "util/Fncts.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,10 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringDecoder>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace brixolan {
 
@@ -398,37 +403,48 @@ bool RemoveFileOrFolder(const QString& item, bool stopMode) {
 
 // ==== data folder ===========================================================
 
+namespace {
+
+// An older folder named after the product is taken over, with its
+// preferences and game, only when it really is ours. The item of that name
+// moves, a link staying a link; across file systems it stays, and a new
+// folder is made.
+void takeOverOlderFolder(const OwnedPath::Item& data) {
+    const OwnedPath::Item config =
+        OwnedPath::find(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    if (!config.isFolder()) return;
+    const OwnedPath::Item older = OwnedPath::find(childOf(config.path, QLatin1String(kOlderDataFolderName)));
+    if (!older.isFolder() ||
+        OwnedPath::find(childOf(older.path, QLatin1String(kPrefsFileName))).state != OwnedPath::Item::Found)
+        return;
+    ::renameat(config.itself.get(), kOlderDataFolderName, data.folder.get(), data.name.constData());
+}
+
+} // namespace
+
 bool DefDossAppDataPref() {
-    const QString appData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    // Each name on the way is looked at without following a link the user
+    // cannot trust (another user's, to what that user does not own): such a
+    // link is a folder that cannot be used.
     // A fresh account may not have its data folder yet.
-    if (!appData.isEmpty() && !itemExists(appData)) QDir().mkpath(appData);
-    if (!PasNil_Existe_Alias(appData, true)) {
-        DossierPref.clear();
-        return false;
+    const OwnedPath::Item appData =
+        OwnedPath::makeFolders(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    DossierPref.clear();
+    if (!appData.isFolder()) return false;
+    const QString dataPath = childOf(appData.path, DataFolderName());
+    OwnedPath::Item data = OwnedPath::find(dataPath);
+    if (data.state == OwnedPath::Item::Missing) {
+        takeOverOlderFolder(data);
+        data = OwnedPath::find(dataPath);
     }
-    QString data = childOf(GetItemMoT_f(appData, true), DataFolderName());
-    if (QFileInfo(data).isSymLink()) {
-        const QString target = GetItemMoT_f(data, true);
-        if (!target.isEmpty()) data = target;
-    }
-    DossierPref = data;
-    if (!itemExists(DossierPref)) {
-        // An older folder named after the product is taken over, with its
-        // preferences and game, only when it really is ours.
-        const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-        if (PasNil_Existe_Alias(config, true)) {
-            const QString older = childOf(GetItemMoT_f(config, true), QLatin1String(kOlderDataFolderName));
-            if (QFileInfo(older).isDir() && QFileInfo::exists(childOf(older, QLatin1String(kPrefsFileName))))
-                QDir().rename(older, DossierPref); // fails across file systems: a new folder is made below
-        }
-        if (!itemExists(DossierPref)) {
-            QDir().mkdir(DossierPref);
-            if (!itemExists(DossierPref)) DossierPref.clear();
-        }
+    if (data.state == OwnedPath::Item::Missing) {
+        ::mkdirat(data.folder.get(), data.name.constData(), 0777);
+        data = OwnedPath::find(dataPath);
     }
     // An item of that name that is not a folder (a link to one passes) would
-    // fail at every quit: refuse it now.
-    return PasNil_Existe_Alias(DossierPref, true) && QFileInfo(DossierPref).isDir();
+    // fail at every quit: refuse it now. A link's target is the data folder.
+    if (data.isFolder()) DossierPref = data.path;
+    return !DossierPref.isEmpty();
 }
 
 QString RetDossCetApp() { return QCoreApplication::applicationDirPath(); }

@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "app/SessionEnd.h"
 #include "files/FnctsFiles.h"
+#include "files/OwnedPath.h"
 #include "files/PrefsText.h"
 #include "mainwindow/WinMain.h"
 #include "util/Fncts.h"
@@ -13,6 +14,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace brixolan {
 
@@ -20,10 +25,17 @@ namespace Prefs {
 
 ReadFileResult ReadWhole(const QString& file) {
     ReadFileResult r;
-    // Only a regular file: opening a pipe or a device could block or never end.
-    if (!QFileInfo(file).isFile()) return r;
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly)) return r;
+    // Only a regular file: opening a pipe or a device could block or never
+    // end. Never through a link the user cannot trust (another user's, to
+    // what that user does not own): root with a user's HOME would read a
+    // file of root's.
+    const OwnedPath::Item item = OwnedPath::find(file);
+    if (item.state != OwnedPath::Item::Found || !S_ISREG(item.info.st_mode)) return r;
+    const int fd = OwnedPath::open(item, O_RDONLY | O_NONBLOCK);
+    if (fd < 0) return r;
+    const auto closeFd = qScopeGuard([fd] { ::close(fd); });
+    QFile in;
+    if (!in.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) return r;
     if (in.size() > kMaxPrefsFileBytes) return r;
     r.bytes = in.read(kMaxPrefsFileBytes + 1);
     r.ok = in.error() == QFileDevice::NoError && r.bytes.size() <= kMaxPrefsFileBytes;

@@ -11,6 +11,8 @@
 
 #include "files/RedoJournal.h"
 
+#include "files/OwnedPath.h"
+
 #include "files/FnctsFiles.h"
 #include "util/Fncts.h"
 
@@ -221,9 +223,11 @@ void ReplayInPlaceJournal(const QString& dataFolder) {
     if (folder.isEmpty()) return;
     RemoveLeftoverTemporaries(QFile::decodeName(folder));
     // The preferences' file, at the end of a link as the writer finds it.
-    const QByteArray prefsFile = QFile::encodeName(QDir(dataFolder).filePath(QLatin1String(kPrefsFileName)));
-    struct stat prefs = {};
-    const bool havePrefs = !dataFolder.isEmpty() && ::stat(prefsFile.constData(), &prefs) == 0;
+    // Found through the links the user may trust only, as the writer finds it.
+    const OwnedPath::Item found =
+        dataFolder.isEmpty() ? OwnedPath::Item() : OwnedPath::find(QDir(dataFolder).filePath(QLatin1String(kPrefsFileName)));
+    const bool havePrefs = found.state == OwnedPath::Item::Found;
+    const struct stat& prefs = found.info;
     static const QRegularExpression ours(QStringLiteral("^[0-9]+-[0-9]+\\.redo$"));
     const QDir dir(QFile::decodeName(folder));
     for (const QString& name : dir.entryList({QStringLiteral("*.redo")}, QDir::Files | QDir::Hidden)) {

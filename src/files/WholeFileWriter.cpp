@@ -4,6 +4,7 @@
 #include "files/PrefsText.h"
 #include "files/FnctsFiles.h"
 #include "files/RedoJournal.h"
+#include "files/OwnedPath.h"
 
 #include <QDir>
 #include <QFile>
@@ -166,9 +167,15 @@ WriteResult WriteWhole(const QString& file, const QByteArray& bytes, AtALink atA
     *error = 0;
     QString path = QFileInfo(file).absoluteFilePath();
     if (atALink == AtALink::WriteItsTarget) {
-        const QFileInfo link(path);
-        const QString linked = link.canonicalFilePath();
-        if (link.isSymLink() && link.isFile() && !linked.isEmpty()) path = linked;
+        // Through the links the user may trust only (OwnedPath): another
+        // user's link to what that user does not own is a file that cannot
+        // be written. A link that leads nowhere is replaced itself.
+        const OwnedPath::Item item = OwnedPath::find(path);
+        if (item.state == OwnedPath::Item::Unusable) {
+            *error = item.error;
+            return WriteResult::Failed;
+        }
+        path = item.path;
     }
     const QByteArray target = QFile::encodeName(path);
     struct stat item = {};
@@ -318,12 +325,11 @@ void RemoveLeftoverTemporaries(const QString& folder) {
     removeLeftoversIn(folder, false);
     // The preferences kept elsewhere behind a link (a folder of dotfiles): a
     // write there is cut short there.
-    const QFileInfo prefs(QDir(folder).filePath(QLatin1String(kPrefsFileName)));
-    const QString linked = prefs.canonicalFilePath();
-    if (prefs.isSymLink() && !linked.isEmpty()) {
-        const QString there = QFileInfo(linked).absolutePath();
-        if (there != QFileInfo(folder).canonicalFilePath()) removeLeftoversIn(there, true);
-    }
+    // Found through the links the user may trust only, as the writer finds it.
+    const OwnedPath::Item prefs = OwnedPath::find(QDir(folder).filePath(QLatin1String(kPrefsFileName)));
+    if (prefs.state != OwnedPath::Item::Found) return;
+    const QString there = QFileInfo(prefs.path).absolutePath();
+    if (there != QFileInfo(folder).canonicalFilePath()) removeLeftoversIn(there, true);
 }
 
 } // namespace Prefs

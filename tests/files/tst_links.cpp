@@ -1,0 +1,365 @@
+// Links on the way to the data folder and the preferences: followed only
+// where the running user owns them or their owner also owns what they lead
+// to. Root with the HOME of `nobody` (sudo -E) never reads, writes or makes
+// anything through nobody's links to root's files; nobody's own links to
+// nobody's own dotfiles keep working. On the walk itself, on start-up's
+// functions, and on the program.
+
+#include "AsNobody.h"
+#include "FileItems.h"
+#include "TestMain.h"
+#include "app/SingleInstance.h"
+#include "files/FnctsFiles.h"
+#include "files/OwnedPath.h"
+#include "files/PrefsText.h"
+#include "mainwindow/WinMain.h"
+#include "util/Fncts.h"
+
+#include <QDirIterator>
+#include <QFileSystemWatcher>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace brixolan;
+using namespace brixolan::test;
+
+namespace {
+
+constexpr int kWaitMs = 60000;
+
+const QString kDataFolder = QStringLiteral(".local/share/") + DataFolderName();
+const QString kPrefs = kDataFolder + QStringLiteral("/Brixolan Prefs.txt");
+const QString kOlderPrefs = QStringLiteral(".config/Brixolan/Brixolan Prefs.txt");
+
+// A game in progress, as the start-up bench reads it: a reader that gets it
+// answers True.
+QByteArray aGame() {
+    return readAll(QStringLiteral(BRIXOLAN_TEST_DATA_DIR "/../../../bench/game-in-progress-prefs.txt"));
+}
+
+const passwd* nobody() { return ::getpwnam("nobody"); }
+
+// Gives the item (not a link's target) to nobody.
+void giveToNobody(const QString& path) {
+    const passwd* user = nobody();
+    QVERIFY(user);
+    QCOMPARE(::lchown(QFile::encodeName(path).constData(), user->pw_uid, user->pw_gid), 0);
+}
+
+// Builds items under `base` from lines "dir a", "file a/f", "link a/l -> text",
+// each ending with " @nobody" for an item of nobody's; the rest is root's
+// (the running user's), folders 0755 and files 0600.
+void build(const QString& base, const QStringList& items) {
+    for (QString line : items) {
+        const bool nobodys = line.endsWith(QStringLiteral(" @nobody"));
+        if (nobodys) line.chop(8);
+        const QString kind = line.section(QLatin1Char(' '), 0, 0);
+        const QString rest = line.section(QLatin1Char(' '), 1);
+        const QString name = rest.section(QStringLiteral(" -> "), 0, 0);
+        const QString path = base + QLatin1Char('/') + name;
+        if (kind == QLatin1String("dir")) {
+            QVERIFY(QDir().mkdir(path));
+        } else if (kind == QLatin1String("file")) {
+            writeAll(path, "for its owner only");
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        } else {
+            QCOMPARE(::symlink(QFile::encodeName(rest.section(QStringLiteral(" -> "), 1)).constData(),
+                               QFile::encodeName(path).constData()),
+                     0);
+        }
+        if (nobodys) giveToNobody(path);
+    }
+}
+
+// All that is under `path` (itself included), as it stands: names, kinds,
+// owners, modes, inodes and the bytes of files.
+QStringList snapshot(const QString& path) {
+    QStringList out;
+    QStringList paths{path};
+    QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) paths << it.next();
+    for (const QString& p : std::as_const(paths)) {
+        struct stat st = {};
+        if (::lstat(QFile::encodeName(p).constData(), &st) != 0) continue;
+        out << QStringLiteral("%1 %2 %3 %4 %5")
+                   .arg(p)
+                   .arg(st.st_mode, 0, 8)
+                   .arg(st.st_uid)
+                   .arg(st.st_ino)
+                   .arg(S_ISREG(st.st_mode) ? QString::fromLatin1(readAll(p).toHex()) : QString());
+    }
+    out.sort();
+    return out;
+}
+
+// The program itself, offscreen, with a HOME given; its runtime folder its
+// own. XDG_DATA_HOME and XDG_CONFIG_HOME are left unset: ~/.local/share and
+// ~/.config are the folders.
+class LaunchedProgram {
+public:
+    QTemporaryDir runtime;
+    QProcess process;
+
+    QString socket() const {
+        return QDir(runtime.path()).filePath(QLatin1String(Fncts::AppIdentifier) + QStringLiteral(".socket"));
+    }
+
+    // Started and listening: the data folder has been looked for by then.
+    // With `handOff`, a later launch is also answered, from the event loop.
+    bool start(const QString& home, bool handOff) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home);
+        env.remove(QStringLiteral("XDG_DATA_HOME"));
+        env.remove(QStringLiteral("XDG_CONFIG_HOME"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        // The first change in its runtime folder is the socket, made once
+        // the lock in the data folder has been tried; the socket may go again
+        // (a start-up that fails stops listening).
+        QFileSystemWatcher watcher({runtime.path()});
+        QSignalSpy changed(&watcher, &QFileSystemWatcher::directoryChanged);
+        process.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("brixolan")), {});
+        while (!QFileInfo::exists(socket()) && changed.isEmpty() && process.state() != QProcess::NotRunning)
+            if (!changed.wait(kWaitMs)) break;
+        if (!QFileInfo::exists(socket()) && changed.isEmpty()) return false;
+        if (!handOff) return true;
+        SingleInstance launch(socket(), QString());
+        return launch.settle({}, kWaitMs) == SingleInstance::Outcome::HandedOff;
+    }
+
+    // SIGTERM, and the program's own end.
+    bool terminate() {
+        process.terminate();
+        return process.waitForFinished(kWaitMs);
+    }
+
+    ~LaunchedProgram() {
+        if (process.state() != QProcess::NotRunning) process.kill();
+        process.waitForFinished(kWaitMs);
+    }
+};
+
+// Nobody's home with one of nobody's links in it, at `linkAt`, to `target`
+// outside it: root's own, or nobody's (`targetIsNobodys`), holding what the
+// program would find through the link (the rest of `gamePath`: a game in
+// progress). Run as nobody, all of it is nobody's.
+struct NobodysHome {
+    QTemporaryDir place;
+    QString home;
+    QString target;
+
+    void make(const QString& linkAt, const QString& gamePath, bool targetIsNobodys) {
+        QVERIFY(place.isValid());
+        home = place.filePath(QStringLiteral("home"));
+        target = place.filePath(QStringLiteral("target"));
+        QVERIFY(gamePath.startsWith(linkAt));
+        const QString inTarget = gamePath.mid(linkAt.size() + 1); // empty: the target is the file
+        // Nobody's folders down to the link.
+        QStringList folders{home};
+        const QStringList names = linkAt.split(QLatin1Char('/'));
+        for (qsizetype i = 0; i + 1 < names.size(); ++i) folders << folders.last() + QLatin1Char('/') + names.at(i);
+        for (const QString& folder : std::as_const(folders)) QVERIFY(QDir().mkpath(folder));
+        // What the link leads to, for its owner only.
+        const QString game = inTarget.isEmpty() ? target : target + QLatin1Char('/') + inTarget;
+        QVERIFY(QDir().mkpath(QFileInfo(game).path()));
+        writeAll(game, aGame());
+        QVERIFY(QFile::setPermissions(game, QFile::ReadOwner | QFile::WriteOwner));
+        if (!inTarget.isEmpty())
+            QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(QFile::link(target, home + QLatin1Char('/') + linkAt));
+        if (!runningAsRoot()) return;
+        for (const QString& folder : std::as_const(folders)) giveToNobody(folder);
+        giveToNobody(home + QLatin1Char('/') + linkAt);
+        if (targetIsNobodys) {
+            QDirIterator it(target, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) giveToNobody(it.next());
+            giveToNobody(target);
+        }
+    }
+};
+
+} // namespace
+
+class TestLinks : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanupTestCase() { delete WinMain::current(); }
+    void init() { FakePlatform::instance().reset(); }
+
+    // The walk over one folder's items, as root: which links it follows,
+    // where it ends and why it stops.
+    void walk_data() {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("found"); // where it ends, for Found, Missing and LinkToNothing
+        QTest::addColumn<int>("error");     // for Unusable
+        using I = OwnedPath::Item;
+        QTest::newRow("nobody's link to root's file")
+            << QStringList{"file secret", "link l -> secret @nobody"} << "l" << int(I::Unusable) << "" << EACCES;
+        QTest::newRow("nobody's link to nobody's file")
+            << QStringList{"file f @nobody", "link l -> f @nobody"} << "l" << int(I::Found) << "f" << 0;
+        QTest::newRow("root's own link to nobody's file")
+            << QStringList{"file f @nobody", "link l -> f"} << "l" << int(I::Found) << "f" << 0;
+        QTest::newRow("nobody's link to root's link to root's file")
+            << QStringList{"file secret", "link r -> secret", "link l -> r @nobody"} << "l" << int(I::Unusable) << ""
+            << EACCES;
+        QTest::newRow("root's link to nobody's link to root's file")
+            << QStringList{"file secret", "link n -> secret @nobody", "link l -> n"} << "l" << int(I::Unusable) << ""
+            << EACCES;
+        QTest::newRow("nobody's link to root's folder on the way")
+            << QStringList{"dir secret", "file secret/f", "link l -> secret @nobody"} << "l/f" << int(I::Unusable) << ""
+            << EACCES;
+        QTest::newRow("a link's text from the link's real folder")
+            << QStringList{"dir real", "dir real/a", "file real/f", "link a -> real/a", "link real/a/up -> ../f"}
+            << "a/up" << int(I::Found) << "real/f" << 0;
+        QTest::newRow(".. after a link is the real parent")
+            << QStringList{"dir real", "dir real/a", "file real/f", "link a -> real/a"} << "a/../f" << int(I::Found)
+            << "real/f" << 0;
+        QTest::newRow("a loop") << QStringList{"link x -> y", "link y -> x"} << "x" << int(I::Unusable) << "" << ELOOP;
+        QTest::newRow("a link to nothing") << QStringList{"link l -> gone"} << "l" << int(I::LinkToNothing) << "l" << 0;
+        QTest::newRow("a link into a missing folder")
+            << QStringList{"link l -> gone/f"} << "l" << int(I::LinkToNothing) << "l" << 0;
+        QTest::newRow("a link to nothing on the way")
+            << QStringList{"link l -> gone"} << "l/f" << int(I::Unusable) << "" << ENOENT;
+        QTest::newRow("a missing name") << QStringList{"dir d"} << "d/new" << int(I::Missing) << "d/new" << 0;
+        QTest::newRow("a file on the way") << QStringList{"file f"} << "f/x" << int(I::Unusable) << "" << ENOTDIR;
+    }
+    void walk() {
+        QFETCH(QStringList, items);
+        QFETCH(QString, path);
+        QFETCH(int, state);
+        QFETCH(QString, found);
+        QFETCH(int, error);
+        if (!runningAsRoot() && !items.filter(QStringLiteral("@nobody")).isEmpty())
+            QSKIP("only root can give links to another user; CI runs as root");
+        QTemporaryDir base;
+        build(base.path(), items);
+        const OwnedPath::Item item = OwnedPath::find(base.filePath(path));
+        QCOMPARE(int(item.state), state);
+        QCOMPARE(item.path, found.isEmpty() ? QString() : base.filePath(found));
+        QCOMPARE(item.error, error);
+        if (item.state != OwnedPath::Item::Found) return;
+        // What it opens is what it found.
+        const int fd = OwnedPath::open(item, O_RDONLY);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+        QCOMPARE(readAll(item.path), QByteArray("for its owner only"));
+    }
+
+    // Start-up finds the data folder and reads the preferences, the quit
+    // writes them, with one of nobody's links on the way. As root over
+    // nobody's link to root's own things, nothing of root's is read, written
+    // or made, and the program's own roads are taken: no data folder, a new
+    // game, or preferences that cannot be read. A link whose owner owns what
+    // it leads to, and nobody's own links run as nobody, are followed.
+    void startAndQuitOverALink_data() {
+        QTest::addColumn<QString>("linkAt");
+        QTest::addColumn<QString>("gamePath");
+        QTest::addColumn<bool>("asNobody");
+        QTest::addColumn<bool>("targetIsNobodys");
+        QTest::addColumn<bool>("followed");
+        QTest::addColumn<bool>("dataFolder"); // one is found or made
+        QTest::newRow("root: nobody's ~/.local to root's") << ".local" << kPrefs << false << false << false << false;
+        QTest::newRow("root: nobody's data folder to root's")
+            << kDataFolder << kPrefs << false << false << false << false;
+        QTest::newRow("root: nobody's preferences to root's") << kPrefs << kPrefs << false << false << false << true;
+        QTest::newRow("root: nobody's older folder to root's")
+            << ".config/Brixolan" << kOlderPrefs << false << false << false << true;
+        QTest::newRow("root: nobody's preferences to nobody's") << kPrefs << kPrefs << false << true << true << true;
+        QTest::newRow("nobody: own preferences link") << kPrefs << kPrefs << true << true << true << true;
+        QTest::newRow("nobody: own data folder link") << kDataFolder << kPrefs << true << true << true << true;
+        QTest::newRow("nobody: own older folder link")
+            << ".config/Brixolan" << kOlderPrefs << true << true << true << true;
+    }
+    void startAndQuitOverALink() {
+        QFETCH(QString, linkAt);
+        QFETCH(QString, gamePath);
+        QFETCH(bool, asNobody);
+        QFETCH(bool, targetIsNobodys);
+        QFETCH(bool, followed);
+        QFETCH(bool, dataFolder);
+        if (asNobody && runningAsRoot()) {
+            BRIXOLAN_VERIFY_ROW_AS_NOBODY();
+            return;
+        }
+        if (!asNobody && !runningAsRoot()) QSKIP("only root can give links to nobody; CI runs as root");
+        WinMain::get(); // reads and writes the game
+        NobodysHome fixture;
+        fixture.make(linkAt, gamePath, targetIsNobodys);
+        const QString link = fixture.home + QLatin1Char('/') + linkAt;
+        const QStringList before = snapshot(fixture.target);
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", fixture.home.toUtf8());
+        qunsetenv("XDG_DATA_HOME");
+        qunsetenv("XDG_CONFIG_HOME");
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", oldHome);
+            isolateUserFolders();
+        });
+
+        Fncts::DossierPref.clear();
+        QCOMPARE(Fncts::DefDossAppDataPref(), dataFolder);
+        if (dataFolder && !followed) {
+            // A quit over a link made while the game ran writes nothing
+            // through it (and leaves no game in progress to read).
+            Prefs::WriteWhole(Fncts::PrefsFilePath(), "an unfinished text", Prefs::AtALink::WriteItsTarget);
+            QCOMPARE(snapshot(fixture.target), before);
+        }
+        if (dataFolder) {
+            // The game in progress is read only through a followed link.
+            QCOMPARE(App::get().PrefsLire(Fncts::PrefsFilePath(), true), followed);
+            QVERIFY(App::get().PrefsEcrire(Fncts::PrefsFilePath(), true));
+        }
+        if (!followed) {
+            QCOMPARE(snapshot(fixture.target), before);
+            return;
+        }
+        // Written at the link's end, the link kept (an older folder's link
+        // now in the data folder's place).
+        const QString linkNow = gamePath == kOlderPrefs ? fixture.home + QLatin1Char('/') + kDataFolder : link;
+        QCOMPARE(QFileInfo(linkNow).symLinkTarget(), fixture.target);
+        QVERIFY(readAll(fixture.target + gamePath.mid(linkAt.size())).startsWith("Date Launch :@: "));
+    }
+
+    // The program run as root with nobody's HOME: nobody's link to root's
+    // own preferences file or to root's own folder. Root's things are as
+    // they were once it has quit.
+    void programAsRootOverNobodysLink_data() {
+        QTest::addColumn<QString>("linkAt");
+        QTest::addColumn<bool>("startsUp");
+        QTest::newRow("preferences") << kPrefs << true;
+        QTest::newRow("data folder") << kDataFolder << false;
+    }
+    void programAsRootOverNobodysLink() {
+        QFETCH(QString, linkAt);
+        QFETCH(bool, startsUp);
+        if (!runningAsRoot()) QSKIP("only root can give links to nobody; CI runs as root");
+        // This process's own window would run its opening steps while the
+        // test waits for the program.
+        delete WinMain::current();
+        NobodysHome fixture;
+        fixture.make(linkAt, kPrefs, false);
+        const QStringList before = snapshot(fixture.target);
+        LaunchedProgram program;
+        QVERIFY(program.runtime.isValid());
+        QVERIFY2(program.start(fixture.home, startsUp), program.process.readAll().constData());
+        QVERIFY(program.terminate());
+        QCOMPARE(snapshot(fixture.target), before);
+    }
+};
+
+BRIXOLAN_TEST_MAIN(TestLinks)
+#include "tst_links.moc"
