@@ -12,6 +12,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QUrl>
 
@@ -20,6 +21,8 @@ namespace brixolan {
 namespace {
 // The document held until start-up has finished (the last one handed over).
 QString g_memCetElt;
+// The box of a refused document is up.
+bool g_refusalUp = false;
 // The first local file among the dropped items.
 QString droppedFile(const QMimeData* data) {
     if (!data || !data->hasUrls()) return {};
@@ -60,6 +63,11 @@ void App::EvOpDoc(const QString& item) {
         // goes back where it was taken first, so the board rests under the box.
         if (wm) wm->CanvPlateau()->CloseGestureAwaitingRelease();
         Fncts::BeepNbT(1);
+        // One refusal box at a time: documents handed over by many launches
+        // at once would stack a box each, to be closed one by one. While it
+        // is up, the beep says it again.
+        if (g_refusalUp) return;
+        const QScopedValueRollback<bool> up(g_refusalUp, true);
         Fncts::MyDialogBox(Localisation::Txt_OpEnCours(), QString(), Localisation::Btn_Ok(), QString(), QString(),
                            Fncts::DiagNote);
         return;

@@ -218,7 +218,7 @@ private slots:
         QLocalSocket socket;
         socket.connectToServer(server());
         QVERIFY(socket.waitForConnected(2000));
-        socket.write("brixolan-documents-1\nrelative/path.brixolan\n\n");
+        socket.write(QByteArray("brixolan-documents-2\nrelative/path.brixolan\0\0", 45));
         socket.flush();
         QSignalSpy gone(&socket, &QLocalSocket::disconnected);
         QVERIFY(gone.wait(5000)); // dropped unanswered after its time
@@ -483,7 +483,7 @@ private slots:
         WinMain& wm = openWindowAsRelaunch();
         const QString prefs = QDir(Fncts::DossierPref).filePath(QLatin1String(kPrefsFileName));
         QFile::remove(prefs);
-        const QByteArray message("brixolan-documents-1\n/games/during-quit.brixolan\n\n");
+        const QByteArray message("brixolan-documents-2\n/games/during-quit.brixolan\0\0", 50);
         const auto quit = [&] {
             wm.close(); // the quit: refused for now, after the preferences are written
             wm.TimerQuit()->stop();
