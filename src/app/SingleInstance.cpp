@@ -45,6 +45,8 @@ constexpr qint64 kMaxMessageBytes = 64 * 1024;
 constexpr int kMaxDocuments = 64;
 constexpr int kServerReadMs = 2000;
 constexpr int kTurnMs = 50;
+// Connections waiting to be taken, as Qt's own listening has it.
+constexpr int kListenBacklog = 50;
 // The first name and this many more.
 constexpr int kFallbackNames = 3;
 
@@ -387,7 +389,7 @@ SingleInstance::Claim SingleInstance::claim(const QString& name) {
     auto closeIt = qScopeGuard([fd] { ::close(fd); });
     if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) return Claim::Blocked;
     const auto removeAside = qScopeGuard([&aside] { ::unlink(aside.constData()); });
-    if (::chmod(aside.constData(), 0600) != 0 || ::listen(fd, SOMAXCONN) != 0) return Claim::Blocked;
+    if (::chmod(aside.constData(), 0600) != 0 || ::listen(fd, kListenBacklog) != 0) return Claim::Blocked;
     if (::link(aside.constData(), path.constData()) != 0)
         return errno == EEXIST ? Claim::Alive : Claim::Blocked;
     struct stat named = {};

@@ -74,7 +74,7 @@ public:
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::MergedChannels);
         if (beforeExec) process.setChildProcessModifier(beforeExec);
-        const QString socket = QDir(runtime).filePath(QLatin1String(Fncts::AppIdentifier) + QStringLiteral(".socket"));
+        const QString socket = SingleInstance::serverPathFor(runtime, data());
         QFileSystemWatcher watcher({runtime});
         QSignalSpy changed(&watcher, &QFileSystemWatcher::directoryChanged);
         process.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("brixolan")), {});
