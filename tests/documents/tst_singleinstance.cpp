@@ -888,12 +888,15 @@ private slots:
     // (stopped here) is alive, whatever the lock says: its data folder was
     // replaced meanwhile (a backup restored), and the new one is not locked.
     // The launch gives up and leaves the copy's socket; so it does when that
-    // copy's queue is full. A killed copy's socket refuses: the launch starts.
+    // copy's queue is full, or when it listens under its second name and
+    // the first is free again. A killed copy's socket refuses: the launch
+    // starts.
     void heardButSilentCopyIsAlive_data() {
         QTest::addColumn<QString>("copy");
         QTest::addColumn<QByteArray>("outcome");
         QTest::newRow("stopped") << "stopped" << QByteArray("Failed");
         QTest::newRow("stopped, its queue full") << "full" << QByteArray("Failed");
+        QTest::newRow("stopped, under its second name") << "second" << QByteArray("Failed");
         QTest::newRow("killed") << "killed" << QByteArray("Primary");
     }
     void heardButSilentCopyIsAlive() {
@@ -904,9 +907,20 @@ private slots:
         const QString data = here.filePath(QStringLiteral("data"));
         const QString lck = data + QStringLiteral("/.running.lock");
         QVERIFY(QDir().mkpath(data));
+        // A folder holding a file is in the way of the first name until the copy listens.
+        if (copy == QLatin1String("second")) {
+            QVERIFY(QDir().mkpath(srv));
+            writeFile(srv + QStringLiteral("/x"), "");
+        }
         auto holder = startLaunch(srv, lck, 3000, QStringLiteral("/games/held.brixolan"), -1);
         QVERIFY(holder->waitForReadyRead(10000));
         QCOMPARE(holder->readLine().trimmed(), QByteArray("Primary"));
+        QString socket = srv;
+        if (copy == QLatin1String("second")) {
+            QVERIFY(QDir(srv).removeRecursively());
+            socket = SingleInstance::serverNames(srv).at(1);
+            QVERIFY(QFileInfo::exists(socket));
+        }
         const pid_t pid = pid_t(holder->processId());
         const auto endHolder = qScopeGuard([&] {
             ::kill(pid, SIGCONT);
@@ -941,9 +955,9 @@ private slots:
         }
         QVERIFY(QDir().rename(data, data + QStringLiteral(".old")));
         QVERIFY(QDir().mkpath(data));
-        const ino_t socketBefore = inodeOf(srv);
+        const ino_t socketBefore = inodeOf(socket);
         QCOMPARE(launchMeanwhile(srv, lck, QStringLiteral("/games/later.brixolan")), outcome);
-        if (outcome == "Failed") QCOMPARE(inodeOf(srv), socketBefore);
+        if (outcome == "Failed") QCOMPARE(inodeOf(socket), socketBefore);
     }
 
     // What is in the way at the socket's name: a file, a FIFO, a link or an
