@@ -66,13 +66,16 @@ public:
         process.start(program(), {});
     }
 
-    // True once its socket is there, as its start-up has settled.
-    bool waitUntilListening() {
+    // True once it answers a later launch: its start-up is over, as a
+    // launch is answered from the event loop only.
+    bool waitUntilAnswering() {
         QFileSystemWatcher watcher({runtime()});
         QSignalSpy changed(&watcher, &QFileSystemWatcher::directoryChanged);
         while (!QFileInfo::exists(socket()) && process.state() != QProcess::NotRunning && changed.wait(kWaitMs)) {
         }
-        return QFileInfo::exists(socket());
+        if (!QFileInfo::exists(socket())) return false;
+        SingleInstance launch(socket(), QString());
+        return launch.settle({}, kWaitMs) == SingleInstance::Outcome::HandedOff;
     }
 
     // SIGTERM, and the program's own end.

@@ -52,6 +52,7 @@ namespace {
 // running program also prints each document it receives, and ends once it
 // has received `expected` of them (never, with -1, until it is killed).
 const char* const kLaunch = "--launch";
+const char* const kBarrier = "BRIXOLAN_TEST_LAUNCH_BARRIER";
 
 const char* outcomeName(SingleInstance::Outcome outcome) {
     switch (outcome) {
@@ -70,6 +71,10 @@ int runLaunch(int argc, char** argv) {
     const QString document = args[5];
     const int expected = args[6].toInt();
     QTextStream out(stdout);
+    if (const QByteArray barrier = qgetenv(kBarrier); !barrier.isEmpty()) {
+        out << "ready" << Qt::endl;
+        ::close(::open(barrier.constData(), O_RDONLY | O_CLOEXEC));
+    }
     SingleInstance launch(args[2], args[3]);
     int received = 0;
     QObject::connect(&launch, &SingleInstance::documentsReceived, [&](const QStringList& documents) {
@@ -91,16 +96,17 @@ QStringList launchArguments(const QString& server, const QString& lock, int wait
     return {QLatin1String(kLaunch), server, lock, wait, document, QString::number(expected)};
 }
 
-// locksRefused: on a file system that refuses every lock.
+// locksRefused: on a file system that refuses every lock. barrier: a FIFO
+// the launch says "ready" before it opens, and settles once it is opened:
+// launches held at one run their settling at the same moment.
 std::unique_ptr<QProcess> startLaunch(const QString& server, const QString& lock, int waitMs, const QString& document,
-                                      int expected, bool locksRefused = false) {
+                                      int expected, bool locksRefused = false, const QString& barrier = {}) {
     auto p = std::make_unique<QProcess>();
     p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    if (locksRefused) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(BRIXOLAN_FLOCK_REFUSED));
-        p->setProcessEnvironment(env);
-    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (locksRefused) env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(BRIXOLAN_FLOCK_REFUSED));
+    if (!barrier.isEmpty()) env.insert(QLatin1String(kBarrier), barrier);
+    p->setProcessEnvironment(env);
     p->start(QCoreApplication::applicationFilePath(),
              launchArguments(server, lock, waitMs, document, expected));
     return p;
@@ -302,11 +308,20 @@ private slots:
                 QVERIFY(QFileInfo::exists(srv));
             }
             if (content) writeFile(lck, *content);
+            const QString barrier = here.filePath(QStringLiteral("barrier"));
+            QCOMPARE(::mkfifo(QFile::encodeName(barrier).constData(), 0600), 0);
             std::vector<std::unique_ptr<QProcess>> launches;
             for (int i = 0; i < kLaunches; ++i)
-                launches.push_back(
-                    startLaunch(srv, lck, kWaitMs, QStringLiteral("/games/%1.brixolan").arg(i), kLaunches - 1,
-                                locksRefused));
+                launches.push_back(startLaunch(srv, lck, kWaitMs, QStringLiteral("/games/%1.brixolan").arg(i),
+                                               kLaunches - 1, locksRefused, barrier));
+            for (auto& launch : launches) {
+                QVERIFY(launch->waitForReadyRead(30000));
+                QCOMPARE(launch->readLine(), QByteArray("ready\n"));
+            }
+            // All let go at once; kept open until they have passed.
+            const int go = ::open(QFile::encodeName(barrier).constData(), O_WRONLY | O_CLOEXEC);
+            QVERIFY(go >= 0);
+            const auto closeGo = qScopeGuard([go] { ::close(go); });
             QStringList primaries, handedOff, failed, received;
             for (int i = 0; i < kLaunches; ++i) {
                 QVERIFY(launches[i]->waitForFinished(30000));
@@ -858,7 +873,7 @@ private slots:
         QCOMPARE(other.settle({}), SingleInstance::Outcome::Primary);
         QSignalSpy received(&other, &SingleInstance::documentsReceived);
         program.start({"/games/mine.brixolan"});
-        QVERIFY(program.waitUntilListening());
+        QVERIFY(program.waitUntilAnswering());
         QVERIFY(received.isEmpty());
         QVERIFY(program.terminate());
         QVERIFY(received.isEmpty());
@@ -879,7 +894,7 @@ private slots:
         writeFile(leftover, "half a game");
         if (locksRefused) program.environment << QByteArray("LD_PRELOAD=" BRIXOLAN_FLOCK_REFUSED);
         program.start();
-        QVERIFY(program.waitUntilListening());
+        QVERIFY(program.waitUntilAnswering());
         QCOMPARE(QFileInfo::exists(leftover), locksRefused);
         QVERIFY(program.terminate());
     }
