@@ -337,7 +337,43 @@ SingleInstance::Lock SingleInstance::tryLock() {
     return Lock::Taken;
 }
 
+namespace {
+
+// Names are claimed one at a time in a runtime folder, where a file there
+// can be locked (a local folder, even when the data folder's file system
+// refuses every lock): two launches that find no copy never both take a
+// name, nor one of them remove the other's socket. A record lock, held for
+// the claim alone; -1 where there is none, and the claim goes on without.
+int lockClaims(const QString& serverPath) {
+    const QByteArray path = RawPaths::bytes(serverPath) + ".lock";
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    struct stat st = {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (fd >= 0) ::close(fd);
+        return -1;
+    }
+    struct flock whole = {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    // A claim takes microseconds; a copy stopped in the middle of one is
+    // waited for a second at most.
+    for (int turn = 0; turn < 100; ++turn) {
+        if (::fcntl(fd, F_OFD_SETLK, &whole) == 0) return fd;
+        if (errno != EAGAIN && errno != EACCES && errno != EINTR) break;
+        QThread::msleep(10);
+    }
+    ::close(fd);
+    return -1;
+}
+
+} // namespace
+
 bool SingleInstance::listen() {
+    if (m_names.isEmpty()) return true;
+    const int claims = lockClaims(m_serverPath);
+    const auto unlockClaims = qScopeGuard([claims] {
+        if (claims >= 0) ::close(claims);
+    });
     // The lock is kept even when no socket can exist.
     for (const QString& name : std::as_const(m_names)) {
         switch (claim(name)) {
@@ -346,7 +382,7 @@ bool SingleInstance::listen() {
         case Claim::Blocked: break;
         }
     }
-    if (!m_names.isEmpty()) qWarning("Brixolan: no name to listen under; later launches cannot reach this copy.");
+    qWarning("Brixolan: no name to listen under; later launches cannot reach this copy.");
     return true;
 }
 
@@ -367,14 +403,17 @@ SingleInstance::Claim SingleInstance::claim(const QString& name) {
             if (st.st_uid != ::geteuid() || ::rmdir(path.constData()) != 0) return Claim::Blocked;
         } else {
             if (S_ISSOCK(st.st_mode) && aliveAt(path)) return Claim::Alive;
-            if (::rename(path.constData(), aside.constData()) != 0) return Claim::Blocked;
-            struct stat moved = {};
-            if (::lstat(aside.constData(), &moved) == 0 && S_ISSOCK(moved.st_mode) && aliveAt(aside)) {
-                ::link(aside.constData(), path.constData());
+            if (::rename(path.constData(), aside.constData()) == 0) {
+                struct stat moved = {};
+                if (::lstat(aside.constData(), &moved) == 0 && S_ISSOCK(moved.st_mode) && aliveAt(aside)) {
+                    ::link(aside.constData(), path.constData());
+                    ::unlink(aside.constData());
+                    return Claim::Alive;
+                }
                 ::unlink(aside.constData());
-                return Claim::Alive;
+            } else if (errno != ENOENT) {
+                return Claim::Blocked;
             }
-            ::unlink(aside.constData());
         }
     }
     // Listening first under a name of its own, reachable by this user only,
