@@ -1017,13 +1017,23 @@ private slots:
         }
     }
 
+    // Its name's bytes kept, UTF-8 or not.
+    void droppedFileIsHandedOver_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("UTF-8") << QByteArray("d\xc3\xa9pos\xc3\xa9 %20.brixolan");
+        QTest::newRow("Latin-1") << QByteArray("d\xe9pos\xe9.brixolan");
+    }
     void droppedFileIsHandedOver() {
+        QFETCH(QByteArray, name);
         playTwoRows();
         saveTo(path("dropped.brixolan"));
+        const QByteArray raw = QFile::encodeName(dir->path()) + '/' + name;
+        const auto removeRaw = qScopeGuard([&] { ::unlink(raw.constData()); });
+        QCOMPARE(::rename(QFile::encodeName(path("dropped.brixolan")).constData(), raw.constData()), 0);
         test::startIdleGame(*wm);
         wm->show();
         QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(path("dropped.brixolan"))});
+        data.setUrls({QUrl::fromEncoded("file://" + raw.toPercentEncoding("/"))});
         QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(wm, &enter);
         QVERIFY(enter.isAccepted());
@@ -1032,7 +1042,7 @@ private slots:
         QVERIFY(drop.isAccepted());
         QCoreApplication::processEvents(); // the hand-over runs once the drop is over
         QCOMPARE(wm->NoCoup, qint16(2));
-        QCOMPARE(App::get().FichPartie, path("dropped.brixolan"));
+        QCOMPARE(RawPaths::bytes(App::get().FichPartie), raw);
         wm->hide();
     }
 
