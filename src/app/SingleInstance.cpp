@@ -20,6 +20,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -389,7 +390,7 @@ bool SingleInstance::listen() {
 SingleInstance::Claim SingleInstance::claim(const QString& name) {
     const QByteArray path = RawPaths::bytes(name);
     const QByteArray folder = QFile::encodeName(QFileInfo(m_serverPath).absolutePath());
-    static int serial = 0;
+    static std::atomic<int> serial = 0;
     const QByteArray aside = folder + "/.brixolan-" + QByteArray::number(::getpid()) + '-' +
                              QByteArray::number(++serial);
     // What is in the way goes, unless it cannot: a folder that is not this
@@ -423,7 +424,7 @@ SingleInstance::Claim SingleInstance::claim(const QString& name) {
     sockaddr_un address;
     if (!addressOf(aside, address) || !addressOf(path, address)) return Claim::Blocked;
     addressOf(aside, address);
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) return Claim::Blocked;
     auto closeIt = qScopeGuard([fd] { ::close(fd); });
     if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) return Claim::Blocked;

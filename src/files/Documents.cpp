@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "board/DragCanvas.h"
 #include "files/FnctsFiles.h"
+#include "files/RawPaths.h"
 #include "files/SavedGames.h"
 #include "mainwindow/WinMain.h"
 #include "util/Fncts.h"
@@ -23,11 +24,15 @@ namespace {
 QString g_memCetElt;
 // The box of a refused document is up.
 bool g_refusalUp = false;
-// The first local file among the dropped items.
+// The first local file among the dropped items, its name's bytes kept (the
+// URL's text would lose those that are not UTF-8).
 QString droppedFile(const QMimeData* data) {
     if (!data || !data->hasUrls()) return {};
-    for (const QUrl& url : data->urls())
-        if (url.isLocalFile() && !url.toLocalFile().isEmpty()) return url.toLocalFile();
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile() || url.toLocalFile().isEmpty()) continue;
+        if (!url.host().isEmpty()) return url.toLocalFile();
+        return RawPaths::text(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+    }
     return {};
 }
 } // namespace
