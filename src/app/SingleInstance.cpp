@@ -422,8 +422,7 @@ SingleInstance::Claim SingleInstance::claim(const QString& name) {
     // meanwhile: a launch never meets a socket that does not answer yet, and
     // two launches never both take the name.
     sockaddr_un address;
-    if (!addressOf(aside, address) || !addressOf(path, address)) return Claim::Blocked;
-    addressOf(aside, address);
+    if (!addressOf(path, address) || !addressOf(aside, address)) return Claim::Blocked;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) return Claim::Blocked;
     auto closeIt = qScopeGuard([fd] { ::close(fd); });
