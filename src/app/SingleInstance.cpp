@@ -156,7 +156,8 @@ QString digestOf(const QByteArray& bytes) {
 
 SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {
     m_lockPath = defaultLockPath();
-    m_serverPath = serverPathFor(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), Fncts::DossierPref);
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    m_serverPath = serverPathFor(runtime, Fncts::DossierPref);
     m_names = serverNames(m_serverPath);
 }
 

@@ -44,8 +44,10 @@ int App::Run() {
     // not UTF-8, and of the working folder too.
     QStringList documents;
     const QByteArray here = workingFolder();
-    for (const QByteArray& arg : RawArguments())
-        if (!arg.isEmpty()) documents << RawPaths::text(arg.startsWith('/') || here.isEmpty() ? arg : here + '/' + arg);
+    for (const QByteArray& arg : RawArguments()) {
+        if (arg.isEmpty()) continue;
+        documents << RawPaths::text(arg.startsWith('/') || here.isEmpty() ? arg : here + '/' + arg);
+    }
     // Texts in the user's language, when a translation is installed beside
     // the program; the French texts otherwise. Qt's own dialogs follow.
     // First, as a launch that cannot start says so.

@@ -957,7 +957,8 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("utf8");
         QTest::newRow("ASCII") << QByteArray("/games/a b.brixolan") << true;
-        QTest::newRow("UTF-8 of two, three and four bytes") << QByteArray("/\xc3\xa9\xe2\x82\xac\xf0\x9f\x8e\xb2") << true;
+        QTest::newRow("UTF-8 of two, three and four bytes")
+            << QByteArray("/\xc3\xa9\xe2\x82\xac\xf0\x9f\x8e\xb2") << true;
         QTest::newRow("Latin-1") << QByteArray("/caf\xe9 d'\xe9t\xe9") << false;
         QTest::newRow("overlong slash") << QByteArray("/\xc0\xaf") << false;
         QTest::newRow("encoded surrogate") << QByteArray("/\xed\xa0\x80\xed\xb2\x80") << false;

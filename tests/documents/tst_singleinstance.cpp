@@ -284,7 +284,8 @@ private slots:
         QTest::addColumn<bool>("locksRefused");
         QTest::newRow("no lock") << false << std::optional<QByteArray>() << false;
         QTest::newRow("empty lock") << false << std::optional<QByteArray>(QByteArray()) << false;
-        QTest::newRow("garbled lock") << false << std::optional<QByteArray>("\x7f" "brixolan\n\n-3\nnot a host\n") << false;
+        QTest::newRow("garbled lock") << false
+                                      << std::optional<QByteArray>("\x7f" "brixolan\n\n-3\nnot a host\n") << false;
         QTest::newRow("holder killed") << true << std::optional<QByteArray>() << false;
         QTest::newRow("every lock refused") << false << std::optional<QByteArray>() << true;
         QTest::newRow("every lock refused, holder killed") << true << std::optional<QByteArray>() << true;

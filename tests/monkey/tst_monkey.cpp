@@ -425,8 +425,9 @@ class TestMonkey : public QObject {
     void checkRefused(const Refusal& r, const QString& what) {
         if (!r.expected || !boxError.isEmpty()) return;
         if (r.beepAlone) {
-            const bool boxAgain = std::any_of(fp.boxes.requests.begin() + r.boxes, fp.boxes.requests.end(),
-                                              [](const DialogBoxRequest& b) { return b.message == Localisation::Txt_OpEnCours(); });
+            const bool boxAgain =
+                std::any_of(fp.boxes.requests.begin() + r.boxes, fp.boxes.requests.end(),
+                            [](const DialogBoxRequest& b) { return b.message == Localisation::Txt_OpEnCours(); });
             if (boxAgain || fp.beeper.count <= r.beeps)
                 boxError = what + " under the message of an operation under way was not refused by a beep alone";
             return;
