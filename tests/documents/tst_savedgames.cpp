@@ -981,15 +981,22 @@ private slots:
     // says it cannot be read, never a new game without a word.
     void documentNamedByItsBytes_data() {
         QTest::addColumn<QByteArray>("name");
-        QTest::addColumn<bool>("game");
-        QTest::newRow("Latin-1") << QByteArray("caf\xe9 d'\xe9t\xe9.brixolan") << true;
-        QTest::newRow("line end") << QByteArray("two\nlines.brixolan") << true;
-        QTest::newRow("a lone byte and a line end") << QByteArray("\x80\n.brixolan") << true;
-        QTest::newRow("Latin-1 folder") << QByteArray("dossier\xe9.brixolan") << false;
+        QTest::addColumn<QString>("what");
+        QTest::newRow("Latin-1") << QByteArray("caf\xe9 d'\xe9t\xe9.brixolan") << "game";
+        QTest::newRow("line end") << QByteArray("two\nlines.brixolan") << "game";
+        QTest::newRow("a lone byte and a line end") << QByteArray("\x80\n.brixolan") << "game";
+        QTest::newRow("Latin-1 folder") << QByteArray("dossier\xe9.brixolan") << "folder";
+        QTest::newRow("Latin-1, unreadable") << QByteArray("cach\xe9.brixolan") << "unreadable";
     }
     void documentNamedByItsBytes() {
         QFETCH(QByteArray, name);
-        QFETCH(bool, game);
+        QFETCH(QString, what);
+        // Root reads every file.
+        if (what == QLatin1String("unreadable") && test::runningAsRoot()) {
+            BRIXOLAN_VERIFY_ROW_AS_NOBODY();
+            return;
+        }
+        const bool game = what == QLatin1String("game");
         playTwoRows();
         saveTo(path("plain.brixolan"));
         const QByteArray raw = QFile::encodeName(dir->path()) + '/' + name;
@@ -998,10 +1005,11 @@ private slots:
             ::unlink(raw.constData());
             ::rmdir(raw.constData());
         });
-        if (game)
-            QCOMPARE(::rename(QFile::encodeName(path("plain.brixolan")).constData(), raw.constData()), 0);
-        else
+        if (what == QLatin1String("folder"))
             QCOMPARE(::mkdir(raw.constData(), 0700), 0);
+        else
+            QCOMPARE(::rename(QFile::encodeName(path("plain.brixolan")).constData(), raw.constData()), 0);
+        if (what == QLatin1String("unreadable")) QCOMPARE(::chmod(raw.constData(), 0), 0);
         test::startIdleGame(*wm);
         fp.reset();
         App::get().Event_DocumentOpened(RawPaths::text(raw));
