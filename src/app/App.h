@@ -65,6 +65,9 @@ public:
     // start-up and the event loop; Run() returns the exit code.
     static void DeclareDisplaySupport();
     int Run();
+    // The command line's arguments after the program's name, as their bytes
+    // (Qt's own options taken out): a file name need not be UTF-8.
+    QList<QByteArray> RawArguments() const;
     void Event_Opening();
     void Event_DocumentOpened(const QString& item);
     void Event_MenuBarSelected();
@@ -99,6 +102,9 @@ private:
     QPointer<QMenuBar> m_menubar;
     QHash<QString, MenuHandler> m_menuHandlers;
     bool m_quitRequested = false;
+    // main()'s, which Qt shortens in place as it takes its own options.
+    int& m_argc;
+    char** m_argv;
 
 public:
 

@@ -1,11 +1,12 @@
 #pragma once
 
-// One running program per user. A later launch hands its documents to the
-// running one over a local socket and exits before it creates any window or
-// touches the preferences, so two processes never share one preferences file.
-// The socket is a path in the user's runtime folder, reachable by this user
-// only. The running program holds a kernel lock on the data folder (and on a
-// file in it) for its whole run: a crash or a kill releases it by itself.
+// One running program per data folder. A later launch hands its documents
+// to the running one over a local socket and exits before it creates any
+// window or touches the preferences, so two processes never share one
+// preferences file. The socket is a path in the user's runtime folder, named
+// after the data folder, reachable by this user only. The running program
+// holds a kernel lock on the data folder (and on a file in it) for its whole
+// run: a crash or a kill releases it by itself.
 
 #include <QObject>
 #include <QString>
@@ -23,8 +24,9 @@ public:
     // The defaults: the socket in the runtime folder (none without one), the
     // lock in the data folder (made now if needed).
     explicit SingleInstance(QObject* parent = nullptr);
-    // The paths as given; an empty one means there is none. The lock is
-    // taken on the lock file's folder and on the file.
+    // The paths as given; an empty one means there is none. The socket's
+    // path is the first of its names (serverNames()). The lock is taken on
+    // the lock file's folder and on the file.
     SingleInstance(QString serverPath, QString lockPath, QObject* parent = nullptr);
     ~SingleInstance() override; // releases the lock
 
@@ -32,12 +34,23 @@ public:
     // Hands the documents to a running program (Outcome::HandedOff), or
     // takes the lock, listens and goes on as the running program
     // (Outcome::Primary). Failed: for the whole of waitMs another copy held
-    // the lock and did not answer (it is hung, or cannot be reached).
+    // the lock and did not answer (it is hung, or cannot be reached), or a
+    // copy took the connection and neither answered nor closed it (it is
+    // alive, whatever the lock says). Documents are folder items, their
+    // bytes kept as RawPaths does.
     Outcome settle(const QStringList& documents, int waitMs = 5000);
 
-    static QString defaultServerPath();
     static QString defaultLockPath();
+    // The socket of a data folder in a runtime folder: named after the data
+    // folder's resolved path, so that copies of two data folders never meet,
+    // and a folder put in place of a running copy's still leads to it.
+    static QString serverPathFor(const QString& runtimeFolder, const QString& dataFolder);
+    // The names a copy may listen under, in the order tried: the first, and
+    // the next ones where something that cannot be removed is in the way.
+    static QStringList serverNames(const QString& serverPath);
     QString serverPath() const { return m_serverPath; }
+    // The name it listens under; empty when it does not listen.
+    QString listeningName() const;
     bool listening() const;
     bool holdsLock() const { return m_lockHeld; }
 
@@ -55,25 +68,43 @@ signals:
     void documentsReceived(const QStringList& documents);
 
 private:
-    // True once the running program has acknowledged the documents.
-    bool handOff(const QStringList& documents, const QDeadlineTimer& deadline) const;
+    // What a launch's message met.
+    enum class Reach {
+        Nobody,   // no copy listens: every name refused or missing
+        Answered, // the documents are the running copy's
+        Closed,   // a copy closed the connection unanswered (it is quitting)
+        Alive,    // a copy is there (its queue was full, or it took the
+                  // connection) and neither answered nor closed by the deadline
+    };
+    Reach handOff(const QByteArray& message, const QDeadlineTimer& deadline) const;
     enum class Lock { Taken, Held, Unavailable };
     Lock tryLock();
+    // False when a living copy holds one of the names: it is handed the
+    // documents instead. True otherwise, listening or not.
     bool listen();
+    enum class Claim { Listening, Alive, Blocked };
+    Claim claim(const QString& name);
+    void removeName();
     void acceptConnections();
 
     QString m_serverPath;
+    QStringList m_names;
     QString m_lockPath;
     int m_folderFd = -1;
     int m_lockFd = -1;
     bool m_lockHeld = false;
     QLocalServer* m_server = nullptr;
+    // The name listened under, and the socket file's identity there.
+    QString m_listeningName;
+    quint64 m_socketDevice = 0;
+    quint64 m_socketInode = 0;
 };
 
 // Start-up's settling: no value when this launch goes on as the running
 // program (the instance is then running()); otherwise its
-// exit code, 0 once its documents went to the running program, 1 when it
-// cannot start, after saying so in a message box.
+// exit code, 0 once its documents went to the running program (a line on
+// the standard output says so), 1 when it cannot start, after saying so in a
+// message box.
 std::optional<int> SettleLaunch(SingleInstance& instance, const QStringList& documents, int waitMs = 5000);
 
 // Start-up's use of it: the running program's window comes forward and each

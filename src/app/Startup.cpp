@@ -6,16 +6,27 @@
 #include "app/SessionEnd.h"
 #include "app/SingleInstance.h"
 #include "files/PrefsText.h"
+#include "files/RawPaths.h"
 #include "pieces/Catalogue.h"
 #include "mainwindow/WinMain.h"
 #include "util/Fncts.h"
 #include "util/Localisation.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenuBar>
 
+#include <climits>
+#include <unistd.h>
+
 namespace brixolan {
+
+namespace {
+// Empty when it has no name any more.
+QByteArray workingFolder() {
+    char buffer[PATH_MAX];
+    return ::getcwd(buffer, sizeof buffer) ? QByteArray(buffer) : QByteArray();
+}
+} // namespace
 
 void App::DeclareDisplaySupport() {
     // High-resolution displays: Qt 6 always draws at the screen's scale;
@@ -29,8 +40,14 @@ int App::Run() {
     Fncts::AinitProg = false;
     // Linux hands documents over on the command line (the file browser's
     // "open with"). A later launch passes them to the running program and ends.
+    // Their bytes as they are, made absolute: Qt's text of them loses what is
+    // not UTF-8, and of the working folder too.
     QStringList documents;
-    for (const QString& arg : arguments().mid(1)) documents << QFileInfo(arg).absoluteFilePath();
+    const QByteArray here = workingFolder();
+    for (const QByteArray& arg : RawArguments()) {
+        if (arg.isEmpty()) continue;
+        documents << RawPaths::text(arg.startsWith('/') || here.isEmpty() ? arg : here + '/' + arg);
+    }
     // Texts in the user's language, when a translation is installed beside
     // the program; the French texts otherwise. Qt's own dialogs follow.
     // First, as a launch that cannot start says so.

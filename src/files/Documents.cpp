@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "board/DragCanvas.h"
 #include "files/FnctsFiles.h"
+#include "files/RawPaths.h"
 #include "files/SavedGames.h"
 #include "mainwindow/WinMain.h"
 #include "util/Fncts.h"
@@ -12,6 +13,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QUrl>
 
@@ -20,11 +22,17 @@ namespace brixolan {
 namespace {
 // The document held until start-up has finished (the last one handed over).
 QString g_memCetElt;
-// The first local file among the dropped items.
+// The box of a refused document is up.
+bool g_refusalUp = false;
+// The first local file among the dropped items, its name's bytes kept (the
+// URL's text would lose those that are not UTF-8).
 QString droppedFile(const QMimeData* data) {
     if (!data || !data->hasUrls()) return {};
-    for (const QUrl& url : data->urls())
-        if (url.isLocalFile() && !url.toLocalFile().isEmpty()) return url.toLocalFile();
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile() || url.toLocalFile().isEmpty()) continue;
+        if (!url.host().isEmpty()) return url.toLocalFile();
+        return RawPaths::text(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+    }
     return {};
 }
 } // namespace
@@ -60,6 +68,11 @@ void App::EvOpDoc(const QString& item) {
         // goes back where it was taken first, so the board rests under the box.
         if (wm) wm->CanvPlateau()->CloseGestureAwaitingRelease();
         Fncts::BeepNbT(1);
+        // One refusal box at a time: documents handed over by many launches
+        // at once would stack a box each, to be closed one by one. While it
+        // is up, the beep says it again.
+        if (g_refusalUp) return;
+        const QScopedValueRollback<bool> up(g_refusalUp, true);
         Fncts::MyDialogBox(Localisation::Txt_OpEnCours(), QString(), Localisation::Btn_Ok(), QString(), QString(),
                            Fncts::DiagNote);
         return;

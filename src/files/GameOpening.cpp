@@ -4,10 +4,12 @@
 #include "board/DragCanvas.h"
 #include "files/ClipboardBlock.h"
 #include "files/FnctsFiles.h"
+#include "files/RawPaths.h"
 #include "game/GameSupport.h"
 #include "mainwindow/WinMain.h"
 #include "pieces/Catalogue.h"
 #include "util/Fncts.h"
+#include "util/Localisation.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -21,7 +23,15 @@ constexpr int kOpenedIdleDelayMs = 1000;
 
 void WinMain::OuvrPartieFich(const QString& file) {
     App& app = App::get();
-    const bool ok = app.PrefsLire(file, false);
+    // By its bytes: a name that is not UTF-8 reaches its file, or says it
+    // cannot be read; never a new game without a word.
+    const RawPaths::OpenedByBytes opened(file);
+    if (opened.unreachable()) {
+        Fncts::BeepNbT(1);
+        Fncts::MyDialogBox(Localisation::Txt_ErreurLectFich(), QString(), Localisation::Btn_Ok(), QString(), QString(),
+                           Fncts::DiagCaution);
+    }
+    const bool ok = app.PrefsLire(opened.name(), false);
     app.MajMenuOptions();
     if (ok) app.FichPartie = Fncts::GetItemMoT_f(file, false);
     Initialisation(!ok, TireNouvelle);

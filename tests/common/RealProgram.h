@@ -1,7 +1,9 @@
 #pragma once
 
 // The program itself (the built `brixolan` beside the test), in a home of
-// its own, offscreen unless `environment` says otherwise.
+// its own (its data folder, its runtime folder), offscreen unless
+// `environment` says otherwise. Its arguments and working folder are given
+// as bytes, as the system hands them over: a file name need not be UTF-8.
 
 #include "FileItems.h"
 #include "app/SingleInstance.h"
@@ -20,6 +22,8 @@
 #include <csignal>
 #include <functional>
 #include <sys/types.h>
+#include <unistd.h>
+#include <vector>
 
 namespace brixolan::test {
 
@@ -29,7 +33,8 @@ public:
 
     QTemporaryDir home;
     QProcess process;
-    // Put over the program's environment (a display, a platform theme).
+    // Put over the program's environment (a display, a platform theme, a
+    // preloaded library).
     QProcessEnvironment environment;
     // Put before the program on its command line (strace...).
     QStringList launcher;
@@ -37,42 +42,69 @@ public:
     QString path(const QString& name) const { return QDir(home.path()).filePath(name); }
     QString data() const { return path(QStringLiteral("data/") + DataFolderName()); }
     QString prefs() const { return QDir(data()).filePath(QLatin1String(kPrefsFileName)); }
+    QString runtime() const { return path(QStringLiteral("runtime")); }
+    // Where a launch reaches it.
+    QString socket() const { return SingleInstance::serverPathFor(runtime(), data()); }
 
     bool makeFolders() {
-        const QString runtime = path(QStringLiteral("runtime"));
         return QDir().mkpath(data()) && QDir().mkpath(path(QStringLiteral("Documents"))) &&
-               QDir().mkpath(runtime) &&
-               QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+               QDir().mkpath(runtime()) &&
+               QFile::setPermissions(runtime(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
-    // Started and answering a later launch: its start-up is over, as that
-    // launch is answered from the event loop only. `beforeExec` runs in its
-    // process before the exec.
-    bool startAndWait(const std::function<void()>& beforeExec = {}) {
-        const QString runtime = path(QStringLiteral("runtime"));
+    // `beforeExec` runs in its process before the exec.
+    void start(const QList<QByteArray>& arguments = {}, const QByteArray& workingFolder = {},
+               const std::function<void()>& beforeExec = {}) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), home.path());
         env.insert(QStringLiteral("XDG_DATA_HOME"), path(QStringLiteral("data")));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         // Its journals in its home's ~/.local/state.
         env.remove(QStringLiteral("XDG_STATE_HOME"));
         env.insert(environment);
-        process.setProcessEnvironment(env);
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        if (beforeExec) process.setChildProcessModifier(beforeExec);
-        const QString socket = QDir(runtime).filePath(QLatin1String(Fncts::AppIdentifier) + QStringLiteral(".socket"));
-        QFileSystemWatcher watcher({runtime});
+        m_env.clear();
+        for (const QString& name : env.keys()) m_env << (name + QLatin1Char('=') + env.value(name)).toLocal8Bit();
+        m_args.clear();
+        for (const QString& part : launcher) m_args << QFile::encodeName(part);
+        m_args << QFile::encodeName(program()) << arguments;
+        m_argv.clear();
+        m_envp.clear();
+        for (QByteArray& a : m_args) m_argv.push_back(a.data());
+        m_argv.push_back(nullptr);
+        for (QByteArray& e : m_env) m_envp.push_back(e.data());
+        m_envp.push_back(nullptr);
+        m_workingFolder = workingFolder;
+        m_beforeExec = beforeExec;
+        // Qt passes text; the bytes go through exec itself.
+        process.setChildProcessModifier([this] {
+            if (!m_workingFolder.isEmpty() && ::chdir(m_workingFolder.constData()) != 0) ::_exit(126);
+            if (m_beforeExec) m_beforeExec();
+            ::execvpe(m_argv[0], m_argv.data(), m_envp.data());
+            ::_exit(127);
+        });
+        process.start(program(), {});
+    }
+
+    // True once it answers a later launch: its start-up is over, as a
+    // launch is answered from the event loop only.
+    bool waitUntilAnswering() {
+        QFileSystemWatcher watcher({runtime()});
         QSignalSpy changed(&watcher, &QFileSystemWatcher::directoryChanged);
-        const QString brixolan = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("brixolan"));
-        if (launcher.isEmpty()) process.start(brixolan, {});
-        else process.start(launcher.first(), launcher.mid(1) << brixolan);
-        while (!QFileInfo::exists(socket) && process.state() != QProcess::NotRunning && changed.wait(kWaitMs)) {
+        while (!QFileInfo::exists(socket()) && process.state() != QProcess::NotRunning && changed.wait(kWaitMs)) {
         }
-        if (!QFileInfo::exists(socket)) return false;
-        SingleInstance launch(socket, QString());
+        if (!QFileInfo::exists(socket())) return false;
+        SingleInstance launch(socket(), QString());
         return launch.settle({}, kWaitMs) == SingleInstance::Outcome::HandedOff;
+    }
+
+    // Started with no document, its output and errors in one channel, and
+    // answering a later launch.
+    bool startAndWait(const std::function<void()>& beforeExec = {}) {
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        start({}, {}, beforeExec);
+        return waitUntilAnswering();
     }
 
     // The program's own process: the launcher's child when there is one.
@@ -94,6 +126,15 @@ public:
         if (process.state() != QProcess::NotRunning) process.kill();
         process.waitForFinished(kWaitMs);
     }
+
+private:
+    static QString program() {
+        return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("brixolan"));
+    }
+    QList<QByteArray> m_args, m_env;
+    std::vector<char*> m_argv, m_envp;
+    QByteArray m_workingFolder;
+    std::function<void()> m_beforeExec;
 };
 
 } // namespace brixolan::test

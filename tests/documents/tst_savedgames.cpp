@@ -10,6 +10,7 @@
 #include "app/SessionEnd.h"
 #include "files/FnctsFiles.h"
 #include "files/PrefsText.h"
+#include "files/RawPaths.h"
 #include "files/SavedGames.h"
 #include "util/Localisation.h"
 
@@ -899,7 +900,8 @@ private slots:
 
     // A game opened (its busy second), a second document refused, and under
     // that box the open's last step makes the board idle: a third document
-    // is refused too, and the board is idle once the box has closed.
+    // is refused too, by a beep alone (one refusal box at a time), and the
+    // board is idle once the box has closed. A later refusal has its box.
     void chainEndingUnderARefusal() {
         playTwoRows();
         saveTo(path("first.brixolan"));
@@ -921,20 +923,111 @@ private slots:
         App::get().Event_DocumentOpened(path("second.brixolan"));
         QVERIFY(stepsUnderTheBox > 0);
         QCOMPARE(idleUnderTheBox, false);
-        QCOMPARE(fp.boxes.requests.size(), 2);
-        QCOMPARE(fp.boxes.requests.at(1).message, Localisation::Txt_OpEnCours());
+        QCOMPARE(fp.boxes.requests.size(), 1);
+        QCOMPARE(fp.boxes.requests.at(0).message, Localisation::Txt_OpEnCours());
         QCOMPARE(fp.beeper.count, 2);
         QCOMPARE(App::get().FichPartie, path("first.brixolan"));
         QVERIFY(Fncts::DrapMenu);
+        Fncts::DrapMenu = false;
+        App::get().Event_DocumentOpened(path("third.brixolan"));
+        QCOMPARE(fp.boxes.requests.size(), 2);
+        QCOMPARE(fp.boxes.requests.at(1).message, Localisation::Txt_OpEnCours());
+        QCOMPARE(fp.beeper.count, 3);
     }
 
+    // ---- names as bytes ------------------------------------------------------------
+
+    // A file name is bytes, which need not be UTF-8; its text keeps them all.
+    void nameBytesComeBackWhole_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("utf8");
+        QTest::newRow("ASCII") << QByteArray("/games/a b.brixolan") << true;
+        QTest::newRow("UTF-8 of two, three and four bytes")
+            << QByteArray("/\xc3\xa9\xe2\x82\xac\xf0\x9f\x8e\xb2") << true;
+        QTest::newRow("Latin-1") << QByteArray("/caf\xe9 d'\xe9t\xe9") << false;
+        QTest::newRow("overlong slash") << QByteArray("/\xc0\xaf") << false;
+        QTest::newRow("encoded surrogate") << QByteArray("/\xed\xa0\x80\xed\xb2\x80") << false;
+        QTest::newRow("past U+10FFFF") << QByteArray("/\xf4\x90\x80\x80") << false;
+        QTest::newRow("cut sequence, then text") << QByteArray("/\xe2\x82x") << false;
+        QTest::newRow("lone continuation bytes") << QByteArray("/\x80\xbf\xff\xfe") << false;
+        QTest::newRow("line ends and a tab") << QByteArray("/two\nlines\r\t.brixolan") << true;
+    }
+    void nameBytesComeBackWhole() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, utf8);
+        const QString text = RawPaths::text(bytes);
+        QCOMPARE(RawPaths::bytes(text), bytes);
+        if (utf8) QCOMPARE(text, QString::fromUtf8(bytes));
+        else QVERIFY(text != QString::fromUtf8(bytes));
+    }
+
+    // A document named by bytes that are not UTF-8 (an old archive's Latin-1
+    // name), or holding a line end, opens; one that leads to no game file
+    // says it cannot be read, never a new game without a word.
+    void documentNamedByItsBytes_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("what");
+        QTest::newRow("Latin-1") << QByteArray("caf\xe9 d'\xe9t\xe9.brixolan") << "game";
+        QTest::newRow("line end") << QByteArray("two\nlines.brixolan") << "game";
+        QTest::newRow("a lone byte and a line end") << QByteArray("\x80\n.brixolan") << "game";
+        QTest::newRow("Latin-1 folder") << QByteArray("dossier\xe9.brixolan") << "folder";
+        QTest::newRow("Latin-1, unreadable") << QByteArray("cach\xe9.brixolan") << "unreadable";
+    }
+    void documentNamedByItsBytes() {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, what);
+        // Root reads every file.
+        if (what == QLatin1String("unreadable") && test::runningAsRoot()) {
+            BRIXOLAN_VERIFY_ROW_AS_NOBODY();
+            return;
+        }
+        const bool game = what == QLatin1String("game");
+        playTwoRows();
+        saveTo(path("plain.brixolan"));
+        const QByteArray raw = QFile::encodeName(dir->path()) + '/' + name;
+        // Qt could not name it to remove it.
+        const auto removeRaw = qScopeGuard([&] {
+            ::unlink(raw.constData());
+            ::rmdir(raw.constData());
+        });
+        if (what == QLatin1String("folder"))
+            QCOMPARE(::mkdir(raw.constData(), 0700), 0);
+        else
+            QCOMPARE(::rename(QFile::encodeName(path("plain.brixolan")).constData(), raw.constData()), 0);
+        if (what == QLatin1String("unreadable")) QCOMPARE(::chmod(raw.constData(), 0), 0);
+        test::startIdleGame(*wm);
+        fp.reset();
+        App::get().Event_DocumentOpened(RawPaths::text(raw));
+        if (game) {
+            QVERIFY(fp.boxes.requests.isEmpty());
+            QCOMPARE(wm->NoCoup, qint16(2));
+            QCOMPARE(RawPaths::bytes(App::get().FichPartie), raw);
+        } else {
+            QCOMPARE(fp.beeper.count, 1);
+            QCOMPARE(fp.boxes.requests.size(), 1);
+            QCOMPARE(fp.boxes.lastText(), Localisation::Txt_ErreurLectFich());
+            QCOMPARE(wm->NoCoup, qint16(0));
+            QVERIFY(shakePending(*wm));
+        }
+    }
+
+    // Its name's bytes kept, UTF-8 or not.
+    void droppedFileIsHandedOver_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("UTF-8") << QByteArray("d\xc3\xa9pos\xc3\xa9 %20.brixolan");
+        QTest::newRow("Latin-1") << QByteArray("d\xe9pos\xe9.brixolan");
+    }
     void droppedFileIsHandedOver() {
+        QFETCH(QByteArray, name);
         playTwoRows();
         saveTo(path("dropped.brixolan"));
+        const QByteArray raw = QFile::encodeName(dir->path()) + '/' + name;
+        const auto removeRaw = qScopeGuard([&] { ::unlink(raw.constData()); });
+        QCOMPARE(::rename(QFile::encodeName(path("dropped.brixolan")).constData(), raw.constData()), 0);
         test::startIdleGame(*wm);
         wm->show();
         QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(path("dropped.brixolan"))});
+        data.setUrls({QUrl::fromEncoded("file://" + raw.toPercentEncoding("/"))});
         QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(wm, &enter);
         QVERIFY(enter.isAccepted());
@@ -943,7 +1036,7 @@ private slots:
         QVERIFY(drop.isAccepted());
         QCoreApplication::processEvents(); // the hand-over runs once the drop is over
         QCOMPARE(wm->NoCoup, qint16(2));
-        QCOMPARE(App::get().FichPartie, path("dropped.brixolan"));
+        QCOMPARE(RawPaths::bytes(App::get().FichPartie), raw);
         wm->hide();
     }
 

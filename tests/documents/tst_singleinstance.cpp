@@ -15,6 +15,8 @@
 #include "dialogs/DialogFrame.h"
 #include "dialogs/WinInfos.h"
 #include "files/FnctsFiles.h"
+#include "files/RawPaths.h"
+#include "RealProgram.h"
 #include "util/Localisation.h"
 
 #include <QDir>
@@ -29,11 +31,14 @@
 #include <QTextStream>
 
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <thread>
 #include <unistd.h>
 
@@ -47,6 +52,7 @@ namespace {
 // running program also prints each document it receives, and ends once it
 // has received `expected` of them (never, with -1, until it is killed).
 const char* const kLaunch = "--launch";
+const char* const kBarrier = "BRIXOLAN_TEST_LAUNCH_BARRIER";
 
 const char* outcomeName(SingleInstance::Outcome outcome) {
     switch (outcome) {
@@ -65,6 +71,10 @@ int runLaunch(int argc, char** argv) {
     const QString document = args[5];
     const int expected = args[6].toInt();
     QTextStream out(stdout);
+    if (const QByteArray barrier = qgetenv(kBarrier); !barrier.isEmpty()) {
+        out << "ready" << Qt::endl;
+        ::close(::open(barrier.constData(), O_RDONLY | O_CLOEXEC));
+    }
     SingleInstance launch(args[2], args[3]);
     int received = 0;
     QObject::connect(&launch, &SingleInstance::documentsReceived, [&](const QStringList& documents) {
@@ -86,28 +96,39 @@ QStringList launchArguments(const QString& server, const QString& lock, int wait
     return {QLatin1String(kLaunch), server, lock, wait, document, QString::number(expected)};
 }
 
+// locksRefused: on a file system that refuses every lock. barrier: a FIFO
+// the launch says "ready" before it opens, and settles once it is opened:
+// launches held at one run their settling at the same moment.
 std::unique_ptr<QProcess> startLaunch(const QString& server, const QString& lock, int waitMs, const QString& document,
-                                      int expected) {
+                                      int expected, bool locksRefused = false, const QString& barrier = {}) {
     auto p = std::make_unique<QProcess>();
     p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (locksRefused) env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(BRIXOLAN_FLOCK_REFUSED));
+    if (!barrier.isEmpty()) env.insert(QLatin1String(kBarrier), barrier);
+    p->setProcessEnvironment(env);
     p->start(QCoreApplication::applicationFilePath(),
              launchArguments(server, lock, waitMs, document, expected));
     return p;
 }
 
 // Runs this process's event loop, the running copy's, until the launch has
-// ended: its outcome, or what went wrong.
-QByteArray outcomeOf(QProcess& launch) {
+// ended; false when it still runs after 30 s (it is then killed).
+bool runUntilEnded(QProcess& launch) {
     QTimer failsafe;
     failsafe.setSingleShot(true);
     failsafe.start(30000);
     while (launch.state() != QProcess::NotRunning && failsafe.isActive())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    if (launch.state() != QProcess::NotRunning) {
-        launch.kill();
-        launch.waitForFinished();
-        return "still running after 30 s";
-    }
+    if (launch.state() == QProcess::NotRunning) return true;
+    launch.kill();
+    launch.waitForFinished();
+    return false;
+}
+
+// The launch's outcome, or what went wrong.
+QByteArray outcomeOf(QProcess& launch) {
+    if (!runUntilEnded(launch)) return "still running after 30 s";
     const QByteArray said = launch.readAllStandardOutput();
     for (const QByteArray& line : said.split('\n'))
         if (line == "Primary" || line == "HandedOff" || line == "Failed") return line;
@@ -140,6 +161,25 @@ QByteArray lockLinesOfThisProcess() {
            QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n' +
            QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
            QSysInfo::bootUniqueId() + '\n';
+}
+
+// Whether one of this process's descriptors leads to the item (what its
+// name leads to, links followed).
+bool heldOpen(const QString& item) {
+    struct stat target = {};
+    if (::stat(QFile::encodeName(item).constData(), &target) != 0) return false;
+    for (const QFileInfo& fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::Files)) {
+        struct stat st = {};
+        if (::stat(QFile::encodeName(fd.filePath()).constData(), &st) == 0 && st.st_dev == target.st_dev &&
+            st.st_ino == target.st_ino)
+            return true;
+    }
+    return false;
+}
+
+ino_t inodeOf(const QString& item) {
+    struct stat st = {};
+    return ::lstat(QFile::encodeName(item).constData(), &st) == 0 ? st.st_ino : 0;
 }
 
 } // namespace
@@ -218,7 +258,7 @@ private slots:
         QLocalSocket socket;
         socket.connectToServer(server());
         QVERIFY(socket.waitForConnected(2000));
-        socket.write("brixolan-documents-1\nrelative/path.brixolan\n\n");
+        socket.write(QByteArray("brixolan-documents-2\nrelative/path.brixolan\0\0", 45));
         socket.flush();
         QSignalSpy gone(&socket, &QLocalSocket::disconnected);
         QVERIFY(gone.wait(5000)); // dropped unanswered after its time
@@ -235,19 +275,25 @@ private slots:
     }
 
     // Real launches, five at the same moment, each with its document, over
-    // what a crash may leave in the lock file. Every round ends with one
-    // running program that received every other launch's document.
+    // what a crash may leave in the lock file, or on a file system that
+    // refuses every lock, where the socket alone decides. Every round ends
+    // with one running program that received every other launch's document.
     void launchesAtTheSameMoment_data() {
         QTest::addColumn<bool>("killed");
         QTest::addColumn<std::optional<QByteArray>>("content");
-        QTest::newRow("no lock") << false << std::optional<QByteArray>();
-        QTest::newRow("empty lock") << false << std::optional<QByteArray>(QByteArray());
-        QTest::newRow("garbled lock") << false << std::optional<QByteArray>("\x7f" "brixolan\n\n-3\nnot a host\n");
-        QTest::newRow("holder killed") << true << std::optional<QByteArray>();
+        QTest::addColumn<bool>("locksRefused");
+        QTest::newRow("no lock") << false << std::optional<QByteArray>() << false;
+        QTest::newRow("empty lock") << false << std::optional<QByteArray>(QByteArray()) << false;
+        QTest::newRow("garbled lock") << false
+                                      << std::optional<QByteArray>("\x7f" "brixolan\n\n-3\nnot a host\n") << false;
+        QTest::newRow("holder killed") << true << std::optional<QByteArray>() << false;
+        QTest::newRow("every lock refused") << false << std::optional<QByteArray>() << true;
+        QTest::newRow("every lock refused, holder killed") << true << std::optional<QByteArray>() << true;
     }
     void launchesAtTheSameMoment() {
         QFETCH(bool, killed);
         QFETCH(std::optional<QByteArray>, content);
+        QFETCH(bool, locksRefused);
         constexpr int kLaunches = 5;
         constexpr int kWaitMs = 3000;
         for (int round = 0; round < 10; ++round) {
@@ -255,7 +301,7 @@ private slots:
             const QString srv = here.filePath(QStringLiteral("s.socket"));
             const QString lck = here.filePath(QStringLiteral(".running.lock"));
             if (killed) {
-                auto holder = startLaunch(srv, lck, kWaitMs, QStringLiteral("/games/held.brixolan"), -1);
+                auto holder = startLaunch(srv, lck, kWaitMs, QStringLiteral("/games/held.brixolan"), -1, locksRefused);
                 QVERIFY(holder->waitForReadyRead(10000));
                 QCOMPARE(holder->readLine().trimmed(), QByteArray("Primary"));
                 holder->kill(); // SIGKILL: the lock file and the socket stay
@@ -263,10 +309,20 @@ private slots:
                 QVERIFY(QFileInfo::exists(srv));
             }
             if (content) writeFile(lck, *content);
+            const QString barrier = here.filePath(QStringLiteral("barrier"));
+            QCOMPARE(::mkfifo(QFile::encodeName(barrier).constData(), 0600), 0);
             std::vector<std::unique_ptr<QProcess>> launches;
             for (int i = 0; i < kLaunches; ++i)
-                launches.push_back(
-                    startLaunch(srv, lck, kWaitMs, QStringLiteral("/games/%1.brixolan").arg(i), kLaunches - 1));
+                launches.push_back(startLaunch(srv, lck, kWaitMs, QStringLiteral("/games/%1.brixolan").arg(i),
+                                               kLaunches - 1, locksRefused, barrier));
+            for (auto& launch : launches) {
+                QVERIFY(launch->waitForReadyRead(30000));
+                QCOMPARE(launch->readLine(), QByteArray("ready\n"));
+            }
+            // All let go at once; kept open until they have passed.
+            const int go = ::open(QFile::encodeName(barrier).constData(), O_WRONLY | O_CLOEXEC);
+            QVERIFY(go >= 0);
+            const auto closeGo = qScopeGuard([go] { ::close(go); });
             QStringList primaries, handedOff, failed, received;
             for (int i = 0; i < kLaunches; ++i) {
                 QVERIFY(launches[i]->waitForFinished(30000));
@@ -391,27 +447,32 @@ private slots:
         QCOMPARE(after.st_ino, before.st_ino);
     }
 
-    // A link at the lock's name: a game run as root with this user's HOME
-    // makes nothing and opens nothing where the link points.
-    void lockFileThatIsALink_data() {
-        QTest::addColumn<bool>("targetExists");
-        QTest::newRow("to a missing file") << false;
-        QTest::newRow("to a file") << true;
+    // Something other than a file at the lock's name: nothing is made or
+    // held open there, nor where a link points (a game run as root with this
+    // user's HOME), and the folder's lock still keeps a second copy out.
+    void lockFileThatIsNotAFile_data() {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("link to a missing file") << "link to missing";
+        QTest::newRow("link to a file") << "link";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("FIFO") << "fifo";
     }
-    void lockFileThatIsALink() {
-        QFETCH(bool, targetExists);
+    void lockFileThatIsNotAFile() {
+        QFETCH(QString, what);
         QTemporaryDir elsewhere;
         const QString target = elsewhere.filePath(QStringLiteral("passwd"));
-        if (targetExists) writeFile(target, "root:x:0:0::/root:/bin/sh\n");
-        QVERIFY(QFile::link(target, lock()));
+        if (what == QLatin1String("link")) writeFile(target, "root:x:0:0::/root:/bin/sh\n");
+        if (what.startsWith(QLatin1String("link"))) QVERIFY(QFile::link(target, lock()));
+        if (what == QLatin1String("folder")) QVERIFY(QDir().mkdir(lock()));
+        if (what == QLatin1String("fifo")) QCOMPARE(::mkfifo(QFile::encodeName(lock()).constData(), 0600), 0);
+        const auto removeFolder = qScopeGuard([&] { QDir().rmdir(lock()); });
+        const ino_t before = inodeOf(lock());
         SingleInstance launch(server(), lock());
         QCOMPARE(launch.settle({}, 200), SingleInstance::Outcome::Primary);
         QVERIFY(launch.holdsLock());
-        QCOMPARE(QFileInfo::exists(target), targetExists);
-        for (const QFileInfo& fd :
-             QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::Files))
-            QVERIFY2(fd.symLinkTarget() != target, "the link's target is held open");
-        QVERIFY(QFileInfo(lock()).isSymLink());
+        QCOMPARE(QFileInfo::exists(target), what == QLatin1String("link"));
+        QVERIFY2(!heldOpen(lock()), "what the lock's name leads to is held open");
+        QCOMPARE(inodeOf(lock()), before);
         QCOMPARE(SingleInstance(QString(), lock()).settle({}, 200), SingleInstance::Outcome::Failed);
     }
 
@@ -483,7 +544,7 @@ private slots:
         WinMain& wm = openWindowAsRelaunch();
         const QString prefs = QDir(Fncts::DossierPref).filePath(QLatin1String(kPrefsFileName));
         QFile::remove(prefs);
-        const QByteArray message("brixolan-documents-1\n/games/during-quit.brixolan\n\n");
+        const QByteArray message("brixolan-documents-2\n/games/during-quit.brixolan\0\0", 50);
         const auto quit = [&] {
             wm.close(); // the quit: refused for now, after the preferences are written
             wm.TimerQuit()->stop();
@@ -706,6 +767,270 @@ private slots:
         QVERIFY(mainOnTop);
         QVERIFY(modalActive);
         resetForNewLaunch();
+    }
+
+    // Every name the system can give reaches the running copy as the same
+    // bytes: line ends, bytes that are not UTF-8, the old message's framing.
+    void anyFileNameHandedOverWhole_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("line end") << QByteArray("/games/two\nlines.brixolan");
+        QTest::newRow("Latin-1") << QByteArray("/jeux/caf\xe9 d'\xe9t\xe9.brixolan");
+        QTest::newRow("a lone byte, CR and tab") << QByteArray("/g/\x80\r\t.brixolan");
+        QTest::newRow("empty lines") << QByteArray("/g/a\n\n/b.brixolan");
+        QTest::newRow("spaces at both ends") << QByteArray("/g/ a.brixolan ");
+    }
+    void anyFileNameHandedOverWhole() {
+        QFETCH(QByteArray, name);
+        SingleInstance first(server(), lock());
+        QCOMPARE(first.settle({}), SingleInstance::Outcome::Primary);
+        QSignalSpy received(&first, &SingleInstance::documentsReceived);
+        const QStringList documents{RawPaths::text(name), QStringLiteral("/games/plain.brixolan")};
+        QCOMPARE(settleMeanwhile(server(), documents, 5000), SingleInstance::Outcome::HandedOff);
+        QCOMPARE(received.size(), 1);
+        const QStringList got = received.first().first().toStringList();
+        QCOMPARE(got, documents);
+        QCOMPARE(RawPaths::bytes(got.first()), name);
+    }
+
+    // The program itself, as a later launch: its command line's bytes, a
+    // name relative to a working folder that is not UTF-8 either, reach the
+    // running copy (this process, listening where the program looks for its
+    // data folder's copy) whole, and it says on its output that it handed
+    // over.
+    void programHandsItsCommandLineOver_data() {
+        QTest::addColumn<QByteArray>("argument");
+        QTest::addColumn<QByteArray>("workingFolder"); // in the home
+        QTest::newRow("absolute") << QByteArray("/jeux/caf\xe9\nd'\xe9t\xe9.brixolan") << QByteArray();
+        QTest::newRow("relative") << QByteArray("caf\xe9.brixolan") << QByteArray("dossier \xe9t\xe9");
+    }
+    void programHandsItsCommandLineOver() {
+        QFETCH(QByteArray, argument);
+        QFETCH(QByteArray, workingFolder);
+        RealProgram program;
+        QVERIFY(program.makeFolders());
+        SingleInstance copy(program.socket(), program.data() + QStringLiteral("/.running.lock"));
+        QCOMPARE(copy.settle({}), SingleInstance::Outcome::Primary);
+        QSignalSpy received(&copy, &SingleInstance::documentsReceived);
+        QByteArray expected = argument;
+        if (!workingFolder.isEmpty()) {
+            workingFolder = QFile::encodeName(program.home.path()) + '/' + workingFolder;
+            QCOMPARE(::mkdir(workingFolder.constData(), 0700), 0);
+        }
+        // Qt could not name it to remove it.
+        const auto removeFolder = qScopeGuard([&] {
+            if (!workingFolder.isEmpty()) ::rmdir(workingFolder.constData());
+        });
+        if (!workingFolder.isEmpty()) {
+            expected = workingFolder + '/' + argument;
+        }
+        program.process.setProcessChannelMode(QProcess::SeparateChannels);
+        program.start({argument}, workingFolder);
+        QVERIFY(runUntilEnded(program.process));
+        QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.process.exitCode(), 0);
+        QCOMPARE(program.process.readAllStandardOutput(),
+                 QByteArray("Brixolan is already running for this data folder: handed over to it.\n"));
+        QCOMPARE(received.size(), 1);
+        const QStringList got = received.first().first().toStringList();
+        QCOMPARE(got.size(), 1);
+        QCOMPARE(RawPaths::bytes(got.first()), expected);
+    }
+
+    // The socket follows the data folder: two data folders never meet on
+    // one runtime folder; the folder reached through a link, or put in place
+    // of another, has its name.
+    void socketFollowsTheDataFolder() {
+        const QString runtime = dir.filePath(QStringLiteral("runtime"));
+        const QString a = dir.filePath(QStringLiteral("a"));
+        const QString b = dir.filePath(QStringLiteral("b"));
+        QVERIFY(QDir().mkpath(a) && QDir().mkpath(b));
+        const auto removeFolders = qScopeGuard([&] {
+            QFile::remove(dir.filePath(QStringLiteral("link")));
+            for (const QString& f : {a, b, a + QStringLiteral(".old")}) QDir(f).removeRecursively();
+        });
+        const QString socketOfA = SingleInstance::serverPathFor(runtime, a);
+        QVERIFY(socketOfA.startsWith(runtime + QLatin1Char('/')));
+        QVERIFY(socketOfA != SingleInstance::serverPathFor(runtime, b));
+        QVERIFY(QFile::link(a, dir.filePath(QStringLiteral("link"))));
+        QCOMPARE(SingleInstance::serverPathFor(runtime, dir.filePath(QStringLiteral("link"))), socketOfA);
+        QVERIFY(QDir().rename(a, a + QStringLiteral(".old")));
+        QVERIFY(QDir().mkpath(a));
+        QCOMPARE(SingleInstance::serverPathFor(runtime, a), socketOfA);
+        QVERIFY(SingleInstance::serverPathFor(QString(), a).isEmpty());
+    }
+
+    // The program itself, launched with a data folder of its own while a
+    // copy of another data folder runs with the same runtime folder (another
+    // HOME, root's shared fallback folder): it starts as its own copy, and
+    // the other copy gets nothing.
+    void launchOfAnotherDataFolderStartsItsOwnCopy() {
+        RealProgram program;
+        QVERIFY(program.makeFolders());
+        const QString otherData = dir.filePath(QStringLiteral("other data"));
+        QVERIFY(QDir().mkpath(otherData));
+        const auto removeOther = qScopeGuard([&] { QDir(otherData).removeRecursively(); });
+        SingleInstance other(SingleInstance::serverPathFor(program.runtime(), otherData),
+                             otherData + QStringLiteral("/.running.lock"));
+        QCOMPARE(other.settle({}), SingleInstance::Outcome::Primary);
+        QSignalSpy received(&other, &SingleInstance::documentsReceived);
+        program.start({"/games/mine.brixolan"});
+        QVERIFY(program.waitUntilAnswering());
+        QVERIFY(received.isEmpty());
+        QVERIFY(program.terminate());
+        QVERIFY(received.isEmpty());
+    }
+
+    // The start-up sweep of a crash's temporary files runs only under the
+    // lock: where every lock is refused another copy may be writing them.
+    void sweepOnlyUnderTheLock_data() {
+        QTest::addColumn<bool>("locksRefused");
+        QTest::newRow("locks taken") << false;
+        QTest::newRow("every lock refused") << true;
+    }
+    void sweepOnlyUnderTheLock() {
+        QFETCH(bool, locksRefused);
+        RealProgram program;
+        QVERIFY(program.makeFolders());
+        const QString leftover = program.data() + QStringLiteral("/.Brixolan-0123abcd.tmp");
+        writeFile(leftover, "half a game");
+        if (locksRefused) program.environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(BRIXOLAN_FLOCK_REFUSED));
+        program.start();
+        QVERIFY(program.waitUntilAnswering());
+        QCOMPARE(QFileInfo::exists(leftover), locksRefused);
+        QVERIFY(program.terminate());
+    }
+
+    // A copy that took the launch's message and neither answers nor closes
+    // (stopped here) is alive, whatever the lock says: its data folder was
+    // replaced meanwhile (a backup restored), and the new one is not locked.
+    // The launch gives up and leaves the copy's socket; so it does when that
+    // copy's queue is full, or when it listens under its second name and
+    // the first is free again. A killed copy's socket refuses: the launch
+    // starts.
+    void heardButSilentCopyIsAlive_data() {
+        QTest::addColumn<QString>("copy");
+        QTest::addColumn<QByteArray>("outcome");
+        QTest::newRow("stopped") << "stopped" << QByteArray("Failed");
+        QTest::newRow("stopped, its queue full") << "full" << QByteArray("Failed");
+        QTest::newRow("stopped, under its second name") << "second" << QByteArray("Failed");
+        QTest::newRow("killed") << "killed" << QByteArray("Primary");
+    }
+    void heardButSilentCopyIsAlive() {
+        QFETCH(QString, copy);
+        QFETCH(QByteArray, outcome);
+        QTemporaryDir here;
+        const QString srv = here.filePath(QStringLiteral("s.socket"));
+        const QString data = here.filePath(QStringLiteral("data"));
+        const QString lck = data + QStringLiteral("/.running.lock");
+        QVERIFY(QDir().mkpath(data));
+        // A folder holding a file is in the way of the first name until the copy listens.
+        if (copy == QLatin1String("second")) {
+            QVERIFY(QDir().mkpath(srv));
+            writeFile(srv + QStringLiteral("/x"), "");
+        }
+        auto holder = startLaunch(srv, lck, 3000, QStringLiteral("/games/held.brixolan"), -1);
+        QVERIFY(holder->waitForReadyRead(10000));
+        QCOMPARE(holder->readLine().trimmed(), QByteArray("Primary"));
+        QString socket = srv;
+        if (copy == QLatin1String("second")) {
+            QVERIFY(QDir(srv).removeRecursively());
+            socket = SingleInstance::serverNames(srv).at(1);
+            QVERIFY(QFileInfo::exists(socket));
+        }
+        const pid_t pid = pid_t(holder->processId());
+        const auto endHolder = qScopeGuard([&] {
+            ::kill(pid, SIGCONT);
+            holder->kill();
+            holder->waitForFinished();
+        });
+        if (copy == QLatin1String("killed")) {
+            holder->kill();
+            QVERIFY(holder->waitForFinished(10000));
+        } else {
+            QCOMPARE(::kill(pid, SIGSTOP), 0);
+        }
+        std::vector<int> queued;
+        const auto closeQueued = qScopeGuard([&] {
+            for (int fd : queued) ::close(fd);
+        });
+        if (copy == QLatin1String("full")) {
+            sockaddr_un address = {};
+            address.sun_family = AF_UNIX;
+            const QByteArray path = QFile::encodeName(srv);
+            std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+            for (int i = 0; i < 1000; ++i) {
+                const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+                QVERIFY(fd >= 0);
+                queued.push_back(fd);
+                if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+                    QCOMPARE(errno, EAGAIN);
+                    break;
+                }
+            }
+            QVERIFY(queued.size() < 1000);
+        }
+        QVERIFY(QDir().rename(data, data + QStringLiteral(".old")));
+        QVERIFY(QDir().mkpath(data));
+        const ino_t socketBefore = inodeOf(socket);
+        QCOMPARE(launchMeanwhile(srv, lck, QStringLiteral("/games/later.brixolan")), outcome);
+        if (outcome == "Failed") QCOMPARE(inodeOf(socket), socketBefore);
+    }
+
+    // What is in the way at the socket's name: a file, a FIFO, a link or an
+    // empty folder of this user goes; anything else makes the copy listen
+    // under the next name, where later launches find it.
+    void whatIsInTheSocketsWay_data() {
+        QTest::addColumn<QStringList>("inTheWay"); // at the first names, in order
+        QTest::addColumn<int>("listensUnder");
+        QTest::newRow("file") << QStringList{"file"} << 0;
+        QTest::newRow("FIFO") << QStringList{"fifo"} << 0;
+        QTest::newRow("link") << QStringList{"link"} << 0;
+        QTest::newRow("empty folder") << QStringList{"folder"} << 0;
+        QTest::newRow("folder holding a file") << QStringList{"full folder"} << 1;
+        QTest::newRow("another user's empty folder") << QStringList{"other's folder"} << 1;
+        QTest::newRow("two folders holding files") << QStringList{"full folder", "full folder"} << 2;
+    }
+    void whatIsInTheSocketsWay() {
+        QFETCH(QStringList, inTheWay);
+        QFETCH(int, listensUnder);
+        const QStringList names = SingleInstance::serverNames(server());
+        QCOMPARE(names.size(), 4);
+        QCOMPARE(names.first(), server());
+        QTemporaryDir elsewhere;
+        const auto removeFolders = qScopeGuard([&] {
+            for (const QString& name : names) QDir(name).removeRecursively();
+        });
+        for (int i = 0; i < inTheWay.size(); ++i) {
+            const QString& what = inTheWay[i];
+            const QString at = names[i];
+            const QByteArray atBytes = QFile::encodeName(at);
+            if (what == QLatin1String("file")) writeFile(at, "");
+            if (what == QLatin1String("fifo")) QCOMPARE(::mkfifo(atBytes.constData(), 0600), 0);
+            if (what == QLatin1String("link")) {
+                writeFile(elsewhere.filePath(QStringLiteral("target")), "kept");
+                QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("target")), at));
+            }
+            if (what.contains(QLatin1String("folder"))) QVERIFY(QDir().mkdir(at));
+            if (what == QLatin1String("full folder")) writeFile(at + QStringLiteral("/x"), "");
+            if (what == QLatin1String("other's folder")) {
+                if (!runningAsRoot()) QSKIP("only root can give a folder to another user");
+                const passwd* nobody = ::getpwnam("nobody");
+                if (!nobody) QSKIP("there is no user nobody here");
+                QCOMPARE(::chown(atBytes.constData(), nobody->pw_uid, nobody->pw_gid), 0);
+            }
+        }
+        SingleInstance first(server(), lock());
+        QCOMPARE(first.settle({}, 200), SingleInstance::Outcome::Primary);
+        QCOMPARE(first.listeningName(), names[listensUnder]);
+        QVERIFY(QFileInfo(names[listensUnder]).exists());
+        if (inTheWay.first() == QLatin1String("link"))
+            QCOMPARE(QFile(elsewhere.filePath(QStringLiteral("target"))).size(), 4);
+        QSignalSpy received(&first, &SingleInstance::documentsReceived);
+        QCOMPARE(settleMeanwhile(server(), {QStringLiteral("/games/g.brixolan")}, 5000),
+                 SingleInstance::Outcome::HandedOff);
+        QCOMPARE(received.size(), 1);
+        first.stopListening();
+        QVERIFY(!QFileInfo::exists(names[listensUnder]));
     }
 
     // A program that the running one starts does not inherit its lock.

@@ -700,7 +700,7 @@ private slots:
         QTest::addColumn<int>("sizeLimit");    // 0: none
         QTest::addColumn<bool>("journalLeft"); // after the cut-short quit
         QTest::newRow("killed as the journal is named")
-            << "rename:signal=KILL:when=2" << "" << 0 << false;
+            << "rename:signal=KILL:when=1" << "" << 0 << false;
         QTest::newRow("killed before the write") << "pwrite64:signal=KILL" << "prefs" << 0 << true;
         QTest::newRow("killed before the truncate") << "ftruncate:signal=KILL" << "prefs" << 0 << true;
         QTest::newRow("killed before the sync") << "fsync:signal=KILL" << "prefs" << 0 << true;
@@ -736,8 +736,8 @@ private slots:
                                            QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-e"),
                                            QStringLiteral("inject=") + inject};
         // strace 6.1 matches a rename by its first name only, a temporary's
-        // here: the journal's is the program's second rename, after the one
-        // that puts its socket in place.
+        // here: the journal's is the program's first rename (its socket is
+        // put in place by a link).
         if (!on.isEmpty()) program.launcher << QStringLiteral("-P") << (on == QLatin1String("prefs") ? prefs : journal);
         QVERIFY2(program.startAndWait([sizeLimit] {
                      if (!sizeLimit) return;

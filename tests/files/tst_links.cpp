@@ -108,14 +108,17 @@ class LaunchedProgram {
 public:
     QTemporaryDir runtime;
     QProcess process;
+    QString home;
 
+    // Named after the data folder it finds in its HOME.
     QString socket() const {
-        return QDir(runtime.path()).filePath(QLatin1String(Fncts::AppIdentifier) + QStringLiteral(".socket"));
+        return SingleInstance::serverPathFor(runtime.path(), home + QStringLiteral("/.local/share/") + DataFolderName());
     }
 
     // Started and listening: the data folder has been looked for by then.
     // With `handOff`, a later launch is also answered, from the event loop.
-    bool start(const QString& home, bool handOff) {
+    bool start(const QString& homeFolder, bool handOff) {
+        home = homeFolder;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), home);
         env.remove(QStringLiteral("XDG_DATA_HOME"));

@@ -208,6 +208,8 @@ class TestMonkey : public QObject {
     // Fake modals up: the board reads busy under them, even once a chain has
     // ended meanwhile, so a document handed over then is refused.
     int modalsUp = 0;
+    // Of them, messages of an operation under way.
+    int refusalsUp = 0;
     QString boxError; // what went wrong while a box or a file dialog was up
     // Timers of the program fire by themselves only once the events are over.
     bool realTime = true;
@@ -409,14 +411,27 @@ class TestMonkey : public QObject {
 
     // A document that arrives while a modal is up, once start-up has
     // finished, finds the board busy: one beep and the message of an
-    // operation under way come first.
+    // operation under way come first; under that message already, the beep
+    // alone.
     struct Refusal {
         bool expected;
         qsizetype boxes;
+        bool beepAlone;
+        int beeps;
     };
-    Refusal expectRefusal() const { return {modalsUp > 0 && Fncts::AinitProg, fp.boxes.requests.size()}; }
+    Refusal expectRefusal() const {
+        return {modalsUp > 0 && Fncts::AinitProg, fp.boxes.requests.size(), refusalsUp > 0, fp.beeper.count};
+    }
     void checkRefused(const Refusal& r, const QString& what) {
         if (!r.expected || !boxError.isEmpty()) return;
+        if (r.beepAlone) {
+            const bool boxAgain =
+                std::any_of(fp.boxes.requests.begin() + r.boxes, fp.boxes.requests.end(),
+                            [](const DialogBoxRequest& b) { return b.message == Localisation::Txt_OpEnCours(); });
+            if (boxAgain || fp.beeper.count <= r.beeps)
+                boxError = what + " under the message of an operation under way was not refused by a beep alone";
+            return;
+        }
         if (fp.boxes.requests.size() <= r.boxes || fp.boxes.requests.at(r.boxes).message != Localisation::Txt_OpEnCours())
             boxError = what + " while a modal was up was not refused";
     }
@@ -738,8 +753,11 @@ private slots:
         fp.reset();
         QVERIFY(documents.isValid());
         // Boxes are answered from the seed: the action, cancel or alternate button.
-        fp.boxes.whileShown = [this](const DialogBoxRequest&) -> std::optional<int> {
+        fp.boxes.whileShown = [this](const DialogBoxRequest& box) -> std::optional<int> {
+            const bool refusal = box.message == Localisation::Txt_OpEnCours();
+            refusalsUp += refusal;
             whileModal(QStringLiteral("a box"));
+            refusalsUp -= refusal;
             return 1 + pick(3);
         };
         fp.files.whileShown = [this] { whileModal(QStringLiteral("a file dialog")); };
