@@ -56,12 +56,12 @@ public:
         m_cpu.append(cpuMs() - cpu0);
     }
     void print() const {
-        qInfo().noquote() << QStringLiteral("%1: wall %2 ms, CPU %3 ms (medians of %4; CPU each: %5)")
+        qInfo().noquote() << QStringLiteral("%1: wall %2 ms, CPU %3 ms (medians of %4; wall each: %5; CPU each: %6)")
                                  .arg(m_what)
                                  .arg(median(m_wall), 0, 'f', 1)
                                  .arg(median(m_cpu), 0, 'f', 1)
                                  .arg(m_cpu.size())
-                                 .arg(list(m_cpu));
+                                 .arg(list(m_wall), list(m_cpu));
     }
 
 private:

@@ -203,6 +203,10 @@ report() {
     printf '  %-12s %5d ms  %5d ms   (each, until the window: %s ms)\n' "$name" "$(cut -d' ' -f3 "$file" | median)" \
       "$(cut -d' ' -f4 "$file" | median)" "$(cut -d' ' -f3 "$file" | paste -sd' ')"
   done
+  # CPU times move with the machine's load as much as wall times do.
+  printf '  %-12s %+5d ms  %+5d ms   (medians of the launch-by-launch differences)\n' difference \
+    "$(paste -d' ' "$work/game.$case" "$work/bare.$case" | awk '{print $3 - $7}' | median)" \
+    "$(paste -d' ' "$work/game.$case" "$work/bare.$case" | awk '{print $4 - $8}' | median)"
 }
 
 echo "display $DISPLAY, $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg), build $build_dir"
