@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Launch-to-window time and resident memory of Brixolan beside a bare Qt
-# window of the same size with a menu bar (bench/bare_window.cpp), in one run
-# on one private Xvfb display.
+# Launch-to-window time, the CPU time used until then, and resident memory of
+# Brixolan beside a bare Qt window of the same size with a menu bar
+# (bench/bare_window.cpp), in one run on one private Xvfb display.
 #
 # Usage: bench/measure-startup.sh [--build] [--runs N] [--display :NN] [BUILD_DIR]
 #   BUILD_DIR   a build folder holding bin/brixolan and bin/bare_window (default:
@@ -19,9 +19,12 @@
 # (the home holds the preferences file bench/game-in-progress-prefs.txt).
 # Time: from the launch to the first top-level window of the process that the
 # X server maps (stamped by an xev watcher as the event arrives; xdotool tells
-# whose window it is). Memory: VmRSS 3 s after that.
+# whose window it is). CPU time: user + system time of the whole process (its
+# threads, ended ones included), the counters getrusage reports, read from
+# /proc/<pid>/stat as soon as the window is seen, and again 3 s after it (in
+# clock ticks of the kernel: 10 ms steps). Memory: VmRSS 3 s after the window.
 # Prints the medians of both programs, their difference (and the median of the
-# launch-by-launch differences) and the memory.
+# launch-by-launch differences), the CPU times and the memory.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -110,9 +113,17 @@ done &
 watcher=$!
 sleep 0.3
 
-# launch CASE EXE: prints "ms kB" for one launch with a fresh home.
+# CPU time (user + system) that process PID has used so far, in ms.
+clk_tck=$(getconf CLK_TCK)
+cpu_ms() {
+  # The command name, in parentheses, may hold spaces: count the fields after it.
+  awk -v hz="$clk_tck" '{sub(/^.*\) /, ""); printf "%d", ($12 + $13) * 1000 / hz}' "/proc/$1/stat"
+}
+
+# launch CASE EXE: prints "ms kB cpu-ms cpu3-ms" for one launch with a fresh
+# home: CPU time until the window was seen, and until 3 s after it.
 launch() {
-  local case=$1 exe=$2 home start end pid rss ms
+  local case=$1 exe=$2 home start end pid rss ms cpu cpu3
   home=$(mktemp -d "$work/home.XXXXXX")
   mkdir -p "$home/data" "$home/config" "$home/cache" "$home/run" "$home/tmp"
   chmod 700 "$home/run"
@@ -134,7 +145,7 @@ launch() {
     while read -r stamp win; do
       [ "$(xdotool getwindowpid "$win" 2>/dev/null)" = "$pid" ] && { end=$stamp; break; }
     done < <(tail -n +"$((before + 1))" "$work/maps")
-    [ -n "$end" ] && break
+    [ -n "$end" ] && { cpu=$(cpu_ms "$pid"); break; }
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.01
   done
@@ -147,13 +158,14 @@ launch() {
   fi
   sleep 3
   rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
+  cpu3=$(cpu_ms "$pid")
   kill "$pid" 2>/dev/null || true
   for _ in $(seq 40); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
   kill -9 "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   rm -rf "$home"
   ms=$(awk -v a="$start" -v b="$end" 'BEGIN {printf "%d", (b - a) * 1000 + 0.5}')
-  echo "$ms $rss"
+  echo "$ms $rss $cpu $cpu3"
 }
 
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2)}'; }
@@ -183,6 +195,18 @@ report() {
   # on a busy machine than the difference of the two medians.
   pd=$(paste -d' ' "$work/game.$case" "$work/bare.$case" | awk '{print $1 - $3}' | median)
   printf '  %-12s %+5d ms   (median of the %d launch-by-launch differences)\n' "" "$pd" "$runs"
+  echo "  CPU time (user + system; median of $runs) until the window, and until 3 s after it:"
+  local name file
+  for name in bare brixolan; do
+    file=$work/game.$case
+    [ "$name" = bare ] && file=$work/bare.$case
+    printf '  %-12s %5d ms  %5d ms   (each, until the window: %s ms)\n' "$name" "$(cut -d' ' -f3 "$file" | median)" \
+      "$(cut -d' ' -f4 "$file" | median)" "$(cut -d' ' -f3 "$file" | paste -sd' ')"
+  done
+  # CPU times move with the machine's load as much as wall times do.
+  printf '  %-12s %+5d ms  %+5d ms   (medians of the launch-by-launch differences)\n' difference \
+    "$(paste -d' ' "$work/game.$case" "$work/bare.$case" | awk '{print $3 - $7}' | median)" \
+    "$(paste -d' ' "$work/game.$case" "$work/bare.$case" | awk '{print $4 - $8}' | median)"
 }
 
 echo "display $DISPLAY, $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg), build $build_dir"

@@ -31,7 +31,7 @@ for option in "$@"; do
   --with-display) packages+=(xvfb xauth imagemagick x11-apps) ;;
   # bench/measure-startup.sh: a private X server, xev to stamp the windows
   # mapped, xdotool to tell whose they are.
-  --with-bench) packages+=(xvfb xauth x11-utils xdotool) ;;
+  --with-bench) packages+=(xvfb xauth x11-utils xdotool pulseaudio) ;;
   *) echo "setup.sh: unknown option $option (known: --with-tests, --with-display, --with-bench)" >&2; exit 2 ;;
   esac
 done

@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QWidget>
 #include <QWindow>
@@ -85,15 +86,15 @@ void BeepNbT(int n) {
 
 void Pause(int ticks, bool doEvents) {
     IClock& clock = Platform::clock();
-    const qint64 start = clock.ticks();
-    const qint64 end = start + qBound(0, ticks, 0xFFFF);
-    while (clock.ticks() < end) {
+    const qint64 end = clock.ticks() + qBound(0, ticks, 0xFFFF);
+    for (qint64 now = clock.ticks(); now < end; now = clock.ticks()) {
         if (doEvents) {
             ShowPlainMessage(QStringLiteral(
                 "Error ! Please contact the authors, Fncts - Pause should no longer use App.DoEvents !"));
             QCoreApplication::processEvents();
         }
-        clock.yieldBriefly();
+        // Asleep to the end, or a tick at a time between the events.
+        clock.sleepUntil(doEvents ? now + 1 : end);
     }
 }
 
@@ -116,22 +117,27 @@ void forgetFinishedCopies() {
 
 // Waits for a sound to end without handling user input. The sound library
 // updates its state through the event loop, so the loop runs (user input
-// excluded) with the board held busy, and the wait is bounded by the sound's
-// own length: a voice that never reports its end cannot hang the program.
+// excluded) with the board held busy, until the sound reports its end, and
+// the wait is bounded by the sound's own length: a voice that never reports
+// its end cannot hang the program.
 void waitUntilFinished(const SoundPtr& sound) {
     IClock& clock = Platform::clock();
     const qint64 start = clock.ticks();
     const qint64 length = (qint64(sound->durationMs()) * 60 + 999) / 1000;
     const HoldBoardWhileModal hold;
-    bool seenPlaying = false;
-    for (qint64 now = start; now < start + length + kWaitMarginTicks; now = clock.ticks()) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        const bool playing = sound->isPlaying();
-        seenPlaying = seenPlaying || playing;
-        // A sound still loading has not started yet: give it its length.
-        if (!playing && (seenPlaying || now - start >= length)) break;
-        clock.yieldBriefly();
-    }
+    QEventLoop loop;
+    bool seenPlaying = sound->isPlaying();
+    sound->onPlayingChanged([&] {
+        if (sound->isPlaying())
+            seenPlaying = true;
+        else if (seenPlaying)
+            loop.quit();
+    });
+    const auto unhook = qScopeGuard([&] { sound->onPlayingChanged({}); });
+    constexpr auto flags = QEventLoop::ExcludeUserInputEvents;
+    // A sound still loading has not started yet: it is given its length.
+    clock.runUntil(loop, start + length, flags);
+    if (sound->isPlaying()) clock.runUntil(loop, start + length + kWaitMarginTicks, flags);
 }
 
 } // namespace

@@ -109,6 +109,8 @@ void ShowDevError(const QString& detail);
 
 // ---- beeps, pauses, sounds ---------------------------------------------
 void BeepNbT(int n);
+// Returns once `ticks` ticks (1/60 s) have passed; the thread sleeps
+// meanwhile and handles no event.
 void Pause(int ticks, bool doEvents = false);
 // Plays a sound (a copy when it is already playing), at most 50 in a burst.
 // Callers test App.Sfx first. A null sound is ignored.

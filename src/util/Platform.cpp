@@ -19,9 +19,12 @@
 #include <QScreen>
 #include <QSoundEffect>
 #include <QStyle>
-#include <QThread>
+#include <QTimer>
 #include <QWidget>
 #include <QtEndian>
+
+#include <chrono>
+#include <thread>
 
 namespace brixolan {
 
@@ -140,10 +143,31 @@ class QtClock final : public IClock {
 public:
     QtClock() { m_timer.start(); }
     qint64 ticks() override { return m_timer.elapsed() * 60 / 1000; }
-    void yieldBriefly() override { QThread::yieldCurrentThread(); }
+    void sleepUntil(qint64 tick) override {
+        // In slices of at most one tick, the time left read again after each.
+        constexpr qint64 oneTickNs = 1'000'000'000 / 60;
+        for (qint64 left = nsUntil(tick); left > 0; left = nsUntil(tick))
+            std::this_thread::sleep_for(std::chrono::nanoseconds(qMin(left, oneTickNs)));
+    }
+    void runUntil(QEventLoop& loop, qint64 tick, QEventLoop::ProcessEventsFlags flags) override {
+        const qint64 left = nsUntil(tick);
+        if (left <= 0) return;
+        QTimer bound;
+        bound.setSingleShot(true);
+        bound.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
+        bound.start(int((left + 999'999) / 1'000'000));
+        loop.exec(flags);
+    }
     QDateTime now() override { return QDateTime::currentDateTime(); }
 
 private:
+    // Time left until ticks() reads `tick`: that tick's first whole ms.
+    qint64 nsUntil(qint64 tick) const {
+        const qint64 firstMs = (tick * 1000 + 59) / 60;
+        return firstMs * 1'000'000 - m_timer.nsecsElapsed();
+    }
+
     QElapsedTimer m_timer;
 };
 
@@ -181,6 +205,9 @@ class QtSoundVoice final : public ISoundVoice {
 public:
     QtSoundVoice(const QString& path, int durationMs) : m_durationMs(durationMs) {
         m_effect.setSource(QUrl::fromLocalFile(path));
+        QObject::connect(&m_effect, &QSoundEffect::playingChanged, &m_effect, [this] {
+            if (m_onPlayingChanged) m_onPlayingChanged();
+        });
     }
     bool play() override {
         if (m_effect.status() == QSoundEffect::Error) return false;
@@ -189,10 +216,13 @@ public:
     }
     void stop() override { m_effect.stop(); }
     bool isPlaying() const override { return m_effect.isPlaying(); }
+    void onPlayingChanged(std::function<void()> handler) override { m_onPlayingChanged = std::move(handler); }
     void setVolume(int volume0to100) override { m_effect.setVolume(qBound(0, volume0to100, 100) / 100.0); }
     int durationMs() const override { return m_durationMs; }
 
 private:
+    // Declared before the effect, which may still report while it is destroyed.
+    std::function<void()> m_onPlayingChanged;
     QSoundEffect m_effect;
     int m_durationMs;
 };
@@ -204,6 +234,7 @@ public:
     bool play() override { return false; }
     void stop() override {}
     bool isPlaying() const override { return false; }
+    void onPlayingChanged(std::function<void()>) override {}
     void setVolume(int) override {}
     int durationMs() const override { return m_durationMs; }
 

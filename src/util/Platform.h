@@ -8,11 +8,13 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QEventLoop>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 #include <memory>
 
 class QFileDialog;
@@ -51,8 +53,11 @@ public:
     virtual ~IClock() = default;
     // Ticks of 1/60 second since an arbitrary origin.
     virtual qint64 ticks() = 0;
-    // Gives the processor away briefly inside a busy wait.
-    virtual void yieldBriefly() = 0;
+    // Blocks the thread, handling no event, until ticks() reaches `tick`.
+    virtual void sleepUntil(qint64 tick) = 0;
+    // Runs `loop` with `flags` until it quits or ticks() reaches `tick`,
+    // whichever comes first; the thread sleeps while no event comes.
+    virtual void runUntil(QEventLoop& loop, qint64 tick, QEventLoop::ProcessEventsFlags flags) = 0;
     virtual QDateTime now() = 0;
 };
 
@@ -64,6 +69,9 @@ public:
     virtual bool play() = 0;
     virtual void stop() = 0;
     virtual bool isPlaying() const = 0;
+    // Called, from the event loop, each time the voice starts or stops
+    // playing; one at a time, an empty function removes it.
+    virtual void onPlayingChanged(std::function<void()> handler) = 0;
     virtual void setVolume(int volume0to100) = 0;
     virtual int durationMs() const = 0;
 };

@@ -29,6 +29,10 @@ bool Sound::isPlaying() const {
     return m_voice && m_voice->isPlaying();
 }
 
+void Sound::onPlayingChanged(std::function<void()> handler) {
+    if (m_voice) m_voice->onPlayingChanged(std::move(handler));
+}
+
 void Sound::setVolume(int volume0to100) {
     m_volume = qBound(0, volume0to100, 100);
     if (m_voice) m_voice->setVolume(m_volume);

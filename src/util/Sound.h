@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace brixolan {
@@ -27,6 +28,9 @@ public:
     bool play();
     void stop();
     bool isPlaying() const;
+    // Called, from the event loop, each time the sound starts or stops
+    // playing; one at a time, an empty function removes it.
+    void onPlayingChanged(std::function<void()> handler);
     void setVolume(int volume0to100);
     int volume() const { return m_volume; }
     // Length of the sound in milliseconds, 0 when unknown.

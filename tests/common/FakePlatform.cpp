@@ -41,17 +41,43 @@ void FakeBeeper::beep() {
     ticksOfBeeps.append(FakePlatform::instance().clock.currentTicks);
 }
 
-void FakeClock::yieldBriefly() {
-    ++yields;
-    currentTicks += ticksPerYield;
-    if (onYield) onYield();
+qint64 FakeClock::ticks() {
+    if (++m_readsStill > 1'000'000) qFatal("FakeClock: a wait spins on the clock instead of asking it to sleep");
+    return currentTicks;
+}
+
+void FakeClock::step() {
+    currentTicks += ticksPerStep;
+    m_readsStill = 0;
+    if (onStep) onStep();
+}
+
+void FakeClock::sleepUntil(qint64 tick) {
+    sleeps.append(tick);
+    while (currentTicks < tick)
+        step();
+}
+
+void FakeClock::runUntil(QEventLoop& loop, qint64 tick, QEventLoop::ProcessEventsFlags flags) {
+    // Each pass is a posted call, not a timer: the storm holds back every
+    // timer but its own.
+    QObject stepper;
+    std::function<void()> pass = [&] {
+        if (currentTicks >= tick) return loop.quit();
+        step();
+        FakePlatform::instance().sounds.reportChanges();
+        QMetaObject::invokeMethod(&stepper, pass, Qt::QueuedConnection);
+    };
+    QMetaObject::invokeMethod(&stepper, pass, Qt::QueuedConnection);
+    loop.exec(flags);
 }
 
 void FakeClock::clear() {
     currentTicks = 1000;
-    ticksPerYield = 1;
-    yields = 0;
-    onYield = nullptr;
+    ticksPerStep = 1;
+    sleeps.clear();
+    onStep = nullptr;
+    m_readsStill = 0;
     dateTime = QDateTime(QDate(2026, 1, 15), QTime(12, 0), Qt::UTC);
 }
 
@@ -69,7 +95,20 @@ bool FakeSoundVoice::play() {
     m_playing = true;
     m_startTicks = FakePlatform::instance().clock.currentTicks;
     m_backend->plays.append({m_path, QFileInfo(m_path).completeBaseName(), m_volume, m_id, m_startTicks});
+    reportChange();
     return true;
+}
+
+void FakeSoundVoice::stop() {
+    m_playing = false;
+    reportChange();
+}
+
+void FakeSoundVoice::reportChange() {
+    const bool playing = isPlaying();
+    if (playing == m_reportedPlaying) return;
+    m_reportedPlaying = playing;
+    if (m_onPlayingChanged) m_onPlayingChanged();
 }
 
 bool FakeSoundVoice::isPlaying() const {
@@ -91,6 +130,11 @@ std::unique_ptr<ISoundVoice> FakeSoundBackend::open(const QString& wavPath) {
     auto voice = std::make_unique<FakeSoundVoice>(this, wavPath, ++nextId);
     voices.append(voice.get());
     return voice;
+}
+
+void FakeSoundBackend::reportChanges() {
+    for (FakeSoundVoice* v : QList<FakeSoundVoice*>(voices))
+        v->reportChange();
 }
 
 QStringList FakeSoundBackend::playedNames() const {

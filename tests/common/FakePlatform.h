@@ -1,9 +1,10 @@
 #pragma once
 
 // Fakes of the platform seams: scripted message-box answers with recorded
-// texts, counted beeps, a clock that only moves when told (or when a busy
-// wait yields), recorded sound plays and volumes, and scripted URL opener,
-// colour picker, file dialogs, displays and keyboard state.
+// texts, counted beeps, a clock that only moves when told (or when a wait
+// sleeps or runs its event loop), recorded sound plays and volumes, and
+// scripted URL opener, colour picker, file dialogs, displays and keyboard
+// state.
 //
 // Every test executable gets one FakePlatform, installed by
 // BRIXOLAN_TEST_MAIN; reach it with FakePlatform::instance():
@@ -62,20 +63,34 @@ public:
 class FakeClock final : public IClock {
 public:
     qint64 currentTicks = 1000;
-    // How far one yield inside a busy wait moves the clock.
-    qint64 ticksPerYield = 1;
-    int yields = 0;
-    // Runs at every yield, after the clock moved (watch what a busy wait
+    // How far the clock moves at each step of a wait: a sleep moves it step
+    // by step to its end, an event loop one step per pass.
+    qint64 ticksPerStep = 1;
+    // The tick each sleep was asked to end at, in order.
+    QList<qint64> sleeps;
+    // Runs at every step of a wait, after the clock moved (watch what a wait
     // leaves on screen, change the state mid-wait...).
-    std::function<void()> onYield;
+    std::function<void()> onStep;
     // What now() answers; moves only when a test sets it (not with the ticks).
     QDateTime dateTime = QDateTime(QDate(2026, 1, 15), QTime(12, 0), Qt::UTC);
 
-    qint64 ticks() override { return currentTicks; }
-    void yieldBriefly() override;
+    // A wait that spins on this clock would never end: after a million
+    // readings in a row with the clock standing still, the test stops.
+    qint64 ticks() override;
+    void sleepUntil(qint64 tick) override;
+    // One step per pass of the loop; the sounds report their end as the
+    // clock passes it, as the sound library does from the event loop.
+    void runUntil(QEventLoop& loop, qint64 tick, QEventLoop::ProcessEventsFlags flags) override;
     QDateTime now() override { return dateTime; }
-    void advance(qint64 ticks) { currentTicks += ticks; }
+    void advance(qint64 ticks) {
+        currentTicks += ticks;
+        m_readsStill = 0;
+    }
     void clear();
+
+private:
+    void step();
+    qint64 m_readsStill = 0; // readings since the clock last moved
 };
 
 class FakeSoundBackend;
@@ -85,8 +100,9 @@ public:
     FakeSoundVoice(FakeSoundBackend* backend, QString path, int id);
     ~FakeSoundVoice() override;
     bool play() override;
-    void stop() override { m_playing = false; }
+    void stop() override;
     bool isPlaying() const override;
+    void onPlayingChanged(std::function<void()> handler) override { m_onPlayingChanged = std::move(handler); }
     void setVolume(int volume0to100) override { m_volume = volume0to100; }
     int durationMs() const override { return m_durationMs; }
 
@@ -97,6 +113,8 @@ public:
     void setPlaying(bool playing) { m_playing = playing; }
     // The backend is going away (sounds cached in statics outlive the fakes).
     void detach() { m_backend = nullptr; }
+    // Calls the handler when the playing state differs from the one last reported.
+    void reportChange();
 
 private:
     FakeSoundBackend* m_backend;
@@ -105,7 +123,9 @@ private:
     int m_volume = 100;
     int m_durationMs;
     bool m_playing = false;
+    bool m_reportedPlaying = false;
     qint64 m_startTicks = 0;
+    std::function<void()> m_onPlayingChanged;
 };
 
 class FakeSoundBackend final : public ISoundBackend {
@@ -136,6 +156,8 @@ public:
     std::unique_ptr<ISoundVoice> open(const QString& wavPath) override;
     QStringList playedNames() const;
     void forget(FakeSoundVoice* voice) { voices.removeOne(voice); }
+    // Every voice whose playing state changed reports it.
+    void reportChanges();
     void clear();
 };
 

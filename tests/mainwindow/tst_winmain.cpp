@@ -32,16 +32,19 @@ using brixolan::test::desktopPalette;
 
 namespace {
 
-// A clock that reports each yield of a busy wait, so a test can look at the
-// window while the program pauses.
+// A clock that reports each sleep, so a test can look at the window while
+// the program pauses.
 class WatchingClock final : public IClock {
 public:
     explicit WatchingClock(IClock& inner) : m_inner(inner) {}
-    std::function<void()> onYield;
+    std::function<void()> onSleep;
     qint64 ticks() override { return m_inner.ticks(); }
-    void yieldBriefly() override {
-        if (onYield) onYield();
-        m_inner.yieldBriefly();
+    void sleepUntil(qint64 tick) override {
+        if (onSleep) onSleep();
+        m_inner.sleepUntil(tick);
+    }
+    void runUntil(QEventLoop& loop, qint64 tick, QEventLoop::ProcessEventsFlags flags) override {
+        m_inner.runUntil(loop, tick, flags);
     }
     QDateTime now() override { return m_inner.now(); }
 
@@ -478,13 +481,13 @@ private slots:
         canvas->installEventFilter(&counter);
         WatchingClock clock(fp.clock);
         struct Seen {
-            int yields = 0;
+            int sleeps = 0;
             bool pressedFlag = false;
             bool pressedPicture = false;
             int paintsBefore = 0;
         } seen;
-        clock.onYield = [&] {
-            if (seen.yields++ == 0) {
+        clock.onSleep = [&] {
+            if (seen.sleeps++ == 0) {
                 seen.pressedFlag = canvas->BtnOkEffOn;
                 seen.pressedPicture = button->image == Pictures::BoutonOkOn();
                 seen.paintsBefore = counter.paints;
@@ -495,7 +498,7 @@ private slots:
         QTest::keyClick(&win, Qt::Key_Return);
         Platform::install(&fp.clock);
 
-        QVERIFY(seen.yields > 0);
+        QVERIFY(seen.sleeps > 0);
         QVERIFY(fp.clock.ticks() - start >= 10);
         QVERIFY(seen.pressedFlag);
         QVERIFY(seen.pressedPicture);

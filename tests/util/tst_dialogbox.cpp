@@ -163,7 +163,7 @@ void TestDialogBox::holdsTheIdleFlagAndRestoresIt() {
     };
     fp.boxes.whilePlainShown = [&](const QString&) { whileUp(); };
     fp.files.whileShown = whileUp;
-    fp.clock.onYield = whileUp;
+    fp.clock.onStep = whileUp;
     // A dialog is up once its modal loop runs; it then closes by its own road.
     QTimer answerer;
     answerer.setSingleShot(true);

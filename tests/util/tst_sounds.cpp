@@ -65,8 +65,8 @@ private slots:
 
     void beeps_data();
     void beeps();
-    void pauseEndsAtTheFirstReadingPastItsLength_data();
-    void pauseEndsAtTheFirstReadingPastItsLength();
+    void pauseSleepsToTheFirstReadingPastItsLength_data();
+    void pauseSleepsToTheFirstReadingPastItsLength();
     void pauseWithEventsIsADeveloperErrorOnEveryPass();
 
     void burstBudgetOfFifty();
@@ -75,7 +75,8 @@ private slots:
     void playingSoundIsCopiedAtTheVolumeInForce();
     void failedCopyHoldsRecoveryBack();
     void refusedStartHoldsRecoveryBack();
-    void waitEndsWithTheSound();
+    void waitEndsWithTheSoundOrAtItsBound_data();
+    void waitEndsWithTheSoundOrAtItsBound();
     void waitIsBoundedAndHoldsTheBoardBusy();
 
     void qtBackendReadsWavLengthAndRefusesMissingFiles();
@@ -104,24 +105,36 @@ void TestSounds::beeps() {
     QCOMPARE(fp.clock.currentTicks - start, beepTicks.isEmpty() ? 0 : beepTicks.last());
 }
 
-void TestSounds::pauseEndsAtTheFirstReadingPastItsLength_data() {
+// The pause asks the clock to sleep to its end instead of spinning on it, and
+// handles no event meanwhile: a timer due during it runs only afterwards.
+void TestSounds::pauseSleepsToTheFirstReadingPastItsLength_data() {
     QTest::addColumn<int>("ticks");
-    QTest::addColumn<int>("ticksPerYield");
+    QTest::addColumn<int>("ticksPerStep");
     QTest::addColumn<qint64>("elapsed");
-    QTest::newRow("0 returns at once") << 0 << 1 << qint64(0);
-    QTest::newRow("10 by single ticks") << 10 << 1 << qint64(10);
-    QTest::newRow("10 by coarse ticks") << 10 << 4 << qint64(12);
+    QTest::addColumn<QList<qint64>>("sleeps"); // where each sleep was to end, relative to the call
+    QTest::newRow("0 returns at once") << 0 << 1 << qint64(0) << QList<qint64>{};
+    QTest::newRow("10 by single ticks") << 10 << 1 << qint64(10) << QList<qint64>{10};
+    QTest::newRow("10 by coarse ticks") << 10 << 4 << qint64(12) << QList<qint64>{10};
 }
 
-void TestSounds::pauseEndsAtTheFirstReadingPastItsLength() {
+void TestSounds::pauseSleepsToTheFirstReadingPastItsLength() {
     QFETCH(int, ticks);
-    QFETCH(int, ticksPerYield);
-    QFETCH(qint64, elapsed);
+    QFETCH(int, ticksPerStep);
     auto& clock = FakePlatform::instance().clock;
-    clock.ticksPerYield = ticksPerYield;
+    clock.ticksPerStep = ticksPerStep;
+    bool timerRan = false;
+    QTimer::singleShot(0, [&] { timerRan = true; });
     const qint64 start = clock.currentTicks;
     Fncts::Pause(ticks, false);
-    QCOMPARE(clock.currentTicks - start, elapsed);
+    const bool ranDuringPause = timerRan;
+    QTEST(clock.currentTicks - start, "elapsed");
+    QList<qint64> sleeps;
+    for (qint64 t : clock.sleeps)
+        sleeps.append(t - start);
+    QTEST(sleeps, "sleeps");
+    QVERIFY(!ranDuringPause);
+    QCoreApplication::processEvents();
+    QVERIFY(timerRan); // it was due all along
 }
 
 void TestSounds::pauseWithEventsIsADeveloperErrorOnEveryPass() {
@@ -240,15 +253,32 @@ void TestSounds::refusedStartHoldsRecoveryBack() {
     QCOMPARE(fp.sounds.plays.size(), 1);
 }
 
-void TestSounds::waitEndsWithTheSound() {
+// The wait runs the event loop until the sound reports its end, or until
+// its bound: the sound's length, plus a margin while it still plays.
+void TestSounds::waitEndsWithTheSoundOrAtItsBound_data() {
+    QTest::addColumn<bool>("reportsItsEnd");
+    QTest::addColumn<qint64>("stoppedAfter"); // -1: plays its whole length
+    QTest::addColumn<qint64>("waited");
+    QTest::newRow("ends with its length") << true << qint64(-1) << qint64(60);
+    QTest::newRow("stopped early") << true << qint64(20) << qint64(20);
+    QTest::newRow("never reports its end") << false << qint64(-1) << qint64(90);
+}
+
+void TestSounds::waitEndsWithTheSoundOrAtItsBound() {
+    QFETCH(bool, reportsItsEnd);
+    QFETCH(qint64, stoppedAfter);
     auto& fp = FakePlatform::instance();
     fp.sounds.durationMs = 1000; // 60 ticks
+    fp.sounds.finishByClock = reportsItsEnd;
     SoundPtr s = fakeSound();
     const qint64 start = fp.clock.currentTicks;
+    fp.clock.onStep = [&] {
+        if (fp.clock.currentTicks - start == stoppedAfter) s->stop();
+    };
     Fncts::PlayT(s, true);
     QCOMPARE(fp.sounds.plays.size(), 1);
-    QCOMPARE(fp.clock.currentTicks - start, qint64(60));
-    QVERIFY(!s->isPlaying());
+    QTEST(fp.clock.currentTicks - start, "waited");
+    QVERIFY(fp.clock.sleeps.isEmpty()); // events were handled all along
 }
 
 void TestSounds::waitIsBoundedAndHoldsTheBoardBusy() {

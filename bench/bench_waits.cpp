@@ -1,0 +1,159 @@
+// Wall and CPU time of the program's blocking waits, on the real clock and
+// the real sound output: a 10-tick pause, one validation of a row (its sound,
+// its pause, then its chain of steps to the idle board, run by the event
+// loop in real time) and a waited sound. CPU time is the whole process's,
+// user + system, from getrusage (the sound library's threads included).
+//
+//   build-*/bin/bench_waits     (the program's own pictures and sounds when
+//                                built, else small test ones)
+//
+// The waited sound needs an audio output; without one it is skipped. A
+// private sound server with a null output will do (scripts/setup.sh
+// --with-bench installs it):
+//
+//   export XDG_RUNTIME_DIR=$(mktemp -d) HOME=$(mktemp -d)
+//   pulseaudio -D -n --exit-idle-time=-1 --load=module-null-sink --load=module-native-protocol-unix
+//   build-test/bin/bench_waits; pulseaudio -k
+//
+// CPU times are noisy on a loaded machine (a spinning wait gets less of a
+// busy core), wall times more so: compare medians of runs made under the
+// same load.
+
+#include "TestMain.h"
+#include "game/GameTestSupport.h"
+
+#include <QAudioDevice>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QMediaDevices>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+
+using namespace brixolan;
+using namespace brixolan::test;
+
+namespace {
+
+// CPU time of the process so far, in ms.
+double cpuMs() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
+// Wall and CPU time of repeated runs of one thing, printed as medians.
+class Figures {
+public:
+    explicit Figures(QString what) : m_what(std::move(what)) {}
+    template <typename F> void measure(F&& run) {
+        QElapsedTimer wall;
+        const double cpu0 = cpuMs();
+        wall.start();
+        run();
+        m_wall.append(wall.nsecsElapsed() / 1e6);
+        m_cpu.append(cpuMs() - cpu0);
+    }
+    void print() const {
+        qInfo().noquote() << QStringLiteral("%1: wall %2 ms, CPU %3 ms (medians of %4; wall each: %5; CPU each: %6)")
+                                 .arg(m_what)
+                                 .arg(median(m_wall), 0, 'f', 1)
+                                 .arg(median(m_cpu), 0, 'f', 1)
+                                 .arg(m_cpu.size())
+                                 .arg(list(m_wall), list(m_cpu));
+    }
+
+private:
+    static double median(QList<double> v) {
+        if (v.isEmpty()) return 0;
+        std::sort(v.begin(), v.end());
+        return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    }
+    static QString list(const QList<double>& v) {
+        QStringList out;
+        for (double x : v) out << QString::number(x, 'f', 1);
+        return out.join(QLatin1Char(' '));
+    }
+    QString m_what;
+    QList<double> m_wall, m_cpu;
+};
+
+bool ownResources() {
+    return QFileInfo::exists(Catalogue::resourceDir() + QStringLiteral("/PionCoul_A@2x.png"));
+}
+
+// The real clock and sound output in place of the fakes, from the first
+// sound opened on.
+void useRealClockAndSound() {
+    Platform::install(static_cast<IClock*>(nullptr));
+    Platform::install(static_cast<ISoundBackend*>(nullptr));
+    Catalogue::clearCachesForTests();
+}
+
+} // namespace
+
+class BenchWaits : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { qInfo() << (ownResources() ? "program pictures and sounds" : "test pictures and sounds"); }
+    void cleanup() { FakePlatform::instance().install(); }
+
+    void pauseOfTenTicks();
+    void validation();
+    void waitedSound();
+};
+
+void BenchWaits::pauseOfTenTicks() {
+    useRealClockAndSound();
+    Figures f(QStringLiteral("Pause(10)"));
+    for (int i = 0; i < 9; ++i)
+        f.measure([] { Fncts::Pause(10, false); });
+    f.print();
+}
+
+// Five rows validated one after the other on a 6-hole expert board, none of
+// them the secret: the call (sound + 10-tick pause), then its steps (key pegs
+// with their sounds, the drop zone moving up) until the board is idle.
+void BenchWaits::validation() {
+    GameBoard g(3, 1.0, !ownResources());
+    WinMain& wm = *g.wm;
+    wm.NoNiveau = NivExpert;
+    wm.Initialisation(true, TireNouvelle);
+    useRealClockAndSound();
+    App::get().DefVolSon(10, true);
+    Figures call(QStringLiteral("validation, the call (sound and pause)"));
+    Figures chain(QStringLiteral("validation, its steps until the board is idle"));
+    for (int r = 0; r < 5; ++r) {
+        QCOMPARE(int(wm.NoCoup), r);
+        for (int h = 0; h < kHoles; ++h)
+            wm.Essai[h][r] = qint8((wm.Combinaison[h] + 1 + r) % wm.NbCouleurs);
+        QVERIFY(Fncts::DrapMenu);
+        call.measure([&] { wm.BtnValider(); });
+        chain.measure([&] {
+            while (!Fncts::DrapMenu)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        });
+        QVERIFY(!wm.Gagne && !wm.Perdu);
+    }
+    call.print();
+    chain.print();
+}
+
+void BenchWaits::waitedSound() {
+    if (QMediaDevices::defaultAudioOutput().isNull()) QSKIP("no audio output: no sound can be waited for");
+    if (!ownResources()) useTestResources();
+    useRealClockAndSound();
+    App::get().DefVolSon(10, true);
+    const SoundPtr diapo = Sounds::Diapo();
+    QVERIFY(diapo);
+    Figures f(QStringLiteral("PlayT(Diapo, wait), a sound of %1 ms").arg(diapo->durationMs()));
+    for (int i = 0; i < 5; ++i) {
+        f.measure([&] { Fncts::PlayT(diapo, true); });
+        Fncts::resetPlayTState();
+    }
+    f.print();
+}
+
+BRIXOLAN_TEST_MAIN(BenchWaits)
+#include "bench_waits.moc"
