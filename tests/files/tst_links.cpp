@@ -127,13 +127,17 @@ public:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::MergedChannels);
-        // The first change in its runtime folder is the socket, made once
-        // the lock in the data folder has been tried; the socket may go again
-        // (a start-up that fails stops listening).
+        // Its runtime folder changes once the lock in the data folder has
+        // been tried (the socket's own lock, then the socket); the socket may
+        // go again (a start-up that fails stops listening).
         QFileSystemWatcher watcher({runtime.path()});
         QSignalSpy changed(&watcher, &QFileSystemWatcher::directoryChanged);
         process.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("brixolan")), {});
-        while (!QFileInfo::exists(socket()) && changed.isEmpty() && process.state() != QProcess::NotRunning)
+        // A copy that is to be answered has its socket in place at last;
+        // others ahead of it (its lock, a name it binds first) change the
+        // folder too.
+        while (!QFileInfo::exists(socket()) && (handOff || changed.isEmpty()) &&
+               process.state() != QProcess::NotRunning)
             if (!changed.wait(kWaitMs)) break;
         if (!QFileInfo::exists(socket()) && changed.isEmpty()) return false;
         if (!handOff) return true;
