@@ -6,6 +6,7 @@
 //   app/App.cpp, app/Startup.cpp, app/Menubar.cpp   object, start-up, menu bar, enabling
 //   app/Commands.cpp                                the menu command handlers
 //   files/*.cpp                                     preferences, saved games, clipboard
+//   mainwindow/WindowPlacement.cpp                  ReplaceWM
 //   pieces/*.cpp                                    DefVolSon, MyDrawSetPicts, ChargerSkin
 //   game/*.cpp                                      CreerCoordPionsPioch
 
@@ -141,6 +142,8 @@ public:
     bool VerifCouleurs(bool check);
     bool DiagSiPartEnCours(bool b);
     void EvOpDoc(const QString& item);
+
+    // ---- window placement (mainwindow/WindowPlacement.cpp) ----
     void ReplaceWM(qint16 left, qint16 top);
 
     // ---- pieces (pieces/) ----

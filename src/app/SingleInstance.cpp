@@ -1,6 +1,7 @@
 #include "app/SingleInstance.h"
 
 #include "app/App.h"
+#include "files/FileOpen.h"
 #include "files/FnctsFiles.h"
 #include "files/RawPaths.h"
 #include "mainwindow/WinMain.h"
@@ -281,15 +282,8 @@ int openFolder(const QByteArray& path) {
 // writer), and only a regular file: anything else is a file this user
 // cannot use. Never inherited by a program that this one starts.
 int openLockFile(const QByteArray& path) {
-    constexpr int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    int fd = ::open(path.constData(), O_RDWR | O_CREAT | flags, 0600);
-    if (fd < 0) fd = ::open(path.constData(), O_RDONLY | flags);
-    struct stat st = {};
-    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
-        ::close(fd);
-        fd = -1;
-    }
-    return fd;
+    const int fd = FileOpen::regular(path, O_RDWR | O_CREAT, 0600);
+    return fd >= 0 ? fd : FileOpen::regular(path, O_RDONLY);
 }
 
 } // namespace
@@ -348,12 +342,8 @@ namespace {
 // the claim alone; -1 where there is none, and the claim goes on without.
 int lockClaims(const QString& serverPath) {
     const QByteArray path = RawPaths::bytes(serverPath) + ".lock";
-    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-    struct stat st = {};
-    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        if (fd >= 0) ::close(fd);
-        return -1;
-    }
+    const int fd = FileOpen::regular(path, O_RDWR | O_CREAT, 0600);
+    if (fd < 0) return -1;
     struct flock whole = {};
     whole.l_type = F_WRLCK;
     whole.l_whence = SEEK_SET;

@@ -5,8 +5,8 @@
 #include "app/Menubar.h"
 #include "app/SessionEnd.h"
 #include "app/SingleInstance.h"
-#include "files/PrefsText.h"
 #include "files/RawPaths.h"
+#include "files/WholeFileWriter.h"
 #include "pieces/Catalogue.h"
 #include "mainwindow/WinMain.h"
 #include "util/Fncts.h"
@@ -58,8 +58,8 @@ int App::Run() {
     // what a crash during a write left, and a journal of a write in place
     // holds preferences that a crash cut short.
     if (instance.holdsLock()) {
-        Prefs::RemoveLeftoverTemporaries(Fncts::DossierPref);
-        Prefs::ReplayInPlaceJournal(Fncts::DossierPref);
+        WholeFile::RemoveLeftoverTemporaries(Fncts::DossierPref);
+        WholeFile::ReplayInPlaceJournal(Fncts::DossierPref);
     }
     connect(&instance, &SingleInstance::documentsReceived, this, &ShowAndOpenHandedDocuments);
     // Quitting goes through the main window's quit timer, never through the

@@ -6,10 +6,10 @@
 #include "files/FnctsFiles.h"
 #include "files/OwnedPath.h"
 #include "files/PrefsText.h"
+#include "files/WholeFileWriter.h"
 #include "mainwindow/WinMain.h"
 #include "util/Fncts.h"
 #include "util/Localisation.h"
-#include "util/Platform.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,14 +54,6 @@ void SetAsideUnreadable(const QString& file) {
 
 bool App::VerifCouleurs(bool check) { return Prefs::VerifCouleurs(WinMain::get().CoulPions, check); }
 
-void App::ReplaceWM(qint16 left, qint16 top) {
-    WinMain& w = WinMain::get();
-    const QList<QRect> screens = Platform::display().screenGeometries();
-    const QRect display = screens.isEmpty() ? QRect() : screens.first();
-    const QPoint at = Prefs::PlaceWindow(left, top, QSize(WinMain::kContentWidth, WinMain::kContentHeight), display);
-    w.MoveContentTo(at);
-}
-
 namespace {
 
 // The preferences' text: the settings and the game as they stand, and the
@@ -88,9 +80,9 @@ bool App::PrefsEcrire(const QString& file, bool full) {
     // A link to the preferences (kept in a folder of dotfiles, say) keeps
     // getting them; a saved game replaces the item the user chose.
     int error = 0;
-    const Prefs::WriteResult result =
-        Prefs::WriteWhole(file, text, full ? Prefs::AtALink::WriteItsTarget : Prefs::AtALink::ReplaceIt, &error);
-    if (result == Prefs::WriteResult::Written) return true;
+    const WholeFile::WriteResult result = WholeFile::Write(
+        file, text, full ? WholeFile::AtALink::WriteItsTarget : WholeFile::AtALink::ReplaceIt, &error);
+    if (result == WholeFile::WriteResult::Written) return true;
     if (full) {
         // Under a quitting signal or the session's end no one will read the
         // box, which the quit closes at once: the session's journal gets the
@@ -101,8 +93,9 @@ bool App::PrefsEcrire(const QString& file, bool full) {
     } else {
         // A file that cannot be replaced gets the save steps' own message:
         // the writer learns it only as it replaces the file.
-        const QString message = result == Prefs::WriteResult::NotReplaceable ? Localisation::Txt_Rempl_Imposs()
-                                                                              : Localisation::Txt_ErreurEcritFich();
+        const QString message = result == WholeFile::WriteResult::NotReplaceable
+                                    ? Localisation::Txt_Rempl_Imposs()
+                                    : Localisation::Txt_ErreurEcritFich();
         Fncts::BeepNbT(1);
         Fncts::MyDialogBox(message, QString(), Localisation::Btn_Ok(), QString(), QString(), Fncts::DiagCaution);
     }
@@ -115,8 +108,8 @@ bool App::PrefsEcrireWithoutDisplay(const QString& file) {
     // Left full by a write that this end cut short, the list would raise a box.
     w->CoordPionsPioch.clear();
     int error = 0;
-    if (Prefs::WriteWhole(file, prefsText(*this, *w), Prefs::AtALink::WriteItsTarget, &error) ==
-        Prefs::WriteResult::Written)
+    if (WholeFile::Write(file, prefsText(*this, *w), WholeFile::AtALink::WriteItsTarget, &error) ==
+        WholeFile::WriteResult::Written)
         return true;
     SessionEnd::reportUnsavedAtQuit(file, error);
     return false;

@@ -478,18 +478,6 @@ void ApplyColourText(QColor& colour, const QString& text) {
     }
 }
 
-QPoint PlaceWindow(qint16 left, qint16 top, const QSize& window, const QRect& display) {
-    // Measured from the display's own corner: a primary display need not
-    // stand at the origin (a second monitor on its left).
-    const int x = left - display.x();
-    const int y = top - display.y();
-    const bool rejected =
-        x < 0 || y < 20 || window.width() + x > display.width() || window.height() + y > display.height();
-    if (!rejected) return QPoint(left, top);
-    return display.topLeft() +
-           QPoint((display.width() - window.width()) / 2, (display.height() - window.height()) / 2);
-}
-
 } // namespace Prefs
 
 } // namespace brixolan

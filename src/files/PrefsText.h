@@ -11,9 +11,7 @@
 #include <QColor>
 #include <QDateTime>
 #include <QList>
-#include <QPoint>
 #include <QRect>
-#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -92,58 +90,14 @@ bool VerifCouleurs(std::array<qint8, kColours>& list, bool check);
 qint32 NumberOf(const QString& value);
 bool BooleanOf(const QString& value);
 
-// Whole-file input and output.
+// Whole-file input.
 struct ReadFileResult {
     bool ok = false;   // opened and read without error, not over the size limit
     QByteArray bytes;  // what was read (possibly part of the file after an error)
 };
 ReadFileResult ReadWhole(const QString& file);
-// Writes the whole file in one step: a new file beside it, renamed over it
-// once complete, so that a failed write or a crash keeps the old file byte
-// for byte. The new file has no name until it is whole: only a crash just
-// before the rename (or on a system without unnamed files, during the write)
-// leaves a temporary file. A replaced file keeps its owner, group, mode, ACL
-// and extended attributes, as far as the system lets the writer give them.
-enum class WriteResult {
-    Written,
-    // Something stays in the way: a folder, a pipe or a device (also behind
-    // a link), or an existing item the folder or the item itself keeps from
-    // being replaced (read-only folder, immutable file).
-    NotReplaceable,
-    Failed, // any other write error (full disk, missing folder...)
-};
-// What a link at the file's place gets: a saved game replaces the link
-// itself, the preferences go to the regular file it points to. Where that
-// file's folder takes no new file, or a new file there cannot carry the old
-// one's owner, group, ACL or attributes, the preferences are written over in
-// place, through a redo journal: a failure or a crash at any instant leaves
-// the old preferences or, once the next start has replayed the journal, the
-// whole new ones. A saved game is never written over in place: what a new
-// file cannot carry is dropped, and nobody gains a right.
-enum class AtALink { ReplaceIt, WriteItsTarget };
-// On a failure *error (when given) is the errno of the call that failed
-// (ENOSPC, EFBIG, EACCES, EIO...), for a message that names the reason; 0 on
-// success.
-WriteResult WriteWhole(const QString& file, const QByteArray& bytes, AtALink atALink, int* error = nullptr);
-// Tests: the road of a file system without unnamed files (vfat, exFAT, some
-// NFS), a named temporary file from the start.
-void SetNamedTemporariesForTests(bool on);
-// Removes the temporary files that a write cut short by a crash left in
-// `folder` (the data folder only: never a user's folder), and this user's
-// own ones beside the file that preferences kept there as a link point to.
-void RemoveLeftoverTemporaries(const QString& folder);
-// Writes again what a write in place cut short by a crash was writing into
-// the preferences of the data folder `folder` (its journal), and drops
-// journals whose file is gone or replaced. Under the lock, before the
-// preferences are read.
-void ReplayInPlaceJournal(const QString& folder);
 // Renames an unreadable preferences file to the set-aside name in its folder.
 void SetAsideUnreadable(const QString& file);
-
-// Where the window goes: the saved position when the window fits on the
-// primary display there, else centred on it. The display's whole geometry,
-// its corner as well as its size.
-QPoint PlaceWindow(qint16 left, qint16 top, const QSize& window, const QRect& display);
 
 } // namespace Prefs
 

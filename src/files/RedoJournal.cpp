@@ -11,9 +11,9 @@
 
 #include "files/RedoJournal.h"
 
-#include "files/OwnedPath.h"
-
+#include "files/FileOpen.h"
 #include "files/FnctsFiles.h"
+#include "files/OwnedPath.h"
 #include "util/Fncts.h"
 
 #include <QDir>
@@ -27,19 +27,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace brixolan::Prefs {
+namespace brixolan::WholeFile {
 
 namespace {
 
 constexpr char kMagic[] = "Brixolan redo journal 1\n";
-
-int openNoEintr(const char* path, int flags) {
-    int fd;
-    do
-        fd = ::open(path, flags);
-    while (fd < 0 && errno == EINTR);
-    return fd;
-}
 
 bool pwriteAll(int fd, const QByteArray& bytes) {
     const char* at = bytes.constData();
@@ -79,7 +71,7 @@ bool overwrite(int fd, const QByteArray& bytes) {
 }
 
 void syncFolder(const QByteArray& folder) {
-    const int fd = openNoEintr(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = FileOpen::retrying(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
@@ -199,9 +191,9 @@ WriteResult WriteInPlace(int fd, const QByteArray& target, int oldSource, const 
     if (!folder.isEmpty()) {
         journal = folder + '/' + journalName(item);
         int journalError = 0;
-        if (WriteWhole(QFile::decodeName(journal),
-                       recordOf({target, quint64(item.st_dev), quint64(item.st_ino), bytes}),
-                       AtALink::ReplaceIt, &journalError) != WriteResult::Written) {
+        if (Write(QFile::decodeName(journal),
+                  recordOf({target, quint64(item.st_dev), quint64(item.st_ino), bytes}),
+                  AtALink::ReplaceIt, &journalError) != WriteResult::Written) {
             *error = journalError ? journalError : EIO;
             return WriteResult::Failed;
         }
@@ -233,7 +225,7 @@ void ReplayInPlaceJournal(const QString& dataFolder) {
     for (const QString& name : dir.entryList({QStringLiteral("*.redo")}, QDir::Files | QDir::Hidden)) {
         if (!ours.match(name).hasMatch()) continue;
         const QByteArray path = QFile::encodeName(dir.filePath(name));
-        const int in = openNoEintr(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        const int in = FileOpen::retrying(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (in < 0) continue;
         struct stat item = {};
         const bool mine = ::fstat(in, &item) == 0 && item.st_uid == ::geteuid();
@@ -249,13 +241,12 @@ void ReplayInPlaceJournal(const QString& dataFolder) {
         }
         // Another data folder's preferences: that copy's own start replays it.
         if (!havePrefs || !sameFile(prefs, j->device, j->inode)) continue;
-        const int fd = openNoEintr(j->target.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        const int fd = FileOpen::regular(j->target, O_WRONLY, 0, &now);
         if (fd < 0) continue;
-        const bool redone = ::fstat(fd, &now) == 0 && S_ISREG(now.st_mode) &&
-                            sameFile(now, j->device, j->inode) && overwrite(fd, j->bytes);
+        const bool redone = sameFile(now, j->device, j->inode) && overwrite(fd, j->bytes);
         ::close(fd);
         if (redone) dropJournal(path);
     }
 }
 
-} // namespace brixolan::Prefs
+} // namespace brixolan::WholeFile

@@ -6,11 +6,11 @@
 // file is synced. A start replays a journal left by a crash onto the same
 // file, under the lock, before the preferences are read.
 
-#include "files/PrefsText.h"
+#include "files/WholeFileWriter.h"
 
 #include <QByteArray>
 
-namespace brixolan::Prefs {
+namespace brixolan::WholeFile {
 
 // Writes `bytes` over the regular file open for writing on `fd` (at
 // `target`): the journal, then the write, the truncate and the sync. `oldSource`,
@@ -20,4 +20,4 @@ namespace brixolan::Prefs {
 WriteResult WriteInPlace(int fd, const QByteArray& target, int oldSource, const QByteArray& bytes,
                          int* error);
 
-} // namespace brixolan::Prefs
+} // namespace brixolan::WholeFile

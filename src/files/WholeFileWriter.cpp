@@ -1,10 +1,12 @@
 // Writing a preferences file or a saved game in one step, and removing what
 // a crash in the middle of such a write left in the data folder.
 
-#include "files/PrefsText.h"
+#include "files/WholeFileWriter.h"
+
+#include "files/FileOpen.h"
 #include "files/FnctsFiles.h"
-#include "files/RedoJournal.h"
 #include "files/OwnedPath.h"
+#include "files/RedoJournal.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,7 +26,7 @@
 
 namespace brixolan {
 
-namespace Prefs {
+namespace WholeFile {
 
 namespace {
 
@@ -32,13 +34,6 @@ namespace {
 // sweep recognises it by this pattern.
 QString temporaryName() {
     return QStringLiteral(".Brixolan-%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-}
-
-int openNoEintr(const char* path, int flags, mode_t mode) {
-    int fd;
-    do fd = ::open(path, flags, mode);
-    while (fd < 0 && errno == EINTR);
-    return fd;
 }
 
 bool writeAll(int fd, const QByteArray& bytes) {
@@ -134,9 +129,7 @@ bool refuses(int error) { return error == EACCES || error == EPERM || error == E
 
 // The preferences' own file, open for a write in place; -1 when it cannot be
 // written.
-int openToWriteInPlace(const QByteArray& target) {
-    return openNoEintr(target.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
-}
+int openToWriteInPlace(const QByteArray& target) { return FileOpen::regular(target, O_WRONLY); }
 
 WriteResult writeInPlaceAndClose(int fd, const QByteArray& target, int source, const QByteArray& bytes, int* error) {
     WriteResult result = WriteInPlace(fd, target, source, bytes, error);
@@ -153,7 +146,7 @@ bool g_namedTemporaries = false;
 // disk. The file is whole under its name already: a failure here is no write
 // error.
 void syncFolder(const QByteArray& folder) {
-    const int fd = openNoEintr(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    const int fd = FileOpen::retrying(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
@@ -161,7 +154,7 @@ void syncFolder(const QByteArray& folder) {
 
 } // namespace
 
-WriteResult WriteWhole(const QString& file, const QByteArray& bytes, AtALink atALink, int* error) {
+WriteResult Write(const QString& file, const QByteArray& bytes, AtALink atALink, int* error) {
     int ignored = 0;
     if (!error) error = &ignored;
     *error = 0;
@@ -189,9 +182,11 @@ WriteResult WriteWhole(const QString& file, const QByteArray& bytes, AtALink atA
         return WriteResult::NotReplaceable;
     }
     // Read only, for its ACL and attributes: a file the writer may replace
-    // but not read keeps its owner and mode alone. Non-blocking, should a
-    // pipe have taken its place since.
-    const int source = replacing ? openNoEintr(target.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0) : -1;
+    // but not read keeps its owner and mode alone. Through a link on
+    // purpose: a saved game that replaces a link takes the rights of the
+    // file it led to. Non-blocking, should a pipe have taken its place since.
+    const int source =
+        replacing ? FileOpen::retrying(target.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
     const auto closeSource = qScopeGuard([source] {
         if (source >= 0) ::close(source);
     });
@@ -215,14 +210,14 @@ WriteResult WriteWhole(const QString& file, const QByteArray& bytes, AtALink atA
     int openError = 0;
     const bool unnamedRoad = !g_namedTemporaries && ::access("/proc/self/fd", X_OK) == 0;
     if (unnamedRoad) {
-        fd = openNoEintr(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+        fd = FileOpen::retrying(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
         if (fd < 0) openError = errno;
     }
     const bool unnamed = fd >= 0;
     if (!unnamed && (!unnamedRoad || openError == EOPNOTSUPP || openError == EISDIR)) {
         for (int attempt = 0; attempt < 16; ++attempt) {
             temp = QFile::encodeName(QDir(folderPath).filePath(temporaryName()));
-            fd = openNoEintr(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+            fd = FileOpen::retrying(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
             if (fd >= 0) break;
             openError = errno;
             temp.clear();
@@ -332,6 +327,6 @@ void RemoveLeftoverTemporaries(const QString& folder) {
     if (there != QFileInfo(folder).canonicalFilePath()) removeLeftoversIn(there, true);
 }
 
-} // namespace Prefs
+} // namespace WholeFile
 
 } // namespace brixolan

@@ -15,7 +15,7 @@
 #include "app/SessionEnd.h"
 #include "app/SingleInstance.h"
 #include "files/FnctsFiles.h"
-#include "files/PrefsText.h"
+#include "files/WholeFileWriter.h"
 #include "util/Fncts.h"
 
 #include <QFileSystemWatcher>
@@ -181,7 +181,7 @@ class TestInterruptedWrites : public QObject {
 
     // The child: the file-size limit's signal with its default action, which
     // ends the process in the middle of the write. No core file.
-    static void dieInTheWrite(const QString& file, Prefs::AtALink atALink) {
+    static void dieInTheWrite(const QString& file, WholeFile::AtALink atALink) {
         std::signal(SIGXFSZ, SIG_DFL);
         rlimit limit = {};
         QCOMPARE(::getrlimit(RLIMIT_CORE, &limit), 0);
@@ -190,7 +190,7 @@ class TestInterruptedWrites : public QObject {
         QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limit), 0);
         limit.rlim_cur = 100;
         QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-        Prefs::WriteWhole(file, aGame(), atALink);
+        WholeFile::Write(file, aGame(), atALink);
         QFAIL("the write went on past the file-size limit");
     }
 
@@ -207,7 +207,7 @@ private slots:
         const QString childFolder = qEnvironmentVariable(kDieInTheWrite);
         if (!childFolder.isEmpty()) {
             dieInTheWrite(QDir(childFolder).filePath(QStringLiteral("data/game.txt")),
-                          preferencesBehindALink ? Prefs::AtALink::WriteItsTarget : Prefs::AtALink::ReplaceIt);
+                          preferencesBehindALink ? WholeFile::AtALink::WriteItsTarget : WholeFile::AtALink::ReplaceIt);
             return;
         }
         QTemporaryDir dir;
@@ -248,20 +248,20 @@ private slots:
     }
     void namedTemporaryFile() {
         QFETCH(bool, fullDisk);
-        Prefs::SetNamedTemporariesForTests(true);
-        const auto unnamedAgain = qScopeGuard([] { Prefs::SetNamedTemporariesForTests(false); });
+        WholeFile::SetNamedTemporariesForTests(true);
+        const auto unnamedAgain = qScopeGuard([] { WholeFile::SetNamedTemporariesForTests(false); });
         SessionEnd::catchFileSizeLimit(); // as the program's start-up does
         QTemporaryDir dir;
         const QString file = QDir(dir.path()).filePath(QStringLiteral("game.brixolan"));
         writeAll(file, "the old game");
-        Prefs::WriteResult result;
+        WholeFile::WriteResult result;
         int said = -1;
         {
             FileSizeLimit full(fullDisk ? 100 : RLIM_INFINITY);
             QVERIFY(full.active());
-            result = Prefs::WriteWhole(file, aGame(), Prefs::AtALink::ReplaceIt, &said);
+            result = WholeFile::Write(file, aGame(), WholeFile::AtALink::ReplaceIt, &said);
         }
-        QCOMPARE(int(result), int(fullDisk ? Prefs::WriteResult::Failed : Prefs::WriteResult::Written));
+        QCOMPARE(int(result), int(fullDisk ? WholeFile::WriteResult::Failed : WholeFile::WriteResult::Written));
         QCOMPARE(said, fullDisk ? EFBIG : 0);
         QCOMPARE(readAll(file), fullDisk ? QByteArray("the old game") : aGame());
         QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("game.brixolan")});
@@ -284,11 +284,11 @@ private slots:
         g_failingSync = FailingSync(failing);
         g_failedSyncs = 0;
         int said = -1;
-        const Prefs::WriteResult result = Prefs::WriteWhole(file, aGame(), Prefs::AtALink::ReplaceIt, &said);
+        const WholeFile::WriteResult result = WholeFile::Write(file, aGame(), WholeFile::AtALink::ReplaceIt, &said);
         g_failingSync = FailingSync::None;
         QCOMPARE(g_failedSyncs, 1);
         QCOMPARE(said, fileSync ? EIO : 0);
-        QCOMPARE(int(result), int(fileSync ? Prefs::WriteResult::Failed : Prefs::WriteResult::Written));
+        QCOMPARE(int(result), int(fileSync ? WholeFile::WriteResult::Failed : WholeFile::WriteResult::Written));
         QCOMPARE(readAll(file), fileSync ? QByteArray("the old game") : aGame());
         QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("game.brixolan")});
     }
@@ -307,9 +307,9 @@ private slots:
         QFETCH(bool, preferences);
         if (test::inChildRow()) {
             const QString file = qEnvironmentVariable(kSandboxedFile);
-            QCOMPARE(int(Prefs::WriteWhole(file, aGame(),
-                                           preferences ? Prefs::AtALink::WriteItsTarget : Prefs::AtALink::ReplaceIt)),
-                     int(Prefs::WriteResult::Written));
+            QCOMPARE(int(WholeFile::Write(file, aGame(),
+                                           preferences ? WholeFile::AtALink::WriteItsTarget : WholeFile::AtALink::ReplaceIt)),
+                     int(WholeFile::WriteResult::Written));
             return;
         }
         QProcess probe;
@@ -404,10 +404,10 @@ private slots:
 
         const bool writing = fault == QLatin1String("write");
         g_aclFaults = {!writing, fault == QLatin1String("read"), writing};
-        const Prefs::WriteResult result =
-            Prefs::WriteWhole(file, aGame(), preferences ? Prefs::AtALink::WriteItsTarget : Prefs::AtALink::ReplaceIt);
+        const WholeFile::WriteResult result =
+            WholeFile::Write(file, aGame(), preferences ? WholeFile::AtALink::WriteItsTarget : WholeFile::AtALink::ReplaceIt);
         g_aclFaults = {};
-        QCOMPARE(int(result), int(Prefs::WriteResult::Written));
+        QCOMPARE(int(result), int(WholeFile::WriteResult::Written));
         QCOMPARE(readAll(file), aGame());
         struct stat now = {};
         QCOMPARE(::stat(name.constData(), &now), 0);
@@ -570,16 +570,16 @@ private slots:
         FailingCalls& failing = fault == QLatin1String("write") ? g_failingWrite : g_failingFileSync;
         if (!fault.isEmpty()) failing = {before.st_ino, 1, error};
         int said = -1;
-        Prefs::WriteResult result;
+        WholeFile::WriteResult result;
         {
             std::optional<test::FileSizeLimit> limit;
             if (sizeLimit) limit.emplace(rlim_t(sizeLimit));
-            result = Prefs::WriteWhole(prefs, aGame(), Prefs::AtALink::WriteItsTarget, &said);
+            result = WholeFile::Write(prefs, aGame(), WholeFile::AtALink::WriteItsTarget, &said);
         }
         g_atTheWriteInPlace = {};
         g_failingWrite = g_failingFileSync = {};
 
-        QCOMPARE(int(result), int(error ? Prefs::WriteResult::Failed : Prefs::WriteResult::Written));
+        QCOMPARE(int(result), int(error ? WholeFile::WriteResult::Failed : WholeFile::WriteResult::Written));
         QCOMPARE(said, error);
         QCOMPARE(readAll(prefs), error ? old : aGame());
         struct stat after = {};
@@ -626,8 +626,8 @@ private slots:
         {
             test::FolderTakingNoNewFile refusing(data);
             QVERIFY(refusing.active());
-            QCOMPARE(int(Prefs::WriteWhole(prefs, aGame(), Prefs::AtALink::WriteItsTarget)),
-                     int(Prefs::WriteResult::Written));
+            QCOMPARE(int(WholeFile::Write(prefs, aGame(), WholeFile::AtALink::WriteItsTarget)),
+                     int(WholeFile::WriteResult::Written));
         }
         g_atTheWriteInPlace = {};
         QCOMPARE(journals.size(), 1);
@@ -664,8 +664,8 @@ private slots:
             QVERIFY(refusing.active());
             g_failingWrite = {before.st_ino, -1, EIO};
             int said = 0;
-            QCOMPARE(int(Prefs::WriteWhole(prefs, aGame(), Prefs::AtALink::WriteItsTarget, &said)),
-                     int(Prefs::WriteResult::Failed));
+            QCOMPARE(int(WholeFile::Write(prefs, aGame(), WholeFile::AtALink::WriteItsTarget, &said)),
+                     int(WholeFile::WriteResult::Failed));
             g_failingWrite = {};
             QCOMPARE(said, EIO);
         }
@@ -678,12 +678,12 @@ private slots:
             expected = "a game written since";
         } else if (since == QLatin1String("another folder")) {
             const QByteArray untouched = readAll(prefs);
-            Prefs::ReplayInPlaceJournal(where.filePath(QStringLiteral("other data")));
+            WholeFile::ReplayInPlaceJournal(where.filePath(QStringLiteral("other data")));
             QCOMPARE(entriesOf(journalsIn(state)).size(), 1);
             QCOMPARE(readAll(prefs), untouched);
             QCOMPARE(readAll(otherPrefs), QByteArray("another player's game"));
         }
-        Prefs::ReplayInPlaceJournal(data);
+        WholeFile::ReplayInPlaceJournal(data);
         QCOMPARE(readAll(prefs), expected);
         QCOMPARE(entriesOf(journalsIn(state)), QStringList());
         QCOMPARE(readAll(otherPrefs), QByteArray("another player's game"));

@@ -11,7 +11,7 @@
 #include "app/SingleInstance.h"
 #include "files/FnctsFiles.h"
 #include "files/OwnedPath.h"
-#include "files/PrefsText.h"
+#include "files/WholeFileWriter.h"
 #include "mainwindow/WinMain.h"
 #include "util/Fncts.h"
 
@@ -322,7 +322,7 @@ private slots:
         if (dataFolder && !followed) {
             // A quit over a link made while the game ran writes nothing
             // through it (and leaves no game in progress to read).
-            Prefs::WriteWhole(Fncts::PrefsFilePath(), "an unfinished text", Prefs::AtALink::WriteItsTarget);
+            WholeFile::Write(Fncts::PrefsFilePath(), "an unfinished text", WholeFile::AtALink::WriteItsTarget);
             QCOMPARE(snapshot(fixture.target), before);
         }
         if (dataFolder) {

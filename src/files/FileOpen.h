@@ -1,0 +1,25 @@
+#pragma once
+
+// Opening a file by name the careful way: again after a signal, and, for a
+// file the program keeps its own, a regular file only, never through a link
+// at its name and never waiting on a FIFO.
+
+#include <QByteArray>
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+namespace brixolan::FileOpen {
+
+// open(2), tried again when a signal interrupts it.
+int retrying(const char* path, int flags, mode_t mode = 0);
+
+// A regular file opened with `flags` (O_RDONLY, O_WRONLY or O_RDWR, with
+// O_CREAT and the like) and always O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC:
+// never through a link at its name, never waiting on a FIFO without a
+// writer, never inherited by a program this one starts. -1 with errno set
+// when it cannot be opened, EISDIR when it is not a regular file. `info`,
+// when given, receives its fstat.
+int regular(const QByteArray& path, int flags, mode_t mode = 0, struct stat* info = nullptr);
+
+} // namespace brixolan::FileOpen
