@@ -1,5 +1,6 @@
 #include "util/Fncts.h"
 
+#include "util/BoardIdle.h"
 #include "util/Platform.h"
 // The date of the sources, rewritten by the build when it changes.
 #include "BuildStampUtc.h"
@@ -19,7 +20,7 @@ namespace brixolan::Fncts {
 // ---- module state -------------------------------------------------------------
 
 void resetModuleState() {
-    DrapMenu = BoardIdleFlag(); // busy, and no modal holds it any more
+    DrapMenu = BoardIsIdle(); // busy, and no modal holds it any more
     AinitProg = false;
     DossierPref.clear();
     DefAppEncod.reset();
@@ -35,7 +36,7 @@ void resetModuleState() {
 int MyDialogBox(const QString& message, const QString& explanation, const QString& actionCaption,
                 const QString& cancelCaption, const QString& alternateCaption, int icon) {
     DrapDiagBox = true;
-    const HoldBoardWhileModal hold;
+    const ModalHoldsBoard hold;
 
     if (actionCaption.isEmpty())
         ShowPlainMessage(QStringLiteral("Error !\nPlease contact the authors.\nMy DialogBox, BtnAct = ''"));
@@ -60,7 +61,7 @@ int MyDialogBox(const QString& message, const QString& explanation, const QStrin
 }
 
 void ShowPlainMessage(const QString& wholeText) {
-    const HoldBoardWhileModal hold;
+    const ModalHoldsBoard hold;
     Platform::messageBoxes().plainMessage(wholeText);
 }
 
@@ -122,7 +123,7 @@ void waitUntilFinished(const SoundPtr& sound) {
     IClock& clock = Platform::clock();
     const qint64 start = clock.ticks();
     const qint64 length = (qint64(sound->durationMs()) * 60 + 999) / 1000;
-    const HoldBoardWhileModal hold;
+    const ModalHoldsBoard hold;
     bool seenPlaying = false;
     for (qint64 now = start; now < start + length + kWaitMarginTicks; now = clock.ticks()) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
