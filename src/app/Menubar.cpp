@@ -2,7 +2,7 @@
 
 #include "app/App.h"
 #include "mainwindow/WinMain.h"
-#include "util/Fncts.h"
+#include "util/BoardIdle.h"
 #include "util/Localisation.h"
 
 #include <QAction>

@@ -9,6 +9,7 @@
 #include "files/WholeFileWriter.h"
 #include "pieces/Catalogue.h"
 #include "mainwindow/WinMain.h"
+#include "util/BoardIdle.h"
 #include "util/Fncts.h"
 #include "util/Localisation.h"
 

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "mainwindow/WinMain.h"
+#include "util/BoardIdle.h"
 #include "util/Fncts.h"
 
 #include <QHash>

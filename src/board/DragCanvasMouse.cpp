@@ -18,6 +18,7 @@
 #include "game/Rules.h"
 #include "mainwindow/WinMain.h"
 #include "pieces/Catalogue.h"
+#include "util/BoardIdle.h"
 #include "util/Fncts.h"
 #include "util/Localisation.h"
 #include "util/Platform.h"

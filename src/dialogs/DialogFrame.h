@@ -1,13 +1,13 @@
 #pragma once
 
 // The frame shared by the program's modal dialogs. A dialog holds the board
-// (Fncts::HoldBoardWhileModal) from its opening to its close decision. It
+// (ModalHoldsBoard) from its opening to its close decision. It
 // closes only through its own buttons: every other way (the window system's
 // close command, quitting, reject(), done()) is refused with one beep.
 // Return presses the dialog's default button and Escape its cancel button,
 // whatever has focus.
 
-#include "util/Fncts.h"
+#include "util/BoardIdle.h"
 #include "util/LabBlockUI.h"
 
 #include <memory>
@@ -96,7 +96,7 @@ private:
     bool m_opened = false;
     bool m_closeAccepted = false;
     // From the opening to the close decision.
-    std::optional<Fncts::HoldBoardWhileModal> m_boardHold;
+    std::optional<ModalHoldsBoard> m_boardHold;
 };
 
 // The one open dialog of class D: registered while it is built, forgotten

@@ -7,6 +7,7 @@
 #include "files/RawPaths.h"
 #include "files/SavedGames.h"
 #include "mainwindow/WinMain.h"
+#include "util/BoardIdle.h"
 #include "util/Fncts.h"
 #include "util/Localisation.h"
 

@@ -2,6 +2,7 @@
 
 #include "files/FnctsFiles.h"
 #include "files/SavedGames.h"
+#include "util/BoardIdle.h"
 #include "util/Fncts.h"
 #include "util/Localisation.h"
 #include "util/Platform.h"
@@ -50,7 +51,7 @@ QString completeSavedName(const QString& chosen) {
 QString showDialog(DialogKind kind, const QString& initial, const QString& title, const QString& filter,
                    const QString& name) {
     DrapDiagBox = true;
-    const HoldBoardWhileModal hold;
+    const ModalHoldsBoard hold;
     const QString folder = DialogStartFolder(initial);
     const QString qtFilter = FileTypes::DialogFilter(filter);
     QString chosen;

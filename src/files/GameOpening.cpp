@@ -8,6 +8,7 @@
 #include "game/GameSupport.h"
 #include "mainwindow/WinMain.h"
 #include "pieces/Catalogue.h"
+#include "util/BoardIdle.h"
 #include "util/Fncts.h"
 #include "util/Localisation.h"
 

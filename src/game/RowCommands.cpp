@@ -7,7 +7,7 @@
 #include "game/Rules.h"
 #include "mainwindow/WinMain.h"
 #include "pieces/Catalogue.h"
-#include "util/Fncts.h"
+#include "util/BoardIdle.h"
 
 namespace brixolan {
 

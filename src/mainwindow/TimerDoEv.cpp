@@ -5,6 +5,7 @@
 
 #include "board/DragCanvas.h"
 #include "game/GameSupport.h"
+#include "util/BoardIdle.h"
 #include "util/Fncts.h"
 
 namespace brixolan {

@@ -7,6 +7,7 @@
 #include "app/WebSite.h"
 #include "files/FnctsFiles.h"
 #include "mainwindow/WinMain.h"
+#include "util/BoardIdle.h"
 #include "util/Fncts.h"
 #include "util/Localisation.h"
 #include "util/Platform.h"
@@ -290,7 +291,7 @@ bool Fncts::VrfVerMaJ(const QString& shortVersion, const QString& txtUpToDate, c
     // its release from the player's hand.
     const App* app = App::current();
     if (!DrapMenu || (app && app->OpEnCours)) return true;
-    const HoldBoardWhileModal hold;
+    const ModalHoldsBoard hold;
 
     const QString taken = TexteVerMaJ;
     const UpdateCheck::Reading reading = UpdateCheck::ReadVersionText(taken, shortVersion);

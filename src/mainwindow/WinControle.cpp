@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/Menubar.h"
 #include "mainwindow/WinMain.h"
+#include "util/BoardIdle.h"
 #include "util/Fncts.h"
 #include "util/Localisation.h"
 #include "util/Platform.h"

@@ -9,6 +9,7 @@
 #include "mainwindow/UpdateCheck.h"
 #include "mainwindow/WinControle.h"
 #include "pieces/Catalogue.h"
+#include "util/BoardIdle.h"
 #include "util/Fncts.h"
 #include "util/LabBlockUI.h"
 #include "util/Localisation.h"

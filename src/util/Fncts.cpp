@@ -1,5 +1,6 @@
 #include "util/Fncts.h"
 
+#include "util/BoardIdle.h"
 #include "util/Platform.h"
 // The date of the sources, rewritten by the build when it changes.
 #include "BuildStampUtc.h"
@@ -20,7 +21,7 @@ namespace brixolan::Fncts {
 // ---- module state -------------------------------------------------------------
 
 void resetModuleState() {
-    DrapMenu = BoardIdleFlag(); // busy, and no modal holds it any more
+    DrapMenu = BoardIsIdle(); // busy, and no modal holds it any more
     AinitProg = false;
     DossierPref.clear();
     DefAppEncod.reset();
@@ -36,7 +37,7 @@ void resetModuleState() {
 int MyDialogBox(const QString& message, const QString& explanation, const QString& actionCaption,
                 const QString& cancelCaption, const QString& alternateCaption, int icon) {
     DrapDiagBox = true;
-    const HoldBoardWhileModal hold;
+    const ModalHoldsBoard hold;
 
     if (actionCaption.isEmpty())
         ShowPlainMessage(QStringLiteral("Error !\nPlease contact the authors.\nMy DialogBox, BtnAct = ''"));
@@ -61,7 +62,7 @@ int MyDialogBox(const QString& message, const QString& explanation, const QStrin
 }
 
 void ShowPlainMessage(const QString& wholeText) {
-    const HoldBoardWhileModal hold;
+    const ModalHoldsBoard hold;
     Platform::messageBoxes().plainMessage(wholeText);
 }
 
@@ -124,7 +125,7 @@ void waitUntilFinished(const SoundPtr& sound) {
     IClock& clock = Platform::clock();
     const qint64 start = clock.ticks();
     const qint64 length = (qint64(sound->durationMs()) * 60 + 999) / 1000;
-    const HoldBoardWhileModal hold;
+    const ModalHoldsBoard hold;
     QEventLoop loop;
     bool seenPlaying = sound->isPlaying();
     sound->onPlayingChanged([&] {

@@ -20,23 +20,6 @@ namespace brixolan {
 namespace Fncts {
 
 // ---- module state -------------------------------------------------------
-// The board's idle flag: reads True while the board is idle (commands, keys
-// and board input are accepted). While a modal holds the board it reads
-// False whatever is written (see HoldBoardWhileModal).
-class BoardIdleFlag {
-public:
-    operator bool() const { return m_idle && m_holds == 0; }
-    BoardIdleFlag& operator=(bool idle) {
-        m_idle = idle;
-        return *this;
-    }
-
-private:
-    friend class HoldBoardWhileModal;
-    bool m_idle = false; // as last written
-    int m_holds = 0;     // modals up
-};
-inline BoardIdleFlag DrapMenu;
 // True once start-up has finished, until closing goes ahead.
 inline bool AinitProg = false;
 // The data folder (absolute path); empty when it was neither found nor created.
@@ -57,30 +40,6 @@ inline bool ArretUrg = false;
 // Puts every module value back to its start value (start-up and tests).
 void resetModuleState();
 
-// The one way a modal (a message box, a developer message, a file dialog, the
-// wait for a sound, a dialog frame, the update reader) holds the board: busy
-// from its start to its end. While any modal is up the flag reads False, even
-// once a chain that ended under it has made the board idle: a document handed
-// over meanwhile is refused. When the last modal closes the board is idle if
-// it was idle when the first one opened or was made idle meanwhile: a stale
-// False put back would lock the board for good. A scope holds it from its
-// start; a dialog frame from its opening to its close decision.
-class HoldBoardWhileModal {
-public:
-    HoldBoardWhileModal() : m_kept(DrapMenu) { ++DrapMenu.m_holds; }
-    ~HoldBoardWhileModal() {
-        if (DrapMenu.m_holds > 0) --DrapMenu.m_holds;
-        DrapMenu.m_idle = DrapMenu.m_idle || m_kept;
-    }
-    HoldBoardWhileModal(const HoldBoardWhileModal&) = delete;
-    HoldBoardWhileModal& operator=(const HoldBoardWhileModal&) = delete;
-    // The flag as the modal found it.
-    bool kept() const { return m_kept; }
-
-private:
-    const bool m_kept;
-};
-
 // The program's reverse-domain identifier: names the data folder
 // ("<identifier> Datas") and the saved-game document type.
 inline constexpr const char* AppIdentifier = "org.brixolan.Brixolan";
@@ -93,8 +52,9 @@ enum RepDiag : int { RepNone = 0, RepAction = 1, RepCancel = 2, RepAlternate = 3
 
 // The program's application-modal message box. The explanation is folded into
 // the message; empty cancel and alternate captions hide those buttons. Holds
-// the board while the box is up (HoldBoardWhileModal). RepNone when the
-// box closed on none of its buttons: its close control, or the program quitting.
+// the board while the box is up (ModalHoldsBoard, util/BoardIdle.h). RepNone
+// when the box closed on none of its buttons: its close control, or the
+// program quitting.
 int MyDialogBox(const QString& message, const QString& explanation, const QString& actionCaption,
                 const QString& cancelCaption, const QString& alternateCaption, int icon);
 

@@ -4,6 +4,7 @@
 #include "TestMain.h"
 #include "app/Menubar.h"
 #include "mainwindow/WinMain.h"
+#include "util/BoardIdle.h"
 #include "util/Fncts.h"
 
 #include <QMenu>

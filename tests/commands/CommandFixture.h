@@ -9,6 +9,7 @@
 #include "board/DragCanvas.h"
 #include "mainwindow/WinControle.h"
 #include "mainwindow/WinMain.h"
+#include "util/BoardIdle.h"
 #include "util/Fncts.h"
 
 #include <QAction>

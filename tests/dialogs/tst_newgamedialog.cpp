@@ -8,7 +8,7 @@
 #include "app/App.h"
 #include "dialogs/WinNouvPart.h"
 #include "mainwindow/WinMain.h"
-#include "util/Fncts.h"
+#include "util/BoardIdle.h"
 
 #include <QCheckBox>
 #include <QComboBox>

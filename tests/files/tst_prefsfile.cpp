@@ -9,6 +9,7 @@
 #include "files/FnctsFiles.h"
 #include "files/PrefsText.h"
 #include "mainwindow/WinMain.h"
+#include "util/BoardIdle.h"
 #include "util/Fncts.h"
 #include "util/Localisation.h"
 

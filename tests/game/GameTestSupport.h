@@ -10,6 +10,7 @@
 #include "game/Rules.h"
 #include "mainwindow/WinMain.h"
 #include "pieces/Catalogue.h"
+#include "util/BoardIdle.h"
 #include "util/Fncts.h"
 
 #include <QDataStream>

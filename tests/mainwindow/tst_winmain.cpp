@@ -12,6 +12,7 @@
 #include "mainwindow/WinControle.h"
 #include "mainwindow/WinMain.h"
 #include "pieces/Catalogue.h"
+#include "util/BoardIdle.h"
 #include "util/Fncts.h"
 
 #include <QApplication>

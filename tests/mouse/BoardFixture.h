@@ -11,7 +11,7 @@
 #include "board/DragCanvas.h"
 #include "mainwindow/WinMain.h"
 #include "pieces/Catalogue.h"
-#include "util/Fncts.h"
+#include "util/BoardIdle.h"
 
 #include <QPainter>
 #include <QtTest>

@@ -9,6 +9,7 @@
 #include "app/Menubar.h"
 #include "mainwindow/UpdateCheck.h"
 #include "mainwindow/WinMain.h"
+#include "util/BoardIdle.h"
 #include "util/Fncts.h"
 
 #include <QNetworkProxy>

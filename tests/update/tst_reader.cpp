@@ -7,6 +7,7 @@
 #include "app/WebSite.h"
 #include "mainwindow/UpdateCheck.h"
 #include "mainwindow/WinMain.h"
+#include "util/BoardIdle.h"
 #include "util/Fncts.h"
 #include "DialogFailsafe.h"
 

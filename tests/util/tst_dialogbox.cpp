@@ -9,6 +9,7 @@
 #include "dialogs/WinNouvPart.h"
 #include "dialogs/WinPrefs.h"
 #include "files/SavedGames.h"
+#include "util/BoardIdle.h"
 #include "util/Fncts.h"
 #include "util/Sound.h"
 

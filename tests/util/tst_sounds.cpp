@@ -3,6 +3,7 @@
 #include "TestMain.h"
 #include "mainwindow/WinMain.h"
 #include "pieces/Catalogue.h"
+#include "util/BoardIdle.h"
 #include "util/Fncts.h"
 #include "util/Sound.h"
 
