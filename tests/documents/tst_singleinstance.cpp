@@ -1045,10 +1045,12 @@ private slots:
         QCOMPARE(next.settle({}, 200), SingleInstance::Outcome::Primary);
     }
 
-    // A launch that cannot start says so before it ends, in French (the
-    // translator is not installed yet), in the form of the other start-up
-    // failures: whether the running copy is hung (here it never runs its
-    // event loop) or cannot be reached (no runtime folder).
+    // A launch that cannot start says so before it ends, in the form of the
+    // other start-up failures: whether the running copy is hung (here it
+    // never runs its event loop) or cannot be reached (no runtime folder).
+    // The text is French here, as this process installs no translation; the
+    // program's start-up installs the desktop's language before it settles
+    // (translations_choice checks the box in it).
     void launchThatCannotStartSaysSo_data() {
         QTest::addColumn<bool>("reachable");
         QTest::newRow("hung") << true;
