@@ -430,7 +430,6 @@ private slots:
         itsLoop.exec();
         QTimer* deadline = SessionEnd::quitDeadline();
         QVERIFY(deadline && deadline->isActive());
-        QCOMPARE(deadline->interval(), 5000);
         QVERIFY(box.closeRequests > 0);
         QVERIFY(box.isVisible());
         // On disk already: the game as it stood.

@@ -36,9 +36,8 @@ void setUpChild(QProcess& process, std::function<void()> beforeExec, bool asNobo
     });
 }
 
-// Whether nobody may run this test binary with its pictures and sounds.
-bool nobodyCanRun(uid_t uid, gid_t gid, QString& why) {
-    const QString binary = QCoreApplication::applicationFilePath();
+// Whether nobody may run this program with the pictures and sounds.
+bool nobodyCanRun(const QString& binary, uid_t uid, gid_t gid, QString& why) {
     const QString resources = Catalogue::resourceDir();
     QProcess probe;
     setUpChild(probe, nullptr, true, uid, gid);
@@ -56,13 +55,13 @@ bool nobodyCanRun(uid_t uid, gid_t gid, QString& why) {
 
 bool runningAsRoot() { return ::geteuid() == 0; }
 
-bool startAsNobody(QProcess& process, QString& why) {
+bool startAsNobody(QProcess& process, const QString& program, QString& why) {
     const passwd* user = ::getpwnam("nobody");
     if (!user) {
         why = QStringLiteral("there is no user nobody here");
         return false;
     }
-    if (!nobodyCanRun(user->pw_uid, user->pw_gid, why)) return false;
+    if (!nobodyCanRun(program, user->pw_uid, user->pw_gid, why)) return false;
     setUpChild(process, nullptr, true, user->pw_uid, user->pw_gid);
     return true;
 }
@@ -95,7 +94,7 @@ ChildRun runCurrentRowInChild(const ChildSetup& setup) {
         env.insert(QStringLiteral("TMPDIR"), temp);
 
         QString why;
-        if (!nobodyCanRun(uid, gid, why)) return {ChildRun::Unavailable, why};
+        if (!nobodyCanRun(binary, uid, gid, why)) return {ChildRun::Unavailable, why};
     }
 
     const QString function = QString::fromLatin1(QTest::currentTestFunction());

@@ -47,8 +47,8 @@ ChildRun runCurrentRowInChild(const ChildSetup& setup = {});
 ChildRun runCurrentRowAsNobody();
 
 // Makes `process` start as `nobody`, without supplementary groups. False,
-// saying why, where there is no such user or it cannot run the test binary.
-bool startAsNobody(QProcess& process, QString& why);
+// saying why, where there is no such user or it cannot run `program`.
+bool startAsNobody(QProcess& process, const QString& program, QString& why);
 
 } // namespace brixolan::test
 

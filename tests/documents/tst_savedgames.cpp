@@ -622,6 +622,8 @@ private slots:
             const bool ok = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
             return std::make_pair(ok, QString::fromLocal8Bit(p.readAll()) + p.errorString());
         };
+        if (QStandardPaths::findExecutable(QStringLiteral("setfacl")).isEmpty())
+            QSKIP("setfacl is not installed (scripts/setup.sh --with-tests installs it)");
         const QString aclOfNobody = QStringLiteral("u:nobody:rw-");
         if (replacing) {
             writeAll(file, "the old game");
@@ -631,14 +633,14 @@ private slots:
             }
             QCOMPARE(::chmod(name.constData(), 0640), 0);
             const auto [set, said] = tool(QStringLiteral("setfacl"), {QStringLiteral("-m"), aclOfNobody, file});
-            if (!set) QSKIP(qPrintable(QStringLiteral("no ACL here (setfacl: %1)").arg(said)));
+            if (!set) QSKIP(qPrintable(QStringLiteral("this file system keeps no ACL (setfacl: %1)").arg(said)));
             const QByteArray tags("game,saved");
             if (::setxattr(name.constData(), "user.xdg.tags", tags.constData(), size_t(tags.size()), 0) != 0)
                 QSKIP(qPrintable(QStringLiteral("no extended attributes here: ") + QString::fromLocal8Bit(strerror(errno))));
         } else {
             const auto [set, said] =
                 tool(QStringLiteral("setfacl"), {QStringLiteral("-d"), QStringLiteral("-m"), aclOfNobody, dir->path()});
-            if (!set) QSKIP(qPrintable(QStringLiteral("no ACL here (setfacl: %1)").arg(said)));
+            if (!set) QSKIP(qPrintable(QStringLiteral("this file system keeps no ACL (setfacl: %1)").arg(said)));
         }
         const QStringList getfacl{QStringLiteral("-c"), QStringLiteral("-E"), QStringLiteral("-p"), file};
         const auto [read, before] = replacing ? tool(QStringLiteral("getfacl"), getfacl) : std::make_pair(true, QString());

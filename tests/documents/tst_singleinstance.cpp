@@ -47,53 +47,14 @@ using namespace brixolan::test;
 
 namespace {
 
-// The test executable re-run as one launch: "--launch server lock waitMs
-// document expected" settles with that document and prints its outcome; the
-// running program also prints each document it receives, and ends once it
-// has received `expected` of them (never, with -1, until it is killed).
-const char* const kLaunch = "--launch";
+// Each launch is the settle_launch helper (documents/settle_launch.cpp): it
+// prints its outcome and, running, each document it receives. This names
+// its barrier.
 const char* const kBarrier = "BRIXOLAN_TEST_LAUNCH_BARRIER";
-
-const char* outcomeName(SingleInstance::Outcome outcome) {
-    switch (outcome) {
-    case SingleInstance::Outcome::Primary: return "Primary";
-    case SingleInstance::Outcome::HandedOff: return "HandedOff";
-    case SingleInstance::Outcome::Failed: return "Failed";
-    }
-    return "?";
-}
-
-int runLaunch(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() != 7) return 2;
-    const int waitMs = args[4].toInt();
-    const QString document = args[5];
-    const int expected = args[6].toInt();
-    QTextStream out(stdout);
-    if (const QByteArray barrier = qgetenv(kBarrier); !barrier.isEmpty()) {
-        out << "ready" << Qt::endl;
-        ::close(::open(barrier.constData(), O_RDONLY | O_CLOEXEC));
-    }
-    SingleInstance launch(args[2], args[3]);
-    int received = 0;
-    QObject::connect(&launch, &SingleInstance::documentsReceived, [&](const QStringList& documents) {
-        for (const QString& doc : documents) out << "received " << doc << Qt::endl;
-        received += int(documents.size());
-        if (received >= expected && expected >= 0) app.quit();
-    });
-    const SingleInstance::Outcome outcome = launch.settle({document}, waitMs);
-    out << outcomeName(outcome) << Qt::endl;
-    if (outcome != SingleInstance::Outcome::Primary || expected == 0) return 0;
-    // Never left behind for long if the test is gone.
-    QTimer::singleShot(expected < 0 ? 60000 : waitMs + 10000, &app, &QCoreApplication::quit);
-    return app.exec();
-}
 
 QStringList launchArguments(const QString& server, const QString& lock, int waitMs, const QString& document,
                             int expected) {
-    const QString wait = QString::number(waitMs);
-    return {QLatin1String(kLaunch), server, lock, wait, document, QString::number(expected)};
+    return {server, lock, QString::number(waitMs), document, QString::number(expected)};
 }
 
 // locksRefused: on a file system that refuses every lock. barrier: a FIFO
@@ -107,8 +68,7 @@ std::unique_ptr<QProcess> startLaunch(const QString& server, const QString& lock
     if (locksRefused) env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(BRIXOLAN_FLOCK_REFUSED));
     if (!barrier.isEmpty()) env.insert(QLatin1String(kBarrier), barrier);
     p->setProcessEnvironment(env);
-    p->start(QCoreApplication::applicationFilePath(),
-             launchArguments(server, lock, waitMs, document, expected));
+    p->start(QStringLiteral(BRIXOLAN_SETTLE_LAUNCH), launchArguments(server, lock, waitMs, document, expected));
     return p;
 }
 
@@ -421,13 +381,13 @@ private slots:
         QProcess launch;
         launch.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QString why;
-        if (!startAsNobody(launch, why)) QSKIP(qPrintable(why));
+        if (!startAsNobody(launch, QStringLiteral(BRIXOLAN_SETTLE_LAUNCH), why)) QSKIP(qPrintable(why));
         const QStringList arguments = launchArguments(data + QStringLiteral("/s.socket"), lockPath, 300,
                                                       QStringLiteral("/games/g.brixolan"), 0);
         if (ownPidNamespace) {
             // What sandboxes do: a user and pid namespace, its own /proc.
             QProcess probe;
-            QVERIFY(startAsNobody(probe, why));
+            QVERIFY(startAsNobody(probe, QStringLiteral(BRIXOLAN_SETTLE_LAUNCH), why));
             probe.start(QStringLiteral("unshare"),
                         {QStringLiteral("-Urpf"), QStringLiteral("--mount-proc"), QStringLiteral("true")});
             if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit ||
@@ -435,10 +395,10 @@ private slots:
                 QSKIP("the kernel refuses nobody a user namespace here");
             launch.start(QStringLiteral("unshare"),
                          QStringList{QStringLiteral("-Urpf"), QStringLiteral("--mount-proc"),
-                                     QCoreApplication::applicationFilePath()} +
+                                     QStringLiteral(BRIXOLAN_SETTLE_LAUNCH)} +
                              arguments);
         } else {
-            launch.start(QCoreApplication::applicationFilePath(), arguments);
+            launch.start(QStringLiteral(BRIXOLAN_SETTLE_LAUNCH), arguments);
         }
         QCOMPARE(outcomeOf(launch), outcome);
         // The other user's item is never replaced.
@@ -1045,10 +1005,12 @@ private slots:
         QCOMPARE(next.settle({}, 200), SingleInstance::Outcome::Primary);
     }
 
-    // A launch that cannot start says so before it ends, in French (the
-    // translator is not installed yet), in the form of the other start-up
-    // failures: whether the running copy is hung (here it never runs its
-    // event loop) or cannot be reached (no runtime folder).
+    // A launch that cannot start says so before it ends, in the form of the
+    // other start-up failures: whether the running copy is hung (here it
+    // never runs its event loop) or cannot be reached (no runtime folder).
+    // The text is French here, as this process installs no translation; the
+    // program's start-up installs the desktop's language before it settles
+    // (translations_choice checks the box in it).
     void launchThatCannotStartSaysSo_data() {
         QTest::addColumn<bool>("reachable");
         QTest::newRow("hung") << true;
@@ -1074,14 +1036,6 @@ private slots:
     }
 };
 
-// The test executable doubles as the launches of launchesAtTheSameMoment.
-#define main runTests
 BRIXOLAN_TEST_MAIN(TestSingleInstance)
-#undef main
-
-int main(int argc, char** argv) {
-    if (argc > 1 && qstrcmp(argv[1], kLaunch) == 0) return runLaunch(argc, argv);
-    return runTests(argc, argv);
-}
 
 #include "tst_singleinstance.moc"

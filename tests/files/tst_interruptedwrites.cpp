@@ -383,6 +383,8 @@ private slots:
             const bool ok = p.waitForFinished(kWaitMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
             return std::make_pair(ok, QString::fromLocal8Bit(p.readAll()) + p.errorString());
         };
+        if (QStandardPaths::findExecutable(QStringLiteral("setfacl")).isEmpty())
+            QSKIP("setfacl is not installed (scripts/setup.sh --with-tests installs it)");
         QTemporaryDir dir;
         const QString state = QDir(dir.path()).filePath(QStringLiteral("state"));
         Environment env;
@@ -395,7 +397,7 @@ private slots:
         // the mask (the group bits of the mode) is rw.
         const auto [set, said] =
             tool(QStringLiteral("setfacl"), {QStringLiteral("-m"), QStringLiteral("u:daemon:rw-,g::r--"), file});
-        if (!set) QSKIP(qPrintable(QStringLiteral("no ACL here (setfacl: %1)").arg(said)));
+        if (!set) QSKIP(qPrintable(QStringLiteral("this file system keeps no ACL (setfacl: %1)").arg(said)));
         const QStringList getfacl{QStringLiteral("-c"), QStringLiteral("-E"), QStringLiteral("-p"), file};
         const auto [read, before] = tool(QStringLiteral("getfacl"), getfacl);
         QVERIFY2(read && before.contains(QStringLiteral("mask::rw-")), qPrintable(before));

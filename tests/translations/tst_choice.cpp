@@ -1,24 +1,20 @@
 // The language the game speaks is the desktop's: the LANGUAGE list in its
 // order, else LC_ALL, LC_MESSAGES, LANG; French when that language is French,
 // C or POSIX, or when no language asked for has a translation. Qt's own texts
-// follow the game's language. Each row runs a launch of its own, as the
-// environment is read once per process: first the choice alone, over files
-// made for the test, then the program's whole start-up with the
-// translations of this build, up to its window and menu bar.
+// follow the game's language. Each row runs a launch of its own (the
+// language_launch helper), as the environment is read once per process:
+// first the choice alone, over files made for the test, then the program's
+// whole start-up with the translations of this build, up to its window and
+// menu bar.
 
 #include "TestMain.h"
 #include "Translations.h"
-#include "app/Menubar.h"
-#include "mainwindow/WinMain.h"
 #include "util/Localisation.h"
 
 #include <QFile>
-#include <QMenuBar>
-#include <QMessageBox>
 #include <QProcess>
 #include <QTranslator>
 #include <csignal>
-#include <cstdlib>
 
 using namespace brixolan;
 
@@ -27,49 +23,6 @@ namespace {
 constexpr char kChoose[] = "--choose-language";
 constexpr char kProgram[] = "--program";
 constexpr char kStay[] = "--stay";
-
-// A launch: installs the translators from that folder, then says which
-// language it chose and Qt's word for "Cancel".
-int runChoice(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const QString language = Localisation::installTranslators(QString::fromLocal8Bit(argv[2]));
-    QTextStream(stdout) << language << '\n'
-                        << QCoreApplication::translate("QPlatformTheme", "Cancel") << '\n';
-    return 0;
-}
-
-// The program's start-up as main() runs it. Once its window shows, it says
-// the menu bar's titles and ends there, unless asked to stay; a message box
-// it shows first is said instead.
-class SayWhatShows : public QObject {
-public:
-    bool stay = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Show) return false;
-        if (qobject_cast<WinMain*>(watched)) {
-            QStringList titles;
-            for (QAction* menu : Menubar1()->actions())
-                titles << menu->text();
-            QTextStream(stdout) << titles.join(QLatin1Char('|')) << Qt::endl;
-            if (!stay) std::_Exit(0);
-        } else if (auto* box = qobject_cast<QMessageBox*>(watched)) {
-            QTextStream(stdout) << QStringLiteral("box|") << box->text() << Qt::endl;
-            std::_Exit(0);
-        }
-        return false;
-    }
-};
-
-int runProgram(int argc, char** argv) {
-    App::DeclareDisplaySupport();
-    App app(argc, argv);
-    SayWhatShows say;
-    say.stay = argc > 2 && qstrcmp(argv[2], kStay) == 0;
-    app.installEventFilter(&say);
-    return app.Run();
-}
 
 QProcessEnvironment environmentWith(const QStringList& settings) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -80,11 +33,11 @@ QProcessEnvironment environmentWith(const QStringList& settings) {
     return env;
 }
 
-// Runs this test's executable with these settings of the environment.
+// Runs the launch helper with these settings of the environment.
 QStringList launch(const QStringList& arguments, const QStringList& environment) {
     QProcess p;
     p.setProcessEnvironment(environmentWith(environment));
-    p.start(QCoreApplication::applicationFilePath(), arguments);
+    p.start(QStringLiteral(BRIXOLAN_LANGUAGE_LAUNCH), arguments);
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return {QStringLiteral("the launch failed: ") + QString::fromUtf8(p.readAllStandardError())};
     return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
@@ -215,8 +168,7 @@ private slots:
                                       "XDG_RUNTIME_DIR=" + h.filePath(QStringLiteral("runtime"))};
         QProcess running;
         running.setProcessEnvironment(environmentWith(environment));
-        running.start(QCoreApplication::applicationFilePath(),
-                      {QLatin1String(kProgram), QLatin1String(kStay)});
+        running.start(QStringLiteral(BRIXOLAN_LANGUAGE_LAUNCH), {QLatin1String(kProgram), QLatin1String(kStay)});
         const auto end = qScopeGuard([&running] {
             running.kill();
             running.waitForFinished(60000);
@@ -231,14 +183,6 @@ private slots:
     }
 };
 
-#define main runTests
 BRIXOLAN_TEST_MAIN(TestLanguageChoice)
-#undef main
-
-int main(int argc, char** argv) {
-    if (argc > 2 && qstrcmp(argv[1], kChoose) == 0) return runChoice(argc, argv);
-    if (argc > 1 && qstrcmp(argv[1], kProgram) == 0) return runProgram(argc, argv);
-    return runTests(argc, argv);
-}
 
 #include "tst_choice.moc"
