@@ -1,16 +1,17 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "app/DisplayLoss.h"
-#include "app/SessionEnd.h"
+#include "app/QuitRoad.h"
+#include "app/QuitSignals.h"
 
 int main(int argc, char** argv) {
     if (const auto code = brixolan::CommandLine::answerInformationRequest(argc, argv)) return *code;
-    brixolan::SessionEnd::catchFileSizeLimit();
+    brixolan::QuitSignals::catchFileSizeLimit();
     brixolan::App::DeclareDisplaySupport();
     brixolan::App app(argc, argv);
     // The display connections are open now: a broken one writes the game.
     brixolan::DisplayLoss::install();
     const int code = app.Run();
     // A game that the quit could not write ends the program with status 1.
-    return code != 0 ? code : brixolan::SessionEnd::exitStatus();
+    return code != 0 ? code : brixolan::QuitRoad::exitStatus();
 }

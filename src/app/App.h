@@ -66,6 +66,8 @@ public:
     // start-up and the event loop; Run() returns the exit code.
     static void DeclareDisplaySupport();
     int Run();
+    // The desktop's name for the program (its .desktop file) and the window icon.
+    void JoinDesktop();
     // The command line's arguments after the program's name, as their bytes
     // (Qt's own options taken out): a file name need not be UTF-8.
     QList<QByteArray> RawArguments() const;
@@ -94,6 +96,10 @@ signals:
     // session manager's last word after a logout), which will not be
     // cancelled.
     void sessionEnding();
+    // A quit was taken that will not be cancelled (the main window's closing
+    // goes on, a quitting signal, a start-up that cannot go on): later
+    // launches are not answered any more.
+    void quitTaken();
 
 protected:
     bool event(QEvent* event) override;

@@ -8,11 +8,8 @@
 #include "app/DisplayLoss.h"
 
 #include "app/App.h"
-#include "board/DragCanvas.h"
-#include "files/FnctsFiles.h"
+#include "app/QuitRoad.h"
 #include "files/PrefsText.h"
-#include "mainwindow/WinMain.h"
-#include "util/Fncts.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -65,17 +62,14 @@ void install() {
 void writeGame() {
     // Once: Qt's road may follow GTK's, or the other way round.
     if (g_tried) return;
-    App* app = App::current();
-    WinMain* wm = WinMain::current();
     // Before start-up has finished nothing is written at a quit; once the
     // closing has written, the game is on disk (and a failed write has
-    // been reported there).
-    if (!app || !wm || !Fncts::AinitProg || app->DrapOkQuit) return;
+    // been reported there). As at a logout, the carried piece goes back to
+    // where it was.
+    const QString file = QuitRoad::gameFileToWrite();
+    if (file.isEmpty()) return;
     g_tried = true;
-    // As at a logout: the carried piece goes back to where it was.
-    DragCanvas* canvas = wm->CanvPlateau();
-    if (canvas && !canvas->mInRelease) canvas->CloseGestureUnderWay();
-    app->PrefsEcrireWithoutDisplay(QDir(Fncts::DossierPref).filePath(QLatin1String(kPrefsFileName)));
+    App::get().PrefsEcrireWithoutDisplay(file);
 }
 
 } // namespace brixolan::DisplayLoss

@@ -1,14 +1,13 @@
+// The hand-over channel: a later launch's documents sent over a local socket
+// to the running copy, which listens, reads them and answers.
+
 #include "app/SingleInstance.h"
 
-#include "app/App.h"
 #include "files/FileOpen.h"
 #include "files/FnctsFiles.h"
 #include "files/RawPaths.h"
-#include "mainwindow/WinMain.h"
 #include "util/Fncts.h"
-#include "util/Localisation.h"
 
-#include <QApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -23,12 +22,10 @@
 
 #include <atomic>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -51,9 +48,6 @@ constexpr int kTurnMs = 50;
 constexpr int kListenBacklog = 50;
 // The first name and this many more.
 constexpr int kFallbackNames = 3;
-
-// The running program's, once start-up has settled.
-QPointer<SingleInstance> g_running;
 
 // Parses a whole message; false when it is not one (yet).
 bool parseMessage(const QByteArray& bytes, QStringList& documents) {
@@ -155,8 +149,7 @@ QString digestOf(const QByteArray& bytes) {
 
 } // namespace
 
-SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {
-    m_lockPath = defaultLockPath();
+SingleInstance::SingleInstance(QObject* parent) : QObject(parent), m_lock(defaultLockPath()) {
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     m_serverPath = serverPathFor(runtime, Fncts::DossierPref);
     m_names = serverNames(m_serverPath);
@@ -164,15 +157,11 @@ SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {
 
 SingleInstance::SingleInstance(QString serverPath, QString lockPath, QObject* parent)
     : QObject(parent), m_serverPath(std::move(serverPath)), m_names(serverNames(m_serverPath)),
-      m_lockPath(std::move(lockPath)) {}
+      m_lock(std::move(lockPath)) {}
 
 SingleInstance::~SingleInstance() {
     removeName();
     if (m_server) m_server->close();
-    // The file stays: a launch may have it open already, and would lock a
-    // file that no longer has a name.
-    if (m_lockFd >= 0) ::close(m_lockFd);
-    if (m_folderFd >= 0) ::close(m_folderFd);
 }
 
 QString SingleInstance::serverPathFor(const QString& runtimeFolder, const QString& dataFolder) {
@@ -202,8 +191,6 @@ QString SingleInstance::defaultLockPath() {
     if (!Fncts::DefDossAppDataPref()) return {};
     return QDir(Fncts::DossierPref).filePath(QStringLiteral(".running.lock"));
 }
-
-SingleInstance* SingleInstance::running() { return g_running; }
 
 bool SingleInstance::listening() const { return m_server && m_server->isListening(); }
 
@@ -256,7 +243,7 @@ SingleInstance::Outcome SingleInstance::settle(const QStringList& documents, int
         // A dead copy's socket refuses, so a crash still leads here.
         if (reach != Reach::Alive) {
             // On a file system that refuses every lock the socket alone decides.
-            if (tryLock() != Lock::Held && listen()) return Outcome::Primary;
+            if (m_lock.tryTake() != LaunchLock::Result::Held && listen()) return Outcome::Primary;
         }
         if (deadline.hasExpired()) {
             qWarning("Brixolan: another copy holds the lock or the socket and does not answer.");
@@ -264,73 +251,6 @@ SingleInstance::Outcome SingleInstance::settle(const QStringList& documents, int
         }
         QThread::msleep(kTurnMs);
     }
-}
-
-namespace {
-
-bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
-// The data folder itself: nothing to make, to own, to follow or to fill, and
-// it can be locked where no file can be made (a read-only folder).
-int openFolder(const QByteArray& path) {
-    return ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-}
-
-// The lock file, made if needed, for reading and writing, else for reading
-// only. Never through a link (a game run as root with this user's HOME would
-// make or open whatever it points at), never waiting (a FIFO without a
-// writer), and only a regular file: anything else is a file this user
-// cannot use. Never inherited by a program that this one starts.
-int openLockFile(const QByteArray& path) {
-    const int fd = FileOpen::regular(path, O_RDWR | O_CREAT, 0600);
-    return fd >= 0 ? fd : FileOpen::regular(path, O_RDONLY);
-}
-
-} // namespace
-
-SingleInstance::Lock SingleInstance::tryLock() {
-    if (m_lockHeld) return Lock::Taken;
-    if (m_lockPath.isEmpty()) return Lock::Unavailable;
-    // A flock, not a classic fcntl lock, which any close() of that file in
-    // the process would drop. Locks what the name leads to, through fd
-    // (opened now if it is not yet); taken only if the name still leads to
-    // the locked item: one replaced while this launch waited would leave it
-    // locking what no later launch opens, so the new one is locked instead.
-    const auto lockByName = [](int& fd, const QByteArray& path, int (*open)(const QByteArray&)) {
-        for (int attempt = 0; attempt < 2; ++attempt) {
-            if (fd < 0) fd = open(path);
-            if (fd < 0) return Lock::Unavailable;
-            if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
-                return errno == EWOULDBLOCK || errno == EINTR ? Lock::Held : Lock::Unavailable;
-            struct stat locked = {};
-            struct stat named = {};
-            if (::fstat(fd, &locked) == 0 && ::stat(path.constData(), &named) == 0 && sameFile(locked, named))
-                return Lock::Taken;
-            ::close(fd);
-            fd = -1;
-        }
-        return Lock::Held;
-    };
-    // The folder decides on this machine: another user's file, a link or a
-    // FIFO in it changes nothing, and no lock list has to be trusted.
-    const Lock folder =
-        lockByName(m_folderFd, QFile::encodeName(QFileInfo(m_lockPath).absolutePath()), openFolder);
-    if (folder == Lock::Held) return Lock::Held;
-    // The file too: copies of earlier versions lock it alone, and on NFS a
-    // lock on a folder stays on its machine, while Linux emulates a flock on
-    // a file open for writing with a lock on the server that reaches other
-    // machines too (unless the mount uses nolock or local_lock). A file this
-    // user cannot open leaves the folder's lock alone.
-    const Lock file = lockByName(m_lockFd, QFile::encodeName(m_lockPath), openLockFile);
-    if (file == Lock::Held) {
-        // Its copy runs: the other launches may take their turns meanwhile.
-        if (folder == Lock::Taken) ::flock(m_folderFd, LOCK_UN);
-        return Lock::Held;
-    }
-    // A file system that refuses every lock.
-    if (folder == Lock::Unavailable && file == Lock::Unavailable) return Lock::Unavailable;
-    m_lockHeld = true;
-    return Lock::Taken;
 }
 
 namespace {
@@ -512,41 +432,6 @@ void SingleInstance::acceptConnections() {
             });
         });
     }
-}
-
-std::optional<int> SettleLaunch(SingleInstance& instance, const QStringList& documents, int waitMs) {
-    switch (instance.settle(documents, waitMs)) {
-    case SingleInstance::Outcome::Primary:
-        g_running = &instance;
-        return std::nullopt;
-    case SingleInstance::Outcome::HandedOff:
-        std::fputs("Brixolan is already running for this data folder: handed over to it.\n", stdout);
-        std::fflush(stdout);
-        return 0;
-    case SingleInstance::Outcome::Failed: break;
-    }
-    // Its text is true on both roads: the other copy is hung, or this launch
-    // cannot reach it (no runtime folder).
-    Fncts::MyDialogBox(Localisation::Txt_LancementImposs(), QString(), Localisation::Btn_Quit(), QString(), QString(),
-                       Fncts::DiagStop);
-    return 1;
-}
-
-void ShowAndOpenHandedDocuments(const QStringList& documents) {
-    WinMain* wm = WinMain::current();
-    if (wm && wm->isMinimized()) wm->showNormal();
-    // A modal up comes forward itself: the main window raised over it would
-    // hide it where the window manager does not keep modals on top, and the
-    // game would look frozen.
-    QWidget* front = QApplication::activeModalWidget();
-    if (!front) front = wm;
-    if (front) {
-        front->raise();
-        front->activateWindow();
-    }
-    App* app = App::current();
-    if (!app) return;
-    for (const QString& doc : documents) app->Event_DocumentOpened(doc);
 }
 
 } // namespace brixolan

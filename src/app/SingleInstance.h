@@ -8,10 +8,11 @@
 // holds a kernel lock on the data folder (and on a file in it) for its whole
 // run: a crash or a kill releases it by itself.
 
+#include "app/LaunchLock.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 class QDeadlineTimer;
 class QLocalServer;
@@ -52,10 +53,8 @@ public:
     // The name it listens under; empty when it does not listen.
     QString listeningName() const;
     bool listening() const;
-    bool holdsLock() const { return m_lockHeld; }
+    bool holdsLock() const { return m_lock.held(); }
 
-    // The running program's, once start-up settled as Primary; none before.
-    static SingleInstance* running();
     // Called the moment a quit is taken that will not be cancelled, before
     // the preferences are written, and before a start-up failure is shown:
     // later launches are not answered any more (they wait for the lock,
@@ -77,8 +76,6 @@ private:
                   // connection) and neither answered nor closed by the deadline
     };
     Reach handOff(const QByteArray& message, const QDeadlineTimer& deadline) const;
-    enum class Lock { Taken, Held, Unavailable };
-    Lock tryLock();
     // False when a living copy holds one of the names: it is handed the
     // documents instead. True otherwise, listening or not.
     bool listen();
@@ -89,26 +86,12 @@ private:
 
     QString m_serverPath;
     QStringList m_names;
-    QString m_lockPath;
-    int m_folderFd = -1;
-    int m_lockFd = -1;
-    bool m_lockHeld = false;
+    LaunchLock m_lock;
     QLocalServer* m_server = nullptr;
     // The name listened under, and the socket file's identity there.
     QString m_listeningName;
     quint64 m_socketDevice = 0;
     quint64 m_socketInode = 0;
 };
-
-// Start-up's settling: no value when this launch goes on as the running
-// program (the instance is then running()); otherwise its
-// exit code, 0 once its documents went to the running program (a line on
-// the standard output says so), 1 when it cannot start, after saying so in a
-// message box.
-std::optional<int> SettleLaunch(SingleInstance& instance, const QStringList& documents, int waitMs = 5000);
-
-// Start-up's use of it: the running program's window comes forward and each
-// document goes to App::Event_DocumentOpened.
-void ShowAndOpenHandedDocuments(const QStringList& documents);
 
 } // namespace brixolan

@@ -1,10 +1,12 @@
-// Start-up: the order in which the program comes up.
+// Start-up: the order in which the program comes up, and what it shows of
+// the launch's outcome.
 
 #include "app/App.h"
 
 #include "app/Menubar.h"
-#include "app/SessionEnd.h"
+#include "app/QuitSignals.h"
 #include "app/SingleInstance.h"
+#include "app/Startup.h"
 #include "files/RawPaths.h"
 #include "files/WholeFileWriter.h"
 #include "pieces/Catalogue.h"
@@ -13,10 +15,15 @@
 #include "util/Fncts.h"
 #include "util/Localisation.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QIcon>
 #include <QMenuBar>
 
 #include <climits>
+#include <cstdio>
 #include <unistd.h>
 
 namespace brixolan {
@@ -27,6 +34,21 @@ QByteArray workingFolder() {
     char buffer[PATH_MAX];
     return ::getcwd(buffer, sizeof buffer) ? QByteArray(buffer) : QByteArray();
 }
+
+// The running program's, once start-up has settled.
+QPointer<SingleInstance> g_running;
+
+// Once a quit is taken that will not be cancelled, later launches are not
+// answered any more.
+void watchForQuit() {
+    static QPointer<App> connected;
+    App* app = App::current();
+    if (!app || connected == app) return;
+    QObject::connect(app, &App::quitTaken, app, [] {
+        if (g_running) g_running->stopListening();
+    });
+    connected = app;
+}
 } // namespace
 
 void App::DeclareDisplaySupport() {
@@ -34,6 +56,17 @@ void App::DeclareDisplaySupport() {
     // keep fractional factors so the board picks 1x or 2x pictures itself.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     // Dark mode: Qt 6.4 follows the platform theme by itself; nothing to declare.
+}
+
+void App::JoinDesktop() {
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.brixolan.Brixolan"));
+    QIcon icon;
+    const QDir dir(Catalogue::resourceDir());
+    // The 128-pixel picture alone: the window manager scales it to the
+    // panel's size, and each size given is decoded and sent to it at start-up.
+    const QString one = dir.filePath(QStringLiteral("IconApp_128.png"));
+    if (QFileInfo::exists(one)) icon.addFile(one, QSize(128, 128));
+    if (!icon.isNull()) setWindowIcon(icon);
 }
 
 int App::Run() {
@@ -69,8 +102,8 @@ int App::Run() {
     // The saved-game type needs no run-time registration here: the desktop
     // learns the ".brixolan" extension from the installed MIME data.
     // The desktop's name and icon; logout and termination signals save the game.
-    SessionEnd::joinDesktop(*this);
-    SessionEnd::install(*this);
+    JoinDesktop();
+    QuitSignals::install(*this);
     Menubar1();
     _ApplicationAddMenuHandlers();
     Event_Opening();
@@ -82,6 +115,42 @@ int App::Run() {
     const int code = exec();
     delete WinMain::current();
     return code;
+}
+
+std::optional<int> SettleLaunch(SingleInstance& instance, const QStringList& documents, int waitMs) {
+    switch (instance.settle(documents, waitMs)) {
+    case SingleInstance::Outcome::Primary:
+        g_running = &instance;
+        watchForQuit();
+        return std::nullopt;
+    case SingleInstance::Outcome::HandedOff:
+        std::fputs("Brixolan is already running for this data folder: handed over to it.\n", stdout);
+        std::fflush(stdout);
+        return 0;
+    case SingleInstance::Outcome::Failed: break;
+    }
+    // Its text is true on both roads: the other copy is hung, or this launch
+    // cannot reach it (no runtime folder).
+    Fncts::MyDialogBox(Localisation::Txt_LancementImposs(), QString(), Localisation::Btn_Quit(), QString(), QString(),
+                       Fncts::DiagStop);
+    return 1;
+}
+
+void ShowAndOpenHandedDocuments(const QStringList& documents) {
+    WinMain* wm = WinMain::current();
+    if (wm && wm->isMinimized()) wm->showNormal();
+    // A modal up comes forward itself: the main window raised over it would
+    // hide it where the window manager does not keep modals on top, and the
+    // game would look frozen.
+    QWidget* front = QApplication::activeModalWidget();
+    if (!front) front = wm;
+    if (front) {
+        front->raise();
+        front->activateWindow();
+    }
+    App* app = App::current();
+    if (!app) return;
+    for (const QString& doc : documents) app->Event_DocumentOpened(doc);
 }
 
 } // namespace brixolan

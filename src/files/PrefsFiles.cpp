@@ -2,7 +2,7 @@
 // and the effects that need the application and the main window.
 
 #include "app/App.h"
-#include "app/SessionEnd.h"
+#include "app/QuitRoad.h"
 #include "files/FnctsFiles.h"
 #include "files/OwnedPath.h"
 #include "files/PrefsText.h"
@@ -87,7 +87,7 @@ bool App::PrefsEcrire(const QString& file, bool full) {
         // Under a quitting signal or the session's end no one will read the
         // box, which the quit closes at once: the session's journal gets the
         // line, first, should the program end in the next moment.
-        if (SessionEnd::quitTaken()) SessionEnd::reportUnsavedAtQuit(file, error);
+        if (QuitRoad::quitTaken()) QuitRoad::reportUnsavedAtQuit(file, error);
         Fncts::BeepNbT(3);
         Fncts::ShowDevError(QStringLiteral("PrefsSauver, problem while writing file!"));
     } else {
@@ -111,7 +111,7 @@ bool App::PrefsEcrireWithoutDisplay(const QString& file) {
     if (WholeFile::Write(file, prefsText(*this, *w), WholeFile::AtALink::WriteItsTarget, &error) ==
         WholeFile::WriteResult::Written)
         return true;
-    SessionEnd::reportUnsavedAtQuit(file, error);
+    QuitRoad::reportUnsavedAtQuit(file, error);
     return false;
 }
 

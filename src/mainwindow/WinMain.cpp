@@ -2,7 +2,6 @@
 
 #include "app/App.h"
 #include "app/Menubar.h"
-#include "app/SingleInstance.h"
 #include "board/DragCanvas.h"
 #include "dialogs/WinInfos.h"
 #include "files/FnctsFiles.h"
@@ -49,6 +48,7 @@ qint64 wholeDays(const QDateTime& when) {
 WinMain::WinMain(QWidget* parent) : QMainWindow(parent) {
     // From here on WinMain::get() answers this window, also while it is built.
     g_winMain = this;
+    if (App* app = App::current()) connect(this, &WinMain::quitTaken, app, &App::quitTaken);
     setAcceptDrops(true);
     Layout();
     CreateControls();
@@ -215,7 +215,7 @@ void WinMain::Event_Opening() {
 
     // This copy cannot start: a launch meanwhile is not answered, waits for
     // the lock, which goes with this copy, and starts in its place.
-    if (SingleInstance* running = SingleInstance::running()) running->stopListening();
+    emit quitTaken();
     show();
     Fncts::BeepNbT(1);
     Fncts::MyDialogBox(message, QString(), Localisation::Btn_Quit(), QString(), QString(), Fncts::DiagStop);
@@ -278,7 +278,7 @@ bool WinMain::Event_CancelClosing(bool quitting) {
         return true;
     }
     // From here the quit goes on: later launches are not answered any more.
-    if (SingleInstance* running = SingleInstance::running()) running->stopListening();
+    emit quitTaken();
     // A piece carried at this moment is put back first, so that the cells
     // and the supply positions written are those of a board at rest.
     m_canvas->CloseGestureUnderWay();

@@ -39,6 +39,13 @@ public:
     // The existing main window, nullptr when there is none. Never creates one.
     static WinMain* current();
 
+signals:
+    // The quit is taken and will not be cancelled: the closing goes on, or
+    // this copy cannot start. The application says it on (App::quitTaken).
+    void quitTaken();
+
+public:
+
     // ==== window and controls (mainwindow/WinMain.cpp) ====================
     DragCanvas* CanvPlateau() const { return m_canvas; }
     QTimer* TimerVerMaJ() const { return m_timerVerMaJ; }

@@ -12,7 +12,7 @@
 #include "RealProgram.h"
 #include "TestMain.h"
 #include "app/DisplayLoss.h"
-#include "app/SessionEnd.h"
+#include "app/QuitSignals.h"
 #include "files/FnctsFiles.h"
 
 #include <QDirIterator>
@@ -185,7 +185,7 @@ private slots:
             QCOMPARE(WinMain::get().NoCoup, qint16(1));
             return;
         }
-        SessionEnd::catchFileSizeLimit();
+        QuitSignals::catchFileSizeLimit();
         std::optional<PrivateXServer> x;
         if (xlib) {
             x.emplace();

@@ -9,7 +9,8 @@
 #include "DialogFailsafe.h"
 #include "FileSizeLimit.h"
 #include "TestMain.h"
-#include "app/SessionEnd.h"
+#include "app/QuitRoad.h"
+#include "app/QuitSignals.h"
 #include "files/FnctsFiles.h"
 #include "mainwindow/UpdateCheck.h"
 
@@ -101,7 +102,7 @@ private slots:
             ::signal(SIGHUP, SIG_DFL);
             ::signal(SIGINT, SIG_DFL);
         }
-        QVERIFY(SessionEnd::install(App::get()));
+        QVERIFY(QuitSignals::install(App::get()));
     }
 
     void init() { resetForNewLaunch(); }
@@ -109,7 +110,7 @@ private slots:
     void cleanupTestCase() { delete WinMain::current(); }
 
     void desktopName() {
-        SessionEnd::joinDesktop(App::get());
+        App::get().JoinDesktop();
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.brixolan.Brixolan"));
         if (!Pictures::IconApp_128().isNull()) QVERIFY(!QGuiApplication::windowIcon().isNull());
     }
@@ -129,7 +130,7 @@ private slots:
         if (cancel) box.setEscapeButton(cancel);
         box.show();
         QCOMPARE(QApplication::activeModalWidget(), &box);
-        SessionEnd::cancelDialog(&box);
+        QuitRoad::cancelDialog(&box);
         QCOMPARE(box.clickedButton(), nullptr);
         QVERIFY(!box.isVisible());
     }
@@ -192,7 +193,7 @@ private slots:
     // The disk is full as the window closes: the preferences written then
     // stop short, and the file of the last launch stays byte for byte.
     void fullDiskKeepsThePreferences() {
-        SessionEnd::catchFileSizeLimit(); // as the program's start-up does
+        QuitSignals::catchFileSizeLimit(); // as the program's start-up does
         WinMain& wm = openWindow();
         const QByteArray old("Nb Trous :@: 6\r\n");
         {
@@ -216,7 +217,7 @@ private slots:
         QCOMPARE(fp.beeper.count, 3);
         QCOMPARE(fp.boxes.plainTexts,
                  QStringList{Fncts::DevErrorText(QStringLiteral("PrefsSauver, problem while writing file!"))});
-        QCOMPARE(SessionEnd::exitStatus(), 0); // the player has the box
+        QCOMPARE(QuitRoad::exitStatus(), 0); // the player has the box
     }
 
     // A write that fails once a quitting signal has taken the quit, the
@@ -239,7 +240,7 @@ private slots:
             QVERIFY2(run.detail.count(line) == 1, qPrintable(run.detail));
             return;
         }
-        SessionEnd::catchFileSizeLimit(); // as the program's start-up does
+        QuitSignals::catchFileSizeLimit(); // as the program's start-up does
         WinMain& wm = openWindow();
         QTest::keyClick(&wm, Qt::Key_Return);
         runChain(wm);
@@ -251,7 +252,7 @@ private slots:
         QCOMPARE(QFile::exists(prefsPath()), atTheClosing);
         if (atTheClosing) limit.emplace(100);
         QVERIFY(runUntilQuit(wm));
-        QCOMPARE(SessionEnd::exitStatus(), 1);
+        QCOMPARE(QuitRoad::exitStatus(), 1);
         QCOMPARE(fp.beeper.count, 3);
         QCOMPARE(fp.boxes.plainTexts,
                  QStringList{Fncts::DevErrorText(QStringLiteral("PrefsSauver, problem while writing file!"))});
@@ -297,7 +298,7 @@ private slots:
         QFETCH(bool, started);
         WinMain& wm = started ? openWindow() : WinMain::get();
         QFile::remove(prefsPath());
-        QCOMPARE(SessionEnd::saveForLogout(), started);
+        QCOMPARE(QuitRoad::writeGameNow(), started);
         QCOMPARE(QFile::exists(prefsPath()), started);
         QCOMPARE(Fncts::AinitProg, started);
         QVERIFY(!App::get().DrapOkQuit);
@@ -422,13 +423,13 @@ private slots:
         QEventLoop itsLoop;
         QTimer look;
         connect(&look, &QTimer::timeout, [&] {
-            if (SessionEnd::quitDeadline() && box.closeRequests > 0) itsLoop.quit();
+            if (QuitRoad::quitDeadline() && box.closeRequests > 0) itsLoop.quit();
         });
         look.start(1);
         QTimer::singleShot(0, [] { ::raise(SIGTERM); });
         QTimer::singleShot(10000, &itsLoop, &QEventLoop::quit); // failsafe
         itsLoop.exec();
-        QTimer* deadline = SessionEnd::quitDeadline();
+        QTimer* deadline = QuitRoad::quitDeadline();
         QVERIFY(deadline && deadline->isActive());
         QVERIFY(box.closeRequests > 0);
         QVERIFY(box.isVisible());
@@ -514,7 +515,7 @@ private slots:
             QCOMPARE(wm.NoCoup, qint16(1));
             return;
         }
-        SessionEnd::catchFileSizeLimit(); // as the program's start-up does
+        QuitSignals::catchFileSizeLimit(); // as the program's start-up does
         WinMain& wm = openWindow();
         QTest::keyClick(&wm, Qt::Key_Return);
         runChain(wm);
@@ -530,7 +531,7 @@ private slots:
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             // Still here once the signals were read: the quit deadline must
             // not be what ends it.
-            if (QTimer* deadline = SessionEnd::quitDeadline()) deadline->stop();
+            if (QTimer* deadline = QuitRoad::quitDeadline()) deadline->stop();
         }
         QFAIL(kStillUp);
     }

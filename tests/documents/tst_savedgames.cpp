@@ -7,7 +7,7 @@
 #include "FileItems.h"
 #include "FileSizeLimit.h"
 #include "TestMain.h"
-#include "app/SessionEnd.h"
+#include "app/QuitSignals.h"
 #include "files/FnctsFiles.h"
 #include "files/PrefsText.h"
 #include "files/RawPaths.h"
@@ -418,7 +418,7 @@ private slots:
     }
     void failedSaveKeepsTheOldGame() {
         QFETCH(bool, noDescriptor);
-        SessionEnd::catchFileSizeLimit(); // as the program's start-up does
+        QuitSignals::catchFileSizeLimit(); // as the program's start-up does
         const QString file = path("old.brixolan");
         writeAll(file, "the old game");
         App::get().FichPartie = path("before.brixolan");

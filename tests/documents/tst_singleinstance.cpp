@@ -10,8 +10,9 @@
 #include "DialogFailsafe.h"
 #include "FileSizeLimit.h"
 #include "TestMain.h"
-#include "app/SessionEnd.h"
+#include "app/QuitSignals.h"
 #include "app/SingleInstance.h"
+#include "app/Startup.h"
 #include "dialogs/DialogFrame.h"
 #include "dialogs/WinInfos.h"
 #include "files/FnctsFiles.h"
@@ -565,7 +566,7 @@ private slots:
         QFETCH(QString, road);
         BRIXOLAN_RUN_ROW_IN_A_CHILD(); // the quit deadline ends the process
         resetForNewLaunch();
-        SessionEnd::install(App::get());
+        QuitSignals::install(App::get());
         auto copy = std::make_unique<SingleInstance>(server(), lock());
         QCOMPARE(SettleLaunch(*copy, {}, 200), std::nullopt);
         WinMain& wm = openWindowAsRelaunch();
@@ -609,8 +610,8 @@ private slots:
         QFETCH(QString, road);
         BRIXOLAN_RUN_ROW_IN_A_CHILD(); // the quit deadline ends the process
         resetForNewLaunch();
-        SessionEnd::catchFileSizeLimit(); // as the program's start-up does
-        SessionEnd::install(App::get());
+        QuitSignals::catchFileSizeLimit(); // as the program's start-up does
+        QuitSignals::install(App::get());
         SingleInstance copy(server(), lock());
         QCOMPARE(SettleLaunch(copy, {}, 200), std::nullopt);
         WinMain& wm = openWindowAsRelaunch();

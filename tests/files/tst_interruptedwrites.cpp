@@ -12,7 +12,7 @@
 #include "FileSizeLimit.h"
 #include "RealProgram.h"
 #include "TestMain.h"
-#include "app/SessionEnd.h"
+#include "app/QuitSignals.h"
 #include "app/SingleInstance.h"
 #include "files/FnctsFiles.h"
 #include "files/WholeFileWriter.h"
@@ -250,7 +250,7 @@ private slots:
         QFETCH(bool, fullDisk);
         WholeFile::SetNamedTemporariesForTests(true);
         const auto unnamedAgain = qScopeGuard([] { WholeFile::SetNamedTemporariesForTests(false); });
-        SessionEnd::catchFileSizeLimit(); // as the program's start-up does
+        QuitSignals::catchFileSizeLimit(); // as the program's start-up does
         QTemporaryDir dir;
         const QString file = QDir(dir.path()).filePath(QStringLiteral("game.brixolan"));
         writeAll(file, "the old game");
@@ -543,7 +543,7 @@ private slots:
         QFETCH(int, sizeLimit);
         QFETCH(bool, stateFolder);
         QFETCH(int, error);
-        SessionEnd::catchFileSizeLimit(); // as the program's start-up does
+        QuitSignals::catchFileSizeLimit(); // as the program's start-up does
         QTemporaryDir dir;
         const QDir where(dir.path());
         QVERIFY(where.mkpath(QStringLiteral("data")));

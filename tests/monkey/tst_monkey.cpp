@@ -29,8 +29,9 @@
 
 #include "../commands/CommandFixture.h"
 #include "TestMain.h"
-#include "app/SessionEnd.h"
-#include "app/SingleInstance.h"
+#include "app/QuitRoad.h"
+#include "app/QuitSignals.h"
+#include "app/Startup.h"
 #include "dialogs/DialogFrame.h"
 #include "files/PrefsText.h"
 #include "game/Rules.h"
@@ -705,7 +706,7 @@ class TestMonkey : public QObject {
             what = QStringLiteral("logout");
             const Snapshot before = Snapshot::of(*wm);
             const bool carrying = App::get().OpEnCours;
-            SessionEnd::saveForLogout();
+            QuitRoad::writeGameNow();
             if (!wm->isVisible() || App::get().DrapOkQuit) error = "the logout closed the program";
             else if (!carrying && !before.diff(Snapshot::of(*wm)).isEmpty()) error = "the logout changed the game";
         } else if (kind < 100) {
@@ -775,7 +776,7 @@ private slots:
         connect(&hang, &QTimer::timeout, this, [this] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
                 boxError = "a dialog was still up 30 s into the event";
-                SessionEnd::cancelDialog(modal);
+                QuitRoad::cancelDialog(modal);
             }
         });
         stormTimers = {&hang};
@@ -807,7 +808,7 @@ private slots:
         // the program quits through its closing and the game comes back.
         log.append(QStringLiteral("SIGTERM"));
         hang.stop();
-        QVERIFY(SessionEnd::install(App::get()));
+        QVERIFY(QuitSignals::install(App::get()));
         // The program quits on its own: its poller and its pending steps run
         // in real time, and it quits only once the board is at rest, which
         // takes the same steps whenever they run.
@@ -823,7 +824,7 @@ private slots:
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             // The quit must come through the closing: the signal's deadline
             // would end this process with status 0, as if the storm passed.
-            if (QTimer* deadline = SessionEnd::quitDeadline()) deadline->stop();
+            if (QTimer* deadline = QuitRoad::quitDeadline()) deadline->stop();
         }
         if (!quit()) QFAIL(qPrintable(failure("a termination signal did not quit")));
         if (const QString dev = developerMessages(); !dev.isEmpty())

@@ -8,7 +8,7 @@
 #include "BoardFixture.h"
 #include "../commands/CommandFixture.h"
 #include "TestMain.h"
-#include "app/SingleInstance.h"
+#include "app/Startup.h"
 #include "files/FnctsFiles.h"
 #include "game/GameSupport.h"
 #include "util/Localisation.h"

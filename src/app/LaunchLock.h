@@ -1,0 +1,34 @@
+#pragma once
+
+// The lock that makes one copy the running one for a data folder: a kernel
+// flock on the data folder and on its lock file, held for the whole run and
+// released by the process's end, whatever ends it. Plain POSIX: no window,
+// no event loop.
+
+#include <QString>
+
+namespace brixolan {
+
+class LaunchLock {
+public:
+    // The lock is taken on the lock file's folder and on the file; an empty
+    // path means there is none.
+    explicit LaunchLock(QString lockPath);
+    ~LaunchLock(); // releases the lock
+    LaunchLock(const LaunchLock&) = delete;
+    LaunchLock& operator=(const LaunchLock&) = delete;
+
+    enum class Result { Taken, Held, Unavailable };
+    // Taken: it is this copy's (now or already). Held: another copy holds
+    // it. Unavailable: a file system that refuses every lock, or no path.
+    Result tryTake();
+    bool held() const { return m_held; }
+
+private:
+    QString m_lockPath;
+    int m_folderFd = -1;
+    int m_lockFd = -1;
+    bool m_held = false;
+};
+
+} // namespace brixolan

@@ -1,0 +1,60 @@
+#pragma once
+
+// The quit that a signal, the session's end or a logout takes: the game
+// written as it stands, the boxes closed, the main window's quit awaited,
+// and the deadline that ends a program a foreign box keeps up.
+
+#include <QtGlobal>
+
+class QString;
+class QTimer;
+class QWidget;
+
+namespace brixolan::QuitRoad {
+
+// The one road of every quitting signal (count: the signals read at once).
+// The quit is taken and will not be cancelled: later launches are not
+// answered any more, the deadline is armed, the game is written at once,
+// then the boxes are closed and the program quits; a later signal, or more
+// than one at once, ends the program at once.
+void takeOnSignal(qsizetype count);
+
+// Armed by the first quitting signal: when it runs out the program ends,
+// status 0 (1 once the game could not be written). Null before any signal.
+QTimer* quitDeadline();
+
+// True once a quitting signal or the session's end has taken the quit.
+bool quitTaken();
+
+// The game could not be written at the quit: one line on stderr, which the
+// session's journal keeps, naming the file and the system's reason (the
+// errno of the write that failed), and the program's status becomes 1.
+void reportUnsavedAtQuit(const QString& file, int error);
+
+// The program's status at its end: 0, or 1 once the game could not be
+// written at the quit.
+int exitStatus();
+
+// The game's file when the game is to be written outside the main window's
+// closing: start-up has finished and the closing has not written it. A
+// gesture still open lost its release: it is closed first, and the game is
+// written as it was before it. Empty when nothing is to be written.
+QString gameFileToWrite();
+
+// The game written as it stands, outside the closing (the logout request, a
+// quitting signal): the preferences with the game in progress, once
+// start-up has finished; the program stays open, since a logout can be
+// cancelled. True when the file was written.
+bool writeGameNow();
+
+// A termination signal arrived: quit through the main window's closing once
+// the board allows it. An open dialog is closed (cancelDialog), an
+// animation runs to its end; a refused close is never tried again while the
+// board is busy.
+void quitWhenIdle();
+
+// Closes a modal dialog for the quit: our own dialogs through their cancel
+// button, a message box or any other dialog without pressing a button.
+void cancelDialog(QWidget* modal);
+
+} // namespace brixolan::QuitRoad

@@ -1,0 +1,25 @@
+#pragma once
+
+// What start-up does with the launch's outcome on screen: the box of a
+// launch that cannot start, and the running program's window brought
+// forward with the documents a later launch handed over.
+
+#include <QStringList>
+#include <optional>
+
+namespace brixolan {
+
+class SingleInstance;
+
+// Start-up's settling: no value when this launch goes on as the running
+// program (a quit taken from then on stops its listening); otherwise its
+// exit code, 0 once its documents went to the running program (a line on
+// the standard output says so), 1 when it cannot start, after saying so in a
+// message box.
+std::optional<int> SettleLaunch(SingleInstance& instance, const QStringList& documents, int waitMs = 5000);
+
+// Start-up's use of it: the running program's window comes forward and each
+// document goes to App::Event_DocumentOpened.
+void ShowAndOpenHandedDocuments(const QStringList& documents);
+
+} // namespace brixolan
