@@ -1,6 +1,6 @@
 // Opening a file by name the careful way: again after a signal, and, for a
 // file the program keeps its own, a regular file only, never through a link
-// at its name and never waiting on a FIFO.
+// at its name and never waiting on a FIFO; and a folder's entries synced.
 
 #include "files/FileOpen.h"
 
@@ -30,6 +30,13 @@ int regular(const QByteArray& path, int flags, mode_t mode, struct stat* info) {
     }
     if (info) *info = item;
     return fd;
+}
+
+void syncFolder(const QByteArray& folder) {
+    const int fd = retrying(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 } // namespace brixolan::FileOpen

@@ -2,7 +2,7 @@
 
 // Opening a file by name the careful way: again after a signal, and, for a
 // file the program keeps its own, a regular file only, never through a link
-// at its name and never waiting on a FIFO.
+// at its name and never waiting on a FIFO; and a folder's entries synced.
 
 #include <QByteArray>
 
@@ -21,5 +21,10 @@ int retrying(const char* path, int flags, mode_t mode = 0);
 // when it cannot be opened, EISDIR when it is not a regular file. `info`,
 // when given, receives its fstat.
 int regular(const QByteArray& path, int flags, mode_t mode = 0, struct stat* info = nullptr);
+
+// Puts a folder's entries on disk (a rename or a removal in it lasts through
+// a power cut only then). What was named is done already: a failure here is
+// no write error, and none is reported.
+void syncFolder(const QByteArray& folder);
 
 } // namespace brixolan::FileOpen

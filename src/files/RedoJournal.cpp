@@ -70,13 +70,6 @@ bool overwrite(int fd, const QByteArray& bytes) {
     return pwriteAll(fd, bytes) && ::ftruncate(fd, off_t(bytes.size())) == 0 && ::fsync(fd) == 0;
 }
 
-void syncFolder(const QByteArray& folder) {
-    const int fd = FileOpen::retrying(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 // $XDG_STATE_HOME, else ~/.local/state: it outlives a power cut, where the
 // runtime folder does not. A relative XDG_STATE_HOME is no place.
 QByteArray stateHome() {
@@ -98,7 +91,7 @@ QByteArray journalFolder(bool create) {
             if (::mkdir(part.constData(), 0700) == 0) {
                 // A new folder lasts through a power cut once its parent is synced.
                 const QByteArray parent = part.left(part.lastIndexOf('/'));
-                syncFolder(parent.isEmpty() ? QByteArray("/") : parent);
+                FileOpen::syncFolder(parent.isEmpty() ? QByteArray("/") : parent);
             } else if (errno != EEXIST) {
                 return {};
             }
@@ -156,7 +149,7 @@ std::optional<Journal> parse(const QByteArray& record) {
 // later, onto another file that took its file's inode number.
 void dropJournal(const QByteArray& journal) {
     if (journal.isEmpty() || ::unlink(journal.constData()) != 0) return;
-    syncFolder(journal.left(journal.lastIndexOf('/')));
+    FileOpen::syncFolder(journal.left(journal.lastIndexOf('/')));
 }
 
 bool sameFile(const struct stat& item, quint64 device, quint64 inode) {

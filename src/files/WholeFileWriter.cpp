@@ -142,16 +142,6 @@ WriteResult writeInPlaceAndClose(int fd, const QByteArray& target, int source, c
 
 bool g_namedTemporaries = false;
 
-// A completed rename lasts through a power cut only once the folder is on
-// disk. The file is whole under its name already: a failure here is no write
-// error.
-void syncFolder(const QByteArray& folder) {
-    const int fd = FileOpen::retrying(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 } // namespace
 
 WriteResult Write(const QString& file, const QByteArray& bytes, AtALink atALink, int* error) {
@@ -291,7 +281,7 @@ WriteResult Write(const QString& file, const QByteArray& bytes, AtALink atALink,
         // An immutable or append-only file.
         return refuses(renameError) ? WriteResult::NotReplaceable : WriteResult::Failed;
     }
-    syncFolder(folder);
+    FileOpen::syncFolder(folder);
     return WriteResult::Written;
 }
 
