@@ -132,8 +132,11 @@ Item walk(const QByteArray& text, int start, const QByteArray& startPath, int& l
             return nothing;
         }
         // Another user's link leads only to what that user owns: otherwise it
-        // could lead the program, as root say, to a file of root's.
-        if (info.st_uid != ::geteuid() && info.st_uid != target.info.st_uid) return unusable(EACCES);
+        // could lead the program, as root say, to a file of root's. Root's
+        // own links are followed: root can change all a user has anyway (an
+        // administrator's /home/alice -> /data/alice).
+        if (info.st_uid != 0 && info.st_uid != ::geteuid() && info.st_uid != target.info.st_uid)
+            return unusable(EACCES);
         if (last) return target;
         if (!target.isFolder()) return unusable(ENOTDIR);
         folder = std::move(target.itself);

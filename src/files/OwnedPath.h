@@ -1,10 +1,11 @@
 #pragma once
 
 // Finds the item a path leads to, one name at a time from the root, following
-// a symbolic link only where the running user owns it or where its owner also
-// owns what it leads to. Root running with a user's HOME thus never reads or
-// writes through that user's link to a file of root's; a user's own link to
-// the user's own dotfiles works as before.
+// a symbolic link only where the running user or root owns it, or where its
+// owner also owns what it leads to. Root running with a user's HOME thus never
+// reads or writes through that user's link to a file of root's; a user's own
+// link to the user's own dotfiles, and an administrator's link to a user's
+// home, work as before.
 
 #include <QByteArray>
 #include <QString>

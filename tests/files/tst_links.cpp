@@ -47,20 +47,25 @@ QByteArray aGame() {
 
 const passwd* nobody() { return ::getpwnam("nobody"); }
 
-// Gives the item (not a link's target) to nobody.
-void giveToNobody(const QString& path) {
-    const passwd* user = nobody();
-    QVERIFY(user);
+// Gives the item (not a link's target) to `user`.
+void giveTo(const QString& path, const char* userName) {
+    const passwd* user = ::getpwnam(userName);
+    QVERIFY2(user, userName);
     QCOMPARE(::lchown(QFile::encodeName(path).constData(), user->pw_uid, user->pw_gid), 0);
 }
 
+void giveToNobody(const QString& path) { giveTo(path, "nobody"); }
+
 // Builds items under `base` from lines "dir a", "file a/f", "link a/l -> text",
-// each ending with " @nobody" for an item of nobody's; the rest is root's
+// each ending with " @user" for an item of that user's; the rest is root's
 // (the running user's), folders 0755 and files 0600.
 void build(const QString& base, const QStringList& items) {
     for (QString line : items) {
-        const bool nobodys = line.endsWith(QStringLiteral(" @nobody"));
-        if (nobodys) line.chop(8);
+        QByteArray owner;
+        if (const qsizetype at = line.lastIndexOf(QStringLiteral(" @")); at > 0) {
+            owner = line.mid(at + 2).toLatin1();
+            line.truncate(at);
+        }
         const QString kind = line.section(QLatin1Char(' '), 0, 0);
         const QString rest = line.section(QLatin1Char(' '), 1);
         const QString name = rest.section(QStringLiteral(" -> "), 0, 0);
@@ -75,8 +80,34 @@ void build(const QString& base, const QStringList& items) {
                                QFile::encodeName(path).constData()),
                      0);
         }
-        if (nobodys) giveToNobody(path);
+        if (!owner.isEmpty()) giveTo(path, owner.constData());
     }
+}
+
+// A chain of `links` links, each to the one before, the first to a file:
+// "l<links>" leads to "f".
+QStringList chainOfLinks(int links) {
+    QStringList items{QStringLiteral("file f"), QStringLiteral("link l1 -> f")};
+    for (int i = 2; i <= links; ++i) items << QStringLiteral("link l%1 -> l%2").arg(i).arg(i - 1);
+    return items;
+}
+
+// Where the walk of `path` under `base` ends, and that what it opens is what it found.
+void checkWalk(const QString& base, const QString& path, int state, const QString& found, int error) {
+    const OwnedPath::Item item = OwnedPath::find(QDir(base).filePath(path));
+    QCOMPARE(int(item.state), state);
+    QCOMPARE(item.path, found.isEmpty() ? QString() : QDir(base).filePath(found));
+    QCOMPARE(item.error, error);
+    if (item.state != OwnedPath::Item::Found) return;
+    const int fd = OwnedPath::open(item, O_RDONLY);
+    QVERIFY(fd >= 0);
+    ::close(fd);
+    QCOMPARE(readAll(item.path), QByteArray("for its owner only"));
+}
+
+// A folder of root's that another user may pass (a temporary folder is 0700).
+bool passable(const QTemporaryDir& dir) {
+    return dir.isValid() && ::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0;
 }
 
 // All that is under `path` (itself included), as it stands: names, kinds,
@@ -243,6 +274,9 @@ private slots:
             << QStringList{"link l -> gone"} << "l/f" << int(I::Unusable) << "" << ENOENT;
         QTest::newRow("a missing name") << QStringList{"dir d"} << "d/new" << int(I::Missing) << "d/new" << 0;
         QTest::newRow("a file on the way") << QStringList{"file f"} << "f/x" << int(I::Unusable) << "" << ENOTDIR;
+        // The kernel's own bound, and one past it.
+        QTest::newRow("40 links") << chainOfLinks(40) << "l40" << int(I::Found) << "f" << 0;
+        QTest::newRow("41 links") << chainOfLinks(41) << "l41" << int(I::Unusable) << "" << ELOOP;
     }
     void walk() {
         QFETCH(QStringList, items);
@@ -250,20 +284,74 @@ private slots:
         QFETCH(int, state);
         QFETCH(QString, found);
         QFETCH(int, error);
-        if (!runningAsRoot() && !items.filter(QStringLiteral("@nobody")).isEmpty())
+        if (!runningAsRoot() && !items.filter(QStringLiteral(" @")).isEmpty())
             QSKIP("only root can give links to another user; CI runs as root");
         QTemporaryDir base;
         build(base.path(), items);
-        const OwnedPath::Item item = OwnedPath::find(base.filePath(path));
-        QCOMPARE(int(item.state), state);
-        QCOMPARE(item.path, found.isEmpty() ? QString() : base.filePath(found));
-        QCOMPARE(item.error, error);
-        if (item.state != OwnedPath::Item::Found) return;
-        // What it opens is what it found.
-        const int fd = OwnedPath::open(item, O_RDONLY);
-        QVERIFY(fd >= 0);
-        ::close(fd);
-        QCOMPARE(readAll(item.path), QByteArray("for its owner only"));
+        checkWalk(base.path(), path, state, found, error);
+    }
+
+    // The walk as an ordinary user (nobody) over items root made: root's
+    // links are followed like the user's own (an administrator's link from
+    // /home/alice to another disk); a third user's link only to what that
+    // user owns.
+    void walkAsAnOrdinaryUser_data() {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("found");
+        QTest::addColumn<int>("error");
+        using I = OwnedPath::Item;
+        QTest::newRow("root's link to nobody's folder")
+            << QStringList{"dir real @nobody", "file real/f @nobody", "link home -> real"} << "home/f"
+            << int(I::Found) << "real/f" << 0;
+        QTest::newRow("root's link to nobody's file")
+            << QStringList{"file f @nobody", "link l -> f"} << "l" << int(I::Found) << "f" << 0;
+        QTest::newRow("another user's link to nobody's file")
+            << QStringList{"file f @nobody", "link l -> f @daemon"} << "l" << int(I::Unusable) << "" << EACCES;
+    }
+    void walkAsAnOrdinaryUser() {
+        QFETCH(QStringList, items);
+        QFETCH(QString, path);
+        QFETCH(int, state);
+        QFETCH(QString, found);
+        QFETCH(int, error);
+        if (inChildRow()) {
+            checkWalk(qEnvironmentVariable("BRIXOLAN_TEST_BASE"), path, state, found, error);
+            return;
+        }
+        if (!runningAsRoot()) QSKIP("only root can give items to other users; CI runs as root");
+        QTemporaryDir base;
+        QVERIFY(passable(base));
+        build(base.path(), items);
+        ChildSetup asNobody;
+        asNobody.asNobody = true;
+        asNobody.environment.insert(QStringLiteral("BRIXOLAN_TEST_BASE"), base.path());
+        BRIXOLAN_VERIFY_ROW_IN_CHILD(asNobody);
+    }
+
+    // An ordinary user whose home is root's link to the user's own folder on
+    // another disk: the program starts, and its data folder is made there.
+    void programInAHomeThatIsRootsLink() {
+        if (inChildRow()) {
+            const QString home = qEnvironmentVariable("BRIXOLAN_TEST_HOME");
+            LaunchedProgram program;
+            QVERIFY(program.runtime.isValid());
+            QVERIFY2(program.start(home, true), program.process.readAll().constData());
+            QVERIFY(program.terminate());
+            QVERIFY(QFileInfo(home + QLatin1Char('/') + kPrefs).isFile());
+            return;
+        }
+        if (!runningAsRoot()) QSKIP("only root can make a link of root's to a user's home; CI runs as root");
+        QTemporaryDir place;
+        QVERIFY(passable(place));
+        build(place.path(), {QStringLiteral("dir disk"), QStringLiteral("dir disk/user @nobody"),
+                             QStringLiteral("link home -> disk/user")});
+        ChildSetup asNobody;
+        asNobody.asNobody = true;
+        asNobody.environment.insert(QStringLiteral("BRIXOLAN_TEST_HOME"), place.filePath(QStringLiteral("home")));
+        BRIXOLAN_VERIFY_ROW_IN_CHILD(asNobody);
+        QVERIFY(QFileInfo(place.filePath(QStringLiteral("disk/user/")) + kPrefs).isFile());
     }
 
     // Start-up finds the data folder and reads the preferences, the quit
