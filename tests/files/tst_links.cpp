@@ -1,6 +1,6 @@
 // Links on the way to the data folder and the preferences: followed only
-// where the running user owns them or their owner also owns what they lead
-// to. Root with the HOME of `nobody` (sudo -E) never reads, writes or makes
+// where the running user or root owns them, or their owner also owns what
+// they lead to. Root with the HOME of `nobody` (sudo -E) never reads, writes or makes
 // anything through nobody's links to root's files; nobody's own links to
 // nobody's own dotfiles keep working. On the walk itself, on start-up's
 // functions, and on the program.
