@@ -1,6 +1,7 @@
 #include "files/FnctsFiles.h"
 
 #include "files/OwnedPath.h"
+#include "files/RawPaths.h"
 #include "util/Fncts.h"
 
 #include <QCoreApplication>
@@ -356,7 +357,8 @@ bool IsPackage_f(const QString& item) {
     return false;
 }
 
-bool DossPasPack_f(const QString& item) { return QFileInfo(item).isDir() && !IsPackage_f(item); }
+// By the name's bytes: a folder whose name is not UTF-8 is a folder too.
+bool DossPasPack_f(const QString& item) { return RawPaths::isFolder(item) && !IsPackage_f(item); }
 
 QString Extension_f(const QString& item, bool folderHasNone) {
     if (folderHasNone && DossPasPack_f(item)) return {};

@@ -4,13 +4,11 @@
 #include "board/DragCanvas.h"
 #include "files/ClipboardBlock.h"
 #include "files/FnctsFiles.h"
-#include "files/RawPaths.h"
 #include "game/GameSupport.h"
 #include "mainwindow/WinMain.h"
 #include "pieces/Catalogue.h"
 #include "util/BoardIdle.h"
 #include "util/Fncts.h"
-#include "util/Localisation.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -24,15 +22,10 @@ constexpr int kOpenedIdleDelayMs = 1000;
 
 void WinMain::OuvrPartieFich(const QString& file) {
     App& app = App::get();
-    // By its bytes: a name that is not UTF-8 reaches its file, or says it
-    // cannot be read; never a new game without a word.
-    const RawPaths::OpenedByBytes opened(file);
-    if (opened.unreachable()) {
-        Fncts::BeepNbT(1);
-        Fncts::MyDialogBox(Localisation::Txt_ErreurLectFich(), QString(), Localisation::Btn_Ok(), QString(), QString(),
-                           Fncts::DiagCaution);
-    }
-    const bool ok = app.PrefsLire(opened.name(), false);
+    // Read by the name's bytes (never through a path in /proc): a name that is
+    // not UTF-8 reaches its file, or says it cannot be read; never a new game
+    // without a word.
+    const bool ok = app.PrefsLire(file, false);
     app.MajMenuOptions();
     if (ok) app.FichPartie = Fncts::GetItemMoT_f(file, false);
     Initialisation(!ok, TireNouvelle);

@@ -3,8 +3,8 @@
 
 #include "files/OwnedPath.h"
 
-#include <QDir>
-#include <QFile>
+#include "files/RawPaths.h"
+
 #include <QList>
 
 #include <cerrno>
@@ -86,7 +86,7 @@ Item walk(const QByteArray& text, int start, const QByteArray& startPath, int& l
             if (errno != ENOENT || !last) return unusable(errno);
             Item missing;
             missing.state = Item::Missing;
-            missing.path = QFile::decodeName(herePath);
+            missing.path = RawPaths::text(herePath);
             missing.folder = std::move(folder);
             missing.name = name;
             return missing;
@@ -98,7 +98,7 @@ Item walk(const QByteArray& text, int start, const QByteArray& startPath, int& l
             if (last) {
                 Item found;
                 found.state = Item::Found;
-                found.path = QFile::decodeName(herePath);
+                found.path = RawPaths::text(herePath);
                 found.info = info;
                 found.itself = std::move(here);
                 found.folder = std::move(folder);
@@ -125,7 +125,7 @@ Item walk(const QByteArray& text, int start, const QByteArray& startPath, int& l
             if (!last) return unusable(ENOENT);
             Item nothing;
             nothing.state = Item::LinkToNothing;
-            nothing.path = QFile::decodeName(herePath);
+            nothing.path = RawPaths::text(herePath);
             nothing.info = info;
             nothing.folder = std::move(folder);
             nothing.name = name;
@@ -140,7 +140,7 @@ Item walk(const QByteArray& text, int start, const QByteArray& startPath, int& l
         if (last) return target;
         if (!target.isFolder()) return unusable(ENOTDIR);
         folder = std::move(target.itself);
-        folderPath = QFile::encodeName(target.path);
+        folderPath = RawPaths::bytes(target.path);
     }
     return unusable(ENOENT); // not reached: the last name returns
 }
@@ -148,8 +148,14 @@ Item walk(const QByteArray& text, int start, const QByteArray& startPath, int& l
 Item walkFromHere(const QString& path, bool makeFolders) {
     if (path.isEmpty()) return unusable(ENOENT);
     // Not QFileInfo's absolute path: it drops each ".." with the name before
-    // it, which is not where ".." after a link leads.
-    const QByteArray text = QFile::encodeName(QDir::isAbsolutePath(path) ? path : QDir::currentPath() + '/' + path);
+    // it, which is not where ".." after a link leads. By the name's bytes,
+    // which need not be UTF-8.
+    QByteArray text = RawPaths::bytes(path);
+    if (!text.startsWith('/')) {
+        char here[PATH_MAX];
+        if (!::getcwd(here, sizeof here)) return unusable(errno);
+        text = QByteArray(here) + '/' + text;
+    }
     int linksLeft = kMaxLinks;
     return walk(text, AT_FDCWD, QByteArray("/"), linksLeft, makeFolders);
 }

@@ -40,7 +40,8 @@ struct Item {
     };
     State state = Unusable;
     // Found: the item's own path, every link resolved. Missing: where it
-    // would be. LinkToNothing: the link's own path.
+    // would be. LinkToNothing: the link's own path. Each as RawPaths::text:
+    // names are walked by their bytes.
     QString path;
     struct stat info = {}; // Found: the item's; LinkToNothing: the link's
     int error = 0;         // Unusable: the system's reason (EACCES for a link not followed)

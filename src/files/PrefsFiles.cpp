@@ -6,6 +6,7 @@
 #include "files/FnctsFiles.h"
 #include "files/OwnedPath.h"
 #include "files/PrefsText.h"
+#include "files/RawPaths.h"
 #include "files/WholeFileWriter.h"
 #include "mainwindow/WinMain.h"
 #include "util/Fncts.h"
@@ -117,7 +118,8 @@ bool App::PrefsEcrireWithoutDisplay(const QString& file) {
 
 bool App::PrefsLire(const QString& file, bool full) {
     WinMain& w = WinMain::get();
-    const bool missing = !QFileInfo::exists(file);
+    // By its bytes: a saved game's name need not be UTF-8.
+    const bool missing = !RawPaths::exists(file);
     QStringList lines;
     if (!missing) {
         const Prefs::ReadFileResult read = Prefs::ReadWhole(file);

@@ -1,11 +1,6 @@
 #include "files/RawPaths.h"
 
-#include <QFile>
-
-#include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace brixolan::RawPaths {
 
@@ -87,31 +82,18 @@ QByteArray bytes(const QString& text) {
     return out;
 }
 
-OpenedByBytes::OpenedByBytes(const QString& item) {
-    const QByteArray raw = bytes(item);
-    if (QFile::encodeName(item) == raw) {
-        m_name = item;
-        return;
-    }
-    // Never waiting on a FIFO; the reader itself refuses what is not a file.
-    m_fd = ::open(raw.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (m_fd < 0) {
-        // A missing file is read as missing, as any other.
-        m_unreachable = errno != ENOENT && errno != ENOTDIR;
-        return;
-    }
-    const QByteArray own = "/proc/self/fd/" + QByteArray::number(m_fd);
-    struct stat opened = {};
-    struct stat named = {};
-    if (::fstat(m_fd, &opened) == 0 && ::stat(own.constData(), &named) == 0 && opened.st_dev == named.st_dev &&
-        opened.st_ino == named.st_ino)
-        m_name = QString::fromLatin1(own);
-    else
-        m_unreachable = true;
+namespace {
+bool statOf(const QString& item, struct stat& info) { return ::stat(bytes(item).constData(), &info) == 0; }
+} // namespace
+
+bool exists(const QString& item) {
+    struct stat info = {};
+    return !item.isEmpty() && statOf(item, info);
 }
 
-OpenedByBytes::~OpenedByBytes() {
-    if (m_fd >= 0) ::close(m_fd);
+bool isFolder(const QString& item) {
+    struct stat info = {};
+    return !item.isEmpty() && statOf(item, info) && S_ISDIR(info.st_mode);
 }
 
 } // namespace brixolan::RawPaths

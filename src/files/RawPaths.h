@@ -16,24 +16,10 @@ QString text(const QByteArray& bytes);
 // The bytes back, exactly.
 QByteArray bytes(const QString& text);
 
-// A file named by its bytes, opened for reading as a game is read. name() is
-// what Qt's file classes open: the item itself where Qt keeps its bytes,
-// else the opened file's own name in /proc, else empty.
-class OpenedByBytes {
-public:
-    explicit OpenedByBytes(const QString& item);
-    ~OpenedByBytes();
-    OpenedByBytes(const OpenedByBytes&) = delete;
-    OpenedByBytes& operator=(const OpenedByBytes&) = delete;
-
-    QString name() const { return m_name; }
-    // The file exists, but none of the roads above reaches it.
-    bool unreachable() const { return m_unreachable; }
-
-private:
-    int m_fd = -1;
-    QString m_name;
-    bool m_unreachable = false;
-};
+// Whether the name leads to something (through links, as stat does), and
+// whether that is a folder: asked by the bytes, which Qt's file classes
+// would lose.
+bool exists(const QString& item);
+bool isFolder(const QString& item);
 
 } // namespace brixolan::RawPaths

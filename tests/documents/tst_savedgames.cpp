@@ -845,6 +845,7 @@ private slots:
         QTest::newRow("board busy") << "g.brixolan" << "board" << true;
         QTest::newRow("gesture under way") << "g.brixolan" << "gesture" << true;
         QTest::newRow("folder") << "folder.brixolan" << "" << false;
+        QTest::newRow("folder named in Latin-1") << RawPaths::text("dossier\xe9.brixolan") << "" << false;
         QTest::newRow("other extension") << "g.txt" << "" << false;
         QTest::newRow("only an extension") << ".brixolan" << "" << false;
     }
@@ -857,7 +858,12 @@ private slots:
         QFile::copy(path("g.brixolan"), path("g.txt"));
         QFile::copy(path("g.brixolan"), path(".brixolan"));
         QDir().mkpath(path("folder.brixolan"));
+        // By its bytes: Qt could not name a folder whose name is not UTF-8.
+        const QByteArray latinFolder = RawPaths::bytes(path(RawPaths::text("dossier\xe9.brixolan")));
+        QCOMPARE(::mkdir(latinFolder.constData(), 0700), 0);
+        const auto removeLatinFolder = qScopeGuard([&] { ::rmdir(latinFolder.constData()); });
         test::startIdleGame(*wm);
+        const auto secret = wm->Combinaison;
         fp.reset();
         if (busy == "board") Fncts::DrapMenu = false;
         if (busy == "gesture") App::get().OpEnCours = true;
@@ -866,6 +872,9 @@ private slots:
         QCOMPARE(fp.boxes.requests.size(), message ? 1 : 0);
         if (message) QCOMPARE(fp.boxes.lastText(), Localisation::Txt_OpEnCours());
         QCOMPARE(wm->NoCoup, qint16(0));
+        // The game stays: the same secret, no new game's shake.
+        QCOMPARE(wm->Combinaison, secret);
+        QVERIFY(!shakePending(*wm));
         // Dropped, not opened once the board is idle again.
         Fncts::DrapMenu = true;
         App::get().OpEnCours = false;
@@ -964,22 +973,26 @@ private slots:
     }
 
     // A document named by bytes that are not UTF-8 (an old archive's Latin-1
-    // name), or holding a line end, opens; one that leads to no game file
-    // says it cannot be read, never a new game without a word.
+    // name), or holding a line end, opens, for root and for an ordinary user
+    // alike; one that leads to no game file says it cannot be read, never a
+    // new game without a word.
     void documentNamedByItsBytes_data() {
         QTest::addColumn<QByteArray>("name");
         QTest::addColumn<QString>("what");
-        QTest::newRow("Latin-1") << QByteArray("caf\xe9 d'\xe9t\xe9.brixolan") << "game";
-        QTest::newRow("line end") << QByteArray("two\nlines.brixolan") << "game";
-        QTest::newRow("a lone byte and a line end") << QByteArray("\x80\n.brixolan") << "game";
-        QTest::newRow("Latin-1 folder") << QByteArray("dossier\xe9.brixolan") << "folder";
-        QTest::newRow("Latin-1, unreadable") << QByteArray("cach\xe9.brixolan") << "unreadable";
+        QTest::addColumn<bool>("ordinaryUser"); // root reads every file
+        QTest::newRow("Latin-1") << QByteArray("caf\xe9 d'\xe9t\xe9.brixolan") << "game" << false;
+        QTest::newRow("Latin-1, an ordinary user") << QByteArray("caf\xe9 d'\xe9t\xe9.brixolan") << "game" << true;
+        QTest::newRow("line end") << QByteArray("two\nlines.brixolan") << "game" << false;
+        QTest::newRow("a lone byte and a line end") << QByteArray("\x80\n.brixolan") << "game" << false;
+        QTest::newRow("a lone byte and a line end, an ordinary user")
+            << QByteArray("\x80\n.brixolan") << "game" << true;
+        QTest::newRow("Latin-1, unreadable") << QByteArray("cach\xe9.brixolan") << "unreadable" << true;
     }
     void documentNamedByItsBytes() {
         QFETCH(QByteArray, name);
         QFETCH(QString, what);
-        // Root reads every file.
-        if (what == QLatin1String("unreadable") && test::runningAsRoot()) {
+        QFETCH(bool, ordinaryUser);
+        if (ordinaryUser && test::runningAsRoot()) {
             BRIXOLAN_VERIFY_ROW_AS_NOBODY();
             return;
         }
@@ -988,14 +1001,8 @@ private slots:
         saveTo(path("plain.brixolan"));
         const QByteArray raw = QFile::encodeName(dir->path()) + '/' + name;
         // Qt could not name it to remove it.
-        const auto removeRaw = qScopeGuard([&] {
-            ::unlink(raw.constData());
-            ::rmdir(raw.constData());
-        });
-        if (what == QLatin1String("folder"))
-            QCOMPARE(::mkdir(raw.constData(), 0700), 0);
-        else
-            QCOMPARE(::rename(QFile::encodeName(path("plain.brixolan")).constData(), raw.constData()), 0);
+        const auto removeRaw = qScopeGuard([&] { ::unlink(raw.constData()); });
+        QCOMPARE(::rename(QFile::encodeName(path("plain.brixolan")).constData(), raw.constData()), 0);
         if (what == QLatin1String("unreadable")) QCOMPARE(::chmod(raw.constData(), 0), 0);
         test::startIdleGame(*wm);
         fp.reset();
@@ -1016,11 +1023,18 @@ private slots:
     // Its name's bytes kept, UTF-8 or not.
     void droppedFileIsHandedOver_data() {
         QTest::addColumn<QByteArray>("name");
-        QTest::newRow("UTF-8") << QByteArray("d\xc3\xa9pos\xc3\xa9 %20.brixolan");
-        QTest::newRow("Latin-1") << QByteArray("d\xe9pos\xe9.brixolan");
+        QTest::addColumn<bool>("ordinaryUser");
+        QTest::newRow("UTF-8") << QByteArray("d\xc3\xa9pos\xc3\xa9 %20.brixolan") << false;
+        QTest::newRow("Latin-1") << QByteArray("d\xe9pos\xe9.brixolan") << false;
+        QTest::newRow("Latin-1, an ordinary user") << QByteArray("d\xe9pos\xe9.brixolan") << true;
     }
     void droppedFileIsHandedOver() {
         QFETCH(QByteArray, name);
+        QFETCH(bool, ordinaryUser);
+        if (ordinaryUser && test::runningAsRoot()) {
+            BRIXOLAN_VERIFY_ROW_AS_NOBODY();
+            return;
+        }
         playTwoRows();
         saveTo(path("dropped.brixolan"));
         const QByteArray raw = QFile::encodeName(dir->path()) + '/' + name;
