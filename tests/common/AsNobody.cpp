@@ -10,8 +10,10 @@
 
 #include <optional>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace brixolan::test {
@@ -36,9 +38,9 @@ void setUpChild(QProcess& process, std::function<void()> beforeExec, bool asNobo
     });
 }
 
-// Whether nobody may run this program with the pictures and sounds.
+// Whether nobody may run this program with the pictures and sounds beside it.
 bool nobodyCanRun(const QString& binary, uid_t uid, gid_t gid, QString& why) {
-    const QString resources = Catalogue::resourceDir();
+    const QString resources = QFileInfo(binary).absolutePath() + QStringLiteral("/resources");
     QProcess probe;
     setUpChild(probe, nullptr, true, uid, gid);
     probe.start(QStringLiteral("/usr/bin/test"),
@@ -51,9 +53,62 @@ bool nobodyCanRun(const QString& binary, uid_t uid, gid_t gid, QString& why) {
     return false;
 }
 
+// Puts `from` at `to`: a hard link where the file is the same for everyone
+// (readable, and runnable when it is a program, by all), else a copy that is.
+bool place(const QString& from, const QString& to) {
+    const QByteArray source = QFile::encodeName(from);
+    struct stat info = {};
+    if (::stat(source.constData(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    const bool program = info.st_mode & S_IXUSR;
+    const mode_t everyone = program ? 0555 : 0444;
+    if ((info.st_mode & everyone) == everyone &&
+        ::linkat(AT_FDCWD, source.constData(), AT_FDCWD, QFile::encodeName(to).constData(), AT_SYMLINK_FOLLOW) == 0)
+        return true;
+    return QFile::copy(from, to) &&
+           ::chmod(QFile::encodeName(to).constData(), program ? 0755 : 0644) == 0;
+}
+
+// The files of `from` and its folders, at `to`, each folder 0755.
+bool placeFolder(const QString& from, const QString& to) {
+    if (!QDir().mkpath(to) || ::chmod(QFile::encodeName(to).constData(), 0755) != 0) return false;
+    const QFileInfoList entries = QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        const QString there = QDir(to).filePath(entry.fileName());
+        if (!(entry.isDir() ? placeFolder(entry.filePath(), there) : place(entry.filePath(), there))) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool runningAsRoot() { return ::geteuid() == 0; }
+
+QString nobodysCopy(const QString& program, QString& why) {
+    // Under the temporary folder, which every user may pass; removed with
+    // this process. The build's own folder may be out of nobody's reach.
+    static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/brixolan-nobodys-copy-XXXXXX"));
+    static bool besides = false; // the program, pictures, sounds and translations
+    const QString bin = folder.filePath(QStringLiteral("bin"));
+    why = QStringLiteral("cannot copy %1 where nobody can run it, in %2").arg(program, folder.path());
+    if (!folder.isValid() || ::chmod(QFile::encodeName(folder.path()).constData(), 0755) != 0) return {};
+    if (!besides) {
+        const QDir build(QCoreApplication::applicationDirPath());
+        if (!QDir().mkpath(bin) || ::chmod(QFile::encodeName(bin).constData(), 0755) != 0) return {};
+        if (build.exists(QStringLiteral("brixolan")) &&
+            !place(build.filePath(QStringLiteral("brixolan")), QDir(bin).filePath(QStringLiteral("brixolan"))))
+            return {};
+        if (!placeFolder(Catalogue::resourceDir(), QDir(bin).filePath(QStringLiteral("resources")))) return {};
+        if (build.exists(QStringLiteral("translations")) &&
+            !placeFolder(build.filePath(QStringLiteral("translations")),
+                         QDir(bin).filePath(QStringLiteral("translations"))))
+            return {};
+        besides = true;
+    }
+    const QString copy = QDir(bin).filePath(QFileInfo(program).fileName());
+    if (!QFileInfo::exists(copy) && !place(program, copy)) return {};
+    why.clear();
+    return copy;
+}
 
 bool startAsNobody(QProcess& process, const QString& program, QString& why) {
     const passwd* user = ::getpwnam("nobody");
@@ -74,7 +129,7 @@ ChildRun runCurrentRowInChild(const ChildSetup& setup) {
     std::optional<QTemporaryDir> place; // nobody's folders, for the child's whole run
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(setup.environment);
-    const QString binary = QCoreApplication::applicationFilePath();
+    QString binary = QCoreApplication::applicationFilePath();
     if (setup.asNobody) {
         const passwd* user = ::getpwnam("nobody");
         if (!user) return {ChildRun::Unavailable, QStringLiteral("there is no user nobody here")};
@@ -94,6 +149,8 @@ ChildRun runCurrentRowInChild(const ChildSetup& setup) {
         env.insert(QStringLiteral("TMPDIR"), temp);
 
         QString why;
+        binary = nobodysCopy(binary, why);
+        if (binary.isEmpty()) return {ChildRun::Failed, why};
         if (!nobodyCanRun(binary, uid, gid, why)) return {ChildRun::Unavailable, why};
     }
 

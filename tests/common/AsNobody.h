@@ -42,13 +42,20 @@ bool inChildRow();
 // Runs QTest's current function and data row again in a child, without
 // QtTest's crash handler. It passed when the child reports that row passed
 // and did not skip. As `nobody`, the child has a home, a runtime folder and
-// a temporary folder of its own.
+// a temporary folder of its own, and runs from nobodysCopy().
 ChildRun runCurrentRowInChild(const ChildSetup& setup = {});
 ChildRun runCurrentRowAsNobody();
 
 // Makes `process` start as `nobody`, without supplementary groups. False,
 // saying why, where there is no such user or it cannot run `program`.
 bool startAsNobody(QProcess& process, const QString& program, QString& why);
+
+// A copy of `program` that nobody can read and run wherever the build is
+// (a checkout in root's own 0700 home), in a folder of this process's own,
+// with what the build puts beside it (the program, its pictures, sounds and
+// translations); made once per program. Empty, saying why, where it cannot be
+// made. The child rows above run from such a copy.
+QString nobodysCopy(const QString& program, QString& why);
 
 } // namespace brixolan::test
 

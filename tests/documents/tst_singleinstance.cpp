@@ -382,24 +382,24 @@ private slots:
         QProcess launch;
         launch.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QString why;
-        if (!startAsNobody(launch, QStringLiteral(BRIXOLAN_SETTLE_LAUNCH), why)) QSKIP(qPrintable(why));
+        // Nobody's own copy: the build may be out of nobody's reach.
+        const QString settle = nobodysCopy(QStringLiteral(BRIXOLAN_SETTLE_LAUNCH), why);
+        if (settle.isEmpty() || !startAsNobody(launch, settle, why)) QSKIP(qPrintable(why));
         const QStringList arguments = launchArguments(data + QStringLiteral("/s.socket"), lockPath, 300,
                                                       QStringLiteral("/games/g.brixolan"), 0);
         if (ownPidNamespace) {
             // What sandboxes do: a user and pid namespace, its own /proc.
             QProcess probe;
-            QVERIFY(startAsNobody(probe, QStringLiteral(BRIXOLAN_SETTLE_LAUNCH), why));
+            QVERIFY(startAsNobody(probe, settle, why));
             probe.start(QStringLiteral("unshare"),
                         {QStringLiteral("-Urpf"), QStringLiteral("--mount-proc"), QStringLiteral("true")});
             if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit ||
                 probe.exitCode() != 0)
                 QSKIP("the kernel refuses nobody a user namespace here");
             launch.start(QStringLiteral("unshare"),
-                         QStringList{QStringLiteral("-Urpf"), QStringLiteral("--mount-proc"),
-                                     QStringLiteral(BRIXOLAN_SETTLE_LAUNCH)} +
-                             arguments);
+                         QStringList{QStringLiteral("-Urpf"), QStringLiteral("--mount-proc"), settle} + arguments);
         } else {
-            launch.start(QStringLiteral(BRIXOLAN_SETTLE_LAUNCH), arguments);
+            launch.start(settle, arguments);
         }
         QCOMPARE(outcomeOf(launch), outcome);
         // The other user's item is never replaced.

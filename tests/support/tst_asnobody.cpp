@@ -1,9 +1,14 @@
 // The helper that runs a row again as `nobody` reports what the child did:
 // a row that fails only as nobody is reported failed, one that passes only
-// as nobody is reported passed.
+// as nobody is reported passed; and so it does from a build that nobody
+// cannot reach.
 
 #include "AsNobody.h"
 #include "TestMain.h"
+#include "pieces/Catalogue.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -33,6 +38,26 @@ private slots:
         // The child ran the row and said so.
         QVERIFY2(run.detail.contains(QStringLiteral("reportsTheChildsOutcome(") + QString::fromUtf8(QTest::currentDataTag())),
                  qPrintable(run.detail));
+    }
+
+    // The rows above, from a build in a folder of root's alone (a checkout
+    // in root's 0700 home): they still run as nobody, none is skipped.
+    void runsWhereNobodyCannotReachTheBuild() {
+        if (!test::runningAsRoot()) QSKIP("only root starts a child as nobody");
+        QTemporaryDir hidden;
+        QVERIFY(hidden.isValid());
+        QCOMPARE(QFile::permissions(hidden.path()) & QFile::ExeOther, QFile::Permissions());
+        const QString binary = hidden.filePath(QStringLiteral("support_asnobody"));
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), binary));
+        QVERIFY(QFile::link(Catalogue::resourceDir(), hidden.filePath(QStringLiteral("resources"))));
+        QProcess run;
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(binary, {QStringLiteral("reportsTheChildsOutcome")});
+        QVERIFY(run.waitForFinished(120000));
+        const QString said = QString::fromUtf8(run.readAll());
+        QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, qPrintable(said));
+        QVERIFY2(!said.contains(QStringLiteral("SKIP")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("Totals: 4 passed")), qPrintable(said));
     }
 };
 
