@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the whole test suite headless.
+# Sets up, builds and runs the whole test suite headless. Run by root, the
+# suite runs a second time as an ordinary user (nobody), from a copy of the
+# test build of that user's own (scripts/ordinary-user-run.sh): the status
+# is a failure when either run fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh --with-tests
@@ -12,24 +15,53 @@ if [ -f fuzz/CMakeLists.txt ]; then
     -DCMAKE_CXX_COMPILER=clang++ -DBRIXOLAN_BUILD_TESTS=OFF -DBRIXOLAN_BUILD_FUZZ=ON
   cmake --build build-fuzz --target brixolan_fuzz_targets
 fi
-cd build-test
-ctest_output=$(mktemp)
-trap 'rm -f "$ctest_output"' EXIT
-status=0
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" |
-  tee "$ctest_output" || status=$?
+jobs=${CTEST_PARALLEL_LEVEL:-$(nproc)}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
 # ctest counts tests, not the rows a test skips where they cannot run (some
-# need root): list those rows, each with the reason it gives.
-skipped=$(awk '/^[0-9]+\/[0-9]+ Test: / { test = $3 }
-               /^SKIP   : / { sub(/^SKIP   : /, ""); print "  " test ": " $0 }' \
-  Testing/Temporary/LastTest.log 2>/dev/null || true)
-echo
-if [ -n "$skipped" ]; then
-  echo "Skipped rows ($(wc -l <<<"$skipped")), with their reasons:"
-  echo "$skipped"
-else
-  echo "No row skipped."
+# need root, some an ordinary user): lists those rows of a run's log, each
+# with the reason it gives.
+skipped_rows() {
+  awk '/^[0-9]+\/[0-9]+ Test: / { test = $3 }
+       /^SKIP   : / { sub(/^SKIP   : /, ""); print "  " test ": " $0 }' "$1" 2>/dev/null || true
+}
+# run name, ctest's output, its log: the skipped rows, then its verdict.
+report() {
+  local skipped verdict
+  skipped=$(skipped_rows "$3")
+  echo
+  if [ -n "$skipped" ]; then
+    echo "Skipped rows$1 ($(wc -l <<<"$skipped")), with their reasons:"
+    echo "$skipped"
+  else
+    echo "No row skipped$1."
+  fi
+  verdict=$(grep -E '^[0-9]+% tests passed' "$2" || echo "no verdict: ctest did not finish")
+  verdicts+=("${1:+${1# }: }$verdict")
+}
+
+verdicts=()
+status=0
+as_root=
+if [ "$(id -u)" -eq 0 ]; then as_root=" as root"; fi
+(cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs") |
+  tee "$work/root-output" || status=$?
+report "$as_root" "$work/root-output" build-test/Testing/Temporary/LastTest.log
+
+if [ -n "$as_root" ]; then
+  echo
+  echo "The suite again, as an ordinary user (nobody), from a copy of build-test of its own:"
+  # Under /tmp, which the user can pass.
+  ordinary=$(mktemp -d -p /tmp brixolan-ordinary-run.XXXXXX)
+  trap 'rm -rf "$work" "$ordinary"' EXIT
+  ordinary_status=0
+  bash scripts/ordinary-user-run.sh "$ordinary" "$jobs" | tee "$work/nobody-output" || ordinary_status=$?
+  [ "$ordinary_status" -eq 0 ] || status=$ordinary_status
+  report " as nobody" "$work/nobody-output" "$ordinary/build-test/Testing/Temporary/LastTest.log"
 fi
-# ctest's verdict again, as the last line.
-grep -E '^[0-9]+% tests passed' "$ctest_output" || true
+
+# ctest's verdicts again, last.
+echo
+printf '%s\n' "${verdicts[@]}"
 exit "$status"
