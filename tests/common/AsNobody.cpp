@@ -62,10 +62,10 @@ bool place(const QString& from, const QString& to) {
     const bool program = info.st_mode & S_IXUSR;
     const mode_t everyone = program ? 0555 : 0444;
     if ((info.st_mode & everyone) == everyone &&
-        ::linkat(AT_FDCWD, source.constData(), AT_FDCWD, QFile::encodeName(to).constData(), AT_SYMLINK_FOLLOW) == 0)
+        ::linkat(AT_FDCWD, source.constData(), AT_FDCWD, QFile::encodeName(to).constData(),
+                 AT_SYMLINK_FOLLOW) == 0)
         return true;
-    return QFile::copy(from, to) &&
-           ::chmod(QFile::encodeName(to).constData(), program ? 0755 : 0644) == 0;
+    return QFile::copy(from, to) && ::chmod(QFile::encodeName(to).constData(), program ? 0755 : 0644) == 0;
 }
 
 // The files of `from` and its folders, at `to`, each folder 0755.
@@ -74,7 +74,8 @@ bool placeFolder(const QString& from, const QString& to) {
     const QFileInfoList entries = QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QFileInfo& entry : entries) {
         const QString there = QDir(to).filePath(entry.fileName());
-        if (!(entry.isDir() ? placeFolder(entry.filePath(), there) : place(entry.filePath(), there))) return false;
+        if (!(entry.isDir() ? placeFolder(entry.filePath(), there) : place(entry.filePath(), there)))
+            return false;
     }
     return true;
 }
@@ -93,15 +94,14 @@ QString nobodysCopy(const QString& program, QString& why) {
     if (!folder.isValid() || ::chmod(QFile::encodeName(folder.path()).constData(), 0755) != 0) return {};
     if (!besides) {
         const QDir build(QCoreApplication::applicationDirPath());
+        const QDir copy(bin);
+        const QString game = QStringLiteral("brixolan");
+        const QString translations = QStringLiteral("translations");
         if (!QDir().mkpath(bin) || ::chmod(QFile::encodeName(bin).constData(), 0755) != 0) return {};
-        if (build.exists(QStringLiteral("brixolan")) &&
-            !place(build.filePath(QStringLiteral("brixolan")), QDir(bin).filePath(QStringLiteral("brixolan"))))
-            return {};
-        if (!placeFolder(Catalogue::resourceDir(), QDir(bin).filePath(QStringLiteral("resources")))) return {};
-        if (build.exists(QStringLiteral("translations")) &&
-            !placeFolder(build.filePath(QStringLiteral("translations")),
-                         QDir(bin).filePath(QStringLiteral("translations"))))
-            return {};
+        if (build.exists(game) && !place(build.filePath(game), copy.filePath(game))) return {};
+        if (!placeFolder(Catalogue::resourceDir(), copy.filePath(QStringLiteral("resources")))) return {};
+        const bool translated = build.exists(translations);
+        if (translated && !placeFolder(build.filePath(translations), copy.filePath(translations))) return {};
         besides = true;
     }
     const QString copy = QDir(bin).filePath(QFileInfo(program).fileName());

@@ -980,8 +980,9 @@ private slots:
         QTest::addColumn<QByteArray>("name");
         QTest::addColumn<QString>("what");
         QTest::addColumn<bool>("ordinaryUser"); // root reads every file
-        QTest::newRow("Latin-1") << QByteArray("caf\xe9 d'\xe9t\xe9.brixolan") << "game" << false;
-        QTest::newRow("Latin-1, an ordinary user") << QByteArray("caf\xe9 d'\xe9t\xe9.brixolan") << "game" << true;
+        const QByteArray latin1 = "caf\xe9 d'\xe9t\xe9.brixolan";
+        QTest::newRow("Latin-1") << latin1 << "game" << false;
+        QTest::newRow("Latin-1, an ordinary user") << latin1 << "game" << true;
         QTest::newRow("line end") << QByteArray("two\nlines.brixolan") << "game" << false;
         QTest::newRow("a lone byte and a line end") << QByteArray("\x80\n.brixolan") << "game" << false;
         QTest::newRow("a lone byte and a line end, an ordinary user")

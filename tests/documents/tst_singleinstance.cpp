@@ -397,7 +397,8 @@ private slots:
                 probe.exitCode() != 0)
                 QSKIP("the kernel refuses nobody a user namespace here");
             launch.start(QStringLiteral("unshare"),
-                         QStringList{QStringLiteral("-Urpf"), QStringLiteral("--mount-proc"), settle} + arguments);
+                         QStringList{QStringLiteral("-Urpf"), QStringLiteral("--mount-proc"), settle} +
+                             arguments);
         } else {
             launch.start(settle, arguments);
         }

@@ -308,7 +308,8 @@ private slots:
         QTest::newRow("root's link to nobody's file")
             << QStringList{"file f @nobody", "link l -> f"} << "l" << int(I::Found) << "f" << 0;
         QTest::newRow("another user's link to nobody's file")
-            << QStringList{"file f @nobody", "link l -> f @daemon"} << "l" << int(I::Unusable) << "" << EACCES;
+            << QStringList{"file f @nobody", "link l -> f @daemon"} << "l" << int(I::Unusable) << ""
+            << EACCES;
     }
     void walkAsAnOrdinaryUser() {
         QFETCH(QStringList, items);
@@ -349,7 +350,8 @@ private slots:
                              QStringLiteral("link home -> disk/user")});
         ChildSetup asNobody;
         asNobody.asNobody = true;
-        asNobody.environment.insert(QStringLiteral("BRIXOLAN_TEST_HOME"), place.filePath(QStringLiteral("home")));
+        const QString home = place.filePath(QStringLiteral("home"));
+        asNobody.environment.insert(QStringLiteral("BRIXOLAN_TEST_HOME"), home);
         BRIXOLAN_VERIFY_ROW_IN_CHILD(asNobody);
         QVERIFY(QFileInfo(place.filePath(QStringLiteral("disk/user/")) + kPrefs).isFile());
     }
