@@ -77,6 +77,8 @@ FailingCalls g_failingWrite;
 std::function<void(int fd)> g_atTheWriteInPlace;
 // Sees every sync, before it is made.
 std::function<void(int fd)> g_atEverySync;
+// Every sync done at once (a test that replays thousands of journals).
+bool g_syncsSkipped = false;
 // Runs once, just before the next rename: `to` is its new name.
 std::function<void(const char* to)> g_atTheRename;
 
@@ -209,6 +211,7 @@ extern "C" int fsync(int fd) {
     static const auto real = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
     struct stat item = {};
     if (g_atEverySync) g_atEverySync(fd);
+    if (g_syncsSkipped) return 0;
     if (g_failingSync != FailingSync::None && ::fstat(fd, &item) == 0 &&
         S_ISDIR(item.st_mode) == (g_failingSync == FailingSync::Folder)) {
         ++g_failedSyncs;
@@ -983,6 +986,8 @@ private slots:
         const QString journal = at.journal();
         const QByteArray whole = readAll(journal);
         QVERIFY(whole.endsWith(aGame()));
+        g_syncsSkipped = true;
+        const auto syncAgain = qScopeGuard([] { g_syncsSkipped = false; });
         for (qsizetype length = 0; length < whole.size(); ++length) {
             writeAll(journal, whole.left(length));
             WholeFile::ReplayInPlaceJournal(at.data);
