@@ -1192,6 +1192,94 @@ private slots:
         WholeFile::ReplayInPlaceJournal(otherData);
         QCOMPARE(entriesOf(at.journals()), QStringList());
     }
+
+    // The program itself, its preferences in a data folder that takes no new
+    // file, meets trouble around its journal: a FIFO at the journal's name
+    // (swept at the start), a full file system under the journal's folder
+    // (the quit saves without the journal, and says so), a journal left by
+    // a crash that its start cannot write (said on stderr).
+    void journalTroubleOnTheRealProgram_data() {
+        QTest::addColumn<QString>("trouble");
+        QTest::newRow("a FIFO at the journal's name") << "FIFO";
+        QTest::newRow("no room for the journal") << "full";
+        QTest::newRow("a replay that fails") << "replay fails";
+    }
+    void journalTroubleOnTheRealProgram() {
+        QFETCH(QString, trouble);
+        if (trouble == QLatin1String("full") && !test::runningAsRoot())
+            QSKIP("mounting a small file system needs root; CI runs as root");
+        RealProgram program;
+        QVERIFY(program.makeFolders());
+        const QString prefs = QDir(program.data()).filePath(QLatin1String(kPrefsFileName));
+        const QByteArray old =
+            readAll(QStringLiteral(BRIXOLAN_TEST_DATA_DIR "/../../../bench/game-in-progress-prefs.txt"));
+        QVERIFY(!gameOf(old).isEmpty());
+        writeAll(prefs, old);
+        writeAll(QDir(program.data()).filePath(QStringLiteral(".running.lock")), "");
+        const QString state = program.path(QStringLiteral(".local/state"));
+        const QString journals = journalsIn(state);
+        QVERIFY(QDir().mkpath(journals));
+        QCOMPARE(::chmod(QFile::encodeName(journals).constData(), 0700), 0);
+        const QString journal = QDir(journals).filePath(journalNameOf(prefs));
+        const QByteArray journalsName = QFile::encodeName(journals);
+        bool mounted = false;
+        const auto unmount = qScopeGuard([&] {
+            if (mounted) ::umount2(journalsName.constData(), MNT_DETACH);
+        });
+        std::optional<test::FolderTakingNoNewFile> refusing;
+        if (trouble == QLatin1String("FIFO")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(journal).constData(), 0600), 0);
+        } else if (trouble == QLatin1String("full")) {
+            mounted = ::mount("tmpfs", journalsName.constData(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC,
+                              "size=4k,mode=0700") == 0;
+            if (!mounted) QSKIP(qPrintable(QStringLiteral("no tmpfs can be mounted here: ") + std::strerror(errno)));
+            QFile filler(QDir(journals).filePath(QStringLiteral("filler")));
+            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            while (filler.write(QByteArray(512, 'f')) > 0) {
+            }
+        } else {
+            Environment env;
+            env.set("XDG_STATE_HOME", QFile::encodeName(state));
+            struct stat item = {};
+            QCOMPARE(::stat(QFile::encodeName(prefs).constData(), &item), 0);
+            {
+                test::FolderTakingNoNewFile refusingNow(program.data());
+                QVERIFY(refusingNow.active());
+                g_failingWrite = {item.st_ino, -1, EIO};
+                WholeFile::Write(prefs, aGame(), WholeFile::AtALink::WriteItsTarget);
+                g_failingWrite = {};
+            }
+            QVERIFY(QFileInfo::exists(journal));
+            QCOMPARE(readAll(prefs), old);
+        }
+        // The start cannot write the preferences: their folder is immutable
+        // for root, and so are they where the journal must fail.
+        const bool replayFails = trouble == QLatin1String("replay fails");
+        if (replayFails) QVERIFY(test::runningAsRoot() ? test::setImmutable(prefs, true)
+                                                        : ::chmod(QFile::encodeName(prefs).constData(), 0444) == 0);
+        const auto writable = qScopeGuard([&] {
+            if (replayFails) test::runningAsRoot() ? void(test::setImmutable(prefs, false))
+                                                   : void(::chmod(QFile::encodeName(prefs).constData(), 0644));
+        });
+        refusing.emplace(program.data());
+        QVERIFY(refusing->active());
+
+        QVERIFY2(program.startAndWait(), program.process.readAll().constData());
+        QVERIFY(program.terminate());
+        const QByteArray said = program.process.readAll();
+        if (replayFails) {
+            QVERIFY2(said.contains("brixolan: the journal \"" + QFile::encodeName(journal) + "\" could not be written"),
+                     said.constData());
+            return;
+        }
+        QVERIFY2(program.process.exitStatus() == QProcess::NormalExit && program.process.exitCode() == 0,
+                 said.constData());
+        QVERIFY2(!said.contains("could not be written"), said.constData());
+        QCOMPARE(said.contains("brixolan: no room for the journal"), trouble == QLatin1String("full"));
+        QCOMPARE(gameOf(readAll(prefs)), gameOf(old));
+        QCOMPARE(entriesOf(journals),
+                 trouble == QLatin1String("full") ? QStringList{QStringLiteral("filler")} : QStringList());
+    }
 };
 
 BRIXOLAN_TEST_MAIN(TestInterruptedWrites)
