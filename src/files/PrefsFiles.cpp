@@ -82,7 +82,8 @@ bool App::PrefsEcrire(const QString& file, bool full) {
     int error = 0;
     QString failed = file; // or the journal of a write in place
     const WholeFile::WriteResult result = WholeFile::Write(
-        file, text, full ? WholeFile::AtALink::WriteItsTarget : WholeFile::AtALink::ReplaceIt, &error, &failed);
+        file, text, full ? WholeFile::AtALink::WriteItsTarget : WholeFile::AtALink::ReplaceIt, &error,
+        &failed);
     if (result == WholeFile::WriteResult::Written) return true;
     if (full) {
         // Under a quitting signal or the session's end no one will read the

@@ -125,7 +125,8 @@ QByteArray identityOf(int fd) {
     QByteArray birth = "-";
     struct statx x = {};
     if (::statx(fd, "", AT_EMPTY_PATH, STATX_BTIME, &x) == 0 && (x.stx_mask & STATX_BTIME))
-        birth = QByteArray::number(qint64(x.stx_btime.tv_sec)) + '.' + QByteArray::number(x.stx_btime.tv_nsec);
+        birth =
+            QByteArray::number(qint64(x.stx_btime.tv_sec)) + '.' + QByteArray::number(x.stx_btime.tv_nsec);
     int generation = 0;
     const bool kept = ::ioctl(fd, FS_IOC_GETVERSION, &generation) == 0;
     return birth + ' ' + (kept ? QByteArray::number(generation) : QByteArray("-"));
@@ -188,8 +189,8 @@ void clearJournalName(const QByteArray& journal, bool evenOurs) {
     if ((S_ISDIR(item.st_mode) ? ::rmdir(journal.constData()) : ::unlink(journal.constData())) != 0) {
         if (!S_ISDIR(item.st_mode) || (errno != ENOTEMPTY && errno != EEXIST)) return;
         // Under a name that no sweep takes.
-        const QByteArray aside = journal + ".in-the-way-" +
-                                 QByteArray::number(QRandomGenerator::global()->generate(), 16);
+        const QByteArray aside =
+            journal + ".in-the-way-" + QByteArray::number(QRandomGenerator::global()->generate(), 16);
         if (::rename(journal.constData(), aside.constData()) != 0) return;
     }
     FileOpen::syncFolder(journal.left(journal.lastIndexOf('/')));
@@ -197,7 +198,9 @@ void clearJournalName(const QByteArray& journal, bool evenOurs) {
 
 // Gone for good: a journal back after a power cut could be replayed, much
 // later, onto another file that took its file's inode number.
-void dropJournal(const QByteArray& journal) { clearJournalName(journal, true); }
+void dropJournal(const QByteArray& journal) {
+    clearJournalName(journal, true);
+}
 
 bool sameFile(const struct stat& item, quint64 device, quint64 inode) {
     return quint64(item.st_dev) == device && quint64(item.st_ino) == inode;
@@ -266,9 +269,10 @@ WriteResult WriteInPlace(int fd, const QByteArray& target, int oldSource, const 
         WriteResult written;
         {
             const FolderLock shared(folder, LOCK_SH);
-            written = Write(QFile::decodeName(journal),
-                            recordOf({target, quint64(item.st_dev), quint64(item.st_ino), identityOf(fd), bytes}),
-                            AtALink::ReplaceIt, &journalError);
+            written =
+                Write(QFile::decodeName(journal),
+                      recordOf({target, quint64(item.st_dev), quint64(item.st_ino), identityOf(fd), bytes}),
+                      AtALink::ReplaceIt, &journalError);
         }
         if (written != WriteResult::Written) {
             if (journalError != ENOSPC && journalError != EDQUOT) {
@@ -352,8 +356,8 @@ void ReplayInPlaceJournal(const QString& dataFolder) {
             continue;
         }
         // Kept for the next start; this one reads the file as it is.
-        say("brixolan: the journal \"" + path + "\" could not be written to \"" + j->target + "\": " +
-            std::strerror(reason) + '\n');
+        say("brixolan: the journal \"" + path + "\" could not be written to \"" + j->target +
+            "\": " + std::strerror(reason) + '\n');
     }
 }
 

@@ -136,8 +136,8 @@ bool refuses(int error) { return error == EACCES || error == EPERM || error == E
 // written.
 int openToWriteInPlace(const QByteArray& target) { return FileOpen::regular(target, O_WRONLY); }
 
-WriteResult writeInPlaceAndClose(int fd, const QByteArray& target, int source, const QByteArray& bytes, int* error,
-                                 QString* failedFile) {
+WriteResult writeInPlaceAndClose(int fd, const QByteArray& target, int source, const QByteArray& bytes,
+                                 int* error, QString* failedFile) {
     WriteResult result = WriteInPlace(fd, target, source, bytes, error, failedFile);
     if (::close(fd) != 0 && result == WriteResult::Written) {
         *error = errno;
@@ -150,7 +150,8 @@ bool g_namedTemporaries = false;
 
 } // namespace
 
-WriteResult Write(const QString& file, const QByteArray& bytes, AtALink atALink, int* error, QString* failedFile) {
+WriteResult Write(const QString& file, const QByteArray& bytes, AtALink atALink, int* error,
+                  QString* failedFile) {
     int ignored = 0;
     if (!error) error = &ignored;
     *error = 0;

@@ -20,25 +20,24 @@
 
 #include <QFileSystemWatcher>
 #include <QMap>
-#include <QStandardPaths>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <cerrno>
-#include <cstring>
 #include <csignal>
 #include <cstring>
 #include <dlfcn.h>
-#include <optional>
-#include <sys/xattr.h>
 #include <grp.h>
+#include <optional>
 #include <pwd.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 using namespace brixolan;
@@ -180,7 +179,8 @@ struct InPlace {
         struct stat item = {};
         if (!refusing.active() || ::stat(QFile::encodeName(prefs).constData(), &item) != 0) return false;
         g_failingWrite = {item.st_ino, -1, EIO};
-        const WholeFile::WriteResult result = WholeFile::Write(prefs, aGame(), WholeFile::AtALink::WriteItsTarget);
+        const WholeFile::WriteResult result =
+            WholeFile::Write(prefs, aGame(), WholeFile::AtALink::WriteItsTarget);
         g_failingWrite = {};
         return result == WholeFile::WriteResult::Failed && QFileInfo::exists(journal());
     }
@@ -231,7 +231,8 @@ extern "C" ssize_t pwrite(int fd, const void* bytes, size_t size, off_t offset) 
 }
 
 extern "C" int rename(const char* from, const char* to) noexcept {
-    static const auto real = reinterpret_cast<int (*)(const char*, const char*)>(::dlsym(RTLD_NEXT, "rename"));
+    static const auto real =
+        reinterpret_cast<int (*)(const char*, const char*)>(::dlsym(RTLD_NEXT, "rename"));
     if (g_atTheRename) std::exchange(g_atTheRename, {})(to);
     return real(from, to);
 }
@@ -454,7 +455,7 @@ private slots:
     void rightsNeverWidened_data() {
         QTest::addColumn<bool>("preferences");
         QTest::addColumn<QString>("fault");
-        QTest::addColumn<QString>("acl");       // setfacl -m's, on a file of mode 0640
+        QTest::addColumn<QString>("acl");        // setfacl -m's, on a file of mode 0640
         QTest::addColumn<bool>("groupWriteOff"); // then chmod g-w: the mask alone narrows
         QTest::addColumn<int>("mode");           // of the saved game
         QTest::addColumn<bool>("asNobody");
@@ -474,7 +475,8 @@ private slots:
             QTest::addRow("saved game, group rw under mask r--%s", who)
                 << false << "write" << QStringLiteral("u:daemon:rw-,g::rw-") << true << 0640 << asNobody;
             QTest::addRow("saved game, group rw under mask ---%s", who)
-                << false << "write" << QStringLiteral("u:daemon:rw-,g::rw-,m::---") << false << 0600 << asNobody;
+                << false << "write" << QStringLiteral("u:daemon:rw-,g::rw-,m::---") << false << 0600
+                << asNobody;
         }
     }
     void rightsNeverWidened() {
@@ -827,7 +829,8 @@ private slots:
             QCOMPARE(readAll(prefs), untouched);
             QVERIFY(QFileInfo::exists(journal));
             QVERIFY2(said.startsWith("brixolan: the journal \"" + QFile::encodeName(journal) + '"') &&
-                         said.endsWith(QByteArray(": ") + std::strerror(ENOSPC) + '\n') && said.count('\n') == 1,
+                         said.endsWith(QByteArray(": ") + std::strerror(ENOSPC) + '\n') &&
+                         said.count('\n') == 1,
                      said.constData());
         } else if (since == QLatin1String("replaced")) {
             writeAll(data + QStringLiteral("/new"), "a game written since");
@@ -947,7 +950,8 @@ private slots:
         const QString journals = QStringLiteral("state/") + QLatin1String(Fncts::AppIdentifier);
         QTest::newRow("its folders to be made")
             << false << QStringList{".", "state", "the journal", journals, "the file", journals};
-        QTest::newRow("its folder there") << true << QStringList{"the journal", journals, "the file", journals};
+        QTest::newRow("its folder there")
+            << true << QStringList{"the journal", journals, "the file", journals};
     }
     void syncsOfAWriteInPlace() {
         QFETCH(bool, journalFolderThere);
@@ -962,9 +966,11 @@ private slots:
             struct stat item = {};
             if (::fstat(fd, &item) != 0) return;
             if (S_ISDIR(item.st_mode))
-                seen << base.relativeFilePath(QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(fd)));
+                seen << base.relativeFilePath(
+                    QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(fd)));
             else
-                seen << (item.st_ino == file.st_ino ? QStringLiteral("the file") : QStringLiteral("the journal"));
+                seen << (item.st_ino == file.st_ino ? QStringLiteral("the file")
+                                                    : QStringLiteral("the journal"));
         };
         WholeFile::WriteResult result;
         {
@@ -1009,10 +1015,11 @@ private slots:
     void inTheWayAtTheJournalsName_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("atStart"); // else at a save
-        for (const char* kind : {"folder", "folder with a file", "FIFO", "socket", "link to a file", "link to nothing",
-                                 "another user's file"})
+        for (const char* kind : {"folder", "folder with a file", "FIFO", "socket", "link to a file",
+                                 "link to nothing", "another user's file"})
             for (const bool atStart : {false, true})
-                QTest::addRow("%s, %s", kind, atStart ? "a start" : "a save") << QString::fromLatin1(kind) << atStart;
+                QTest::addRow("%s, %s", kind, atStart ? "a start" : "a save")
+                    << QString::fromLatin1(kind) << atStart;
     }
     void inTheWayAtTheJournalsName() {
         QFETCH(QString, kind);
@@ -1029,7 +1036,8 @@ private slots:
         writeAll(elsewhere, "kept");
         if (kind.startsWith(QLatin1String("folder"))) {
             QVERIFY(QDir().mkdir(journal));
-            if (kind.endsWith(QLatin1String("file"))) writeAll(QDir(journal).filePath(QStringLiteral("f")), "kept");
+            if (kind.endsWith(QLatin1String("file")))
+                writeAll(QDir(journal).filePath(QStringLiteral("f")), "kept");
         } else if (kind == QLatin1String("FIFO")) {
             QCOMPARE(::mkfifo(path.constData(), 0600), 0);
         } else if (kind == QLatin1String("socket")) {
@@ -1066,8 +1074,10 @@ private slots:
         const QStringList left = entriesOf(at.journals());
         if (kind == QLatin1String("folder with a file")) {
             QCOMPARE(left.size(), 1);
-            QVERIFY2(left.first().startsWith(name + QStringLiteral(".in-the-way-")), qPrintable(left.first()));
-            QCOMPARE(readAll(QDir(at.journals()).filePath(left.first() + QStringLiteral("/f"))), QByteArray("kept"));
+            QVERIFY2(left.first().startsWith(name + QStringLiteral(".in-the-way-")),
+                     qPrintable(left.first()));
+            QCOMPARE(readAll(QDir(at.journals()).filePath(left.first() + QStringLiteral("/f"))),
+                     QByteArray("kept"));
         } else {
             QCOMPARE(left, QStringList());
         }
@@ -1114,9 +1124,12 @@ private slots:
         const uid_t uid = asNobody ? nobody->pw_uid : ::geteuid();
         const gid_t gid = asNobody ? nobody->pw_gid : ::getegid();
         const QByteArray journals = QFile::encodeName(at.journals());
-        const QByteArray options = "size=4k,mode=0700,uid=" + QByteArray::number(uid) + ",gid=" + QByteArray::number(gid);
-        if (::mount("tmpfs", journals.constData(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, options.constData()) != 0)
-            QSKIP(qPrintable(QStringLiteral("no tmpfs can be mounted here: ") + QString::fromLocal8Bit(std::strerror(errno))));
+        const QByteArray options =
+            "size=4k,mode=0700,uid=" + QByteArray::number(uid) + ",gid=" + QByteArray::number(gid);
+        if (::mount("tmpfs", journals.constData(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC,
+                    options.constData()) != 0)
+            QSKIP(qPrintable(QStringLiteral("no tmpfs can be mounted here: ") +
+                             QString::fromLocal8Bit(std::strerror(errno))));
         const auto unmount = qScopeGuard([&] { ::umount2(journals.constData(), MNT_DETACH); });
         // Full: not one more byte fits.
         const QString filler = QDir(at.journals()).filePath(QStringLiteral("filler"));
@@ -1150,14 +1163,16 @@ private slots:
         QVERIFY(refusing.active());
         StderrCapture stderrOf;
         int error = -1;
-        const WholeFile::WriteResult result = WholeFile::Write(prefs, aGame(), WholeFile::AtALink::WriteItsTarget, &error);
+        const WholeFile::WriteResult result =
+            WholeFile::Write(prefs, aGame(), WholeFile::AtALink::WriteItsTarget, &error);
         const QByteArray said = stderrOf.end();
         QVERIFY2(result == WholeFile::WriteResult::Written, std::strerror(error));
         QCOMPARE(readAll(prefs), aGame());
-        QVERIFY2(said.startsWith("brixolan: no room for the journal") && said.contains(std::strerror(ENOSPC)) &&
-                     said.count('\n') == 1,
+        QVERIFY2(said.startsWith("brixolan: no room for the journal") &&
+                     said.contains(std::strerror(ENOSPC)) && said.count('\n') == 1,
                  said.constData());
-        QCOMPARE(entriesOf(journalsIn(where.filePath(QStringLiteral("state")))), QStringList{QStringLiteral("filler")});
+        QCOMPARE(entriesOf(journalsIn(where.filePath(QStringLiteral("state")))),
+                 QStringList{QStringLiteral("filler")});
     }
 
     // Two copies of the program (two data folders) keep their journals in
@@ -1232,7 +1247,8 @@ private slots:
         } else if (trouble == QLatin1String("full")) {
             mounted = ::mount("tmpfs", journalsName.constData(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC,
                               "size=4k,mode=0700") == 0;
-            if (!mounted) QSKIP(qPrintable(QStringLiteral("no tmpfs can be mounted here: ") + std::strerror(errno)));
+            if (!mounted)
+                QSKIP(qPrintable(QStringLiteral("no tmpfs can be mounted here: ") + std::strerror(errno)));
             QFile filler(QDir(journals).filePath(QStringLiteral("filler")));
             QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
             while (filler.write(QByteArray(512, 'f')) > 0) {
@@ -1255,11 +1271,13 @@ private slots:
         // The start cannot write the preferences: their folder is immutable
         // for root, and so are they where the journal must fail.
         const bool replayFails = trouble == QLatin1String("replay fails");
-        if (replayFails) QVERIFY(test::runningAsRoot() ? test::setImmutable(prefs, true)
-                                                        : ::chmod(QFile::encodeName(prefs).constData(), 0444) == 0);
+        if (replayFails)
+            QVERIFY(test::runningAsRoot() ? test::setImmutable(prefs, true)
+                                          : ::chmod(QFile::encodeName(prefs).constData(), 0444) == 0);
         const auto writable = qScopeGuard([&] {
-            if (replayFails) test::runningAsRoot() ? void(test::setImmutable(prefs, false))
-                                                   : void(::chmod(QFile::encodeName(prefs).constData(), 0644));
+            if (replayFails)
+                test::runningAsRoot() ? void(test::setImmutable(prefs, false))
+                                      : void(::chmod(QFile::encodeName(prefs).constData(), 0644));
         });
         refusing.emplace(program.data());
         QVERIFY(refusing->active());
@@ -1268,7 +1286,8 @@ private slots:
         QVERIFY(program.terminate());
         const QByteArray said = program.process.readAll();
         if (replayFails) {
-            QVERIFY2(said.contains("brixolan: the journal \"" + QFile::encodeName(journal) + "\" could not be written"),
+            QVERIFY2(said.contains("brixolan: the journal \"" + QFile::encodeName(journal) +
+                                   "\" could not be written"),
                      said.constData());
             return;
         }

@@ -380,8 +380,10 @@ private slots:
         const QString found = base.filePath(QStringLiteral("found"));
         const QString other = base.filePath(QStringLiteral("other"));
         for (const QString& path : {found, other}) {
-            if (folder) QVERIFY(QDir().mkdir(path));
-            else writeAll(path, path.toUtf8());
+            if (folder)
+                QVERIFY(QDir().mkdir(path));
+            else
+                writeAll(path, path.toUtf8());
         }
         const OwnedPath::Item item = OwnedPath::find(found);
         QCOMPARE(int(item.state), int(OwnedPath::Item::Found));
