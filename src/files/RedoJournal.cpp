@@ -5,9 +5,11 @@
 // until the journal is whole under its name (synced, its folder synced) the
 // file is untouched; from then on until the file is synced, the journal
 // holds the whole new bytes and the start writes them again. A journal names
-// its file by path, device and inode, and is replayed only onto that file.
-// Where no state folder can be had, the old bytes are kept in memory and
-// written back when the write fails: that covers a write error, not a crash.
+// its file by path, device, inode and birth, and is replayed only onto that
+// file; any later save of the file drops it. Where no state folder can be
+// had, or it has no room for the journal, the old bytes are kept in memory
+// and written back when the write fails: that covers a write error, not a
+// crash.
 
 #include "files/RedoJournal.h"
 
@@ -18,9 +20,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
-
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstring>
