@@ -81,14 +81,16 @@ bool App::PrefsEcrire(const QString& file, bool full) {
     // A link to the preferences (kept in a folder of dotfiles, say) keeps
     // getting them; a saved game replaces the item the user chose.
     int error = 0;
+    QString failed = file; // or the journal of a write in place
     const WholeFile::WriteResult result = WholeFile::Write(
-        file, text, full ? WholeFile::AtALink::WriteItsTarget : WholeFile::AtALink::ReplaceIt, &error);
+        file, text, full ? WholeFile::AtALink::WriteItsTarget : WholeFile::AtALink::ReplaceIt, &error,
+        &failed);
     if (result == WholeFile::WriteResult::Written) return true;
     if (full) {
         // Under a quitting signal or the session's end no one will read the
         // box, which the quit closes at once: the session's journal gets the
         // line, first, should the program end in the next moment.
-        if (QuitRoad::quitTaken()) QuitRoad::reportUnsavedAtQuit(file, error);
+        if (QuitRoad::quitTaken()) QuitRoad::reportUnsavedAtQuit(failed, error);
         Fncts::BeepNbT(3);
         Fncts::ShowDevError(QStringLiteral("PrefsSauver, problem while writing file!"));
     } else {
@@ -109,10 +111,11 @@ bool App::PrefsEcrireWithoutDisplay(const QString& file) {
     // Left full by a write that this end cut short, the list would raise a box.
     w->CoordPionsPioch.clear();
     int error = 0;
-    if (WholeFile::Write(file, prefsText(*this, *w), WholeFile::AtALink::WriteItsTarget, &error) ==
+    QString failed = file; // or the journal of a write in place
+    if (WholeFile::Write(file, prefsText(*this, *w), WholeFile::AtALink::WriteItsTarget, &error, &failed) ==
         WholeFile::WriteResult::Written)
         return true;
-    QuitRoad::reportUnsavedAtQuit(file, error);
+    QuitRoad::reportUnsavedAtQuit(failed, error);
     return false;
 }
 

@@ -5,9 +5,11 @@
 // until the journal is whole under its name (synced, its folder synced) the
 // file is untouched; from then on until the file is synced, the journal
 // holds the whole new bytes and the start writes them again. A journal names
-// its file by path, device and inode, and is replayed only onto that file.
-// Where no state folder can be had, the old bytes are kept in memory and
-// written back when the write fails: that covers a write error, not a crash.
+// its file by path, device, inode and birth, and is replayed only onto that
+// file; any later save of the file drops it. Where no state folder can be
+// had, or it has no room for the journal, the old bytes are kept in memory
+// and written back when the write fails: that covers a write error, not a
+// crash.
 
 #include "files/RedoJournal.h"
 
@@ -18,11 +20,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <optional>
+#include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,7 +38,7 @@ namespace brixolan::WholeFile {
 
 namespace {
 
-constexpr char kMagic[] = "Brixolan redo journal 1\n";
+constexpr char kMagic[] = "Brixolan redo journal 2\n";
 
 bool pwriteAll(int fd, const QByteArray& bytes) {
     const char* at = bytes.constData();
@@ -110,17 +117,34 @@ QByteArray journalName(const struct stat& item) {
            ".redo";
 }
 
+// What tells a file from a later one that took its device and inode numbers
+// (ext4 gives a freed inode number out again at once), and what a write over
+// the file leaves alone: its birth time, and the inode's generation where the
+// file system keeps one ("-" where it gives none: dropping the journal at
+// every save is then the only guard).
+QByteArray identityOf(int fd) {
+    QByteArray birth = "-";
+    struct statx x = {};
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_BTIME, &x) == 0 && (x.stx_mask & STATX_BTIME))
+        birth =
+            QByteArray::number(qint64(x.stx_btime.tv_sec)) + '.' + QByteArray::number(x.stx_btime.tv_nsec);
+    int generation = 0;
+    const bool kept = ::ioctl(fd, FS_IOC_GETVERSION, &generation) == 0;
+    return birth + ' ' + (kept ? QByteArray::number(generation) : QByteArray("-"));
+}
+
 struct Journal {
     QByteArray target;
     quint64 device = 0;
     quint64 inode = 0;
+    QByteArray identity; // birth and generation, as identityOf() gives them
     QByteArray bytes;
 };
 
 QByteArray recordOf(const Journal& j) {
     return QByteArray(kMagic) + QByteArray::number(j.device) + ' ' + QByteArray::number(j.inode) + ' ' +
-           QByteArray::number(j.target.size()) + ' ' + QByteArray::number(j.bytes.size()) + '\n' + j.target +
-           j.bytes;
+           j.identity + ' ' + QByteArray::number(j.target.size()) + ' ' + QByteArray::number(j.bytes.size()) +
+           '\n' + j.target + j.bytes;
 }
 
 std::optional<Journal> parse(const QByteArray& record) {
@@ -129,13 +153,15 @@ std::optional<Journal> parse(const QByteArray& record) {
     const qsizetype end = record.indexOf('\n', start);
     if (end < 0) return std::nullopt;
     const QList<QByteArray> fields = record.mid(start, end - start).split(' ');
-    if (fields.size() != 4) return std::nullopt;
+    if (fields.size() != 6) return std::nullopt;
     bool ok[4] = {};
     Journal j;
     j.device = fields[0].toULongLong(&ok[0]);
     j.inode = fields[1].toULongLong(&ok[1]);
-    const qint64 pathSize = fields[2].toLongLong(&ok[2]);
-    const qint64 size = fields[3].toLongLong(&ok[3]);
+    j.identity = fields[2] + ' ' + fields[3];
+    const qint64 pathSize = fields[4].toLongLong(&ok[2]);
+    const qint64 size = fields[5].toLongLong(&ok[3]);
+    // Whole, or not at all: a journal cut short is never replayed.
     if (!ok[0] || !ok[1] || !ok[2] || !ok[3] || pathSize <= 0 || size < 0 ||
         record.size() - end - 1 != pathSize + size)
         return std::nullopt;
@@ -145,21 +171,77 @@ std::optional<Journal> parse(const QByteArray& record) {
     return j;
 }
 
+// One line on stderr, in one write: the session's journal keeps it, and the
+// program may end the next moment.
+void say(const QByteArray& line) {
+    [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, line.constData(), size_t(line.size()));
+}
+
+// Anything at a journal's name: an older journal of the same file is out of
+// date once the file is saved again, and what is not a regular file of this
+// user's (a folder, a FIFO, a socket, a link, another owner's file) is no
+// journal of ours and must not block a save. Removed, or moved aside where it
+// is a folder with something in it; its folder synced, so that an old
+// journal never comes back after a power cut to be replayed over a newer file.
+void clearJournalName(const QByteArray& journal, bool evenOurs) {
+    struct stat item = {};
+    if (journal.isEmpty() || ::lstat(journal.constData(), &item) != 0) return;
+    if (!evenOurs && S_ISREG(item.st_mode) && item.st_uid == ::geteuid()) return;
+    if ((S_ISDIR(item.st_mode) ? ::rmdir(journal.constData()) : ::unlink(journal.constData())) != 0) {
+        if (!S_ISDIR(item.st_mode) || (errno != ENOTEMPTY && errno != EEXIST)) return;
+        // Under a name that no sweep takes.
+        const QByteArray aside =
+            journal + ".in-the-way-" + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+        if (::rename(journal.constData(), aside.constData()) != 0) return;
+    }
+    FileOpen::syncFolder(journal.left(journal.lastIndexOf('/')));
+}
+
 // Gone for good: a journal back after a power cut could be replayed, much
 // later, onto another file that took its file's inode number.
 void dropJournal(const QByteArray& journal) {
-    if (journal.isEmpty() || ::unlink(journal.constData()) != 0) return;
-    FileOpen::syncFolder(journal.left(journal.lastIndexOf('/')));
+    clearJournalName(journal, true);
 }
 
 bool sameFile(const struct stat& item, quint64 device, quint64 inode) {
     return quint64(item.st_dev) == device && quint64(item.st_ino) == inode;
 }
 
+// A lock on the journal folder itself, shared by the writes of every copy of
+// the program (one per data folder) that keep their journals there: the
+// start-up sweep of temporaries takes it alone, and never while another
+// copy's journal is a named temporary between its link and its rename.
+class FolderLock {
+public:
+    FolderLock(const QByteArray& folder, int how) {
+        m_fd = FileOpen::retrying(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        int r;
+        do r = m_fd >= 0 ? ::flock(m_fd, how) : -1;
+        while (r != 0 && errno == EINTR);
+        m_held = r == 0;
+    }
+    ~FolderLock() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    bool held() const { return m_held; }
+
+private:
+    int m_fd = -1;
+    bool m_held = false;
+};
+
 } // namespace
 
-WriteResult WriteInPlace(int fd, const QByteArray& target, int oldSource, const QByteArray& bytes,
-                         int* error) {
+void DropJournalOf(const struct stat& target) {
+    if (!S_ISREG(target.st_mode)) return;
+    const QByteArray folder = journalFolder(false);
+    if (!folder.isEmpty()) dropJournal(folder + '/' + journalName(target));
+}
+
+WriteResult WriteInPlace(int fd, const QByteArray& target, int oldSource, const QByteArray& bytes, int* error,
+                         QString* failedFile) {
     struct stat item = {};
     if (::fstat(fd, &item) != 0 || !S_ISREG(item.st_mode)) {
         *error = errno ? errno : EISDIR;
@@ -177,18 +259,34 @@ WriteResult WriteInPlace(int fd, const QByteArray& target, int oldSource, const 
         return WriteResult::Failed;
     }
 
-    // The journal whole first: where it cannot be written (a full disk, a
-    // file-size limit) the file is not touched either.
+    // The journal whole first: where it cannot be written (an I/O error, a
+    // folder that refuses it) the file is not touched either.
     QByteArray journal;
     const QByteArray folder = journalFolder(true);
     if (!folder.isEmpty()) {
         journal = folder + '/' + journalName(item);
+        clearJournalName(journal, true);
         int journalError = 0;
-        if (Write(QFile::decodeName(journal),
-                  recordOf({target, quint64(item.st_dev), quint64(item.st_ino), bytes}),
-                  AtALink::ReplaceIt, &journalError) != WriteResult::Written) {
-            *error = journalError ? journalError : EIO;
-            return WriteResult::Failed;
+        WriteResult written;
+        {
+            const FolderLock shared(folder, LOCK_SH);
+            written =
+                Write(QFile::decodeName(journal),
+                      recordOf({target, quint64(item.st_dev), quint64(item.st_ino), identityOf(fd), bytes}),
+                      AtALink::ReplaceIt, &journalError);
+        }
+        if (written != WriteResult::Written) {
+            if (journalError != ENOSPC && journalError != EDQUOT) {
+                *error = journalError ? journalError : EIO;
+                if (failedFile) *failedFile = QFile::decodeName(journal);
+                return WriteResult::Failed;
+            }
+            // No room for the journal, where the same-size write over the
+            // file may well fit: the old bytes kept in memory cover a write
+            // error (not a crash).
+            say("brixolan: no room for the journal \"" + journal + "\" (" + std::strerror(journalError) +
+                "): \"" + target + "\" is written over without it\n");
+            journal.clear();
         }
     }
     errno = 0;
@@ -206,7 +304,12 @@ WriteResult WriteInPlace(int fd, const QByteArray& target, int oldSource, const 
 void ReplayInPlaceJournal(const QString& dataFolder) {
     const QByteArray folder = journalFolder(false);
     if (folder.isEmpty()) return;
-    RemoveLeftoverTemporaries(QFile::decodeName(folder));
+    {
+        // Not while another copy writes its journal: its temporary is not
+        // left over. The next start sweeps.
+        const FolderLock alone(folder, LOCK_EX | LOCK_NB);
+        if (alone.held()) RemoveLeftoverTemporaries(QFile::decodeName(folder));
+    }
     // The preferences' file, at the end of a link as the writer finds it.
     // Found through the links the user may trust only, as the writer finds it.
     const OwnedPath::Item found =
@@ -215,10 +318,14 @@ void ReplayInPlaceJournal(const QString& dataFolder) {
     const struct stat& prefs = found.info;
     static const QRegularExpression ours(QStringLiteral("^[0-9]+-[0-9]+\\.redo$"));
     const QDir dir(QFile::decodeName(folder));
-    for (const QString& name : dir.entryList({QStringLiteral("*.redo")}, QDir::Files | QDir::Hidden)) {
+    // Every kind of item: what is not a journal of ours at a journal's name
+    // would block the next write in place.
+    const QDir::Filters every = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (const QString& name : dir.entryList({QStringLiteral("*.redo")}, every)) {
         if (!ours.match(name).hasMatch()) continue;
         const QByteArray path = QFile::encodeName(dir.filePath(name));
-        const int in = FileOpen::retrying(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        clearJournalName(path, false);
+        const int in = FileOpen::regular(path, O_RDONLY);
         if (in < 0) continue;
         struct stat item = {};
         const bool mine = ::fstat(in, &item) == 0 && item.st_uid == ::geteuid();
@@ -229,16 +336,29 @@ void ReplayInPlaceJournal(const QString& dataFolder) {
         struct stat now = {};
         // Its file gone or replaced since (a new inode at that name): nothing to redo.
         if (!j || ::stat(j->target.constData(), &now) != 0 || !sameFile(now, j->device, j->inode)) {
-            ::unlink(path.constData());
+            dropJournal(path);
             continue;
         }
         // Another data folder's preferences: that copy's own start replays it.
         if (!havePrefs || !sameFile(prefs, j->device, j->inode)) continue;
+        errno = 0;
         const int fd = FileOpen::regular(j->target, O_WRONLY, 0, &now);
-        if (fd < 0) continue;
-        const bool redone = sameFile(now, j->device, j->inode) && overwrite(fd, j->bytes);
-        ::close(fd);
-        if (redone) dropJournal(path);
+        // A newer file that took the old one's inode number is no longer its file.
+        if (fd >= 0 && (!sameFile(now, j->device, j->inode) || identityOf(fd) != j->identity)) {
+            ::close(fd);
+            dropJournal(path);
+            continue;
+        }
+        const bool redone = fd >= 0 && overwrite(fd, j->bytes);
+        const int reason = errno ? errno : EIO;
+        if (fd >= 0) ::close(fd);
+        if (redone) {
+            dropJournal(path);
+            continue;
+        }
+        // Kept for the next start; this one reads the file as it is.
+        say("brixolan: the journal \"" + path + "\" could not be written to \"" + j->target +
+            "\": " + std::strerror(reason) + '\n');
     }
 }
 

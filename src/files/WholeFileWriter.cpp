@@ -63,8 +63,9 @@ struct Carried {
 // The permission bits that give nobody more than the replaced file gave.
 // With an access ACL the group bits of st_mode are its mask, the most that
 // any named user or group gets: the owning group's own rights are the
-// ACL's group entry. An ACL that cannot be read at all leaves the group
-// nothing. `extended` tells whether there is more to copy than the mode.
+// ACL's group entry, within that mask (chmod g-w narrows the mask alone).
+// An ACL that cannot be read at all leaves the group nothing. `extended`
+// tells whether there is more to copy than the mode.
 mode_t narrowedMode(const struct stat& replaced, int source, const char* path, bool* extended) {
     mode_t mode = replaced.st_mode & 07777;
     *extended = false;
@@ -79,18 +80,22 @@ mode_t narrowedMode(const struct stat& replaced, int source, const char* path, b
     const auto freeAcl = qScopeGuard([acl] { ::acl_free(acl); });
     if (::acl_equiv_mode(acl, nullptr) == 0) return mode;
     *extended = true;
-    mode &= ~mode_t(070);
+    mode_t group = 0;
+    mode_t mask = 070; // no mask entry: the group entry alone counts
     acl_entry_t entry;
     for (int which = ACL_FIRST_ENTRY; ::acl_get_entry(acl, which, &entry) == 1; which = ACL_NEXT_ENTRY) {
         acl_tag_t tag;
         acl_permset_t perms;
-        if (::acl_get_tag_type(entry, &tag) != 0 || tag != ACL_GROUP_OBJ || ::acl_get_permset(entry, &perms) != 0)
+        if (::acl_get_tag_type(entry, &tag) != 0 || (tag != ACL_GROUP_OBJ && tag != ACL_MASK) ||
+            ::acl_get_permset(entry, &perms) != 0)
             continue;
-        if (::acl_get_perm(perms, ACL_READ) == 1) mode |= S_IRGRP;
-        if (::acl_get_perm(perms, ACL_WRITE) == 1) mode |= S_IWGRP;
-        if (::acl_get_perm(perms, ACL_EXECUTE) == 1) mode |= S_IXGRP;
+        mode_t bits = 0;
+        if (::acl_get_perm(perms, ACL_READ) == 1) bits |= S_IRGRP;
+        if (::acl_get_perm(perms, ACL_WRITE) == 1) bits |= S_IWGRP;
+        if (::acl_get_perm(perms, ACL_EXECUTE) == 1) bits |= S_IXGRP;
+        (tag == ACL_MASK ? mask : group) = bits;
     }
-    return mode;
+    return (mode & ~mode_t(070)) | (group & mask);
 }
 
 // The replaced file's access rights, each as far as the system allows, and
@@ -131,8 +136,9 @@ bool refuses(int error) { return error == EACCES || error == EPERM || error == E
 // written.
 int openToWriteInPlace(const QByteArray& target) { return FileOpen::regular(target, O_WRONLY); }
 
-WriteResult writeInPlaceAndClose(int fd, const QByteArray& target, int source, const QByteArray& bytes, int* error) {
-    WriteResult result = WriteInPlace(fd, target, source, bytes, error);
+WriteResult writeInPlaceAndClose(int fd, const QByteArray& target, int source, const QByteArray& bytes,
+                                 int* error, QString* failedFile) {
+    WriteResult result = WriteInPlace(fd, target, source, bytes, error, failedFile);
     if (::close(fd) != 0 && result == WriteResult::Written) {
         *error = errno;
         result = WriteResult::Failed;
@@ -144,7 +150,8 @@ bool g_namedTemporaries = false;
 
 } // namespace
 
-WriteResult Write(const QString& file, const QByteArray& bytes, AtALink atALink, int* error) {
+WriteResult Write(const QString& file, const QByteArray& bytes, AtALink atALink, int* error,
+                  QString* failedFile) {
     int ignored = 0;
     if (!error) error = &ignored;
     *error = 0;
@@ -171,6 +178,10 @@ WriteResult Write(const QString& file, const QByteArray& bytes, AtALink atALink,
         *error = EISDIR;
         return WriteResult::NotReplaceable;
     }
+    // A journal of a write in place cut short, whose replay failed, would
+    // otherwise be replayed later over this newer file, should a new file
+    // take its inode number.
+    if (inTheWay) DropJournalOf(item);
     // Read only, for its ACL and attributes: a file the writer may replace
     // but not read keeps its owner and mode alone. Through a link on
     // purpose: a saved game that replaces a link takes the rights of the
@@ -222,7 +233,7 @@ WriteResult Write(const QString& file, const QByteArray& bytes, AtALink atALink,
                 *error = errno;
                 return WriteResult::Failed;
             }
-            return writeInPlaceAndClose(inPlace, target, source, bytes, error);
+            return writeInPlaceAndClose(inPlace, target, source, bytes, error, failedFile);
         }
         *error = openError;
         // "Cannot replace" is for an item kept by a folder that refuses; any
@@ -243,7 +254,7 @@ WriteResult Write(const QString& file, const QByteArray& bytes, AtALink atALink,
             if (inPlace >= 0) {
                 ::close(fd);
                 if (!temp.isEmpty()) ::unlink(temp.constData());
-                return writeInPlaceAndClose(inPlace, target, source, bytes, error);
+                return writeInPlaceAndClose(inPlace, target, source, bytes, error, failedFile);
             }
         }
     }

@@ -33,8 +33,11 @@ enum class WriteResult {
 enum class AtALink { ReplaceIt, WriteItsTarget };
 // On a failure *error (when given) is the errno of the call that failed
 // (ENOSPC, EFBIG, EACCES, EIO...), for a message that names the reason; 0 on
-// success.
-WriteResult Write(const QString& file, const QByteArray& bytes, AtALink atALink, int* error = nullptr);
+// success. *failedFile (when given) is then the file that failed where it is
+// not `file` itself (the journal of a write in place), else left alone.
+// Any save of a file first drops its journal, out of date from then on.
+WriteResult Write(const QString& file, const QByteArray& bytes, AtALink atALink, int* error = nullptr,
+                  QString* failedFile = nullptr);
 // Tests: the road of a file system without unnamed files (vfat, exFAT, some
 // NFS), a named temporary file from the start.
 void SetNamedTemporariesForTests(bool on);

@@ -20,21 +20,24 @@
 
 #include <QFileSystemWatcher>
 #include <QMap>
-#include <QStandardPaths>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <cerrno>
-#include <cstring>
 #include <csignal>
 #include <cstring>
 #include <dlfcn.h>
-#include <optional>
-#include <sys/xattr.h>
 #include <grp.h>
+#include <optional>
 #include <pwd.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 using namespace brixolan;
@@ -71,6 +74,12 @@ FailingCalls g_failingWrite;
 // Looks, at the first write at an offset (the write in place), at what is on
 // disk before the file is touched.
 std::function<void(int fd)> g_atTheWriteInPlace;
+// Sees every sync, before it is made.
+std::function<void(int fd)> g_atEverySync;
+// Every sync done at once (a test that replays thousands of journals).
+bool g_syncsSkipped = false;
+// Runs once, just before the next rename: `to` is its new name.
+std::function<void(const char* to)> g_atTheRename;
 
 // The copy of an access ACL made to fail: reading it through a descriptor,
 // by name, or writing it.
@@ -86,6 +95,40 @@ QByteArray aGame() { return QByteArray(4096, 'x'); }
 
 // The journal folder of a state folder.
 QString journalsIn(const QString& stateHome) { return QDir(stateHome).filePath(QLatin1String(Fncts::AppIdentifier)); }
+
+// The name of the journal of the file at `path`.
+QString journalNameOf(const QString& path) {
+    struct stat item = {};
+    if (::stat(QFile::encodeName(path).constData(), &item) != 0) return QString();
+    return QStringLiteral("%1-%2.redo").arg(quint64(item.st_dev)).arg(quint64(item.st_ino));
+}
+
+// What this process writes on stderr while it lives (or until end()).
+class StderrCapture {
+public:
+    StderrCapture() {
+        if (!m_file.open()) return;
+        std::fflush(stderr);
+        m_saved = ::dup(STDERR_FILENO);
+        ::dup2(m_file.handle(), STDERR_FILENO);
+    }
+    QByteArray end() {
+        if (m_saved >= 0) {
+            std::fflush(stderr);
+            ::dup2(m_saved, STDERR_FILENO);
+            ::close(m_saved);
+            m_saved = -1;
+        }
+        return readAll(m_file.fileName());
+    }
+    ~StderrCapture() { end(); }
+    StderrCapture(const StderrCapture&) = delete;
+    StderrCapture& operator=(const StderrCapture&) = delete;
+
+private:
+    QTemporaryFile m_file;
+    int m_saved = -1;
+};
 
 // XDG_STATE_HOME and HOME as a test wants them, put back afterwards.
 class Environment {
@@ -106,6 +149,45 @@ public:
 private:
     QMap<QByteArray, std::optional<QByteArray>> m_saved;
 };
+
+// A data folder with its preferences, and a state folder for the journals
+// ($XDG_STATE_HOME, not made yet), in a temporary folder of the test's.
+struct InPlace {
+    QTemporaryDir dir;
+    Environment env;
+    QString data, prefs, state;
+    explicit InPlace(const QByteArray& old) {
+        const QDir where(dir.path());
+        where.mkpath(QStringLiteral("data"));
+        data = where.filePath(QStringLiteral("data"));
+        prefs = QDir(data).filePath(QLatin1String(kPrefsFileName));
+        state = where.filePath(QStringLiteral("state"));
+        writeAll(prefs, old);
+        env.set("XDG_STATE_HOME", QFile::encodeName(state));
+    }
+    QString journals() const { return journalsIn(state); }
+    QString journal() const { return QDir(journals()).filePath(journalNameOf(prefs)); }
+    // The journal folder made, for the player alone.
+    bool makeJournals() const {
+        return QDir().mkpath(journals()) && ::chmod(QFile::encodeName(state).constData(), 0700) == 0 &&
+               ::chmod(QFile::encodeName(journals()).constData(), 0700) == 0;
+    }
+    // A write in place whose every write fails: its journal stays, the
+    // file untouched.
+    bool leaveAJournal() const {
+        test::FolderTakingNoNewFile refusing(data);
+        struct stat item = {};
+        if (!refusing.active() || ::stat(QFile::encodeName(prefs).constData(), &item) != 0) return false;
+        g_failingWrite = {item.st_ino, -1, EIO};
+        const WholeFile::WriteResult result =
+            WholeFile::Write(prefs, aGame(), WholeFile::AtALink::WriteItsTarget);
+        g_failingWrite = {};
+        return result == WholeFile::WriteResult::Failed && QFileInfo::exists(journal());
+    }
+};
+
+// Set in the child that saves with no room for the journal: its folder.
+constexpr char kNoRoomFolder[] = "BRIXOLAN_TEST_NO_ROOM_FOLDER";
 
 // The game of a preferences file: its board, its row and the pawns of every
 // row, never the stamps, the window's place or the pegs the open row would get.
@@ -128,6 +210,8 @@ QByteArrayList gameOf(const QByteArray& prefs) {
 extern "C" int fsync(int fd) {
     static const auto real = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
     struct stat item = {};
+    if (g_atEverySync) g_atEverySync(fd);
+    if (g_syncsSkipped) return 0;
     if (g_failingSync != FailingSync::None && ::fstat(fd, &item) == 0 &&
         S_ISDIR(item.st_mode) == (g_failingSync == FailingSync::Folder)) {
         ++g_failedSyncs;
@@ -144,6 +228,13 @@ extern "C" ssize_t pwrite(int fd, const void* bytes, size_t size, off_t offset) 
     if (g_atTheWriteInPlace) std::exchange(g_atTheWriteInPlace, {})(fd);
     if (g_failingWrite.failsNow(fd)) return -1;
     return real(fd, bytes, size, offset);
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept {
+    static const auto real =
+        reinterpret_cast<int (*)(const char*, const char*)>(::dlsym(RTLD_NEXT, "rename"));
+    if (g_atTheRename) std::exchange(g_atTheRename, {})(to);
+    return real(from, to);
 }
 
 extern "C" ssize_t fgetxattr(int fd, const char* name, void* value, size_t size) noexcept {
@@ -364,18 +455,41 @@ private slots:
     void rightsNeverWidened_data() {
         QTest::addColumn<bool>("preferences");
         QTest::addColumn<QString>("fault");
-        QTest::addColumn<int>("mode"); // of the saved game
+        QTest::addColumn<QString>("acl");        // setfacl -m's, on a file of mode 0640
+        QTest::addColumn<bool>("groupWriteOff"); // then chmod g-w: the mask alone narrows
+        QTest::addColumn<int>("mode");           // of the saved game
+        QTest::addColumn<bool>("asNobody");
+        const QString readingGroup = QStringLiteral("u:daemon:rw-,g::r--");
         for (const bool preferences : {false, true}) {
             const char* road = preferences ? "preferences, " : "saved game, ";
-            QTest::addRow("%sthe ACL cannot be written", road) << preferences << "write" << 0640;
-            QTest::addRow("%sits descriptor cannot be read", road) << preferences << "descriptor" << 0640;
-            QTest::addRow("%sthe ACL cannot be read", road) << preferences << "read" << 0600;
+            QTest::addRow("%sthe ACL cannot be written", road)
+                << preferences << "write" << readingGroup << false << 0640 << false;
+            QTest::addRow("%sits descriptor cannot be read", road)
+                << preferences << "descriptor" << readingGroup << false << 0640 << false;
+            QTest::addRow("%sthe ACL cannot be read", road)
+                << preferences << "read" << readingGroup << false << 0600 << false;
+        }
+        // The group's own entry may write, the mask not: the group may not.
+        for (const bool asNobody : {false, true}) {
+            const char* who = asNobody ? ", as nobody" : "";
+            QTest::addRow("saved game, group rw under mask r--%s", who)
+                << false << "write" << QStringLiteral("u:daemon:rw-,g::rw-") << true << 0640 << asNobody;
+            QTest::addRow("saved game, group rw under mask ---%s", who)
+                << false << "write" << QStringLiteral("u:daemon:rw-,g::rw-,m::---") << false << 0600
+                << asNobody;
         }
     }
     void rightsNeverWidened() {
         QFETCH(bool, preferences);
         QFETCH(QString, fault);
+        QFETCH(QString, acl);
+        QFETCH(bool, groupWriteOff);
         QFETCH(int, mode);
+        QFETCH(bool, asNobody);
+        if (asNobody && test::runningAsRoot()) {
+            BRIXOLAN_VERIFY_ROW_AS_NOBODY();
+            return;
+        }
         const auto tool = [](const QString& program, const QStringList& arguments) {
             QProcess p;
             p.setProcessChannelMode(QProcess::MergedChannels);
@@ -393,14 +507,14 @@ private slots:
         const QByteArray name = QFile::encodeName(file);
         writeAll(file, "the old game");
         QCOMPARE(::chmod(name.constData(), 0640), 0);
-        // The group may read; the user named in the list may also write, so
-        // the mask (the group bits of the mode) is rw.
-        const auto [set, said] =
-            tool(QStringLiteral("setfacl"), {QStringLiteral("-m"), QStringLiteral("u:daemon:rw-,g::r--"), file});
+        // The user named in the list may write, whatever the group may: the
+        // mask (the group bits of the mode) is rw unless set otherwise.
+        const auto [set, said] = tool(QStringLiteral("setfacl"), {QStringLiteral("-m"), acl, file});
         if (!set) QSKIP(qPrintable(QStringLiteral("this file system keeps no ACL (setfacl: %1)").arg(said)));
+        if (groupWriteOff) QVERIFY(tool(QStringLiteral("chmod"), {QStringLiteral("g-w"), file}).first);
         const QStringList getfacl{QStringLiteral("-c"), QStringLiteral("-E"), QStringLiteral("-p"), file};
         const auto [read, before] = tool(QStringLiteral("getfacl"), getfacl);
-        QVERIFY2(read && before.contains(QStringLiteral("mask::rw-")), qPrintable(before));
+        QVERIFY2(read && before.contains(QStringLiteral("daemon:rw-")), qPrintable(before));
         struct stat old = {};
         QCOMPARE(::stat(name.constData(), &old), 0);
 
@@ -638,13 +752,19 @@ private slots:
 
     // A write in place whose old bytes cannot be put back either keeps its
     // journal: a start writes the new bytes again, onto that same file only.
-    // A journal whose file was replaced since is dropped; one for another
-    // data folder's preferences waits for that folder's start.
+    // A journal whose file was replaced since is dropped, and so is one whose
+    // file was saved since, or whose inode number a newer file took (ext4
+    // gives a freed one out again at once); one for another data folder's
+    // preferences waits for that folder's start. A replay that fails says so
+    // on stderr and keeps the journal for the next start.
     void journalReplayedOntoItsOwnFileOnly_data() {
         QTest::addColumn<QString>("since");
         QTest::newRow("nothing") << "";
         QTest::newRow("the file replaced") << "replaced";
         QTest::newRow("another data folder starts") << "another folder";
+        QTest::newRow("saved since by a new file") << "saved";
+        QTest::newRow("its inode number taken by a newer file") << "inode taken";
+        QTest::newRow("a start meets a full disk") << "full disk";
     }
     void journalReplayedOntoItsOwnFileOnly() {
         QFETCH(QString, since);
@@ -672,9 +792,47 @@ private slots:
             QCOMPARE(said, EIO);
         }
         QCOMPARE(entriesOf(journalsIn(state)).size(), 1);
+        const QString journal = QDir(journalsIn(state)).filePath(journalNameOf(prefs));
+        QVERIFY(QFileInfo::exists(journal));
 
         QByteArray expected = aGame();
-        if (since == QLatin1String("replaced")) {
+        if (since == QLatin1String("saved")) {
+            QCOMPARE(int(WholeFile::Write(prefs, "a game written since", WholeFile::AtALink::WriteItsTarget)),
+                     int(WholeFile::WriteResult::Written));
+            QCOMPARE(entriesOf(journalsIn(state)), QStringList());
+            expected = "a game written since";
+        } else if (since == QLatin1String("inode taken")) {
+            // As if the newer file had the old one's inode number: its journal
+            // names the newer file's device and inode.
+            writeAll(data + QStringLiteral("/new"), "a game written since");
+            QVERIFY(QFile::remove(prefs) && QFile::rename(data + QStringLiteral("/new"), prefs));
+            struct stat newer = {};
+            QCOMPARE(::stat(QFile::encodeName(prefs).constData(), &newer), 0);
+            QByteArray record = readAll(journal);
+            const QByteArray was = '\n' + QByteArray::number(quint64(before.st_dev)) + ' ' +
+                                   QByteArray::number(quint64(before.st_ino)) + ' ';
+            QVERIFY(record.contains(was));
+            record.replace(was, '\n' + QByteArray::number(quint64(newer.st_dev)) + ' ' +
+                                    QByteArray::number(quint64(newer.st_ino)) + ' ');
+            QVERIFY(QFile::remove(journal));
+            const QString taken = QDir(journalsIn(state)).filePath(journalNameOf(prefs));
+            writeAll(taken, record);
+            QVERIFY(QFile::setPermissions(taken, QFile::ReadOwner | QFile::WriteOwner));
+            expected = "a game written since";
+        } else if (since == QLatin1String("full disk")) {
+            const QByteArray untouched = readAll(prefs);
+            g_failingWrite = {before.st_ino, -1, ENOSPC};
+            StderrCapture stderrOf;
+            WholeFile::ReplayInPlaceJournal(data);
+            const QByteArray said = stderrOf.end();
+            g_failingWrite = {};
+            QCOMPARE(readAll(prefs), untouched);
+            QVERIFY(QFileInfo::exists(journal));
+            QVERIFY2(said.startsWith("brixolan: the journal \"" + QFile::encodeName(journal) + '"') &&
+                         said.endsWith(QByteArray(": ") + std::strerror(ENOSPC) + '\n') &&
+                         said.count('\n') == 1,
+                     said.constData());
+        } else if (since == QLatin1String("replaced")) {
             writeAll(data + QStringLiteral("/new"), "a game written since");
             QVERIFY(QFile::remove(prefs) && QFile::rename(data + QStringLiteral("/new"), prefs));
             expected = "a game written since";
@@ -779,6 +937,367 @@ private slots:
         QCOMPARE(gameOf(readAll(prefs)), gameOf(old));
         QCOMPARE(entriesOf(program.data()), dataBefore);
         QCOMPARE(entriesOf(journals), QStringList());
+    }
+
+    // The order of a write in place's syncs: a folder made on the way to
+    // the journals lasts once its parent is synced; the journal (the file,
+    // then its name) lasts before the file is touched; the journal's removal
+    // is synced last, or after a power cut it could come back and be
+    // replayed over a newer file.
+    void syncsOfAWriteInPlace_data() {
+        QTest::addColumn<bool>("journalFolderThere");
+        QTest::addColumn<QStringList>("syncs"); // folders below the test's own folder
+        const QString journals = QStringLiteral("state/") + QLatin1String(Fncts::AppIdentifier);
+        QTest::newRow("its folders to be made")
+            << false << QStringList{".", "state", "the journal", journals, "the file", journals};
+        QTest::newRow("its folder there")
+            << true << QStringList{"the journal", journals, "the file", journals};
+    }
+    void syncsOfAWriteInPlace() {
+        QFETCH(bool, journalFolderThere);
+        QFETCH(QStringList, syncs);
+        InPlace at("the old game");
+        if (journalFolderThere) QVERIFY(at.makeJournals());
+        struct stat file = {};
+        QCOMPARE(::stat(QFile::encodeName(at.prefs).constData(), &file), 0);
+        const QDir base(QFileInfo(at.dir.path()).canonicalFilePath());
+        QStringList seen;
+        g_atEverySync = [&](int fd) {
+            struct stat item = {};
+            if (::fstat(fd, &item) != 0) return;
+            if (S_ISDIR(item.st_mode))
+                seen << base.relativeFilePath(
+                    QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(fd)));
+            else
+                seen << (item.st_ino == file.st_ino ? QStringLiteral("the file")
+                                                    : QStringLiteral("the journal"));
+        };
+        WholeFile::WriteResult result;
+        {
+            test::FolderTakingNoNewFile refusing(at.data);
+            QVERIFY(refusing.active());
+            result = WholeFile::Write(at.prefs, aGame(), WholeFile::AtALink::WriteItsTarget);
+        }
+        g_atEverySync = {};
+        QCOMPARE(int(result), int(WholeFile::WriteResult::Written));
+        QCOMPARE(seen, syncs);
+    }
+
+    // A journal is replayed whole or not at all: cut at any length, it is
+    // dropped and the file stays as it is.
+    void aJournalCutShortIsNeverReplayed() {
+        const QByteArray old = "the old game";
+        InPlace at(old);
+        QVERIFY(at.leaveAJournal());
+        const QString journal = at.journal();
+        const QByteArray whole = readAll(journal);
+        QVERIFY(whole.endsWith(aGame()));
+        g_syncsSkipped = true;
+        const auto syncAgain = qScopeGuard([] { g_syncsSkipped = false; });
+        for (qsizetype length = 0; length < whole.size(); ++length) {
+            writeAll(journal, whole.left(length));
+            WholeFile::ReplayInPlaceJournal(at.data);
+            if (readAll(at.prefs) != old || QFileInfo::exists(journal))
+                QFAIL(qPrintable(QStringLiteral("a journal cut to %1 of its %2 bytes was replayed or kept")
+                                     .arg(length)
+                                     .arg(whole.size())));
+        }
+        writeAll(journal, whole);
+        WholeFile::ReplayInPlaceJournal(at.data);
+        QCOMPARE(readAll(at.prefs), aGame());
+        QCOMPARE(entriesOf(at.journals()), QStringList());
+    }
+
+    // Whatever stands at a journal's name and is no journal of the player's
+    // (a folder, a FIFO, a socket, a link, another user's file) blocks no
+    // save: a write in place takes it out of the way, and so does a start.
+    // A folder with something in it is moved aside, its content kept.
+    void inTheWayAtTheJournalsName_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("atStart"); // else at a save
+        for (const char* kind : {"folder", "folder with a file", "FIFO", "socket", "link to a file",
+                                 "link to nothing", "another user's file"})
+            for (const bool atStart : {false, true})
+                QTest::addRow("%s, %s", kind, atStart ? "a start" : "a save")
+                    << QString::fromLatin1(kind) << atStart;
+    }
+    void inTheWayAtTheJournalsName() {
+        QFETCH(QString, kind);
+        QFETCH(bool, atStart);
+        if (kind == QLatin1String("another user's file") && !test::runningAsRoot())
+            QSKIP("only root can give a file to another user; CI runs as root");
+        const QByteArray old = "the old game";
+        InPlace at(old);
+        QVERIFY(at.makeJournals());
+        const QString name = journalNameOf(at.prefs);
+        const QString journal = at.journal();
+        const QByteArray path = QFile::encodeName(journal);
+        const QString elsewhere = QDir(at.dir.path()).filePath(QStringLiteral("elsewhere"));
+        writeAll(elsewhere, "kept");
+        if (kind.startsWith(QLatin1String("folder"))) {
+            QVERIFY(QDir().mkdir(journal));
+            if (kind.endsWith(QLatin1String("file")))
+                writeAll(QDir(journal).filePath(QStringLiteral("f")), "kept");
+        } else if (kind == QLatin1String("FIFO")) {
+            QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+        } else if (kind == QLatin1String("socket")) {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_un address = {};
+            address.sun_family = AF_UNIX;
+            QVERIFY(size_t(path.size()) < sizeof address.sun_path);
+            std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+            QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+            ::close(fd);
+        } else if (kind == QLatin1String("link to a file")) {
+            QVERIFY(QFile::link(elsewhere, journal));
+        } else if (kind == QLatin1String("link to nothing")) {
+            QVERIFY(QFile::link(elsewhere + QStringLiteral("-gone"), journal));
+        } else {
+            writeAll(journal, "theirs");
+            const passwd* nobody = ::getpwnam("nobody");
+            QVERIFY(nobody);
+            QCOMPARE(::chown(path.constData(), nobody->pw_uid, nobody->pw_gid), 0);
+        }
+
+        if (atStart) {
+            WholeFile::ReplayInPlaceJournal(at.data);
+            QCOMPARE(readAll(at.prefs), old);
+        } else {
+            test::FolderTakingNoNewFile refusing(at.data);
+            QVERIFY(refusing.active());
+            int said = -1;
+            QCOMPARE(int(WholeFile::Write(at.prefs, aGame(), WholeFile::AtALink::WriteItsTarget, &said)),
+                     int(WholeFile::WriteResult::Written));
+            QCOMPARE(said, 0);
+            QCOMPARE(readAll(at.prefs), aGame());
+        }
+        const QStringList left = entriesOf(at.journals());
+        if (kind == QLatin1String("folder with a file")) {
+            QCOMPARE(left.size(), 1);
+            QVERIFY2(left.first().startsWith(name + QStringLiteral(".in-the-way-")),
+                     qPrintable(left.first()));
+            QCOMPARE(readAll(QDir(at.journals()).filePath(left.first() + QStringLiteral("/f"))),
+                     QByteArray("kept"));
+        } else {
+            QCOMPARE(left, QStringList());
+        }
+        QCOMPARE(readAll(elsewhere), QByteArray("kept"));
+    }
+
+    // A journal that cannot be written (its folder refuses a new file) fails
+    // the save before the file is touched, and the failure names the journal.
+    void aJournalThatCannotBeWrittenIsNamed() {
+        const QByteArray old = "the old game";
+        InPlace at(old);
+        QVERIFY(at.makeJournals());
+        test::FolderTakingNoNewFile refusingData(at.data), refusingJournals(at.journals());
+        QVERIFY(refusingData.active() && refusingJournals.active());
+        int said = 0;
+        QString failed;
+        QCOMPARE(int(WholeFile::Write(at.prefs, aGame(), WholeFile::AtALink::WriteItsTarget, &said, &failed)),
+                 int(WholeFile::WriteResult::Failed));
+        QVERIFY2(said == EPERM || said == EACCES, std::strerror(said));
+        QCOMPARE(failed, at.journal());
+        QCOMPARE(readAll(at.prefs), old);
+    }
+
+    // A full file system under the journal's folder only (a few KiB of
+    // tmpfs): the write in place, which fits, goes on with the old bytes in
+    // memory, and says so on stderr. For root and for an ordinary user.
+    void noRoomForTheJournal_data() {
+        QTest::addColumn<bool>("asNobody");
+        QTest::newRow("the player") << false;
+        QTest::newRow("nobody") << true;
+    }
+    void noRoomForTheJournal() {
+        QFETCH(bool, asNobody);
+        const QByteArray old(aGame().size(), 'o');
+        if (test::inChildRow()) {
+            saveWithNoRoomForTheJournal(qEnvironmentVariable(kNoRoomFolder), old);
+            return;
+        }
+        if (!test::runningAsRoot()) QSKIP("mounting a small file system needs root; CI runs as root");
+        InPlace at(old);
+        QVERIFY(at.makeJournals());
+        const passwd* nobody = ::getpwnam("nobody");
+        QVERIFY(nobody);
+        const uid_t uid = asNobody ? nobody->pw_uid : ::geteuid();
+        const gid_t gid = asNobody ? nobody->pw_gid : ::getegid();
+        const QByteArray journals = QFile::encodeName(at.journals());
+        const QByteArray options =
+            "size=4k,mode=0700,uid=" + QByteArray::number(uid) + ",gid=" + QByteArray::number(gid);
+        if (::mount("tmpfs", journals.constData(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC,
+                    options.constData()) != 0)
+            QSKIP(qPrintable(QStringLiteral("no tmpfs can be mounted here: ") +
+                             QString::fromLocal8Bit(std::strerror(errno))));
+        const auto unmount = qScopeGuard([&] { ::umount2(journals.constData(), MNT_DETACH); });
+        // Full: not one more byte fits.
+        const QString filler = QDir(at.journals()).filePath(QStringLiteral("filler"));
+        {
+            QFile f(filler);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            while (f.write(QByteArray(512, 'f')) > 0) {
+            }
+        }
+        QCOMPARE(::chown(QFile::encodeName(filler).constData(), uid, gid), 0);
+        for (const QString& item : {at.dir.path(), at.data, at.prefs, at.state})
+            QCOMPARE(::chown(QFile::encodeName(item).constData(), uid, gid), 0);
+        if (!asNobody) {
+            saveWithNoRoomForTheJournal(at.dir.path(), old);
+            return;
+        }
+        test::ChildSetup setup;
+        setup.asNobody = true;
+        setup.environment.insert(QLatin1String(kNoRoomFolder), at.dir.path());
+        BRIXOLAN_VERIFY_ROW_IN_CHILD(setup);
+        QCOMPARE(readAll(at.prefs), aGame());
+    }
+    static void saveWithNoRoomForTheJournal(const QString& folder, const QByteArray& old) {
+        const QDir where(folder);
+        const QString data = where.filePath(QStringLiteral("data"));
+        const QString prefs = QDir(data).filePath(QLatin1String(kPrefsFileName));
+        Environment env;
+        env.set("XDG_STATE_HOME", QFile::encodeName(where.filePath(QStringLiteral("state"))));
+        QCOMPARE(readAll(prefs), old);
+        test::FolderTakingNoNewFile refusing(data);
+        QVERIFY(refusing.active());
+        StderrCapture stderrOf;
+        int error = -1;
+        const WholeFile::WriteResult result =
+            WholeFile::Write(prefs, aGame(), WholeFile::AtALink::WriteItsTarget, &error);
+        const QByteArray said = stderrOf.end();
+        QVERIFY2(result == WholeFile::WriteResult::Written, std::strerror(error));
+        QCOMPARE(readAll(prefs), aGame());
+        QVERIFY2(said.startsWith("brixolan: no room for the journal") &&
+                     said.contains(std::strerror(ENOSPC)) && said.count('\n') == 1,
+                 said.constData());
+        QCOMPARE(entriesOf(journalsIn(where.filePath(QStringLiteral("state")))),
+                 QStringList{QStringLiteral("filler")});
+    }
+
+    // Two copies of the program (two data folders) keep their journals in
+    // one folder: the start of one never sweeps away the other's journal
+    // while it is a named temporary, between its link and its rename. A
+    // leftover is swept by a start that meets no write.
+    void twoDataFoldersShareTheJournalFolder() {
+        InPlace at("the old game");
+        QVERIFY(at.makeJournals());
+        const QString leftover = QDir(at.journals()).filePath(QStringLiteral(".Brixolan-0123abcd.tmp"));
+        writeAll(leftover, "cut short");
+        const QString otherData = QDir(at.dir.path()).filePath(QStringLiteral("other data"));
+        QVERIFY(QDir().mkpath(otherData));
+        writeAll(QDir(otherData).filePath(QLatin1String(kPrefsFileName)), "another player's game");
+        QStringList atTheRename;
+        g_atTheRename = [&](const char*) {
+            atTheRename = entriesOf(at.journals());
+            WholeFile::ReplayInPlaceJournal(otherData);
+        };
+        WholeFile::WriteResult result;
+        {
+            test::FolderTakingNoNewFile refusing(at.data);
+            QVERIFY(refusing.active());
+            result = WholeFile::Write(at.prefs, aGame(), WholeFile::AtALink::WriteItsTarget);
+        }
+        g_atTheRename = {};
+        // The other copy's start ran while the journal was a named temporary.
+        QCOMPARE(atTheRename.size(), 2);
+        QCOMPARE(int(result), int(WholeFile::WriteResult::Written));
+        QCOMPARE(readAll(at.prefs), aGame());
+        QCOMPARE(entriesOf(at.journals()), QStringList{QStringLiteral(".Brixolan-0123abcd.tmp")});
+        WholeFile::ReplayInPlaceJournal(otherData);
+        QCOMPARE(entriesOf(at.journals()), QStringList());
+    }
+
+    // The program itself, its preferences in a data folder that takes no new
+    // file, meets trouble around its journal: a FIFO at the journal's name
+    // (swept at the start), a full file system under the journal's folder
+    // (the quit saves without the journal, and says so), a journal left by
+    // a crash that its start cannot write (said on stderr).
+    void journalTroubleOnTheRealProgram_data() {
+        QTest::addColumn<QString>("trouble");
+        QTest::newRow("a FIFO at the journal's name") << "FIFO";
+        QTest::newRow("no room for the journal") << "full";
+        QTest::newRow("a replay that fails") << "replay fails";
+    }
+    void journalTroubleOnTheRealProgram() {
+        QFETCH(QString, trouble);
+        if (trouble == QLatin1String("full") && !test::runningAsRoot())
+            QSKIP("mounting a small file system needs root; CI runs as root");
+        RealProgram program;
+        QVERIFY(program.makeFolders());
+        const QString prefs = QDir(program.data()).filePath(QLatin1String(kPrefsFileName));
+        const QByteArray old =
+            readAll(QStringLiteral(BRIXOLAN_TEST_DATA_DIR "/../../../bench/game-in-progress-prefs.txt"));
+        QVERIFY(!gameOf(old).isEmpty());
+        writeAll(prefs, old);
+        writeAll(QDir(program.data()).filePath(QStringLiteral(".running.lock")), "");
+        const QString state = program.path(QStringLiteral(".local/state"));
+        const QString journals = journalsIn(state);
+        QVERIFY(QDir().mkpath(journals));
+        QCOMPARE(::chmod(QFile::encodeName(journals).constData(), 0700), 0);
+        const QString journal = QDir(journals).filePath(journalNameOf(prefs));
+        const QByteArray journalsName = QFile::encodeName(journals);
+        bool mounted = false;
+        const auto unmount = qScopeGuard([&] {
+            if (mounted) ::umount2(journalsName.constData(), MNT_DETACH);
+        });
+        std::optional<test::FolderTakingNoNewFile> refusing;
+        if (trouble == QLatin1String("FIFO")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(journal).constData(), 0600), 0);
+        } else if (trouble == QLatin1String("full")) {
+            mounted = ::mount("tmpfs", journalsName.constData(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC,
+                              "size=4k,mode=0700") == 0;
+            if (!mounted)
+                QSKIP(qPrintable(QStringLiteral("no tmpfs can be mounted here: ") + std::strerror(errno)));
+            QFile filler(QDir(journals).filePath(QStringLiteral("filler")));
+            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            while (filler.write(QByteArray(512, 'f')) > 0) {
+            }
+        } else {
+            Environment env;
+            env.set("XDG_STATE_HOME", QFile::encodeName(state));
+            struct stat item = {};
+            QCOMPARE(::stat(QFile::encodeName(prefs).constData(), &item), 0);
+            {
+                test::FolderTakingNoNewFile refusingNow(program.data());
+                QVERIFY(refusingNow.active());
+                g_failingWrite = {item.st_ino, -1, EIO};
+                WholeFile::Write(prefs, aGame(), WholeFile::AtALink::WriteItsTarget);
+                g_failingWrite = {};
+            }
+            QVERIFY(QFileInfo::exists(journal));
+            QCOMPARE(readAll(prefs), old);
+        }
+        // The start cannot write the preferences: their folder is immutable
+        // for root, and so are they where the journal must fail.
+        const bool replayFails = trouble == QLatin1String("replay fails");
+        if (replayFails)
+            QVERIFY(test::runningAsRoot() ? test::setImmutable(prefs, true)
+                                          : ::chmod(QFile::encodeName(prefs).constData(), 0444) == 0);
+        const auto writable = qScopeGuard([&] {
+            if (replayFails)
+                test::runningAsRoot() ? void(test::setImmutable(prefs, false))
+                                      : void(::chmod(QFile::encodeName(prefs).constData(), 0644));
+        });
+        refusing.emplace(program.data());
+        QVERIFY(refusing->active());
+
+        QVERIFY2(program.startAndWait(), program.process.readAll().constData());
+        QVERIFY(program.terminate());
+        const QByteArray said = program.process.readAll();
+        if (replayFails) {
+            QVERIFY2(said.contains("brixolan: the journal \"" + QFile::encodeName(journal) +
+                                   "\" could not be written"),
+                     said.constData());
+            return;
+        }
+        QVERIFY2(program.process.exitStatus() == QProcess::NormalExit && program.process.exitCode() == 0,
+                 said.constData());
+        QVERIFY2(!said.contains("could not be written"), said.constData());
+        QCOMPARE(said.contains("brixolan: no room for the journal"), trouble == QLatin1String("full"));
+        QCOMPARE(gameOf(readAll(prefs)), gameOf(old));
+        QCOMPARE(entriesOf(journals),
+                 trouble == QLatin1String("full") ? QStringList{QStringLiteral("filler")} : QStringList());
     }
 };
 

@@ -456,6 +456,34 @@ private slots:
         QVERIFY(program.terminate());
         QCOMPARE(snapshot(fixture.target), before);
     }
+
+    // The careful open reaches the item the walk found or nothing: another
+    // item swapped in at its name since (a rename over it) is refused.
+    void openRefusesAnItemSwappedInSinceTheWalk_data() {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("a file") << false;
+        QTest::newRow("a folder") << true;
+    }
+    void openRefusesAnItemSwappedInSinceTheWalk() {
+        QFETCH(bool, folder);
+        QTemporaryDir base;
+        const QString found = base.filePath(QStringLiteral("found"));
+        const QString other = base.filePath(QStringLiteral("other"));
+        for (const QString& path : {found, other}) {
+            if (folder)
+                QVERIFY(QDir().mkdir(path));
+            else
+                writeAll(path, path.toUtf8());
+        }
+        const OwnedPath::Item item = OwnedPath::find(found);
+        QCOMPARE(int(item.state), int(OwnedPath::Item::Found));
+        QCOMPARE(::rename(QFile::encodeName(other).constData(), QFile::encodeName(found).constData()), 0);
+        errno = 0;
+        const int fd = OwnedPath::open(item, O_RDONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+        QCOMPARE(fd, -1);
+        QCOMPARE(errno, ESTALE);
+    }
 };
 
 BRIXOLAN_TEST_MAIN(TestLinks)
