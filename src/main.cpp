@@ -14,7 +14,6 @@ int main(int argc, char** argv) {
     brixolan::App app(argc, argv);
     // The display connections are open now: a broken one writes the game.
     brixolan::DisplayLoss::install();
-    brixolan::WindowActivation::activateFirstWindowShown();
     const int code = app.Run();
     // A game that the quit could not write ends the program with status 1.
     return code != 0 ? code : brixolan::QuitRoad::exitStatus();

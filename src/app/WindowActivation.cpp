@@ -6,11 +6,8 @@
 
 #include "app/WindowActivation.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QWidget>
-#include <QWindow>
 
 #include <cstdlib>
 #include <cstring>
@@ -98,31 +95,6 @@ bool activateOnX11(QWidget* window, const QByteArray& startupId) {
     return true;
 }
 
-// Watches for the first window exposed, once.
-class FirstExposure : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Expose || !watched->isWindowType()) return false;
-        auto* window = static_cast<QWindow*>(watched);
-        if (!window->isExposed() || window->transientParent()) return false;
-        // After the exposure has been handled, from the event loop.
-        QMetaObject::invokeMethod(
-            qApp,
-            [window = QPointer<QWindow>(window)] {
-                if (!window) return;
-                qputenv("XDG_ACTIVATION_TOKEN", g_launchToken.activation);
-                window->requestActivate();
-            },
-            Qt::QueuedConnection);
-        deleteLater();
-        qApp->removeEventFilter(this);
-        return false;
-    }
-};
-
 } // namespace
 
 void takeLaunchToken() {
@@ -141,11 +113,6 @@ void activate(QWidget* window, const LaunchToken& token) {
         return;
     }
     window->activateWindow();
-}
-
-void activateFirstWindowShown() {
-    if (!qApp || !onWayland() || g_launchToken.activation.isEmpty()) return;
-    qApp->installEventFilter(new FirstExposure(qApp));
 }
 
 } // namespace brixolan::WindowActivation

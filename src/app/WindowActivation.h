@@ -34,9 +34,5 @@ const LaunchToken& launchToken();
 // notification's end; without a token, as Qt does.
 void activate(QWidget* window, const LaunchToken& token);
 
-// On Wayland, the first window exposed is activated with this launch's own
-// token: Qt does not activate a window as it shows it.
-void activateFirstWindowShown();
-
 } // namespace WindowActivation
 } // namespace brixolan

@@ -181,8 +181,8 @@ private slots:
         QVERIFY(waitForOutput(program.process, "activate(\"" + given + "\"", running, kWaitMs));
     }
 
-    // A first launch with a token activates its own window once shown: Qt
-    // does not as it shows it.
+    // A first launch with a token activates its own window as it shows it
+    // (Qt does, from the environment): start-up leaves the token there.
     void firstLaunchActivatesWithItsToken() {
         RUN_AS_NOBODY_UNDER_ROOT();
         HeadlessCompositor sway(HeadlessCompositor::Sway);
