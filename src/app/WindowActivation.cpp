@@ -24,7 +24,9 @@ QByteArray tokenFrom(const char* name) {
     return value.size() <= LaunchToken::kMaxBytes ? value : QByteArray();
 }
 
-bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+bool onWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
 
 xcb_connection_t* x11Connection() {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -102,7 +104,9 @@ void takeLaunchToken() {
     g_launchToken.startupId = tokenFrom("DESKTOP_STARTUP_ID");
 }
 
-const LaunchToken& launchToken() { return g_launchToken; }
+const LaunchToken& launchToken() {
+    return g_launchToken;
+}
 
 void activate(QWidget* window, const LaunchToken& token) {
     if (!window) return;

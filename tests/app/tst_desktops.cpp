@@ -83,10 +83,10 @@ void onCompositor(RealProgram& program, const HeadlessCompositor& compositor) {
 }
 
 // sway refuses root: its rows run as nobody.
-#define RUN_AS_NOBODY_UNDER_ROOT()                      \
-    if (runningAsRoot() && !inChildRow()) {            \
-        BRIXOLAN_VERIFY_ROW_AS_NOBODY();               \
-        return;                                        \
+#define RUN_AS_NOBODY_UNDER_ROOT()                                                                           \
+    if (runningAsRoot() && !inChildRow()) {                                                                  \
+        BRIXOLAN_VERIFY_ROW_AS_NOBODY();                                                                     \
+        return;                                                                                              \
     }
 
 } // namespace
@@ -122,7 +122,8 @@ private slots:
         QVERIFY2(program.startAndWait(), program.process.readAll().constData());
         QByteArray said;
         // The end of start-up shows the window; the compositor configures it.
-        QVERIFY2(waitForOutput(program.process, "ack_configure(", said, kWaitMs), said.right(3000).constData());
+        QVERIFY2(waitForOutput(program.process, "ack_configure(", said, kWaitMs),
+                 said.right(3000).constData());
         if (compositorKilled) {
             weston.kill();
             QVERIFY(program.process.waitForFinished(kWaitMs));
@@ -198,7 +199,8 @@ private slots:
         program.environment.insert(QStringLiteral("XDG_ACTIVATION_TOKEN"), QString::fromLatin1(given));
         QVERIFY2(program.startAndWait(), program.process.readAll().constData());
         QByteArray said;
-        QVERIFY2(waitForOutput(program.process, "xdg_activation_v1@", said, kWaitMs), said.right(3000).constData());
+        QVERIFY2(waitForOutput(program.process, "xdg_activation_v1@", said, kWaitMs),
+                 said.right(3000).constData());
         QVERIFY2(waitForOutput(program.process, ".activate(\"" + given + "\"", said, kWaitMs),
                  said.right(3000).constData());
     }

@@ -46,8 +46,8 @@ bool HeadlessCompositor::start(QString& why) {
         why = name + QStringLiteral(" is not installed (scripts/setup.sh --with-tests installs it)");
         return false;
     }
-    if (!m_runtime.isValid() || !QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner |
-                                                                            QFile::ExeOwner)) {
+    if (!m_runtime.isValid() ||
+        !QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
         why = QStringLiteral("no runtime folder for ") + name;
         return false;
     }
@@ -58,8 +58,8 @@ bool HeadlessCompositor::start(QString& why) {
     QStringList arguments;
     QString pattern;
     if (m_kind == Weston) {
-        arguments = {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--socket=brixolan-test"),
-                     QStringLiteral("--no-config")};
+        arguments = {QStringLiteral("--backend=headless-backend.so"),
+                     QStringLiteral("--socket=brixolan-test"), QStringLiteral("--no-config")};
         pattern = QStringLiteral("brixolan-test");
     } else {
         // A window that asks with a valid token is given the focus (the
@@ -82,7 +82,8 @@ bool HeadlessCompositor::start(QString& why) {
     m_process.start(program, arguments);
     m_socket = waitForSocket(m_runtime.path(), pattern, m_process);
     if (m_socket.isEmpty()) {
-        why = name + QStringLiteral(" did not start: ") + QString::fromLocal8Bit(m_process.readAll().right(2000));
+        why = name + QStringLiteral(" did not start: ") +
+              QString::fromLocal8Bit(m_process.readAll().right(2000));
         return false;
     }
     if (m_kind == Weston) return true;

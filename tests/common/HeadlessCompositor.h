@@ -32,8 +32,9 @@ public:
     // Sway: waits for a window event (its "change" and container) for which
     // `wanted` holds; false when none comes within `ms`. Events are watched
     // from the start on, and each is looked at once.
-    bool waitForWindowEvent(const std::function<bool(const QString& change, const QJsonObject& container)>& wanted,
-                            int ms);
+    bool
+    waitForWindowEvent(const std::function<bool(const QString& change, const QJsonObject& container)>& wanted,
+                       int ms);
 
 private:
     Kind m_kind;

@@ -51,7 +51,8 @@ bool PrivateXServer::start(QString& why) {
     // Windows shown, and the messages sent to the window manager (with the
     // substructure masks) and to startup notification's listeners (with
     // the property-change mask).
-    ::XSelectInput(m_connection, DefaultRootWindow(m_connection), SubstructureNotifyMask | PropertyChangeMask);
+    const long mask = SubstructureNotifyMask | PropertyChangeMask;
+    ::XSelectInput(m_connection, DefaultRootWindow(m_connection), mask);
     ::XSync(m_connection, 0);
     return true;
 }

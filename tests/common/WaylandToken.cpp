@@ -16,13 +16,16 @@ constexpr int kAnswerMs = 10000;
 // Object ids this client gives, in order.
 enum : quint32 { Display = 1, Registry = 2, Sync = 3, Activation = 4, Token = 5 };
 
-void putUint(QByteArray& to, quint32 value) { to.append(reinterpret_cast<const char*>(&value), 4); }
+void putUint(QByteArray& to, quint32 value) {
+    to.append(reinterpret_cast<const char*>(&value), 4);
+}
 
 void putString(QByteArray& to, const QByteArray& text) {
     putUint(to, quint32(text.size() + 1));
     to += text;
     to += '\0';
-    while (to.size() % 4) to += '\0';
+    while (to.size() % 4)
+        to += '\0';
 }
 
 // A request: its object, its opcode, its arguments.

@@ -53,13 +53,13 @@ private slots:
         const QByteArray longest(LaunchToken::kMaxBytes, 'x');
         const QByteArray tooLong(LaunchToken::kMaxBytes + 1, 'x');
         QTest::newRow("none") << QByteArray() << QByteArray() << two << QByteArray() << QByteArray();
-        QTest::newRow("Wayland's, no document")
-            << QByteArray("0123abcd") << QByteArray() << QStringList() << QByteArray("0123abcd") << QByteArray();
-        QTest::newRow("X11's") << QByteArray() << QByteArray("launcher-1-host_TIME4242") << two << QByteArray()
-                               << QByteArray("launcher-1-host_TIME4242");
+        QTest::newRow("Wayland's, no document") << QByteArray("0123abcd") << QByteArray() << QStringList()
+                                                << QByteArray("0123abcd") << QByteArray();
+        QTest::newRow("X11's") << QByteArray() << QByteArray("launcher-1-host_TIME4242") << two
+                               << QByteArray() << QByteArray("launcher-1-host_TIME4242");
         QTest::newRow("both, bytes that are not UTF-8")
-            << QByteArray("t\xff\xfe=/x") << QByteArray("id \"quoted\"\\") << two << QByteArray("t\xff\xfe=/x")
-            << QByteArray("id \"quoted\"\\");
+            << QByteArray("t\xff\xfe=/x") << QByteArray("id \"quoted\"\\") << two
+            << QByteArray("t\xff\xfe=/x") << QByteArray("id \"quoted\"\\");
         QTest::newRow("at the bound") << longest << longest << two << longest << longest;
         QTest::newRow("beyond the bound") << tooLong << tooLong << two << QByteArray() << QByteArray();
     }
