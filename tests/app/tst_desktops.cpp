@@ -129,7 +129,8 @@ private slots:
             QVERIFY(program.process.waitForFinished(kWaitMs));
             said += program.process.readAll();
             QVERIFY2(said.contains("The Wayland connection broke"), said.right(3000).constData());
-            QCOMPARE(program.process.exitCode(), 1);
+            QVERIFY2(program.process.exitStatus() == QProcess::NormalExit && program.process.exitCode() == 1,
+                     said.right(2000).constData());
         } else {
             QVERIFY(program.terminate());
             QCOMPARE(program.process.exitCode(), 0);
