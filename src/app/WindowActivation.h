@@ -25,6 +25,8 @@ namespace WindowActivation {
 
 // Reads this launch's token from the environment. Before the application
 // object exists: Qt's X11 plugin takes the startup id away as it starts.
+// The environment stays as it is: a first launch's own window is activated
+// with it by Qt, as it is shown.
 void takeLaunchToken();
 const LaunchToken& launchToken();
 
