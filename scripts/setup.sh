@@ -13,6 +13,8 @@ packages=(
   libacl1-dev libattr1-dev
   # The game is written when the X connection breaks (Xlib's I/O error handler).
   libx11-dev
+  # A later launch's startup id brings the window forward over Qt's xcb connection.
+  libxcb1-dev
   # The picture generator draws its letters with a real font.
   fonts-dejavu-core
 )
@@ -25,9 +27,12 @@ for option in "$@"; do
   # strace, which cuts the game's writes short at a chosen call, the
   # desktops' fonts the fit test measures every window's texts with (DejaVu
   # Sans comes with the game's), and an X server of the tests' own to take
-  # away from the program, under Qt's and GTK's platform themes.
+  # away from the program, under Qt's and GTK's platform themes; and Qt's
+  # Wayland plugin with two headless compositors of the tests' own, Weston
+  # (taken away from the program) and sway (which has xdg-activation, for a
+  # later launch's token).
   --with-tests) packages+=(clang libclang-rt-14-dev openssl desktop-file-utils shared-mime-info appstream acl attr git groff-base
-    strace fonts-noto-core fonts-cantarell xvfb xauth qt6-gtk-platformtheme) ;;
+    strace fonts-noto-core fonts-cantarell xvfb xauth qt6-gtk-platformtheme qt6-wayland weston sway) ;;
   --with-display) packages+=(xvfb xauth imagemagick x11-apps) ;;
   # bench/measure-startup.sh: a private X server, xev to stamp the windows
   # mapped, xdotool to tell whose they are.

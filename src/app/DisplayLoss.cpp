@@ -1,9 +1,16 @@
 // Writes the game when the display goes away. Qt's X11 plugin ends the
 // program with exit(1) when its connection breaks; under the GTK platform
 // theme, GTK's own Xlib connection often notices first and its I/O error
-// handler calls _exit(1). Both roads write the game first, the quiet way:
-// the display is gone, and a box would re-enter the event loop, where exit
-// would run again and the write never end.
+// handler calls _exit(1). Qt's Wayland plugin gives no hook at all: it
+// prints a warning and calls _exit(1), from its event-reading thread or from
+// the interface thread. Every road writes the game first, the quiet way: the
+// display is gone, and a box would re-enter the event loop, where exit would
+// run again and the write never end.
+//
+// The game belongs to the interface thread, and only that thread writes it:
+// a warning from another thread hands it the write (it takes it between two
+// events, where the game is whole) and waits for it before Qt goes on to
+// _exit; a warning on the interface thread itself writes at once.
 
 #include "app/DisplayLoss.h"
 
@@ -11,11 +18,15 @@
 #include "app/QuitRoad.h"
 #include "files/PrefsText.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSemaphore>
+#include <QThread>
 
+#include <atomic>
 #include <cstdlib>
 
 // Last: Xlib's macros (None, Bool, Status...) would clash with Qt's names.
@@ -25,8 +36,15 @@ namespace brixolan::DisplayLoss {
 
 namespace {
 
-bool g_tried = false;
+std::atomic<bool> g_tried = false;
 XIOErrorHandler g_replaced = nullptr;
+QtMessageHandler g_nextMessageHandler = nullptr;
+// Released once the interface thread has done with a write another thread
+// asked for.
+QSemaphore g_written;
+// How long Qt's thread waits for the interface thread: it may be held in a
+// call of its own that the broken connection never ends.
+constexpr int kWriteWaitMs = 5000;
 
 void atExit() { writeGame(); }
 
@@ -48,6 +66,32 @@ int onIOError(Display* display) {
     return g_replaced(display);
 }
 
+// The warnings of Qt's Wayland plugin just before its _exit(1): a broken
+// connection ("The Wayland connection broke...") or any other fatal error
+// of it ("The Wayland connection experienced a fatal error: ...").
+bool connectionLost(const QString& message) {
+    return message.startsWith(QLatin1String("The Wayland connection "));
+}
+
+void onMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    g_nextMessageHandler(type, context, message);
+    if (type != QtWarningMsg || !connectionLost(message)) return;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) return;
+    if (QThread::currentThread() == app->thread()) {
+        writeGame();
+        return;
+    }
+    QMetaObject::invokeMethod(
+        app,
+        [] {
+            writeGame();
+            g_written.release();
+        },
+        Qt::QueuedConnection);
+    g_written.tryAcquire(1, kWriteWaitMs);
+}
+
 } // namespace
 
 void install() {
@@ -57,6 +101,7 @@ void install() {
     makeTheWritersStatics();
     std::atexit(atExit);
     g_replaced = ::XSetIOErrorHandler(onIOError);
+    g_nextMessageHandler = qInstallMessageHandler(onMessage);
 }
 
 void writeGame() {

@@ -35,11 +35,15 @@ namespace brixolan {
 
 namespace {
 
-// One message: the greeting line, then each document's absolute path as its
-// bytes, each ended by a NUL byte (which no path holds), then a NUL byte.
-// The answer is the acknowledgement line. Both ends are the same build.
+// One message: the greeting line, then the launch's token (its activation
+// token and its startup id, each when it has one, as "NAME=" and the bytes),
+// then each document's absolute path as its bytes, each field ended by a NUL
+// byte (which neither holds), then a NUL byte. The answer is the
+// acknowledgement line. Both ends are the same build.
 const QByteArray kGreeting = QByteArrayLiteral("brixolan-documents-2\n");
 const QByteArray kAck = QByteArrayLiteral("ok\n");
+const QByteArray kActivationField = QByteArrayLiteral("XDG_ACTIVATION_TOKEN=");
+const QByteArray kStartupIdField = QByteArrayLiteral("DESKTOP_STARTUP_ID=");
 constexpr qint64 kMaxMessageBytes = 64 * 1024;
 constexpr int kMaxDocuments = 64;
 constexpr int kServerReadMs = 2000;
@@ -50,15 +54,26 @@ constexpr int kListenBacklog = 50;
 constexpr int kFallbackNames = 3;
 
 // Parses a whole message; false when it is not one (yet).
-bool parseMessage(const QByteArray& bytes, QStringList& documents) {
+bool parseMessage(const QByteArray& bytes, QStringList& documents, LaunchToken& token) {
     if (!bytes.startsWith(kGreeting)) return false;
     documents.clear();
+    token = {};
     qsizetype at = kGreeting.size();
     for (;;) {
         const qsizetype end = bytes.indexOf('\0', at);
         if (end < 0) return false;
         if (end == at) return end + 1 == bytes.size(); // the last NUL ends it, nothing after
         const QByteArray path = bytes.mid(at, end - at);
+        // A token beyond its bound is none.
+        QByteArray* field = path.startsWith(kActivationField) ? &token.activation
+                            : path.startsWith(kStartupIdField) ? &token.startupId
+                                                               : nullptr;
+        if (field) {
+            const QByteArray value = path.mid(path.indexOf('=') + 1);
+            if (value.size() <= LaunchToken::kMaxBytes) *field = value;
+            at = end + 1;
+            continue;
+        }
         if (!path.startsWith('/') || documents.size() >= kMaxDocuments) return false;
         documents << RawPaths::text(path);
         at = end + 1;
@@ -69,21 +84,25 @@ bool parseMessage(const QByteArray& bytes, QStringList& documents) {
 // kMaxDocuments in kMaxMessageBytes, the last ones kept (of several
 // documents handed over during start-up only the last is opened). Anything
 // more would never be answered.
-QByteArray buildMessage(const QStringList& documents) {
+QByteArray buildMessage(const QStringList& documents, const LaunchToken& token) {
+    QByteArray head = kGreeting;
+    // Taken from the environment within their bound, and without a NUL.
+    if (!token.activation.isEmpty()) head += kActivationField + token.activation + '\0';
+    if (!token.startupId.isEmpty()) head += kStartupIdField + token.startupId + '\0';
     QList<QByteArray> paths;
     for (const QString& doc : documents) {
         const QByteArray path = RawPaths::bytes(doc);
         if (!path.startsWith('/') || path.contains('\0')) continue;
-        if (kGreeting.size() + path.size() + 2 > kMaxMessageBytes) continue;
+        if (head.size() + path.size() + 2 > kMaxMessageBytes) continue;
         paths << path;
     }
-    qint64 size = kGreeting.size() + 1;
+    qint64 size = head.size() + 1;
     for (const QByteArray& path : std::as_const(paths)) size += path.size() + 1;
     while (!paths.isEmpty() && (paths.size() > kMaxDocuments || size > kMaxMessageBytes)) {
         size -= paths.first().size() + 1;
         paths.removeFirst();
     }
-    QByteArray message = kGreeting;
+    QByteArray message = head;
     for (const QByteArray& path : std::as_const(paths)) message += path + '\0';
     message += '\0';
     return message;
@@ -230,7 +249,7 @@ SingleInstance::Reach SingleInstance::handOff(const QByteArray& message, const Q
 }
 
 SingleInstance::Outcome SingleInstance::settle(const QStringList& documents, int waitMs) {
-    const QByteArray message = buildMessage(documents);
+    const QByteArray message = buildMessage(documents, WindowActivation::launchToken());
     const QDeadlineTimer deadline(waitMs);
     for (;;) {
         // A running copy answers; one that is starting listens soon after it
@@ -410,7 +429,8 @@ void SingleInstance::acceptConnections() {
                 return;
             }
             QStringList documents;
-            if (!parseMessage(*buffer, documents)) return;
+            LaunchToken token;
+            if (!parseMessage(*buffer, documents, token)) return;
             disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
             // From here the connection is its answer's alone.
             socket->setParent(this);
@@ -419,7 +439,7 @@ void SingleInstance::acceptConnections() {
             // leaves the message unanswered and changes nothing; once
             // answered the documents are this copy's. The launch has its
             // answer before anything opens.
-            QTimer::singleShot(0, this, [this, socket = QPointer<QLocalSocket>(socket), documents] {
+            QTimer::singleShot(0, this, [this, socket = QPointer<QLocalSocket>(socket), documents, token] {
                 if (!socket) return;
                 if (!listening() || !launchStillWaits(*socket)) {
                     socket->abort();
@@ -428,7 +448,7 @@ void SingleInstance::acceptConnections() {
                 socket->write(kAck);
                 socket->flush();
                 socket->disconnectFromServer();
-                emit documentsReceived(documents);
+                emit documentsReceived(documents, token);
             });
         });
     }

@@ -9,6 +9,7 @@
 // run: a crash or a kill releases it by itself.
 
 #include "app/LaunchLock.h"
+#include "app/WindowActivation.h"
 
 #include <QObject>
 #include <QString>
@@ -32,7 +33,7 @@ public:
     ~SingleInstance() override; // releases the lock
 
     enum class Outcome { Primary, HandedOff, Failed };
-    // Hands the documents to a running program (Outcome::HandedOff), or
+    // Hands the documents, and this launch's token, to a running program (Outcome::HandedOff), or
     // takes the lock, listens and goes on as the running program
     // (Outcome::Primary). Failed: for the whole of waitMs another copy held
     // the lock and did not answer (it is hung, or cannot be reached), or a
@@ -63,8 +64,9 @@ public:
     void stopListening();
 
 signals:
-    // A later launch asked to be the program, with its documents (maybe none).
-    void documentsReceived(const QStringList& documents);
+    // A later launch asked to be the program, with its documents (maybe none)
+    // and the token its desktop gave it (maybe none).
+    void documentsReceived(const QStringList& documents, const brixolan::LaunchToken& token);
 
 private:
     // What a launch's message met.

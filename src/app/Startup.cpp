@@ -136,7 +136,7 @@ std::optional<int> SettleLaunch(SingleInstance& instance, const QStringList& doc
     return 1;
 }
 
-void ShowAndOpenHandedDocuments(const QStringList& documents) {
+void ShowAndOpenHandedDocuments(const QStringList& documents, const LaunchToken& token) {
     WinMain* wm = WinMain::current();
     if (wm && wm->isMinimized()) wm->showNormal();
     // A modal up comes forward itself: the main window raised over it would
@@ -146,7 +146,7 @@ void ShowAndOpenHandedDocuments(const QStringList& documents) {
     if (!front) front = wm;
     if (front) {
         front->raise();
-        front->activateWindow();
+        WindowActivation::activate(front, token);
     }
     App* app = App::current();
     if (!app) return;

@@ -4,6 +4,8 @@
 // launch that cannot start, and the running program's window brought
 // forward with the documents a later launch handed over.
 
+#include "app/WindowActivation.h"
+
 #include <QStringList>
 #include <optional>
 
@@ -18,8 +20,8 @@ class SingleInstance;
 // message box.
 std::optional<int> SettleLaunch(SingleInstance& instance, const QStringList& documents, int waitMs = 5000);
 
-// Start-up's use of it: the running program's window comes forward and each
-// document goes to App::Event_DocumentOpened.
-void ShowAndOpenHandedDocuments(const QStringList& documents);
+// Start-up's use of it: the running program's window comes forward, with the
+// later launch's token, and each document goes to App::Event_DocumentOpened.
+void ShowAndOpenHandedDocuments(const QStringList& documents, const LaunchToken& token = {});
 
 } // namespace brixolan

@@ -9,6 +9,7 @@
 #include "files/RawPaths.h"
 #include "files/WholeFileWriter.h"
 #include "mainwindow/WinMain.h"
+#include "mainwindow/WindowPlacement.h"
 #include "util/Fncts.h"
 #include "util/Localisation.h"
 
@@ -58,12 +59,13 @@ bool App::VerifCouleurs(bool check) { return Prefs::VerifCouleurs(WinMain::get()
 namespace {
 
 // The preferences' text: the settings and the game as they stand, and the
-// window where Qt last placed it (no call to the display).
+// window where Qt last placed it (no call to the display), or where the
+// platform cannot tell it, where it was.
 QByteArray prefsText(App& app, WinMain& w) {
     Prefs::WriteInput in;
     in.app = PrefsAppValues::from(app);
     in.volume = app.DefVolSon(-1, false);
-    const QPoint at = w.ContentPos();
+    const QPoint at = WindowPlaceToWrite(w.ContentPos());
     in.frame = QRect(at.x(), at.y(), WinMain::kContentWidth, WinMain::kContentHeight);
     app.CreerCoordPionsPioch();
     in.supply = w.CoordPionsPioch;

@@ -1,5 +1,7 @@
 // Where the main window goes on the screen: its saved place, or the middle
-// of the primary display when it would not fit there.
+// of the primary display when it would not fit there. Where the platform
+// cannot tell a window's place (a Wayland compositor places windows itself
+// and never says where), the place the preferences held is kept as it was.
 
 #include "mainwindow/WindowPlacement.h"
 
@@ -7,7 +9,23 @@
 #include "mainwindow/WinMain.h"
 #include "util/Platform.h"
 
+#include <QGuiApplication>
+
 namespace brixolan {
+
+namespace {
+// The place the preferences held, where the platform cannot tell one: the
+// reader's default until they are read.
+QPoint g_heldPlace(-1, -1);
+} // namespace
+
+bool PlatformTellsWindowPlace() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+QPoint WindowPlaceToWrite(const QPoint& current) {
+    return PlatformTellsWindowPlace() ? current : g_heldPlace;
+}
 
 QPoint PlaceWindow(qint16 left, qint16 top, const QSize& window, const QRect& display) {
     // Measured from the display's own corner: a primary display need not
@@ -22,6 +40,11 @@ QPoint PlaceWindow(qint16 left, qint16 top, const QSize& window, const QRect& di
 }
 
 void App::ReplaceWM(qint16 left, qint16 top) {
+    // A compositor would ignore the place asked for.
+    if (!PlatformTellsWindowPlace()) {
+        g_heldPlace = QPoint(left, top);
+        return;
+    }
     WinMain& w = WinMain::get();
     const QList<QRect> screens = Platform::display().screenGeometries();
     const QRect display = screens.isEmpty() ? QRect() : screens.first();

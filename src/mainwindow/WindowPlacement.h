@@ -14,4 +14,11 @@ namespace brixolan {
 // its corner as well as its size.
 QPoint PlaceWindow(qint16 left, qint16 top, const QSize& window, const QRect& display);
 
+// False where the platform cannot tell a window's place nor set it (Wayland).
+bool PlatformTellsWindowPlace();
+
+// The place the preferences get for the window now at `current`: that one,
+// or where the platform cannot tell it, the place they held when read.
+QPoint WindowPlaceToWrite(const QPoint& current);
+
 } // namespace brixolan

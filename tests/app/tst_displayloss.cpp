@@ -8,6 +8,7 @@
 #include "AsNobody.h"
 #include "FileItems.h"
 #include "FileSizeLimit.h"
+#include "GameOfPrefs.h"
 #include "PrivateXServer.h"
 #include "RealProgram.h"
 #include "TestMain.h"
@@ -37,25 +38,6 @@ constexpr int kGtkStatus = 3;
 QString unsavedLine(const QString& file, int error) {
     return QStringLiteral("brixolan: the game could not be written to \"%1\": %2\n")
         .arg(file, QString::fromLocal8Bit(std::strerror(error)));
-}
-
-// The game of a preferences file as the reader gives it back: settings,
-// code, flags, every cell and the pegs of the rows played.
-QString gameOf(const QString& file) {
-    WinMain& wm = WinMain::get();
-    if (!App::get().PrefsLire(file, false)) return QStringLiteral("incomplete");
-    QStringList g;
-    for (int v : {int(wm.NbTrous), int(wm.NbCouleurs), int(wm.NoNiveau), int(wm.ModeFacile), int(wm.NoCoup),
-                  int(wm.Gagne), int(wm.Perdu), int(wm.JoueurAtriche), int(wm.CombVue)})
-        g << QString::number(v);
-    for (int hole = 0; hole < kHoles; ++hole) {
-        g << QString::number(wm.Combinaison[hole]);
-        for (int row = 0; row < kRows; ++row) {
-            g << QString::number(wm.Essai[hole][row]);
-            if (row < wm.NoCoup) g << QString::number(wm.EssaiReponse[hole][row]);
-        }
-    }
-    return g.join(QLatin1Char(','));
 }
 
 // Every keyed line holds a value, but the saved-game file's (none here).

@@ -48,7 +48,11 @@ bool PrivateXServer::start(QString& why) {
         why = QStringLiteral("cannot connect to Xvfb at ") + m_display;
         return false;
     }
-    ::XSelectInput(m_connection, DefaultRootWindow(m_connection), SubstructureNotifyMask);
+    // Windows shown, and the messages sent to the window manager (with the
+    // substructure masks) and to startup notification's listeners (with
+    // the property-change mask).
+    const long mask = SubstructureNotifyMask | PropertyChangeMask;
+    ::XSelectInput(m_connection, DefaultRootWindow(m_connection), mask);
     ::XSync(m_connection, 0);
     return true;
 }
@@ -60,8 +64,48 @@ bool PrivateXServer::waitForAWindowShown(int ms) {
         while (::XPending(m_connection) > 0) {
             XEvent event;
             ::XNextEvent(m_connection, &event);
-            if (event.type == MapNotify) return true;
+            if (event.type == MapNotify) {
+                m_shown = event.xmap.window;
+                return true;
+            }
         }
+        if (deadline.hasExpired()) return false;
+        pollfd input = {ConnectionNumber(m_connection), POLLIN, 0};
+        ::poll(&input, 1, int(deadline.remainingTime()));
+    }
+}
+
+quint32 RootMessage::value(int i) const {
+    quint32 v = 0;
+    if (format == 32 && i >= 0 && i < 5) {
+        const long l = reinterpret_cast<const long*>(data.constData())[i];
+        v = quint32(l);
+    }
+    return v;
+}
+
+bool PrivateXServer::waitForRootMessages(const std::function<bool(const QList<RootMessage>&)>& done, int ms) {
+    if (!m_connection) return false;
+    const QDeadlineTimer deadline(ms);
+    while (true) {
+        while (::XPending(m_connection) > 0) {
+            XEvent event;
+            ::XNextEvent(m_connection, &event);
+            if (event.type != ClientMessage) continue;
+            const XClientMessageEvent& c = event.xclient;
+            RootMessage m;
+            char* name = ::XGetAtomName(m_connection, c.message_type);
+            m.type = name;
+            ::XFree(name);
+            m.window = c.window;
+            m.format = c.format;
+            if (c.format == 32)
+                m.data = QByteArray(reinterpret_cast<const char*>(c.data.l), sizeof c.data.l);
+            else
+                m.data = QByteArray(c.data.b, sizeof c.data.b);
+            m_rootMessages << m;
+        }
+        if (done(m_rootMessages)) return true;
         if (deadline.hasExpired()) return false;
         pollfd input = {ConnectionNumber(m_connection), POLLIN, 0};
         ::poll(&input, 1, int(deadline.remainingTime()));

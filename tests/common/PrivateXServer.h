@@ -4,12 +4,25 @@
 // display away from whoever uses it, and a connection of the test's own to
 // it, through Xlib.
 
+#include <QList>
 #include <QProcess>
 #include <QString>
+
+#include <functional>
 
 struct _XDisplay;
 
 namespace brixolan::test {
+
+// A client message sent to the root window: a request to the window
+// manager, or a piece of a startup notification.
+struct RootMessage {
+    QByteArray type;      // its atom's name
+    unsigned long window; // the window it is about
+    int format;           // 8 or 32
+    QByteArray data;      // its 20 bytes
+    quint32 value(int i) const; // the i-th 32-bit value
+};
 
 class PrivateXServer {
 public:
@@ -23,6 +36,12 @@ public:
     // Waits for a top-level window to be mapped (a program's window shown);
     // false when none is within `ms`.
     bool waitForAWindowShown(int ms);
+    // The last window seen shown.
+    unsigned long shownWindow() const { return m_shown; }
+
+    // Waits until `done` holds for the client messages sent to the root
+    // window so far, each kept as it comes; false when not within `ms`.
+    bool waitForRootMessages(const std::function<bool(const QList<RootMessage>&)>& done, int ms);
 
     // Ends the server at once (SIGKILL), as a crash does; our connection is
     // closed first, so that this process goes on.
@@ -40,6 +59,8 @@ private:
     QProcess m_server;
     QString m_display;
     _XDisplay* m_connection = nullptr;
+    unsigned long m_shown = 0;
+    QList<RootMessage> m_rootMessages;
 };
 
 } // namespace brixolan::test
