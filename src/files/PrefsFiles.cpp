@@ -6,6 +6,7 @@
 #include "files/FnctsFiles.h"
 #include "files/OwnedPath.h"
 #include "files/PrefsText.h"
+#include "files/RawPaths.h"
 #include "files/WholeFileWriter.h"
 #include "mainwindow/WinMain.h"
 #include "util/Fncts.h"
@@ -17,6 +18,7 @@
 #include <QScopeGuard>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace brixolan {
@@ -117,7 +119,9 @@ bool App::PrefsEcrireWithoutDisplay(const QString& file) {
 
 bool App::PrefsLire(const QString& file, bool full) {
     WinMain& w = WinMain::get();
-    const bool missing = !QFileInfo::exists(file);
+    // By its bytes: Qt's text of a name that is not UTF-8 names another file.
+    struct stat item = {};
+    const bool missing = ::stat(RawPaths::bytes(file).constData(), &item) != 0;
     QStringList lines;
     if (!missing) {
         const Prefs::ReadFileResult read = Prefs::ReadWhole(file);
