@@ -444,7 +444,7 @@ bool DefDossAppDataPref() {
         data = OwnedPath::find(dataPath);
     }
     if (data.state == OwnedPath::Item::Missing) {
-        OwnedPath::makeFolderIn(data.folder.get(), data.name, 0777);
+        OwnedPath::makeFolderIn(data.folder.get(), RawPaths::bytes(appData.path), data.name, 0777);
         data = OwnedPath::find(dataPath);
     }
     // An item of that name that is not a folder (a link to one passes), or

@@ -3,6 +3,7 @@
 
 #include "files/OwnedPath.h"
 
+#include "files/FileOpen.h"
 #include "files/RawPaths.h"
 
 #include <QDir>
@@ -81,7 +82,8 @@ Item walk(const QByteArray& text, int start, const QByteArray& startPath, int& l
                                                    : childPath(folderPath, name);
         Descriptor here(openAt(folder.get(), name.constData(), O_PATH | O_NOFOLLOW));
         if (here.get() < 0 && errno == ENOENT && makeMode != 0) {
-            if (makeFolderIn(folder.get(), name, makeMode) != 0 && errno != EEXIST) return unusable(errno);
+            if (makeFolderIn(folder.get(), folderPath, name, makeMode) != 0 && errno != EEXIST)
+                return unusable(errno);
             here = Descriptor(openAt(folder.get(), name.constData(), O_PATH | O_NOFOLLOW));
         }
         if (here.get() < 0) {
@@ -148,7 +150,8 @@ Item walkFromHere(const QString& path, mode_t makeMode) {
     if (path.isEmpty()) return unusable(ENOENT);
     // Not QFileInfo's absolute path: it drops each ".." with the name before
     // it, which is not where ".." after a link leads.
-    const QByteArray text = RawPaths::bytes(QDir::isAbsolutePath(path) ? path : QDir::currentPath() + '/' + path);
+    const QByteArray text =
+        RawPaths::bytes(QDir::isAbsolutePath(path) ? path : QDir::currentPath() + '/' + path);
     int linksLeft = kMaxLinks;
     return walk(text, AT_FDCWD, QByteArray("/"), linksLeft, makeMode);
 }
@@ -159,7 +162,7 @@ Item find(const QString& path) { return walkFromHere(path, 0); }
 
 Item makeFolders(const QString& path, mode_t mode) { return walkFromHere(path, mode); }
 
-int makeFolderIn(int folder, const QByteArray& name, mode_t mode) {
+int makeFolderIn(int folder, const QByteArray& folderPath, const QByteArray& name, mode_t mode) {
     struct stat parent = {};
     if (::fstat(folder, &parent) != 0) return -1;
     if (::mkdirat(folder, name.constData(), mode) != 0) return -1;
@@ -177,8 +180,7 @@ int makeFolderIn(int folder, const QByteArray& name, mode_t mode) {
         }
     }
     // A new folder lasts through a power cut once its parent is synced.
-    const Descriptor synced(openAt(folder, ".", O_RDONLY | O_DIRECTORY));
-    if (synced.get() >= 0) ::fsync(synced.get());
+    FileOpen::syncFolder(folderPath);
     return 0;
 }
 

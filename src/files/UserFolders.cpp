@@ -30,7 +30,8 @@ QByteArray home() {
     if (!variable.isEmpty()) return variable;
     // Without one (a service's environment), the account's own.
     const passwd* account = ::getpwuid(::geteuid());
-    return account && account->pw_dir && account->pw_dir[0] == '/' ? QByteArray(account->pw_dir) : QByteArray();
+    if (!account || !account->pw_dir || account->pw_dir[0] != '/') return {};
+    return account->pw_dir;
 }
 
 QByteArray dataHome() { return xdgOrHome("XDG_DATA_HOME", "/.local/share"); }

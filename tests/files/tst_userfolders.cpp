@@ -90,7 +90,8 @@ void dateFoldersLongAgo(const QString& path) {
     while (it.hasNext()) folders << it.next();
     const timespec longAgo[2] = {{1000000000, 0}, {1000000000, 0}};
     for (const QString& folder : std::as_const(folders))
-        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), longAgo, AT_SYMLINK_NOFOLLOW), 0);
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), longAgo, AT_SYMLINK_NOFOLLOW),
+                 0);
 }
 
 // All that is under `path` (itself included), as it stands: names, modes,
@@ -135,7 +136,8 @@ class Environment {
 public:
     void set(const char* name, const QByteArray& value) {
         if (!m_saved.contains(name))
-            m_saved.insert(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+            m_saved.insert(name,
+                           qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
         if (value.isNull()) qunsetenv(name);
         else qputenv(name, value);
     }
@@ -301,7 +303,8 @@ private slots:
         QTest::addColumn<QStringList>("items");
         QTest::newRow("no ~/.local") << QStringList{};
         QTest::newRow("no ~/.local/share") << QStringList{"dir home/.local @nobody"};
-        QTest::newRow("no data folder") << QStringList{"dir home/.local @nobody", "dir home/.local/share @nobody"};
+        QTest::newRow("no data folder")
+            << QStringList{"dir home/.local @nobody", "dir home/.local/share @nobody"};
     }
     void dataFolderMadeInNobodysHome() {
         QFETCH(QStringList, items);
@@ -321,28 +324,26 @@ private slots:
     // before anything is read or shown.
     void dataFolderThatCannotBeEntered_data() {
         QTest::addColumn<QStringList>("items");
-        QTest::addColumn<bool>("usable");
+        QTest::addColumn<QString>("locked"); // made 0600: read, never entered
         const QString data = QStringLiteral("share/") + DataFolderName();
         QTest::newRow("own link to a folder it cannot enter")
-            << QStringList{"dir share", "dir locked", "link " + data + " -> @/locked"} << false;
-        QTest::newRow("a data folder it cannot enter") << QStringList{"dir share", "dir " + data} << false;
+            << QStringList{"dir share", "dir locked", "link " + data + " -> @/locked"} << "locked";
+        QTest::newRow("a data folder it cannot enter") << QStringList{"dir share", "dir " + data} << data;
         QTest::newRow("own link to a folder it can enter")
-            << QStringList{"dir share", "dir open", "link " + data + " -> @/open"} << true;
+            << QStringList{"dir share", "dir open", "link " + data + " -> @/open"} << "";
     }
     void dataFolderThatCannotBeEntered() {
         QFETCH(QStringList, items);
-        QFETCH(bool, usable);
+        QFETCH(QString, locked);
         if (runningAsRoot()) {
             BRIXOLAN_VERIFY_ROW_AS_NOBODY();
             return;
         }
         QTemporaryDir place;
         build(place.path(), items);
-        for (const char* folder : {"locked", "share/org.brixolan.Brixolan Datas"})
-            if (!usable && QFileInfo(place.filePath(QLatin1String(folder))).isDir() &&
-                !QFileInfo(place.filePath(QLatin1String(folder))).isSymLink())
-                QVERIFY(QFile::setPermissions(place.filePath(QLatin1String(folder)),
-                                              QFile::ReadOwner | QFile::WriteOwner));
+        const bool usable = locked.isEmpty();
+        if (!usable)
+            QVERIFY(QFile::setPermissions(place.filePath(locked), QFile::ReadOwner | QFile::WriteOwner));
         Environment env;
         env.set("XDG_DATA_HOME", QFile::encodeName(place.filePath(QStringLiteral("share"))));
         Fncts::DossierPref.clear();
@@ -354,7 +355,8 @@ private slots:
         WinMain& win = WinMain::get();
         QCOMPARE(fp.boxes.requests.size(), 1);
         QCOMPARE(fp.boxes.requests.first().message,
-                 QStringLiteral("Error ! Please contact the authors.\n \nImpossible to create the Preferences folder."));
+                 QStringLiteral("Error ! Please contact the authors.\n \nImpossible to create the "
+                                "Preferences folder."));
         QCOMPARE(fp.boxes.requests.first().icon, 3);
         QVERIFY(Fncts::DossierPref.isEmpty());
         QVERIFY(win.ThrNo != 15);
