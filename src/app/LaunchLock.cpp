@@ -3,8 +3,8 @@
 #include "app/LaunchLock.h"
 
 #include "files/FileOpen.h"
+#include "files/RawPaths.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -72,14 +72,14 @@ LaunchLock::Result LaunchLock::tryTake() {
     // The folder decides on this machine: another user's file, a link or a
     // FIFO in it changes nothing, and no lock list has to be trusted.
     const Result folder =
-        lockByName(m_folderFd, QFile::encodeName(QFileInfo(m_lockPath).absolutePath()), openFolder);
+        lockByName(m_folderFd, RawPaths::bytes(QFileInfo(m_lockPath).absolutePath()), openFolder);
     if (folder == Result::Held) return Result::Held;
     // The file too: copies of earlier versions lock it alone, and on NFS a
     // lock on a folder stays on its machine, while Linux emulates a flock on
     // a file open for writing with a lock on the server that reaches other
     // machines too (unless the mount uses nolock or local_lock). A file this
     // user cannot open leaves the folder's lock alone.
-    const Result file = lockByName(m_lockFd, QFile::encodeName(m_lockPath), openLockFile);
+    const Result file = lockByName(m_lockFd, RawPaths::bytes(m_lockPath), openLockFile);
     if (file == Result::Held) {
         // Its copy runs: the other launches may take their turns meanwhile.
         if (folder == Result::Taken) ::flock(m_folderFd, LOCK_UN);

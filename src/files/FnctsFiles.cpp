@@ -2,13 +2,13 @@
 
 #include "files/OwnedPath.h"
 #include "files/RawPaths.h"
+#include "files/UserFolders.h"
 #include "util/Fncts.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QStringDecoder>
 
 #include <cstdio>
@@ -412,14 +412,19 @@ namespace {
 // moves, a link staying a link; across file systems it stays, and a new
 // folder is made.
 void takeOverOlderFolder(const OwnedPath::Item& data) {
-    const OwnedPath::Item config =
-        OwnedPath::find(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    const OwnedPath::Item config = OwnedPath::find(RawPaths::text(UserFolders::configHome()));
     if (!config.isFolder()) return;
     const OwnedPath::Item older = OwnedPath::find(childOf(config.path, QLatin1String(kOlderDataFolderName)));
     if (!older.isFolder() ||
         OwnedPath::find(childOf(older.path, QLatin1String(kPrefsFileName))).state != OwnedPath::Item::Found)
         return;
     ::renameat(config.itself.get(), kOlderDataFolderName, data.folder.get(), data.name.constData());
+}
+
+// Looking "." up in a folder takes the right to enter it.
+bool canEnter(const OwnedPath::Item& folder) {
+    const OwnedPath::Descriptor entered(::openat(folder.itself.get(), ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    return entered.get() >= 0;
 }
 
 } // namespace
@@ -429,8 +434,8 @@ bool DefDossAppDataPref() {
     // cannot trust (another user's, to what that user does not own): such a
     // link is a folder that cannot be used.
     // A fresh account may not have its data folder yet.
-    const OwnedPath::Item appData =
-        OwnedPath::makeFolders(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    // From the environment's bytes: a HOME that is not UTF-8 is still HOME.
+    const OwnedPath::Item appData = OwnedPath::makeFolders(RawPaths::text(UserFolders::dataHome()));
     DossierPref.clear();
     if (!appData.isFolder()) return false;
     const QString dataPath = childOf(appData.path, DataFolderName());
@@ -440,12 +445,13 @@ bool DefDossAppDataPref() {
         data = OwnedPath::find(dataPath);
     }
     if (data.state == OwnedPath::Item::Missing) {
-        ::mkdirat(data.folder.get(), data.name.constData(), 0777);
+        OwnedPath::makeFolderIn(data.folder.get(), RawPaths::bytes(appData.path), data.name, 0777);
         data = OwnedPath::find(dataPath);
     }
-    // An item of that name that is not a folder (a link to one passes) would
-    // fail at every quit: refuse it now. A link's target is the data folder.
-    if (data.isFolder()) DossierPref = data.path;
+    // An item of that name that is not a folder (a link to one passes), or
+    // a folder the user cannot enter, would fail at every quit: refuse it
+    // now. A link's target is the data folder.
+    if (data.isFolder() && canEnter(data)) DossierPref = data.path;
     return !DossierPref.isEmpty();
 }
 

@@ -3,6 +3,7 @@
 
 #include "files/OwnedPath.h"
 
+#include "files/FileOpen.h"
 #include "files/RawPaths.h"
 
 #include <QList>
@@ -57,8 +58,9 @@ QByteArray parentPath(const QByteArray& path) {
 }
 
 // Walks `text` (relative to the folder `start`, whose path is `startPath`),
-// spending one of `linksLeft` at each link.
-Item walk(const QByteArray& text, int start, const QByteArray& startPath, int& linksLeft, bool makeFolders) {
+// spending one of `linksLeft` at each link. `makeMode`: the mode of each
+// missing folder made on the way, none when 0.
+Item walk(const QByteArray& text, int start, const QByteArray& startPath, int& linksLeft, mode_t makeMode) {
     if (text.isEmpty()) return unusable(ENOENT);
     const bool fromRoot = text.startsWith('/');
     Descriptor folder(fromRoot ? openAt(AT_FDCWD, "/", O_PATH | O_DIRECTORY) : ::fcntl(start, F_DUPFD_CLOEXEC, 0));
@@ -78,8 +80,9 @@ Item walk(const QByteArray& text, int start, const QByteArray& startPath, int& l
                                     : name == ".." ? parentPath(folderPath)
                                                    : childPath(folderPath, name);
         Descriptor here(openAt(folder.get(), name.constData(), O_PATH | O_NOFOLLOW));
-        if (here.get() < 0 && errno == ENOENT && makeFolders) {
-            if (::mkdirat(folder.get(), name.constData(), 0777) != 0 && errno != EEXIST) return unusable(errno);
+        if (here.get() < 0 && errno == ENOENT && makeMode != 0) {
+            if (makeFolderIn(folder.get(), folderPath, name, makeMode) != 0 && errno != EEXIST)
+                return unusable(errno);
             here = Descriptor(openAt(folder.get(), name.constData(), O_PATH | O_NOFOLLOW));
         }
         if (here.get() < 0) {
@@ -117,7 +120,7 @@ Item walk(const QByteArray& text, int start, const QByteArray& startPath, int& l
         if (length < 0) return unusable(errno);
         if (size_t(length) == sizeof linkText) return unusable(ENAMETOOLONG);
         // The link's text is walked the same way, from the link's folder.
-        Item target = walk(QByteArray(linkText, length), folder.get(), folderPath, linksLeft, false);
+        Item target = walk(QByteArray(linkText, length), folder.get(), folderPath, linksLeft, 0);
         const bool leadsNowhere = target.state == Item::Missing || target.state == Item::LinkToNothing ||
                                   (target.state == Item::Unusable && target.error == ENOENT);
         if (target.state == Item::Unusable && !leadsNowhere) return target;
@@ -145,7 +148,7 @@ Item walk(const QByteArray& text, int start, const QByteArray& startPath, int& l
     return unusable(ENOENT); // not reached: the last name returns
 }
 
-Item walkFromHere(const QString& path, bool makeFolders) {
+Item walkFromHere(const QString& path, mode_t makeMode) {
     if (path.isEmpty()) return unusable(ENOENT);
     // Not QFileInfo's absolute path: it drops each ".." with the name before
     // it, which is not where ".." after a link leads. By the name's bytes,
@@ -157,14 +160,36 @@ Item walkFromHere(const QString& path, bool makeFolders) {
         text = QByteArray(here) + '/' + text;
     }
     int linksLeft = kMaxLinks;
-    return walk(text, AT_FDCWD, QByteArray("/"), linksLeft, makeFolders);
+    return walk(text, AT_FDCWD, QByteArray("/"), linksLeft, makeMode);
 }
 
 } // namespace
 
-Item find(const QString& path) { return walkFromHere(path, false); }
+Item find(const QString& path) { return walkFromHere(path, 0); }
 
-Item makeFolders(const QString& path) { return walkFromHere(path, true); }
+Item makeFolders(const QString& path, mode_t mode) { return walkFromHere(path, mode); }
+
+int makeFolderIn(int folder, const QByteArray& folderPath, const QByteArray& name, mode_t mode) {
+    struct stat parent = {};
+    if (::fstat(folder, &parent) != 0) return -1;
+    if (::mkdirat(folder, name.constData(), mode) != 0) return -1;
+    // Root making a folder in another user's (a HOME under sudo) gives it
+    // to that user, who could not use a folder of root's there.
+    if (::geteuid() == 0 && parent.st_uid != 0) {
+        const Descriptor made(openAt(folder, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW));
+        struct stat item = {};
+        if (made.get() < 0 || ::fstat(made.get(), &item) != 0 || item.st_uid != 0 ||
+            ::fchown(made.get(), parent.st_uid, parent.st_gid) != 0) {
+            const int error = errno ? errno : EACCES;
+            if (made.get() >= 0 && item.st_uid == 0) ::unlinkat(folder, name.constData(), AT_REMOVEDIR);
+            errno = error;
+            return -1;
+        }
+    }
+    // A new folder lasts through a power cut once its parent is synced.
+    FileOpen::syncFolder(folderPath);
+    return 0;
+}
 
 int open(const Item& item, int flags) {
     if (item.state != Item::Found) {

@@ -57,10 +57,16 @@ struct Item {
 // The links a walk follows at most, as the kernel's own bound.
 inline constexpr int kMaxLinks = 40;
 
+// Paths are text as RawPaths keeps them: bytes that are not UTF-8 stay.
 Item find(const QString& path);
 // The same, creating each missing folder of the path on the way (those the
-// path names itself, not those named by a link's text), as mkdir -p does.
-Item makeFolders(const QString& path);
+// path names itself, not those named by a link's text), as mkdir -p does,
+// each by makeFolderIn.
+Item makeFolders(const QString& path, mode_t mode = 0777);
+// Makes the folder `name` in the open folder `folder` (an O_PATH descriptor
+// will do) found at `folderPath`, then syncs that folder. Made by root in
+// another user's folder, it is that user's. 0, or -1 with errno set.
+int makeFolderIn(int folder, const QByteArray& folderPath, const QByteArray& name, mode_t mode);
 // Opens the item found with `flags`, without following a link: -1 (errno set)
 // when it is not found or is no longer the item the walk found.
 int open(const Item& item, int flags);

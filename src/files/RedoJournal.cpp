@@ -16,6 +16,7 @@
 #include "files/FileOpen.h"
 #include "files/FnctsFiles.h"
 #include "files/OwnedPath.h"
+#include "files/UserFolders.h"
 #include "util/Fncts.h"
 
 #include <QDir>
@@ -75,40 +76,6 @@ std::optional<QByteArray> preadAll(int fd, qint64 limit) {
 // bytes must end with them.
 bool overwrite(int fd, const QByteArray& bytes) {
     return pwriteAll(fd, bytes) && ::ftruncate(fd, off_t(bytes.size())) == 0 && ::fsync(fd) == 0;
-}
-
-// $XDG_STATE_HOME, else ~/.local/state: it outlives a power cut, where the
-// runtime folder does not. A relative XDG_STATE_HOME is no place.
-QByteArray stateHome() {
-    const QByteArray xdg = qgetenv("XDG_STATE_HOME");
-    if (xdg.startsWith('/')) return xdg;
-    const QByteArray home = qgetenv("HOME");
-    return home.startsWith('/') ? home + "/.local/state" : QByteArray();
-}
-
-// Our folder in it, made (mode 0700) with what is missing on the way when
-// `create`; empty when there is none that is a folder of this user's.
-QByteArray journalFolder(bool create) {
-    const QByteArray base = stateHome();
-    if (base.isEmpty()) return {};
-    const QByteArray folder = base + '/' + Fncts::AppIdentifier;
-    if (create) {
-        for (qsizetype slash = folder.indexOf('/', 1);; slash = folder.indexOf('/', slash + 1)) {
-            const QByteArray part = slash < 0 ? folder : folder.left(slash);
-            if (::mkdir(part.constData(), 0700) == 0) {
-                // A new folder lasts through a power cut once its parent is synced.
-                const QByteArray parent = part.left(part.lastIndexOf('/'));
-                FileOpen::syncFolder(parent.isEmpty() ? QByteArray("/") : parent);
-            } else if (errno != EEXIST) {
-                return {};
-            }
-            if (slash < 0) break;
-        }
-    }
-    struct stat item = {};
-    if (::lstat(folder.constData(), &item) != 0 || !S_ISDIR(item.st_mode) || item.st_uid != ::geteuid())
-        return {};
-    return folder;
 }
 
 // One journal per file: named by its device and inode.
@@ -262,7 +229,7 @@ WriteResult WriteInPlace(int fd, const QByteArray& target, int oldSource, const 
     // The journal whole first: where it cannot be written (an I/O error, a
     // folder that refuses it) the file is not touched either.
     QByteArray journal;
-    const QByteArray folder = journalFolder(true);
+    const QByteArray folder = UserFolders::journalFolder(true);
     if (!folder.isEmpty()) {
         journal = folder + '/' + journalName(item);
         clearJournalName(journal, true);
@@ -302,7 +269,7 @@ WriteResult WriteInPlace(int fd, const QByteArray& target, int oldSource, const 
 }
 
 void ReplayInPlaceJournal(const QString& dataFolder) {
-    const QByteArray folder = journalFolder(false);
+    const QByteArray folder = UserFolders::journalFolder(false);
     if (folder.isEmpty()) return;
     {
         // Not while another copy writes its journal: its temporary is not

@@ -6,6 +6,7 @@
 #include "files/FileOpen.h"
 #include "files/FnctsFiles.h"
 #include "files/OwnedPath.h"
+#include "files/RawPaths.h"
 #include "files/RedoJournal.h"
 
 #include <QDir>
@@ -167,7 +168,7 @@ WriteResult Write(const QString& file, const QByteArray& bytes, AtALink atALink,
         }
         path = item.path;
     }
-    const QByteArray target = QFile::encodeName(path);
+    const QByteArray target = RawPaths::bytes(path);
     struct stat item = {};
     const bool inTheWay = ::lstat(target.constData(), &item) == 0;
     // Only a regular file is ours to replace, as only one is read (also
@@ -200,7 +201,7 @@ WriteResult Write(const QString& file, const QByteArray& bytes, AtALink atALink,
     // below then replaces the item itself. While written it is the writer's
     // alone when it replaces a file, whose access rights it takes at the end.
     const QString folderPath = QFileInfo(path).absolutePath();
-    const QByteArray folder = QFile::encodeName(folderPath);
+    const QByteArray folder = RawPaths::bytes(folderPath);
     const mode_t mode = replacing ? 0600 : 0666;
 
     // Unnamed until whole: a crash during the write leaves nothing behind. It
@@ -217,7 +218,7 @@ WriteResult Write(const QString& file, const QByteArray& bytes, AtALink atALink,
     const bool unnamed = fd >= 0;
     if (!unnamed && (!unnamedRoad || openError == EOPNOTSUPP || openError == EISDIR)) {
         for (int attempt = 0; attempt < 16; ++attempt) {
-            temp = QFile::encodeName(QDir(folderPath).filePath(temporaryName()));
+            temp = RawPaths::bytes(QDir(folderPath).filePath(temporaryName()));
             fd = FileOpen::retrying(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
             if (fd >= 0) break;
             openError = errno;
@@ -268,7 +269,7 @@ WriteResult Write(const QString& file, const QByteArray& bytes, AtALink atALink,
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
         bool linked = false;
         for (int attempt = 0; attempt < 16 && !linked; ++attempt) {
-            temp = QFile::encodeName(QDir(folderPath).filePath(temporaryName()));
+            temp = RawPaths::bytes(QDir(folderPath).filePath(temporaryName()));
             linked = ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, temp.constData(), AT_SYMLINK_FOLLOW) == 0;
             if (!linked) writeError = errno;
             if (!linked && errno != EEXIST) break;

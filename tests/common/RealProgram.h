@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QMap>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -38,6 +39,9 @@ public:
     QProcessEnvironment environment;
     // Put before the program on its command line (strace...).
     QStringList launcher;
+    // Put over all the rest as bytes, which need not be UTF-8; a null value
+    // removes the variable.
+    QMap<QByteArray, QByteArray> rawEnvironment;
 
     QString path(const QString& name) const { return QDir(home.path()).filePath(name); }
     QString data() const { return path(QStringLiteral("data/") + DataFolderName()); }
@@ -65,7 +69,11 @@ public:
         env.remove(QStringLiteral("XDG_STATE_HOME"));
         env.insert(environment);
         m_env.clear();
-        for (const QString& name : env.keys()) m_env << (name + QLatin1Char('=') + env.value(name)).toLocal8Bit();
+        for (const QString& name : env.keys())
+            if (!rawEnvironment.contains(name.toLocal8Bit()))
+                m_env << (name + QLatin1Char('=') + env.value(name)).toLocal8Bit();
+        for (auto it = rawEnvironment.cbegin(); it != rawEnvironment.cend(); ++it)
+            if (!it.value().isNull()) m_env << it.key() + '=' + it.value();
         m_args.clear();
         for (const QString& part : launcher) m_args << QFile::encodeName(part);
         m_args << QFile::encodeName(program()) << arguments;
