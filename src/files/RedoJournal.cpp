@@ -203,7 +203,7 @@ private:
 
 void DropJournalOf(const struct stat& target) {
     if (!S_ISREG(target.st_mode)) return;
-    const QByteArray folder = journalFolder(false);
+    const QByteArray folder = UserFolders::journalFolder(false);
     if (!folder.isEmpty()) dropJournal(folder + '/' + journalName(target));
 }
 
