@@ -74,11 +74,13 @@ if unshare --mount --propagation private true 2>/dev/null; then
 fi
 
 # No mount namespace here (a container without the right): the copy's tests
-# are pointed at the copy, which needs the clone within the user's reach.
+# and install steps are pointed at the copy, which needs the clone within the
+# user's reach.
 if [ -n "$blocked" ]; then
   echo "ordinary-user-run.sh: $user cannot pass $blocked, and this system gives no mount namespace" \
     "to run the suite as $user from this clone: clone into a folder that $user can pass." >&2
   exit 1
 fi
-find "$work/build-test" -name CTestTestfile.cmake -exec sed -i "s|$clone/build-test|$work/build-test|g" {} +
+find "$work/build-test" \( -name CTestTestfile.cmake -o -name cmake_install.cmake \) \
+  -exec sed -i "s|$clone/build-test|$work/build-test|g" {} +
 run_suite "$work/build-test"

@@ -46,8 +46,8 @@ status=0
 as_root=
 if [ "$(id -u)" -eq 0 ]; then as_root=" as root"; fi
 (cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs") |
-  tee "$work/root-output" || status=$?
-report "$as_root" "$work/root-output" build-test/Testing/Temporary/LastTest.log
+  tee "$work/first-output" || status=$?
+report "$as_root" "$work/first-output" build-test/Testing/Temporary/LastTest.log
 
 if [ -n "$as_root" ]; then
   echo

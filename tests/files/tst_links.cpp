@@ -40,10 +40,8 @@ const QString kPrefs = kDataFolder + QStringLiteral("/Brixolan Prefs.txt");
 const QString kOlderPrefs = QStringLiteral(".config/Brixolan/Brixolan Prefs.txt");
 
 // A game in progress, as the start-up bench reads it: a reader that gets it
-// answers True.
-QByteArray aGame() {
-    return readAll(QStringLiteral(BRIXOLAN_TEST_DATA_DIR "/../../../bench/game-in-progress-prefs.txt"));
-}
+// answers True. Built into the test (a row run as nobody may not reach the clone).
+QByteArray aGame() { return readAll(QStringLiteral(":/fixture/game-in-progress-prefs.txt")); }
 
 const passwd* nobody() { return ::getpwnam("nobody"); }
 
