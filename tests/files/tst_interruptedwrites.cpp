@@ -1282,9 +1282,12 @@ private slots:
         refusing.emplace(program.data());
         QVERIFY(refusing->active());
 
-        QVERIFY2(program.startAndWait(), program.process.readAll().constData());
+        // All it says from its start on (QVERIFY2 reads its message at once).
+        const bool started = program.startAndWait();
+        QByteArray said = program.process.readAll();
+        QVERIFY2(started, said.constData());
         QVERIFY(program.terminate());
-        const QByteArray said = program.process.readAll();
+        said += program.process.readAll();
         if (replayFails) {
             QVERIFY2(said.contains("brixolan: the journal \"" + QFile::encodeName(journal) +
                                    "\" could not be written"),
