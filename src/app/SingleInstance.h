@@ -33,13 +33,13 @@ public:
     ~SingleInstance() override; // releases the lock
 
     enum class Outcome { Primary, HandedOff, Failed };
-    // Hands the documents, and this launch's token, to a running program (Outcome::HandedOff), or
-    // takes the lock, listens and goes on as the running program
-    // (Outcome::Primary). Failed: for the whole of waitMs another copy held
-    // the lock and did not answer (it is hung, or cannot be reached), or a
-    // copy took the connection and neither answered nor closed it (it is
-    // alive, whatever the lock says). Documents are folder items, their
-    // bytes kept as RawPaths does.
+    // Hands the documents, and this launch's token (WindowActivation), to a
+    // running program (Outcome::HandedOff), or takes the lock, listens and
+    // goes on as the running program (Outcome::Primary). Failed: for the
+    // whole of waitMs another copy held the lock and did not answer (it is
+    // hung, or cannot be reached), or a copy took the connection and neither
+    // answered nor closed it (it is alive, whatever the lock says). Documents
+    // are folder items, their bytes kept as RawPaths does.
     Outcome settle(const QStringList& documents, int waitMs = 5000);
 
     static QString defaultLockPath();

@@ -1,8 +1,9 @@
-// The display goes away (the X server ends, an ssh -X session drops): the
-// game is written before the program ends, on Qt's road out (exit(1)) and on
-// GTK's (its Xlib I/O error handler, _exit(1)), quietly: no box, no beep, a
-// failure told on stderr alone. Nothing is written before start-up has
-// finished or once the closing has written.
+// The display goes away (the X server ends, an ssh -X session drops, the
+// Wayland compositor dies): the game is written before the program ends, on
+// Qt's road out (exit(1)) and on GTK's (its Xlib I/O error handler,
+// _exit(1)), and at the warning of Qt's Wayland plugin, quietly: no box, no
+// beep, a failure told on stderr alone. Nothing is written before start-up
+// has finished or once the closing has written.
 
 #include "../commands/CommandFixture.h"
 #include "AsNobody.h"
@@ -24,7 +25,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <thread>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace brixolan;
 using namespace brixolan::test;
@@ -192,6 +195,51 @@ private slots:
         if (fileTooLarge) limit.emplace(100);
         if (xlib) x->endUnderOurConnection();
         std::exit(1);
+    }
+
+    // Qt's Wayland plugin: its warning, then _exit(1), from its thread that
+    // reads the compositor's events or from the interface thread. The game
+    // is written by the interface thread, before the _exit.
+    void waylandConnectionLost_data() {
+        QTest::addColumn<QString>("warning");
+        QTest::addColumn<bool>("fromQtsThread");
+        const QString broke = QStringLiteral("The Wayland connection broke. Did the Wayland compositor die?");
+        QTest::newRow("broken, from Qt's thread") << broke << true;
+        QTest::newRow("broken, from the interface thread") << broke << false;
+        QTest::newRow("another fatal error, from Qt's thread")
+            << QStringLiteral("The Wayland connection experienced a fatal error: Protocol error") << true;
+    }
+    void waylandConnectionLost() {
+        QFETCH(QString, warning);
+        QFETCH(bool, fromQtsThread);
+        if (!test::inChildRow()) {
+            QTemporaryDir place;
+            QVERIFY(place.isValid());
+            test::ChildSetup setup;
+            setup.environment.insert(QStringLiteral("TMPDIR"), place.path());
+            const test::ChildRun run = test::runCurrentRowInChild(setup);
+            QVERIFY2(!run.crashed && run.exitCode == 1, qPrintable(run.detail));
+            QDirIterator data(place.path(), {DataFolderName()}, QDir::Dirs, QDirIterator::Subdirectories);
+            QVERIFY(data.hasNext());
+            const QString prefs = QDir(data.next()).filePath(QLatin1String(kPrefsFileName));
+            QVERIFY2(QFile::exists(prefs), "the game was not written");
+            QVERIFY(App::get().PrefsLire(prefs, false));
+            QCOMPARE(WinMain::get().NoCoup, qint16(1));
+            return;
+        }
+        DisplayLoss::install();
+        WinMain& wm = openWindowAsRelaunch();
+        QTest::keyClick(&wm, Qt::Key_Return);
+        runChain(wm);
+        QCOMPARE(wm.NoCoup, qint16(1));
+        QFile::remove(QDir(Fncts::DossierPref).filePath(QLatin1String(kPrefsFileName)));
+        const auto lose = [warning] {
+            qWarning("%s", qPrintable(warning));
+            ::_exit(1);
+        };
+        if (!fromQtsThread) lose();
+        std::thread reader(lose);
+        QEventLoop().exec();
     }
 };
 
