@@ -574,5 +574,10 @@ Tato verze byla sestavena pro systém ¿%, datum sestavení: ¿%.</translation>
         <extracomment>Réinitialiser la couleur par défaut</extracomment>
         <translation>Obnovit výchozí barvu</translation>
     </message>
+    <message>
+        <source>Localisation.Infos_DroitsAuteur</source>
+        <extracomment>© ¿% Les développeurs de Brixolan</extracomment>
+        <translation>© ¿% Vývojáři hry Brixolan</translation>
+    </message>
 </context>
 </TS>

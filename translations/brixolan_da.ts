@@ -574,5 +574,10 @@ Denne version er bygget til ¿% den ¿%.</translation>
         <extracomment>Réinitialiser la couleur par défaut</extracomment>
         <translation>Gendan standardfarven</translation>
     </message>
+    <message>
+        <source>Localisation.Infos_DroitsAuteur</source>
+        <extracomment>© ¿% Les développeurs de Brixolan</extracomment>
+        <translation>© ¿% Brixolans udviklere</translation>
+    </message>
 </context>
 </TS>

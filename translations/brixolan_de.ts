@@ -574,5 +574,10 @@ Diese Version wurde für ¿% kompiliert (Stand: ¿%).</translation>
         <extracomment>Réinitialiser la couleur par défaut</extracomment>
         <translation>Standardfarbe wiederherstellen</translation>
     </message>
+    <message>
+        <source>Localisation.Infos_DroitsAuteur</source>
+        <extracomment>© ¿% Les développeurs de Brixolan</extracomment>
+        <translation>© ¿% Die Entwickler von Brixolan</translation>
+    </message>
 </context>
 </TS>

@@ -574,5 +574,10 @@ This version was built for ¿% on ¿%.</translation>
         <extracomment>Réinitialiser la couleur par défaut</extracomment>
         <translation>Restore Default Colour</translation>
     </message>
+    <message>
+        <source>Localisation.Infos_DroitsAuteur</source>
+        <extracomment>© ¿% Les développeurs de Brixolan</extracomment>
+        <translation>© ¿% The Brixolan developers</translation>
+    </message>
 </context>
 </TS>

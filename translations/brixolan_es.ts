@@ -574,5 +574,10 @@ Esta versión se compiló para ¿% el ¿%.</translation>
         <extracomment>Réinitialiser la couleur par défaut</extracomment>
         <translation>Restablecer el color predeterminado</translation>
     </message>
+    <message>
+        <source>Localisation.Infos_DroitsAuteur</source>
+        <extracomment>© ¿% Les développeurs de Brixolan</extracomment>
+        <translation>© ¿% Los desarrolladores de Brixolan</translation>
+    </message>
 </context>
 </TS>

@@ -574,5 +574,10 @@ Questa versione è stata compilata per ¿% il ¿%.</translation>
         <extracomment>Réinitialiser la couleur par défaut</extracomment>
         <translation>Ripristina il colore predefinito</translation>
     </message>
+    <message>
+        <source>Localisation.Infos_DroitsAuteur</source>
+        <extracomment>© ¿% Les développeurs de Brixolan</extracomment>
+        <translation>© ¿% Gli sviluppatori di Brixolan</translation>
+    </message>
 </context>
 </TS>

@@ -574,5 +574,10 @@ Deze versie is gecompileerd voor ¿% op ¿%.</translation>
         <extracomment>Réinitialiser la couleur par défaut</extracomment>
         <translation>Standaardkleur terugzetten</translation>
     </message>
+    <message>
+        <source>Localisation.Infos_DroitsAuteur</source>
+        <extracomment>© ¿% Les développeurs de Brixolan</extracomment>
+        <translation>© ¿% De ontwikkelaars van Brixolan</translation>
+    </message>
 </context>
 </TS>

@@ -574,5 +574,10 @@ Ta wersja została skompilowana dla systemu ¿%; data kompilacji: ¿%.</translat
         <extracomment>Réinitialiser la couleur par défaut</extracomment>
         <translation>Przywróć kolor domyślny</translation>
     </message>
+    <message>
+        <source>Localisation.Infos_DroitsAuteur</source>
+        <extracomment>© ¿% Les développeurs de Brixolan</extracomment>
+        <translation>© ¿% Twórcy gry Brixolan</translation>
+    </message>
 </context>
 </TS>

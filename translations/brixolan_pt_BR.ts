@@ -574,5 +574,10 @@ Esta versão foi compilada para ¿% em ¿%.</translation>
         <extracomment>Réinitialiser la couleur par défaut</extracomment>
         <translation>Voltar à cor padrão</translation>
     </message>
+    <message>
+        <source>Localisation.Infos_DroitsAuteur</source>
+        <extracomment>© ¿% Les développeurs de Brixolan</extracomment>
+        <translation>© ¿% Os desenvolvedores do Brixolan</translation>
+    </message>
 </context>
 </TS>

@@ -574,5 +574,10 @@ Cette version a été compilée pour ¿% le ¿%.</extracomment>
         <extracomment>Réinitialiser la couleur par défaut</extracomment>
         <translation>Вернуть цвет по умолчанию</translation>
     </message>
+    <message>
+        <source>Localisation.Infos_DroitsAuteur</source>
+        <extracomment>© ¿% Les développeurs de Brixolan</extracomment>
+        <translation>© ¿% Разработчики Brixolan</translation>
+    </message>
 </context>
 </TS>

@@ -574,5 +574,10 @@ Den här versionen kompilerades för ¿% den ¿%.</translation>
         <extracomment>Réinitialiser la couleur par défaut</extracomment>
         <translation>Återställ standardfärgen</translation>
     </message>
+    <message>
+        <source>Localisation.Infos_DroitsAuteur</source>
+        <extracomment>© ¿% Les développeurs de Brixolan</extracomment>
+        <translation>© ¿% Brixolans utvecklare</translation>
+    </message>
 </context>
 </TS>

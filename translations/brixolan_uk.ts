@@ -574,5 +574,10 @@ Cette version a été compilée pour ¿% le ¿%.</extracomment>
         <extracomment>Réinitialiser la couleur par défaut</extracomment>
         <translation>Відновити типовий колір</translation>
     </message>
+    <message>
+        <source>Localisation.Infos_DroitsAuteur</source>
+        <extracomment>© ¿% Les développeurs de Brixolan</extracomment>
+        <translation>© ¿% Розробники Brixolan</translation>
+    </message>
 </context>
 </TS>
