@@ -411,12 +411,12 @@ Pořadí a rozmístění kolíčků nic neříkají o poloze kamenů, kterých s
  
 Jiný zvuk ohlásí pokus, který nemůže uspět, například dva kameny stejné barvy nebo prázdné pole na úrovni Začátečník: nepřijdete tak o pokus nedopatřením.
  
-Rozehraná hra se při každém spuštění hry Brixolan obnoví a hru můžete kdykoli uložit.
+Rozehraná hra se obnoví při každém spuštění programu Brixolan a kdykoli ji můžete uložit.
  
 Testovací režim: když při posouvání krytu držíte klávesy Ctrl a Alt, kryt se nevrátí na své místo.
  
 Položka nabídky „Vytvořit kombinaci“ spustí novou hru, v níž je kombinací váš aktuální pokus, nebo po skončení hry novou hru se stejnou kombinací: na stejném počítači si tak může zahrát někdo další.
-Položka nabídky „Kopírovat kombinaci“ vloží do schránky text, který můžete poslat příteli e-mailem; ten ho vloží do hry Brixolan a zahraje si stejnou hru.
+Položka nabídky „Kopírovat kombinaci“ zkopíruje do schránky text, který můžete poslat příteli e-mailem; ten ho vloží do hry Brixolan a zahraje si stejnou hru.
  
 Brixolan je svobodný software šířený pod licencí MIT: smíte jej volně používat, kopírovat, upravovat a dále šířit v souladu s touto licencí.
  
@@ -479,13 +479,13 @@ Anglická lokalizace: vývojáři hry Brixolan</translation>
     <message>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
-        <translation>Právě probíhá jiná operace, nejprve ji ukončete!</translation>
+        <translation>Právě probíhá jiná operace. Nejprve ji dokončete.</translation>
     </message>
     <message>
         <source>Localisation.Txt_LancementImposs</source>
         <extracomment>Brixolan ne peut pas démarrer : une autre copie de Brixolan est déjà ouverte ou en cours de lancement, et elle ne répond pas à ce lancement.
 Utilisez cette copie, ou quittez-la puis relancez Brixolan.</extracomment>
-        <translation>Hru Brixolan nelze spustit: jiná kopie hry Brixolan je už otevřená nebo se právě spouští a na toto spuštění neodpovídá.
+        <translation>Hru Brixolan nelze spustit: jiná kopie hry Brixolan je už otevřená nebo se právě spouští, ale neodpovídá.
 Použijte již otevřenou kopii, nebo ji ukončete a spusťte hru Brixolan znovu.</translation>
     </message>
     <message>
@@ -522,7 +522,7 @@ Tato verze byla sestavena pro systém ¿%, datum sestavení: ¿%.</translation>
     <message>
         <source>Localisation.Txt_Ver_Nouv</source>
         <extracomment>Une nouvelle mise à jour est disponible.</extracomment>
-        <translation>Je k dispozici nová aktualizace.</translation>
+        <translation>Je k dispozici nová verze.</translation>
     </message>
     <message>
         <source>Localisation.Txt_Ver_MaJ_impo</source>
@@ -573,6 +573,11 @@ Tato verze byla sestavena pro systém ¿%, datum sestavení: ¿%.</translation>
         <source>Localisation.Menu_PrefCoulDefaut</source>
         <extracomment>Réinitialiser la couleur par défaut</extracomment>
         <translation>Obnovit výchozí barvu</translation>
+    </message>
+    <message>
+        <source>Localisation.Infos_DroitsAuteur</source>
+        <extracomment>© ¿% Les développeurs de Brixolan</extracomment>
+        <translation>© ¿% Vývojáři hry Brixolan</translation>
     </message>
 </context>
 </TS>

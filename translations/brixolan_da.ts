@@ -397,16 +397,16 @@ Localisation Anglaise : les développeurs de Brixolan</extracomment>
 I let tilstand står svarpindene i samme rækkefølge som brikkerne.
  
 Spilleregler:
-Du har 16 forsøg til at finde koden. Sæt dit forsøg sammen ved at trække brikker fra reserven til højre for brættet op på den aktuelle række.
+Du har 16 forsøg til at finde koden. Sæt dit forsøg sammen ved at trække brikker fra reserven til højre for brættet over på den aktuelle række.
 Du kan bytte om på to brikker i rækken ved at flytte den ene hen på den anden, eller skifte en farve ud ved at slippe en ny brik oven på en brik, der allerede står der. Vil du fjerne en brik, så træk den ud af rækken, og slip den et vilkårligt sted. Et dobbeltklik på en brik sætter den på rækken eller fjerner den.
 Den røde Slet-knap sletter hele den aktuelle række.
 Vil du kopiere det forrige forsøg til den aktuelle række, så vælg menupunktet »Kopiér det forrige forsøg«, eller hold Skift, Alt eller Ctrl nede, mens du klikker på Slet-knappen.
 Holder du en af disse taster nede, når du bekræfter dit forsøg, bliver det også kopieret til den næste række.
 
 Du kan frit flytte rundt på brikkerne i reserven, for eksempel for at samle de farver, der ikke kan være i koden, øverst og dem, der skal være der, nederst.
-Holder du en af disse taster nede og klikker på den aktuelle række, sætter du et flueben, for eksempel ved en brik (eller et hul), hvis plads er sikker.
+Holder du en af disse taster nede og klikker på den aktuelle række, sætter du et flueben, for eksempel ved en brik (eller et hul), hvis plads du er sikker på.
  
-Bekræft dit forsøg med den grønne knap. Computeren svarer med svarpinde: en hvid svarpind for hver brik i en rigtig farve på en forkert plads og en sort svarpind for hver brik i en rigtig farve på den rigtige plads.
+Bekræft dit forsøg med den grønne knap. Computeren svarer med svarpinde: en hvid svarpind for hver brik i den rigtige farve på den forkerte plads og en sort svarpind for hver brik i den rigtige farve på den rigtige plads.
 Svarpindenes rækkefølge og placering siger intet om, hvilke brikker de gælder.
  
 En særlig lyd advarer dig om et forsøg, der ikke kan vinde, for eksempel to brikker i samme farve eller et tomt hul på niveauet Begynder: Så spilder du ikke et forsøg ved en fejl.
@@ -573,6 +573,11 @@ Denne version er bygget til ¿% den ¿%.</translation>
         <source>Localisation.Menu_PrefCoulDefaut</source>
         <extracomment>Réinitialiser la couleur par défaut</extracomment>
         <translation>Gendan standardfarven</translation>
+    </message>
+    <message>
+        <source>Localisation.Infos_DroitsAuteur</source>
+        <extracomment>© ¿% Les développeurs de Brixolan</extracomment>
+        <translation>© ¿% Brixolans udviklere</translation>
     </message>
 </context>
 </TS>

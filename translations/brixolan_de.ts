@@ -296,7 +296,7 @@
     <message>
         <source>Localisation.Titre_WinControle</source>
         <extracomment>Contrôle</extracomment>
-        <translation>Kontrolle</translation>
+        <translation>Kontrollfenster</translation>
     </message>
     <message>
         <source>Localisation.WinPref_Title</source>
@@ -394,7 +394,7 @@ Localisation Anglaise : les développeurs de Brixolan</extracomment>
 • Anfänger: Der Code enthält nur verschiedene Farben;
 • Normal: Eine Farbe kann mehrmals im Code vorkommen;
 • Experte: Farben können sich wiederholen, und ein oder mehrere Löcher können leer bleiben.
-Im leichten Modus stehen die Wertungsstifte in der Reihenfolge der Steine.
+Im leichten Modus stehen die Wertungsstifte in derselben Reihenfolge wie die Steine.
  
 Spielregeln:
 Sie haben 16 Versuche, um den Code zu finden. Stellen Sie Ihren Versuch zusammen, indem Sie Steine aus dem Vorrat rechts neben dem Spielbrett auf die aktuelle Reihe ziehen.
@@ -404,7 +404,7 @@ Um den vorherigen Versuch in die aktuelle Reihe zu kopieren, wählen Sie im Men�
 Wenn Sie beim Bestätigen eine dieser Tasten gedrückt halten, wird Ihr Versuch auch in die nächste Reihe kopiert.
 
 Sie können die Steine im Vorrat frei verschieben, zum Beispiel um oben die Farben abzulegen, die nicht im Code vorkommen können, und unten die, die darin vorkommen müssen.
-Wenn Sie eine dieser Tasten gedrückt halten und auf die aktuelle Reihe klicken, setzen Sie ein Häkchen, zum Beispiel auf einen Stein (oder ein Loch), dessen Platz sicher ist.
+Wenn Sie eine dieser Tasten gedrückt halten und auf die aktuelle Reihe klicken, setzen Sie ein Häkchen, zum Beispiel auf einen Stein (oder ein Loch), dessen Platz feststeht.
  
 Bestätigen Sie Ihren Versuch mit dem grünen Knopf. Der Computer antwortet mit Wertungsstiften: ein weißer Stift für jeden Stein in der richtigen Farbe an der falschen Stelle, ein schwarzer Stift für jeden Stein in der richtigen Farbe an der richtigen Stelle.
 Reihenfolge und Anordnung der Wertungsstifte verraten nichts darüber, an welcher Stelle die betreffenden Steine stehen.
@@ -459,7 +459,7 @@ Englische Übersetzung: die Entwickler von Brixolan</translation>
     <message>
         <source>Localisation.Txt_Rempl_Imposs</source>
         <extracomment>Remplacement impossible !</extracomment>
-        <translation>Die Datei kann nicht ersetzt werden!</translation>
+        <translation>Die Datei kann nicht ersetzt werden.</translation>
     </message>
     <message>
         <source>Localisation.Txt_FichExiste</source>
@@ -485,7 +485,7 @@ Englische Übersetzung: die Entwickler von Brixolan</translation>
         <source>Localisation.Txt_LancementImposs</source>
         <extracomment>Brixolan ne peut pas démarrer : une autre copie de Brixolan est déjà ouverte ou en cours de lancement, et elle ne répond pas à ce lancement.
 Utilisez cette copie, ou quittez-la puis relancez Brixolan.</extracomment>
-        <translation>Brixolan kann nicht starten: Eine andere Instanz von Brixolan ist bereits geöffnet oder startet gerade und reagiert nicht auf diesen Startversuch.
+        <translation>Brixolan kann nicht starten: Eine andere Instanz von Brixolan ist bereits geöffnet oder startet gerade, reagiert aber nicht.
 Verwenden Sie diese Instanz, oder beenden Sie sie und starten Sie Brixolan erneut.</translation>
     </message>
     <message>
@@ -573,6 +573,11 @@ Diese Version wurde für ¿% kompiliert (Stand: ¿%).</translation>
         <source>Localisation.Menu_PrefCoulDefaut</source>
         <extracomment>Réinitialiser la couleur par défaut</extracomment>
         <translation>Standardfarbe wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Localisation.Infos_DroitsAuteur</source>
+        <extracomment>© ¿% Les développeurs de Brixolan</extracomment>
+        <translation>© ¿% Die Entwickler von Brixolan</translation>
     </message>
 </context>
 </TS>

@@ -276,7 +276,7 @@
     <message>
         <source>Localisation.Btn_JeTriche</source>
         <extracomment>Je contrôlais</extracomment>
-        <translation>I Was Checking</translation>
+        <translation>Just Checking</translation>
     </message>
     <message>
         <source>Localisation.Btn_NouvPart</source>
@@ -398,15 +398,15 @@ In easy mode, the key pegs are placed in the same order as the pawns.
  
 Rules of the game:
 You have 16 attempts to find the code. Make your attempt by dragging pawns from the supply, to the right of the board, onto the current row.
-You can swap two pawns of the row by moving one onto the other, or change a colour by dropping a new pawn onto a pawn already placed. To remove a pawn, drag it off the row and drop it anywhere. Double-clicking a pawn places it on the row or removes it.
+You can swap two pawns in the row by moving one onto the other, or change a colour by dropping a new pawn onto a pawn already placed. To remove a pawn, drag it off the row and drop it anywhere. Double-clicking a pawn places it on the row or removes it.
 The red Clear button clears the whole current row.
 To copy the previous attempt onto the current row, choose “Copy Previous Attempt” from the Edit menu, or hold down Shift, Alt or Ctrl while you click the Clear button.
-If you hold down one of these keys when you validate, your attempt is also copied onto the next row.
+If you hold down one of these keys when you confirm, your attempt is also copied onto the next row.
 
-You can move the pawns of the supply freely, for example to put the colours that cannot be in the code at the top and those that must be in it at the bottom.
-Holding down one of these keys while you click on the current row places a check mark, for example on a pawn (or a hole) whose place is certain.
+You can move the supply pawns freely, for example to put the colours that cannot be in the code at the top and those that must be in it at the bottom.
+Holding down one of these keys while you click on the current row places a tick, for example on a pawn (or a hole) whose place is certain.
  
-Validate your attempt with the green button. The computer answers with key pegs: a white peg for each pawn of the right colour in the wrong place, a black peg for each pawn of the right colour in the right place.
+Confirm your attempt with the green button. The computer answers with key pegs: a white peg for each pawn of the right colour in the wrong place, a black peg for each pawn of the right colour in the right place.
 The order and arrangement of the key pegs say nothing about which pawns they refer to.
  
 A different sound marks an attempt that cannot win, for example two pawns of the same colour, or an empty hole at Beginner level: it saves you from wasting an attempt by mistake.
@@ -444,7 +444,7 @@ English localisation: the Brixolan developers</translation>
     <message>
         <source>Localisation.Txt_SelectFichier</source>
         <extracomment>Sélectionner le fichier à charger :</extracomment>
-        <translation>Select the game to open:</translation>
+        <translation>Choose the game to open:</translation>
     </message>
     <message>
         <source>Localisation.Txt_SelectDossSauv</source>
@@ -573,6 +573,11 @@ This version was built for ¿% on ¿%.</translation>
         <source>Localisation.Menu_PrefCoulDefaut</source>
         <extracomment>Réinitialiser la couleur par défaut</extracomment>
         <translation>Restore Default Colour</translation>
+    </message>
+    <message>
+        <source>Localisation.Infos_DroitsAuteur</source>
+        <extracomment>© ¿% Les développeurs de Brixolan</extracomment>
+        <translation>© ¿% The Brixolan developers</translation>
     </message>
 </context>
 </TS>

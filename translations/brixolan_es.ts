@@ -390,7 +390,7 @@ Les auteurs ne sauraient être tenus pour responsables des conséquences de l'ut
 Merci à tous ceux qui ont testé le jeu et contribué à ses graphismes et à ses localisations.
 Graphisme : les développeurs de Brixolan
 Localisation Anglaise : les développeurs de Brixolan</extracomment>
-        <translation>El objetivo del juego es descubrir la combinación que ha elegido el ordenador al azar. Además del número de huecos (4 o 6) y del número de colores (6, 8, 10 o 12), eliges una de las tres formas de generar la combinación:
+        <translation>El objetivo del juego es descubrir la combinación que ha elegido el ordenador al azar. Además del número de huecos (4 o 6) y del número de colores (6, 8, 10 o 12), eliges uno de los tres niveles:
 • Principiante: la combinación solo contiene colores distintos;
 • Normal: un mismo color puede aparecer varias veces en la combinación;
 • Experto: los colores pueden repetirse y uno o varios huecos pueden quedar vacíos.
@@ -400,7 +400,7 @@ Reglas del juego:
 Tienes 16 intentos para encontrar la combinación. Forma tu intento arrastrando las fichas de la reserva, a la derecha del tablero, hasta la fila actual.
 Puedes intercambiar dos fichas de la fila moviendo una sobre la otra, o cambiar un color soltando una ficha nueva sobre una ya colocada. Para quitar una ficha, arrástrala fuera de la fila y suéltala en cualquier sitio. Con un doble clic, una ficha se coloca en la fila o se quita de ella.
 El botón rojo Borrar borra toda la fila actual.
-Para copiar el intento anterior en la fila actual, elige el menú «Copiar el intento anterior» o mantén pulsada la tecla Mayúsculas, Alt o Control mientras haces clic en el botón Borrar.
+Para copiar el intento anterior en la fila actual, elige «Copiar el intento anterior» en el menú Edición o mantén pulsada la tecla Mayúsculas, Alt o Control mientras haces clic en el botón Borrar.
 Si mantienes pulsada una de estas teclas al validar, tu intento también se copia en la fila siguiente.
 
 Puedes mover libremente las fichas de la reserva, por ejemplo para poner arriba los colores que no pueden estar en la combinación y abajo los que tienen que estar.
@@ -415,8 +415,8 @@ La partida en curso se recupera cada vez que abres Brixolan, y puedes guardar un
  
 Modo de prueba: mantén pulsadas las teclas Control y Alt mientras mueves la tapa para que no vuelva a su sitio.
  
-El menú «Crear combinación» empieza una partida nueva con tu intento actual como combinación, o con la misma combinación si la partida ha terminado: así otra persona puede jugar en el mismo ordenador.
-El menú «Copiar combinación» pone en el portapapeles un texto que puedes enviar a un amigo por correo electrónico; tu amigo lo pegará en Brixolan para jugar la misma partida.
+La opción «Crear combinación» del menú Archivo empieza una partida nueva con tu intento actual como combinación, o con la misma combinación si la partida ha terminado: así otra persona puede jugar en el mismo ordenador.
+La opción «Copiar combinación» del menú Archivo pone en el portapapeles un texto que puedes enviar a un amigo por correo electrónico; tu amigo lo pegará en Brixolan para jugar la misma partida.
  
 Brixolan es software libre, distribuido bajo la licencia MIT: puedes usarlo, copiarlo, modificarlo y redistribuirlo libremente, siempre que respetes dicha licencia.
  
@@ -486,7 +486,7 @@ Traducción al inglés: los desarrolladores de Brixolan</translation>
         <extracomment>Brixolan ne peut pas démarrer : une autre copie de Brixolan est déjà ouverte ou en cours de lancement, et elle ne répond pas à ce lancement.
 Utilisez cette copie, ou quittez-la puis relancez Brixolan.</extracomment>
         <translation>Brixolan no puede iniciarse: ya hay otra copia de Brixolan abierta o iniciándose, pero no responde.
-Usa esa copia, o ciérrala y vuelve a abrir Brixolan.</translation>
+Usa esa copia o ciérrala y vuelve a abrir Brixolan.</translation>
     </message>
     <message>
         <source>Localisation.Txt_AbPartieEnCours</source>
@@ -573,6 +573,11 @@ Esta versión se compiló para ¿% el ¿%.</translation>
         <source>Localisation.Menu_PrefCoulDefaut</source>
         <extracomment>Réinitialiser la couleur par défaut</extracomment>
         <translation>Restablecer el color predeterminado</translation>
+    </message>
+    <message>
+        <source>Localisation.Infos_DroitsAuteur</source>
+        <extracomment>© ¿% Les développeurs de Brixolan</extracomment>
+        <translation>© ¿% Los desarrolladores de Brixolan</translation>
     </message>
 </context>
 </TS>

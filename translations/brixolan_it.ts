@@ -390,24 +390,24 @@ Les auteurs ne sauraient être tenus pour responsables des conséquences de l'ut
 Merci à tous ceux qui ont testé le jeu et contribué à ses graphismes et à ses localisations.
 Graphisme : les développeurs de Brixolan
 Localisation Anglaise : les développeurs de Brixolan</extracomment>
-        <translation>Lo scopo del gioco è scoprire la combinazione estratta dal computer. Oltre al numero di fori (4 o 6) e al numero di colori (6, 8, 10 o 12), scegli uno dei tre modi di estrazione:
+        <translation>Lo scopo del gioco è scoprire la combinazione estratta dal computer. Oltre al numero di fori (4 o 6) e al numero di colori (6, 8, 10 o 12), scegli uno dei tre livelli:
 • Principiante: la combinazione contiene solo colori diversi;
 • Normale: lo stesso colore può comparire più volte nella combinazione;
 • Esperto: i colori possono ripetersi e uno o più fori possono restare vuoti.
-In modo facile, i pioli di risposta sono disposti nell'ordine delle pedine.
+In modo facile, i pioli di risposta sono disposti nell’ordine delle pedine.
  
 Regole del gioco:
 Hai 16 tentativi per trovare la combinazione. Componi il tuo tentativo trascinando le pedine dalla riserva, a destra del tabellone, sulla riga in corso.
-Puoi scambiare due pedine della riga spostandone una sull'altra, oppure cambiare un colore lasciando cadere una nuova pedina su una già posizionata. Per togliere una pedina, trascinala fuori dalla riga e rilasciala in un punto qualsiasi. Un doppio clic su una pedina la mette sulla riga o la toglie.
-Il pulsante rosso Cancella svuota l'intera riga in corso.
-Per ricopiare il tentativo precedente sulla riga in corso, scegli il menu «Copia il tentativo precedente», oppure tieni premuto il tasto Shift, Alt o Ctrl mentre fai clic sul pulsante Cancella.
+Puoi scambiare due pedine della riga spostandone una sull’altra, oppure cambiare un colore lasciando cadere una nuova pedina su una già posizionata. Per togliere una pedina, trascinala fuori dalla riga e rilasciala in un punto qualsiasi. Un doppio clic su una pedina la mette sulla riga o la toglie.
+Il pulsante rosso Cancella svuota l’intera riga in corso.
+Per ricopiare il tentativo precedente sulla riga in corso, scegli «Copia il tentativo precedente» dal menu Modifica, oppure tieni premuto il tasto Shift, Alt o Ctrl mentre fai clic sul pulsante Cancella.
 Se tieni premuto uno di questi tasti quando confermi, il tuo tentativo viene ricopiato anche sulla riga successiva.
 
 Puoi spostare liberamente le pedine della riserva, per esempio per mettere in alto i colori che non possono far parte della combinazione e in basso quelli che devono esserci.
-Tenendo premuto uno di questi tasti e facendo clic sulla riga in corso, metti un segno di spunta, per esempio su una pedina (o un foro) la cui posizione è sicura.
+Tenendo premuto uno di questi tasti e facendo clic sulla riga in corso, metti un segno di spunta, per esempio su una pedina (o un foro) la cui posizione è certa.
  
 Conferma il tuo tentativo con il pulsante verde. Il computer risponde con dei pioli: un piolo bianco per ogni pedina del colore giusto al posto sbagliato, un piolo nero per ogni pedina del colore giusto al posto giusto.
-L'ordine e la disposizione dei pioli non dicono nulla sulla posizione delle pedine a cui si riferiscono.
+L’ordine e la disposizione dei pioli non dicono nulla sulla posizione delle pedine a cui si riferiscono.
  
 Un suono diverso segnala un tentativo che non può vincere, per esempio due pedine dello stesso colore o un foro vuoto al livello Principiante: così eviti di sprecare un tentativo per distrazione.
  
@@ -415,7 +415,7 @@ La partita in corso viene ripristinata a ogni avvio di Brixolan, e puoi salvare 
  
 Modo test: tieni premuti i tasti Ctrl e Alt mentre sposti la copertura per impedirle di tornare al suo posto.
  
-Il menu «Crea combinazione» avvia una nuova partita con il tuo tentativo in corso come combinazione, oppure con la stessa combinazione se la partita è finita: così un'altra persona può giocare sullo stesso computer.
+Il menu «Crea combinazione» avvia una nuova partita con il tuo tentativo in corso come combinazione, oppure con la stessa combinazione se la partita è finita: così un’altra persona può giocare sullo stesso computer.
 Il menu «Copia combinazione» mette negli appunti un testo che puoi inviare a un amico per e-mail; il tuo amico lo incollerà in Brixolan per giocare la stessa partita.
  
 Brixolan è software libero, distribuito con licenza MIT: puoi usarlo, copiarlo, modificarlo e ridistribuirlo liberamente, nel rispetto di questa licenza.
@@ -425,7 +425,7 @@ Non esitare a inviarci i tuoi suggerimenti e a segnalarci i problemi che incontr
  
 Brixolan crea una cartella chiamata «org.brixolan.Brixolan Datas» nella cartella dei dati delle applicazioni (~/.local/share), dove conserva le sue preferenze e la partita in corso.
  
-Gli autori non possono essere ritenuti responsabili delle conseguenze dell'uso di questo programma, né di un'eventuale perdita di dati.
+Gli autori non possono essere ritenuti responsabili delle conseguenze dell’uso di questo programma, né di un’eventuale perdita di dati.
  
 Grazie a tutti coloro che hanno provato il gioco e contribuito alla sua grafica e alle sue traduzioni.
 Grafica: gli sviluppatori di Brixolan
@@ -454,7 +454,7 @@ Traduzione inglese: gli sviluppatori di Brixolan</translation>
     <message>
         <source>Localisation.Txt_EnrPartieEnCours</source>
         <extracomment>Une partie est en cours, souhaitez-vous l'enregistrer ?</extracomment>
-        <translation>C'è una partita in corso. Vuoi salvarla?</translation>
+        <translation>C’è una partita in corso. Vuoi salvarla?</translation>
     </message>
     <message>
         <source>Localisation.Txt_Rempl_Imposs</source>
@@ -479,19 +479,19 @@ Traduzione inglese: gli sviluppatori di Brixolan</translation>
     <message>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
-        <translation>C'è un'operazione in corso: devi prima interromperla!</translation>
+        <translation>C’è un’operazione in corso. Completala prima.</translation>
     </message>
     <message>
         <source>Localisation.Txt_LancementImposs</source>
         <extracomment>Brixolan ne peut pas démarrer : une autre copie de Brixolan est déjà ouverte ou en cours de lancement, et elle ne répond pas à ce lancement.
 Utilisez cette copie, ou quittez-la puis relancez Brixolan.</extracomment>
-        <translation>Impossibile avviare Brixolan: un'altra istanza di Brixolan è già aperta o in fase di avvio, ma non risponde.
-Usa quell'istanza, oppure chiudila e riavvia Brixolan.</translation>
+        <translation>Impossibile avviare Brixolan: un’altra istanza di Brixolan è già aperta o in fase di avvio, ma non risponde.
+Usa quell’istanza, oppure chiudila e riavvia Brixolan.</translation>
     </message>
     <message>
         <source>Localisation.Txt_AbPartieEnCours</source>
         <extracomment>Une partie est en cours, souhaitez-vous l'abandonner et dévoiler la combinaison ?</extracomment>
-        <translation>C'è una partita in corso. Vuoi abbandonarla e rivelare la combinazione?</translation>
+        <translation>C’è una partita in corso. Vuoi abbandonarla e rivelare la combinazione?</translation>
     </message>
     <message>
         <source>Localisation.Txt_CombinNonValide</source>
@@ -573,6 +573,11 @@ Questa versione è stata compilata per ¿% il ¿%.</translation>
         <source>Localisation.Menu_PrefCoulDefaut</source>
         <extracomment>Réinitialiser la couleur par défaut</extracomment>
         <translation>Ripristina il colore predefinito</translation>
+    </message>
+    <message>
+        <source>Localisation.Infos_DroitsAuteur</source>
+        <extracomment>© ¿% Les développeurs de Brixolan</extracomment>
+        <translation>© ¿% Gli sviluppatori di Brixolan</translation>
     </message>
 </context>
 </TS>

@@ -296,7 +296,7 @@
     <message>
         <source>Localisation.Titre_WinControle</source>
         <extracomment>Contrôle</extracomment>
-        <translation>Controle</translation>
+        <translation>Controlevenster</translation>
     </message>
     <message>
         <source>Localisation.WinPref_Title</source>
@@ -394,7 +394,7 @@ Localisation Anglaise : les développeurs de Brixolan</extracomment>
 • Beginner: de code bevat alleen verschillende kleuren;
 • Normaal: een kleur kan meer dan eens in de code voorkomen;
 • Expert: kleuren kunnen vaker voorkomen en een of meer gaten kunnen leeg blijven.
-Met de optie Makkelijk staan de pinnen in de volgorde van de pionnen.
+In de makkelijke modus staan de pinnen in de volgorde van de pionnen.
  
 Spelregels:
 U hebt 16 pogingen om de code te vinden. Stel uw poging samen door pionnen uit de voorraad, rechts van het bord, naar de huidige rij te slepen.
@@ -404,7 +404,7 @@ Om de vorige poging naar de huidige rij te kopiëren, kiest u ‘Vorige poging k
 Als u een van deze toetsen ingedrukt houdt terwijl u bevestigt, wordt uw poging ook naar de volgende rij gekopieerd.
 
 U kunt de pionnen in de voorraad vrij verplaatsen, bijvoorbeeld om de kleuren die niet in de code kunnen zitten bovenaan te zetten, en de kleuren die er wel in moeten zitten onderaan.
-Als u een van deze toetsen ingedrukt houdt en op de huidige rij klikt, plaatst u een vinkje, bijvoorbeeld op een pion (of een gat) waarvan de plaats zeker is.
+Als u een van deze toetsen ingedrukt houdt en op de huidige rij klikt, plaatst u een vinkje, bijvoorbeeld op een pion (of een gat) waarvan u de plaats zeker weet.
  
 Bevestig uw poging met de groene knop. De computer antwoordt met pinnen: een witte pin voor elke pion van de goede kleur op de verkeerde plaats, een zwarte pin voor elke pion van de goede kleur op de goede plaats.
 De volgorde en de plaatsing van de pinnen zeggen niets over de plaats van de pionnen waar ze bij horen.
@@ -413,9 +413,9 @@ Een afwijkend geluid waarschuwt voor een poging die niet kan winnen, bijvoorbeel
  
 Het lopende spel wordt bij elke start van Brixolan hersteld, en u kunt op elk moment een spel opslaan.
  
-Testmodus: houd Ctrl en Alt ingedrukt terwijl u de klep verschuift, zodat die niet naar zijn plaats terugkeert.
+Testmodus: houd Ctrl en Alt ingedrukt terwijl u de klep verschuift, zodat die niet terugschuift.
  
-Het menu-item ‘Code maken’ start een nieuw spel met uw huidige poging als code, of met dezelfde code als het spel afgelopen is: zo kan iemand anders op dezelfde computer spelen.
+Het menu-item ‘Code maken’ start een nieuw spel met uw huidige poging als code, of met dezelfde code wanneer het spel afgelopen is: zo kan iemand anders op dezelfde computer spelen.
 Het menu-item ‘Code kopiëren’ zet een tekst op het klembord die u per e-mail naar een vriend kunt sturen; die plakt de tekst in Brixolan om hetzelfde spel te spelen.
  
 Brixolan is vrije software, verspreid onder de MIT-licentie: u mag het vrij gebruiken, kopiëren, wijzigen en verder verspreiden, met inachtneming van deze licentie.
@@ -485,7 +485,7 @@ Engelse vertaling: de ontwikkelaars van Brixolan</translation>
         <source>Localisation.Txt_LancementImposs</source>
         <extracomment>Brixolan ne peut pas démarrer : une autre copie de Brixolan est déjà ouverte ou en cours de lancement, et elle ne répond pas à ce lancement.
 Utilisez cette copie, ou quittez-la puis relancez Brixolan.</extracomment>
-        <translation>Brixolan kan niet starten: een ander exemplaar van Brixolan is al geopend of wordt gestart, en reageert niet op deze startpoging.
+        <translation>Brixolan kan niet starten: een ander exemplaar van Brixolan is al geopend of wordt gestart, maar reageert niet.
 Gebruik dat exemplaar, of sluit het af en start Brixolan opnieuw.</translation>
     </message>
     <message>
@@ -573,6 +573,11 @@ Deze versie is gecompileerd voor ¿% op ¿%.</translation>
         <source>Localisation.Menu_PrefCoulDefaut</source>
         <extracomment>Réinitialiser la couleur par défaut</extracomment>
         <translation>Standaardkleur terugzetten</translation>
+    </message>
+    <message>
+        <source>Localisation.Infos_DroitsAuteur</source>
+        <extracomment>© ¿% Les développeurs de Brixolan</extracomment>
+        <translation>© ¿% De ontwikkelaars van Brixolan</translation>
     </message>
 </context>
 </TS>

@@ -276,7 +276,7 @@
     <message>
         <source>Localisation.Btn_JeTriche</source>
         <extracomment>Je contrôlais</extracomment>
-        <translation>Ja tylko sprawdzam</translation>
+        <translation>Tylko sprawdzam</translation>
     </message>
     <message>
         <source>Localisation.Btn_NouvPart</source>
@@ -346,7 +346,7 @@
     <message>
         <source>Localisation.PushButtSelColFdFctrl_HT</source>
         <extracomment>⌥ clic sur le bouton pour réinitialiser la couleur par défaut</extracomment>
-        <translation>Kliknięcie z klawiszem Alt przywraca kolor domyślny</translation>
+        <translation>Kliknięcie z wciśniętym klawiszem Alt przywraca kolor domyślny</translation>
     </message>
     <message>
         <source>Localisation.Infos_Texte</source>
@@ -411,7 +411,7 @@ Kolejność i ułożenie kołeczków nic nie mówią o położeniu pionków, kt�
  
 Inny dźwięk oznacza próbę, która na pewno nie da wygranej, na przykład z dwoma pionkami tego samego koloru lub z pustym polem na poziomie Początkujący: dzięki temu nie zmarnujesz próby przez nieuwagę.
  
-Bieżąca gra jest przywracana przy każdym uruchomieniu programu Brixolan, a grę można zapisać w dowolnej chwili.
+Bieżąca gra jest przywracana przy każdym uruchomieniu gry Brixolan, a grę można zapisać w dowolnej chwili.
  
 Tryb testowy: przytrzymaj klawisze Ctrl i Alt podczas przesuwania osłony, a nie wróci ona na swoje miejsce.
  
@@ -434,7 +434,7 @@ Tłumaczenie na angielski: twórcy gry Brixolan</translation>
     <message>
         <source>Localisation.Infos_StTextCopRight</source>
         <extracomment> – Licence MIT</extracomment>
-        <translation> – Licencja MIT</translation>
+        <translation> – licencja MIT</translation>
     </message>
     <message>
         <source>Localisation.Infos_LicenceImgSons</source>
@@ -485,13 +485,13 @@ Tłumaczenie na angielski: twórcy gry Brixolan</translation>
         <source>Localisation.Txt_LancementImposs</source>
         <extracomment>Brixolan ne peut pas démarrer : une autre copie de Brixolan est déjà ouverte ou en cours de lancement, et elle ne répond pas à ce lancement.
 Utilisez cette copie, ou quittez-la puis relancez Brixolan.</extracomment>
-        <translation>Nie można uruchomić gry Brixolan: inna kopia gry Brixolan jest już otwarta lub właśnie się uruchamia i nie odpowiada na to uruchomienie.
+        <translation>Nie można uruchomić gry Brixolan: inna kopia gry Brixolan jest już otwarta lub właśnie się uruchamia, ale nie odpowiada.
 Użyj już otwartej kopii albo ją zamknij i ponownie uruchom grę Brixolan.</translation>
     </message>
     <message>
         <source>Localisation.Txt_AbPartieEnCours</source>
         <extracomment>Une partie est en cours, souhaitez-vous l'abandonner et dévoiler la combinaison ?</extracomment>
-        <translation>Gra jest w toku. Czy chcesz ją przerwać i odkryć kod?</translation>
+        <translation>Gra jest w toku. Czy chcesz się poddać i odkryć kod?</translation>
     </message>
     <message>
         <source>Localisation.Txt_CombinNonValide</source>
@@ -522,7 +522,7 @@ Ta wersja została skompilowana dla systemu ¿%; data kompilacji: ¿%.</translat
     <message>
         <source>Localisation.Txt_Ver_Nouv</source>
         <extracomment>Une nouvelle mise à jour est disponible.</extracomment>
-        <translation>Dostępna jest nowa aktualizacja.</translation>
+        <translation>Dostępna jest nowa wersja.</translation>
     </message>
     <message>
         <source>Localisation.Txt_Ver_MaJ_impo</source>
@@ -573,6 +573,11 @@ Ta wersja została skompilowana dla systemu ¿%; data kompilacji: ¿%.</translat
         <source>Localisation.Menu_PrefCoulDefaut</source>
         <extracomment>Réinitialiser la couleur par défaut</extracomment>
         <translation>Przywróć kolor domyślny</translation>
+    </message>
+    <message>
+        <source>Localisation.Infos_DroitsAuteur</source>
+        <extracomment>© ¿% Les développeurs de Brixolan</extracomment>
+        <translation>© ¿% Twórcy gry Brixolan</translation>
     </message>
 </context>
 </TS>

@@ -390,7 +390,7 @@ Les auteurs ne sauraient être tenus pour responsables des conséquences de l'ut
 Merci à tous ceux qui ont testé le jeu et contribué à ses graphismes et à ses localisations.
 Graphisme : les développeurs de Brixolan
 Localisation Anglaise : les développeurs de Brixolan</extracomment>
-        <translation>O objetivo do jogo é descobrir a combinação sorteada pelo computador. Além do número de casas (4 ou 6) e do número de cores (6, 8, 10 ou 12), você escolhe um dos três modos de sorteio:
+        <translation>O objetivo do jogo é descobrir a combinação sorteada pelo computador. Além do número de casas (4 ou 6) e do número de cores (6, 8, 10 ou 12), você escolhe um dos três níveis:
 • Iniciante: a combinação só tem cores diferentes;
 • Normal: uma mesma cor pode aparecer várias vezes na combinação;
 • Especialista: as cores podem se repetir e uma ou mais casas podem ficar vazias.
@@ -398,7 +398,7 @@ No modo fácil, os marcadores de resposta ficam na ordem dos pinos.
  
 Regras do jogo:
 Você tem 16 tentativas para encontrar a combinação. Monte sua tentativa arrastando os pinos da reserva, à direita do tabuleiro, para a fileira atual.
-Você pode trocar dois pinos da fileira de lugar arrastando um sobre o outro, ou mudar uma cor soltando um novo pino sobre um pino já colocado. Para apagar um pino, arraste-o para fora da fileira e solte-o em qualquer lugar. Um clique duplo em um pino o coloca na fileira ou o apaga.
+Você pode trocar dois pinos da fileira de lugar arrastando um sobre o outro, ou mudar uma cor soltando um novo pino sobre um pino já colocado. Para tirar um pino, arraste-o para fora da fileira e solte-o em qualquer lugar. Um clique duplo em um pino o coloca na fileira ou o tira.
 O botão vermelho Apagar apaga a fileira atual inteira.
 Para copiar a tentativa anterior para a fileira atual, escolha o menu “Copiar tentativa anterior” ou mantenha pressionada a tecla Shift, Alt ou Ctrl ao clicar no botão Apagar.
 Se você mantiver uma dessas teclas pressionada ao validar, sua tentativa também será copiada para a fileira seguinte.
@@ -509,7 +509,7 @@ Use a cópia já aberta, ou feche-a e abra o Brixolan novamente.</translation>
 Veuillez lire “¿%”.
  
 Cette version a été compilée pour ¿% le ¿%.</extracomment>
-        <translation>A ajuda não está disponível para ¿%.
+        <translation>A ajuda não está disponível para o ¿%.
 Leia “¿%”.
  
 Esta versão foi compilada para ¿% em ¿%.</translation>
@@ -522,7 +522,7 @@ Esta versão foi compilada para ¿% em ¿%.</translation>
     <message>
         <source>Localisation.Txt_Ver_Nouv</source>
         <extracomment>Une nouvelle mise à jour est disponible.</extracomment>
-        <translation>Há uma nova atualização disponível.</translation>
+        <translation>Há uma nova versão disponível.</translation>
     </message>
     <message>
         <source>Localisation.Txt_Ver_MaJ_impo</source>
@@ -573,6 +573,11 @@ Esta versão foi compilada para ¿% em ¿%.</translation>
         <source>Localisation.Menu_PrefCoulDefaut</source>
         <extracomment>Réinitialiser la couleur par défaut</extracomment>
         <translation>Voltar à cor padrão</translation>
+    </message>
+    <message>
+        <source>Localisation.Infos_DroitsAuteur</source>
+        <extracomment>© ¿% Les développeurs de Brixolan</extracomment>
+        <translation>© ¿% Os desenvolvedores do Brixolan</translation>
     </message>
 </context>
 </TS>

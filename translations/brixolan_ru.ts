@@ -276,7 +276,7 @@
     <message>
         <source>Localisation.Btn_JeTriche</source>
         <extracomment>Je contrôlais</extracomment>
-        <translation>Признаю</translation>
+        <translation>Просто проверка</translation>
     </message>
     <message>
         <source>Localisation.Btn_NouvPart</source>
@@ -416,7 +416,7 @@ Localisation Anglaise : les développeurs de Brixolan</extracomment>
 Тестовый режим: если сдвигать крышку, удерживая клавиши Ctrl и Alt, она не вернётся на место.
  
 Пункт меню «Создать комбинацию» начинает новую игру, в которой комбинацией становится ваша текущая попытка, а если игра окончена — та же комбинация: так на одном компьютере может сыграть другой человек.
-Пункт меню «Копировать комбинацию» помещает в буфер обмена текст, который можно отправить другу по электронной почте: друг вставит его в Brixolan и сыграет в ту же игру.
+Пункт меню «Копировать комбинацию» помещает в буфер обмена текст, который можно отправить другу по электронной почте: друг вставит его в Brixolan и сыграет с той же комбинацией.
  
 Brixolan — свободная программа, распространяемая по лицензии MIT: вы можете свободно использовать, копировать, изменять и распространять её, соблюдая условия этой лицензии.
  
@@ -434,7 +434,7 @@ Brixolan создаёт папку «org.brixolan.Brixolan Datas» в папке
     <message>
         <source>Localisation.Infos_StTextCopRight</source>
         <extracomment> – Licence MIT</extracomment>
-        <translation> – Лицензия MIT</translation>
+        <translation> — лицензия MIT</translation>
     </message>
     <message>
         <source>Localisation.Infos_LicenceImgSons</source>
@@ -573,6 +573,11 @@ Cette version a été compilée pour ¿% le ¿%.</extracomment>
         <source>Localisation.Menu_PrefCoulDefaut</source>
         <extracomment>Réinitialiser la couleur par défaut</extracomment>
         <translation>Вернуть цвет по умолчанию</translation>
+    </message>
+    <message>
+        <source>Localisation.Infos_DroitsAuteur</source>
+        <extracomment>© ¿% Les développeurs de Brixolan</extracomment>
+        <translation>© ¿% Разработчики Brixolan</translation>
     </message>
 </context>
 </TS>

@@ -276,7 +276,7 @@
     <message>
         <source>Localisation.Btn_JeTriche</source>
         <extracomment>Je contrôlais</extracomment>
-        <translation>Jag kontrollerade bara</translation>
+        <translation>Jag ville bara kontrollera</translation>
     </message>
     <message>
         <source>Localisation.Btn_NouvPart</source>
@@ -391,7 +391,7 @@ Merci à tous ceux qui ont testé le jeu et contribué à ses graphismes et à s
 Graphisme : les développeurs de Brixolan
 Localisation Anglaise : les développeurs de Brixolan</extracomment>
         <translation>Målet med spelet är att hitta koden som datorn har slumpat fram. Förutom antalet hål (4 eller 6) och antalet färger (6, 8, 10 eller 12) väljer du en av tre nivåer:
-• Nybörjare: koden innehåller bara olika färger;
+• Nybörjare: alla färger i koden är olika;
 • Normal: samma färg kan förekomma flera gånger i koden;
 • Expert: färger kan upprepas och ett eller flera hål kan lämnas tomma.
 I lätt läge står svarspinnarna i samma ordning som pjäserna.
@@ -404,7 +404,7 @@ Om du vill kopiera föregående försök till den aktuella raden väljer du ”K
 Om du håller ned någon av dessa tangenter när du bekräftar kopieras ditt försök också till nästa rad.
 
 Du kan flytta pjäserna i förrådet fritt, till exempel för att lägga färgerna som inte kan finnas i koden högst upp och dem som måste finnas där längst ned.
-Om du håller ned någon av dessa tangenter och klickar på den aktuella raden sätter du en bock, till exempel på en pjäs (eller ett hål) vars plats är säker.
+Om du håller ned någon av dessa tangenter och klickar på den aktuella raden sätter du en bock, till exempel på en pjäs (eller ett hål) vars plats du är säker på.
  
 Bekräfta ditt försök med den gröna knappen. Datorn svarar med svarspinnar: en vit pinne för varje pjäs med rätt färg på fel plats, en svart pinne för varje pjäs med rätt färg på rätt plats.
 Svarspinnarnas ordning och placering säger ingenting om var de berörda pjäserna står.
@@ -485,7 +485,7 @@ Engelsk översättning: Brixolans utvecklare</translation>
         <source>Localisation.Txt_LancementImposs</source>
         <extracomment>Brixolan ne peut pas démarrer : une autre copie de Brixolan est déjà ouverte ou en cours de lancement, et elle ne répond pas à ce lancement.
 Utilisez cette copie, ou quittez-la puis relancez Brixolan.</extracomment>
-        <translation>Brixolan kan inte starta: en annan instans av Brixolan är redan öppen eller håller på att starta, och den svarar inte på det här startförsöket.
+        <translation>Brixolan kan inte starta: en annan instans av Brixolan är redan öppen eller håller på att starta, men den svarar inte.
 Använd den instansen, eller avsluta den och starta Brixolan igen.</translation>
     </message>
     <message>
@@ -517,7 +517,7 @@ Den här versionen kompilerades för ¿% den ¿%.</translation>
     <message>
         <source>Localisation.Txt_Ver_a_jour</source>
         <extracomment>Cette version est à jour.</extracomment>
-        <translation>Den här versionen är aktuell.</translation>
+        <translation>Du har den senaste versionen.</translation>
     </message>
     <message>
         <source>Localisation.Txt_Ver_Nouv</source>
@@ -573,6 +573,11 @@ Den här versionen kompilerades för ¿% den ¿%.</translation>
         <source>Localisation.Menu_PrefCoulDefaut</source>
         <extracomment>Réinitialiser la couleur par défaut</extracomment>
         <translation>Återställ standardfärgen</translation>
+    </message>
+    <message>
+        <source>Localisation.Infos_DroitsAuteur</source>
+        <extracomment>© ¿% Les développeurs de Brixolan</extracomment>
+        <translation>© ¿% Brixolans utvecklare</translation>
     </message>
 </context>
 </TS>

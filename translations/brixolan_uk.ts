@@ -216,7 +216,7 @@
     <message>
         <source>Localisation.Menu_AideAide</source>
         <extracomment>Aide Brixolan</extracomment>
-        <translation>Довідка Brixolan</translation>
+        <translation>Довідка з Brixolan</translation>
     </message>
     <message>
         <source>Localisation.Menu_AppleApropos</source>
@@ -276,7 +276,7 @@
     <message>
         <source>Localisation.Btn_JeTriche</source>
         <extracomment>Je contrôlais</extracomment>
-        <translation>Визнаю</translation>
+        <translation>Просто перевірка</translation>
     </message>
     <message>
         <source>Localisation.Btn_NouvPart</source>
@@ -434,7 +434,7 @@ Brixolan створює теку «org.brixolan.Brixolan Datas» у теці д�
     <message>
         <source>Localisation.Infos_StTextCopRight</source>
         <extracomment> – Licence MIT</extracomment>
-        <translation> – Ліцензія MIT</translation>
+        <translation> — ліцензія MIT</translation>
     </message>
     <message>
         <source>Localisation.Infos_LicenceImgSons</source>
@@ -485,7 +485,7 @@ Brixolan створює теку «org.brixolan.Brixolan Datas» у теці д�
         <source>Localisation.Txt_LancementImposs</source>
         <extracomment>Brixolan ne peut pas démarrer : une autre copie de Brixolan est déjà ouverte ou en cours de lancement, et elle ne répond pas à ce lancement.
 Utilisez cette copie, ou quittez-la puis relancez Brixolan.</extracomment>
-        <translation>Не вдається запустити Brixolan: інша копія Brixolan уже відкрита або запускається й не відповідає на цей запуск.
+        <translation>Не вдається запустити Brixolan: інша копія Brixolan уже відкрита або запускається, але не відповідає.
 Скористайтеся тією копією або закрийте її й запустіть Brixolan знову.</translation>
     </message>
     <message>
@@ -572,7 +572,12 @@ Cette version a été compilée pour ¿% le ¿%.</extracomment>
     <message>
         <source>Localisation.Menu_PrefCoulDefaut</source>
         <extracomment>Réinitialiser la couleur par défaut</extracomment>
-        <translation>Повернути типовий колір</translation>
+        <translation>Відновити типовий колір</translation>
+    </message>
+    <message>
+        <source>Localisation.Infos_DroitsAuteur</source>
+        <extracomment>© ¿% Les développeurs de Brixolan</extracomment>
+        <translation>© ¿% Розробники Brixolan</translation>
     </message>
 </context>
 </TS>

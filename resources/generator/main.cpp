@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
@@ -259,19 +260,39 @@ int icons(const QString& dir) {
     return 0;
 }
 
+// Every letter is drawn in DejaVu Sans. Where fontconfig has it not, Qt would
+// draw another face and the pictures would differ from one machine to the
+// next: stop and say what to install.
+bool drawingFontInstalled() {
+    const QString wanted = QStringLiteral("DejaVu Sans");
+    const QString given = QFontInfo(QFont(wanted)).family();
+    if (given == wanted) return true;
+    std::fprintf(
+        stderr,
+        "brixolan_assetgen: the pictures are drawn with the font \"%s\", which is not installed "
+        "(fontconfig gives \"%s\" in its place).\n"
+        "Install the Debian package fonts-dejavu-core (bash scripts/setup.sh installs it), then build "
+        "again.\n",
+        qPrintable(wanted), qPrintable(given));
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() == 4 && args.at(1) == QStringLiteral("--contact-sheet")) return contactSheet(args.at(2), args.at(3));
-    if (args.size() == 3 && args.at(1) == QStringLiteral("--icons")) return icons(args.at(2));
-    if (args.size() != 2) {
+    const bool sheet = args.size() == 4 && args.at(1) == QStringLiteral("--contact-sheet");
+    const bool iconsOnly = args.size() == 3 && args.at(1) == QStringLiteral("--icons");
+    if (!sheet && !iconsOnly && args.size() != 2) {
         std::fprintf(stderr, "usage: brixolan_assetgen <output dir>\n"
                              "       brixolan_assetgen --contact-sheet <asset dir> <sheet.png>\n"
                              "       brixolan_assetgen --icons <output dir>\n");
         return 2;
     }
+    if (!drawingFontInstalled()) return 1;
+    if (sheet) return contactSheet(args.at(2), args.at(3));
+    if (iconsOnly) return icons(args.at(2));
     return generate(args.at(1));
 }

@@ -3,6 +3,7 @@
 #include "app/Menubar.h"
 #include "mainwindow/WinMain.h"
 #include "util/Fncts.h"
+#include "util/Localisation.h"
 
 #include <QEvent>
 #include <QMenuBar>
@@ -42,7 +43,11 @@ QList<QByteArray> App::RawArguments() const {
     return arguments;
 }
 
-QString App::LongVersion() { return QStringLiteral("Brixolan 1.6.9 © 2026 The Brixolan developers"); }
+QString App::LongVersion() {
+    const QString notice = Localisation::Infos_DroitsAuteur();
+    return PackageInfo() + QLatin1Char(' ') + ShortVersion() + QLatin1Char(' ') +
+           Fncts::FracTexte(notice, 1) + ReleaseDate().left(4) + Fncts::FracTexte(notice, 2);
+}
 
 void App::Event_Opening() {
     Fncts::DefAppEncod = QStringConverter::Utf8;

@@ -36,12 +36,16 @@ public:
     static App* current();
 
     // ---- version data ----
-    static constexpr int MajorVersion = 1;
-    static constexpr int MinorVersion = 6;
-    static constexpr int BugVersion = 9;
+    // The version and the release date are the build's (project() in
+    // CMakeLists.txt), as are the manual page's and the AppStream file's.
+    static constexpr int MajorVersion = BRIXOLAN_VERSION_MAJOR;
+    static constexpr int MinorVersion = BRIXOLAN_VERSION_MINOR;
+    static constexpr int BugVersion = BRIXOLAN_VERSION_PATCH;
     static constexpr int NonReleaseVersion = 0;
     static constexpr int StageCode = 3; // final release
-    static QString ShortVersion() { return QStringLiteral("1.6.9"); }
+    static QString ShortVersion() { return QStringLiteral(BRIXOLAN_VERSION); }
+    // "2026-12-13"; its year is the legal notice's.
+    static QString ReleaseDate() { return QStringLiteral(BRIXOLAN_RELEASE_DATE); }
     static QString LongVersion();
     static QString PackageInfo() { return QStringLiteral("Brixolan"); }
 

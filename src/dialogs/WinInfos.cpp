@@ -194,7 +194,9 @@ void WinInfos::CreateControls() {
     m_texteInfo->setAcceptRichText(false);
     m_texteInfo->setPlainText(Localisation::Infos_Texte());
     m_texteInfo->setGeometry(20, 205, 390, 162);
-    m_texteInfo->setFont(sizedFont(m_texteInfo->font(), 11, false));
+    // The rules scroll: they take the desktop's font at the player's size,
+    // where the fixed-size window around them keeps its 12 pixels.
+    m_texteInfo->setFont(QApplication::font());
     m_texteInfo->setReadOnly(true);
     m_texteInfo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_texteInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

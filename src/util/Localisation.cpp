@@ -158,7 +158,8 @@ namespace {
     X(Txt_ErreurServeur, "Server Error ") \
     X(Txt_ResumePartie, "Plateau : ¿%, Nombre de pions : ¿%, Niveau : ¿%") \
     X(Txt_NiveauFacile, "¿% - ¿%") \
-    X(Menu_PrefCoulDefaut, "Réinitialiser la couleur par défaut")
+    X(Menu_PrefCoulDefaut, "Réinitialiser la couleur par défaut") \
+    X(Infos_DroitsAuteur, "© ¿% Les développeurs de Brixolan")
 
 // clang-format on
 
@@ -250,12 +251,22 @@ QString installTranslators(const QString& folder) {
     // translation of the game, its dialogs stay French like its texts.
     QString language = installUserTranslator(folder);
     if (language.isEmpty()) language = QStringLiteral("fr");
-    auto* qt = new QTranslator(QCoreApplication::instance());
-    if (qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt);
-    else
-        delete qt;
+    // Qt's own texts: its qtbase file, else the older file of all Qt (Debian
+    // has only that one for Swedish); then the game's own file of the Qt
+    // texts it shows that neither has.
+    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const auto install = [&language](const QString& prefix, const QString& where) {
+        auto* translator = new QTranslator(QCoreApplication::instance());
+        if (translator->load(QLocale(language), prefix, QStringLiteral("_"), where) &&
+            QFileInfo(translator->filePath()).completeBaseName().startsWith(prefix + QLatin1Char('_'))) {
+            QCoreApplication::installTranslator(translator);
+            return true;
+        }
+        delete translator;
+        return false;
+    };
+    if (!install(QStringLiteral("qtbase"), qtFolder)) install(QStringLiteral("qt"), qtFolder);
+    install(QStringLiteral("qtbase_extra"), folder);
     return language;
 }
 

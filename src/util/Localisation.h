@@ -115,6 +115,8 @@ QString Txt_ResumePartie(const QString& language = {});
 QString Txt_NiveauFacile(const QString& language = {});
 // The item of the preferences' colour button's context menu.
 QString Menu_PrefCoulDefaut(const QString& language = {});
+// The about box's legal notice after the version: "©", the year, the holder.
+QString Infos_DroitsAuteur(const QString& language = {});
 
 // A level's name, followed in easy mode by easy mode's name, joined as
 // Txt_NiveauFacile joins them: the cover's caption and the summary's level.
@@ -126,7 +128,7 @@ struct Entry {
     QString (*getter)(const QString&);
     QString key() const { return QStringLiteral("Localisation.") + QLatin1String(name); }
 };
-// All 97 texts, in table order.
+// All 98 texts, in table order.
 const QList<Entry>& entries();
 // The built-in French text of a name; empty when the name is unknown.
 QString frenchDefault(const QString& name);

@@ -1,6 +1,7 @@
 #include "util/Platform.h"
 
 #include "util/Fncts.h"
+#include "util/Localisation.h"
 
 #include <QApplication>
 #include <QAudioDevice>
@@ -272,7 +273,9 @@ public:
 class QtFileDialogs final : public IFileDialogs {
 public:
     QString openFile(const QString& title, const QString& startDir, const QString& filter) override {
-        return QFileDialog::getOpenFileName(nullptr, title, startDir, filter);
+        const std::unique_ptr<QFileDialog> dialog = Platform::newOpenDialog(title, startDir, filter);
+        if (dialog->exec() != QDialog::Accepted) return {};
+        return dialog->selectedFiles().value(0);
     }
     QString saveFile(const QString& title, const QString& startPath, const QString& filter) override {
         const std::unique_ptr<QFileDialog> dialog = Platform::newSaveDialog(title, startPath, filter);
@@ -356,6 +359,20 @@ std::unique_ptr<QFileDialog> newSaveDialog(const QString& title, const QString& 
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     if (!start.isDir()) dialog->selectFile(start.fileName());
+    // The game's own word, which Qt's and GTK's dialogs take in place of
+    // theirs (Qt's Polish differs from the game's). No access key: GTK would
+    // show the "&".
+    dialog->setLabelText(QFileDialog::Accept, Localisation::Btn_Enreg());
+    return dialog;
+}
+
+std::unique_ptr<QFileDialog> newOpenDialog(const QString& title, const QString& startDir,
+                                           const QString& filter) {
+    // QFileDialog::getOpenFileName's steps. The game has no word of its own
+    // for opening: the dialog keeps the desktop's.
+    auto dialog = std::make_unique<QFileDialog>(nullptr, title, startDir, filter);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
     return dialog;
 }
 

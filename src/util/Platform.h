@@ -138,8 +138,10 @@ IFileDialogs& fileDialogs();
 IDisplay& display();
 IInputState& inputState();
 
-// The Qt save dialog that fileDialogs().saveFile shows, set up and not shown.
+// The Qt dialogs that fileDialogs().saveFile and openFile show, set up and not shown.
 std::unique_ptr<QFileDialog> newSaveDialog(const QString& title, const QString& startPath, const QString& filter);
+std::unique_ptr<QFileDialog> newOpenDialog(const QString& title, const QString& startDir,
+                                           const QString& filter);
 
 // Installing nullptr puts the Qt implementation back. The caller keeps ownership.
 void install(IMessageBoxes* impl);

@@ -125,6 +125,30 @@ private slots:
         }
     }
 
+    // The rules scroll, so they take the desktop's font at the player's
+    // size; the window around them keeps its fixed pixel sizes.
+    void rulesFollowTheDesktopsFontSize_data() {
+        QTest::addColumn<qreal>("points");
+        QTest::newRow("9 pt") << 9.0;
+        QTest::newRow("14 pt") << 14.0;
+    }
+    void rulesFollowTheDesktopsFontSize() {
+        QFETCH(qreal, points);
+        const QFont before = QApplication::font();
+        const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), int(points)));
+        WinInfos& d = openBox();
+        const QFontInfo rules(d.TexteInfo()->font());
+        QCOMPARE(rules.family(), QStringLiteral("DejaVu Sans"));
+        QCOMPARE(d.TexteInfo()->font().pointSizeF(), points);
+        QCOMPARE(QFontInfo(d.TexteInfo()->document()->defaultFont()).pixelSize(),
+                 QFontInfo(QApplication::font()).pixelSize());
+        QCOMPARE(d.StTextCopRight()->font().pixelSize(), 10);
+        QCOMPARE(d.BoutonOk()->font().pixelSize(), 12);
+        d.BoutonOk()->click();
+        settle();
+    }
+
     void addressesAndColours() {
         WinInfos& d = openBox();
         QCOMPARE(d.Web2()->text(), WinInfos::webAddress());

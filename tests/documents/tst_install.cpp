@@ -5,7 +5,12 @@
 #include "../translations/Translations.h"
 #include "TestMain.h"
 #include "app/Menubar.h"
+#include "app/SingleInstance.h"
 #include "app/WebSite.h"
+#include "files/FnctsFiles.h"
+#include "files/RedoJournal.h"
+#include "files/SavedGames.h"
+#include "util/Fncts.h"
 
 #include <QDirIterator>
 #include <QAction>
@@ -18,9 +23,50 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace brixolan;
 
 namespace {
+
+// The names a section of the manual page gives its items (the lines after
+// each .TP), groff's escapes read back.
+QStringList pageItems(const QString& page, const QString& section) {
+    const qsizetype start = page.indexOf("\n.SH " + section + '\n');
+    if (start < 0) return {};
+    const qsizetype end = page.indexOf("\n.SH ", start + 1);
+    const QStringList lines = page.mid(start, end < 0 ? -1 : end - start).split('\n');
+    QStringList items;
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        if (!lines[i].startsWith(".TP")) continue;
+        QString line = lines[i + 1].section(' ', 1);
+        line.remove("\\%").replace("\\-", "-").remove('"');
+        if (section == QLatin1String("ENVIRONMENT")) {
+            static const QRegularExpression name("\\b[A-Z_][A-Z0-9_]+\\b");
+            for (auto it = name.globalMatch(line); it.hasNext();)
+                items << it.next().captured();
+        } else {
+            items << line.trimmed();
+        }
+    }
+    return items;
+}
+
+// What two names of one kind share, the part that differs as "*".
+QString pattern(const QString& a, const QString& b) {
+    qsizetype head = 0, tail = 0;
+    while (head < a.size() && head < b.size() && a[head] == b[head])
+        ++head;
+    while (tail < a.size() - head && tail < b.size() - head &&
+           a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
+        ++tail;
+    return a.left(head) + '*' + a.right(tail);
+}
+
+QStringList entriesOf(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
 
 // Runs a tool to its end; its exit code, -1 when it could not run.
 int run(const QString& program, const QStringList& args, QString* output = nullptr) {
@@ -88,10 +134,10 @@ private slots:
         QVERIFY2(lines.contains("StartupWMClass=" + QCoreApplication::applicationName()), qPrintable(text));
     }
 
-    // Every listed language, and no other.
+    // Every listed language, and no other; and the game's Swedish for Qt's own texts.
     void translations() {
         QStringList installed = QDir(file("share/brixolan/translations")).entryList(QDir::Files);
-        QStringList expected;
+        QStringList expected{"qtbase_extra_sv.qm"};
         for (const QString& language : test::listedLanguages()) {
             expected << QStringLiteral("brixolan_%1.qm").arg(language);
             QTranslator t;
@@ -123,7 +169,8 @@ private slots:
         for (QXmlStreamReader xml(metainfo); !xml.atEnd();) {
             if (xml.readNext() != QXmlStreamReader::StartElement) continue;
             const QString name = xml.name().toString();
-            if (name == QLatin1String("summary") || name == QLatin1String("p") || name == QLatin1String("li"))
+            if (name == QLatin1String("summary") || name == QLatin1String("p") ||
+                name == QLatin1String("li") || name == QLatin1String("caption"))
                 ++elements[name + QLatin1Char('/') + xml.attributes().value(QLatin1String("xml:lang")).toString()];
         }
         QStringList missing;
@@ -132,7 +179,7 @@ private slots:
             for (const char* key : {"GenericName", "Comment", "Keywords"})
                 if (!desktop.contains(QStringLiteral("\n%1[%2]=").arg(QLatin1String(key), language)))
                     missing << QStringLiteral("%1: %2[%1] in the desktop entry").arg(language, QLatin1String(key));
-            for (const char* name : {"summary", "p", "li"})
+            for (const char* name : {"summary", "p", "li", "caption"})
                 if (elements.value(QLatin1String(name) + QLatin1Char('/') + language) !=
                     elements.value(QLatin1String(name) + QLatin1Char('/')))
                     missing << QStringLiteral("%1: %2 <%3 xml:lang=\"%1\"> in the AppStream file, %4 there")
@@ -141,6 +188,9 @@ private slots:
                                    .arg(QLatin1String(name))
                                    .arg(elements.value(QLatin1String(name) + QLatin1Char('/') + language));
         }
+        // The screenshot's caption is no text of the game's: French has its own too.
+        if (elements.value(QStringLiteral("caption/fr")) != 1)
+            missing << QStringLiteral("fr: <caption xml:lang=\"fr\">");
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
     }
 
@@ -169,8 +219,39 @@ private slots:
         QCOMPARE(categories, entryCategories);
     }
 
+    // The saved-game type: its pattern, its parent, its name in every
+    // language (the game's own, "Doc Brixolan", where the desktop has no
+    // translation, as in French), its icon, and the software centre's word
+    // that the game opens it.
     void documentType() {
         QVERIFY(QFileInfo::exists(file("share/mime/packages/org.brixolan.Brixolan.xml")));
+        QHash<QString, QString> comments;
+        QString icon;
+        for (QXmlStreamReader xml(text("share/mime/packages/org.brixolan.Brixolan.xml")); !xml.atEnd();) {
+            if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+            if (xml.name() == u"icon") icon = xml.attributes().value("name").toString();
+            if (xml.name() == u"comment") {
+                const QString language = xml.attributes().value("xml:lang").toString();
+                comments.insert(language, xml.readElementText());
+            }
+        }
+        QCOMPARE(comments.value(QString()), FileTypes::Name());
+        QVERIFY(!comments.contains("fr"));
+        for (const QString& language : test::listedLanguages())
+            QVERIFY2(!comments.value(language).isEmpty() && comments.value(language) != FileTypes::Name(),
+                     qPrintable(language + ": " + comments.value(language)));
+        QVERIFY(!icon.isEmpty());
+        for (int size : {32, 48, 64, 128, 256}) {
+            const QString picture =
+                file(QStringLiteral("share/icons/hicolor/%1x%1/mimetypes/%2.png").arg(size).arg(icon));
+            QImageReader reader(picture);
+            QVERIFY2(reader.size() == QSize(size, size), qPrintable(picture));
+        }
+        QStringList mediaTypes;
+        for (QXmlStreamReader xml(text("share/metainfo/org.brixolan.Brixolan.metainfo.xml")); !xml.atEnd();)
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"mediatype")
+                mediaTypes << xml.readElementText();
+        QCOMPARE(mediaTypes, QStringList{"application/x-brixolan"});
         QString out;
         QCOMPARE(run(tool("update-mime-database"), {file("share/mime")}, &out), 0);
         QFile globs(file("share/mime/globs2"));
@@ -179,6 +260,30 @@ private slots:
         QFile subclasses(file("share/mime/subclasses"));
         QVERIFY(subclasses.open(QIODevice::ReadOnly));
         QVERIFY(QString::fromUtf8(subclasses.readAll()).contains("application/x-brixolan text/plain"));
+        QFile icons(file("share/mime/icons"));
+        QVERIFY(icons.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(icons.readAll()).contains("application/x-brixolan:" + icon));
+    }
+
+    // One version and one release date, in --version, the about box, the
+    // manual page's header and the AppStream release.
+    void oneVersionEverywhere() {
+        const QString version = App::ShortVersion(), date = App::ReleaseDate();
+        QVERIFY(QDate::fromString(date, Qt::ISODate).isValid());
+        QString out;
+        QCOMPARE(run(file("bin/brixolan"), {"--version"}, &out), 0);
+        QCOMPARE(out.section('\n', 0, 0), "Brixolan " + version);
+        QVERIFY2(out.contains("© " + date.left(4) + ' '), qPrintable(out));
+        QVERIFY2(App::LongVersion().startsWith("Brixolan " + version + " © " + date.left(4) + ' '),
+                 qPrintable(App::LongVersion()));
+        QCOMPARE(text("share/man/man6/brixolan.6").section('\n', 0, 0),
+                 QStringLiteral(".TH BRIXOLAN 6 %1 \"Brixolan %2\" \"Games\"").arg(date, version));
+        QStringList releases;
+        for (QXmlStreamReader xml(text("share/metainfo/org.brixolan.Brixolan.metainfo.xml")); !xml.atEnd();)
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"release")
+                releases << xml.attributes().value("version").toString() + ' ' +
+                                xml.attributes().value("date").toString();
+        QCOMPARE(releases, QStringList{version + ' ' + date});
     }
 
     // man reads the page without a warning; it names this version, the two
@@ -205,6 +310,101 @@ private slots:
                 if (!source.contains(line)) missing << action->objectName() + ": " + line.trimmed();
             }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join('\n')));
+    }
+
+    // The page's FILES are what the game makes, as it makes them now: a
+    // launch that settles, a write of the preferences over the old file and
+    // the sweep of a crash's leftovers, in folders of the test's own. Its
+    // ENVIRONMENT is what the code reads, and what Qt reads for it.
+    void manualPageNamesWhatTheGameUses() {
+        const QString page = text("share/man/man6/brixolan.6");
+        QVERIFY(!page.isEmpty());
+        QTemporaryDir home;
+        const QDir h(home.path());
+        for (const char* folder : {"data", "state", "runtime"})
+            QVERIFY(h.mkpath(folder));
+        QVERIFY(QFile::setPermissions(h.filePath("runtime"),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        qputenv("XDG_DATA_HOME", h.filePath("data").toUtf8());
+        qputenv("XDG_STATE_HOME", h.filePath("state").toUtf8());
+        qputenv("XDG_RUNTIME_DIR", h.filePath("runtime").toUtf8());
+        const auto restore = qScopeGuard([] {
+            test::isolateUserFolders();
+            qunsetenv("XDG_RUNTIME_DIR");
+        });
+
+        QStringList made;
+        {
+            SingleInstance launch;
+            QCOMPARE(launch.settle({}, 1000), SingleInstance::Outcome::Primary);
+            made << "$XDG_DATA_HOME/" + DataFolderName() + '/';
+            for (const QString& name : entriesOf(Fncts::DossierPref))
+                made << name;
+            // The socket's name holds a part drawn from the data folder.
+            const QString socket = QFileInfo(launch.serverPath()).fileName();
+            const QString general = pattern(
+                socket, QFileInfo(SingleInstance::serverPathFor(h.filePath("runtime"), h.path())).fileName());
+            for (const QString& name : entriesOf(h.filePath("runtime")))
+                made << "$XDG_RUNTIME_DIR/" + QString(name).replace(socket, general);
+        }
+        made << QLatin1String(kPrefsFileName);
+        // The journal's folder, left after a write over the file.
+        const QString prefs = h.filePath("prefs.txt");
+        const int fd = ::open(QFile::encodeName(prefs).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        QVERIFY(fd >= 0);
+        int error = 0;
+        QCOMPARE(WholeFile::WriteInPlace(fd, QFile::encodeName(prefs), -1, "new", &error),
+                 WholeFile::WriteResult::Written);
+        ::close(fd);
+        for (QDirIterator it(h.filePath("state"), QDir::Dirs | QDir::NoDotAndDotDot,
+                             QDirIterator::Subdirectories);
+             it.hasNext();) {
+            const QString folder = it.next();
+            if (entriesOf(folder).isEmpty())
+                made << "$XDG_STATE_HOME/" + QDir(h.filePath("state")).relativeFilePath(folder) + '/';
+        }
+        // The leftovers of a write cut short: the page's pattern is what the sweep removes.
+        const QStringList listed = pageItems(page, "FILES");
+        for (const QString& item : listed) {
+            if (!item.endsWith(".tmp")) continue;
+            const QString leftover = QString(item).replace('*', "0123abcd");
+            QFile file(QDir(Fncts::DossierPref).filePath(leftover));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.close();
+            WholeFile::RemoveLeftoverTemporaries(Fncts::DossierPref);
+            if (!QFileInfo::exists(file.fileName())) made << item;
+        }
+
+        // Every item the game makes is on the page, and the page names nothing
+        // else, but the installed data.
+        QStringList problems;
+        for (const QString& item : made)
+            if (!listed.contains(item)) problems << "FILES does not name " + item;
+        for (const QString& item : listed)
+            if (!made.contains(item) && !item.startsWith("/usr/share/brixolan"))
+                problems << "FILES names " + item + ", which the game does not make";
+
+        // The environment: what the code reads by name, and what Qt reads for
+        // it (the language, the data and runtime folders). Qt's own settings
+        // (QT_*) may be named too.
+        QSet<QString> read{"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"};
+        static const QRegularExpression call(
+            "\\b(?:qgetenv|qEnvironmentVariable\\w*|getenv|secure_getenv)\\(\"([A-Z_][A-Z0-9_]*)\"");
+        for (QDirIterator it(QStringLiteral(BRIXOLAN_SOURCE_DIR) + "/src", {"*.cpp", "*.h"}, QDir::Files,
+                             QDirIterator::Subdirectories);
+             it.hasNext();) {
+            QFile source(it.next());
+            QVERIFY(source.open(QIODevice::ReadOnly));
+            for (auto m = call.globalMatch(QString::fromUtf8(source.readAll())); m.hasNext();)
+                read << m.next().captured(1);
+        }
+        const QStringList environment = pageItems(page, "ENVIRONMENT");
+        for (const QString& name : read)
+            if (!environment.contains(name)) problems << "ENVIRONMENT does not name " + name;
+        for (const QString& name : environment)
+            if (!read.contains(name) && !name.startsWith("QT_"))
+                problems << "ENVIRONMENT names " + name + ", which neither the game nor Qt reads for it";
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 };
 

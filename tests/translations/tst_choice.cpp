@@ -60,6 +60,10 @@ private slots:
             QVERIFY(qm.open(QIODevice::WriteOnly));
             qm.write(reinterpret_cast<const char*>(header), sizeof header);
         }
+        // The game's Swedish for Qt's texts that Qt's files lack, as built.
+        QVERIFY(QFile::copy(QDir(QCoreApplication::applicationDirPath())
+                                .filePath(QStringLiteral("translations/qtbase_extra_sv.qm")),
+                            folder.filePath(QStringLiteral("qtbase_extra_sv.qm"))));
     }
 
     void languageOfTheDesktop_data() {
@@ -103,9 +107,9 @@ private slots:
             << QStringList{"LANGUAGE=fr:pt_PT", "LANG=en_US.UTF-8"} << "fr" << french;
         QTest::newRow("LANGUAGE ja:pt_PT:de")
             << QStringList{"LANGUAGE=ja:pt_PT:de", "LANG=ja_JP.UTF-8"} << "pt_BR" << portuguese;
-        // Debian 12's Qt has no Swedish standard buttons: they stay English.
+        // Debian 12's Qt has no Swedish standard buttons: the game's own file gives them.
         QTest::newRow("Swedish") << QStringList{"LANG=sv_SE.UTF-8"} << "sv"
-                                 << "Cancel";
+                                 << "Avbryt";
     }
 
     void languageOfTheDesktop() {

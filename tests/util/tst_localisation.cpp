@@ -23,7 +23,7 @@ private slots:
 
     void frenchDefaults_data();
     void frenchDefaults();
-    void tableHasNinetySevenDistinctKeys();
+    void tableHasNinetyEightDistinctKeys();
     void textsFollowTheTypographyRules();
     void rulesTextShape();
     void translationOverridesOneKeyOnly();
@@ -142,6 +142,7 @@ void TestLocalisation::frenchDefaults_data() {
     row(Txt_ResumePartie, u"Plateau : \u00BF%, Nombre de pions : \u00BF%, Niveau : \u00BF%");
     row(Txt_NiveauFacile, u"\u00BF% - \u00BF%");
     row(Menu_PrefCoulDefaut, u"R\u00E9initialiser la couleur par d\u00E9faut");
+    row(Infos_DroitsAuteur, u"\u00A9 \u00BF% Les d\u00E9veloppeurs de Brixolan");
     row(Txt_LancementImposs, u"Brixolan ne peut pas d\u00E9marrer : une autre copie de Brixolan est d\u00E9j\u00E0 ouverte ou en cours de lancement, et elle ne r\u00E9pond pas \u00E0 ce lancement.\nUtilisez cette copie, ou quittez-la puis relancez Brixolan.");
 #undef row
     // clang-format on
@@ -153,16 +154,16 @@ void TestLocalisation::frenchDefaults() {
     QCOMPARE(actual, expected);
 }
 
-void TestLocalisation::tableHasNinetySevenDistinctKeys() {
+void TestLocalisation::tableHasNinetyEightDistinctKeys() {
     const auto& entries = Localisation::entries();
-    QCOMPARE(entries.size(), 97);
+    QCOMPARE(entries.size(), 98);
     QSet<QString> keys;
     for (const auto& e : entries) {
         QVERIFY2(!e.getter(QString()).isEmpty(), e.name);
         QCOMPARE(Localisation::frenchDefault(QLatin1String(e.name)), e.getter(QString()));
         keys.insert(e.key());
     }
-    QCOMPARE(keys.size(), 97);
+    QCOMPARE(keys.size(), 98);
     QVERIFY(keys.contains(QStringLiteral("Localisation.Infos_StTextCopRight")));
     QVERIFY(keys.contains(QStringLiteral("Localisation.Infos_LicenceImgSons")));
     QVERIFY(keys.contains(QStringLiteral("Localisation.Txt_LancementImposs")));
@@ -187,6 +188,7 @@ void TestLocalisation::textsFollowTheTypographyRules() {
                                          : name == "Txt_NiveauFacile"      ? 2
                                          : name == "Txt_CombinNonValide"   ? 1
                                          : name == "Txt_FichExiste"        ? 1
+                                         : name == "Infos_DroitsAuteur"    ? 1
                                                                            : 0;
         QCOMPARE(int(text.count(placeholder)), expectedPlaceholders);
     }
