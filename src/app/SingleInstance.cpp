@@ -68,20 +68,26 @@ bool parseMessage(const QByteArray& bytes, QStringList& documents) {
 // Only what the running program takes: absolute paths, at most
 // kMaxDocuments in kMaxMessageBytes, the last ones kept (of several
 // documents handed over during start-up only the last is opened). Anything
-// more would never be answered.
-QByteArray buildMessage(const QStringList& documents) {
-    QList<QByteArray> paths;
+// more would never be answered; `leftOut`, when given, receives it.
+QByteArray buildMessage(const QStringList& documents, QStringList* leftOut = nullptr) {
+    QStringList kept;
     for (const QString& doc : documents) {
         const QByteArray path = RawPaths::bytes(doc);
-        if (!path.startsWith('/') || path.contains('\0')) continue;
-        if (kGreeting.size() + path.size() + 2 > kMaxMessageBytes) continue;
-        paths << path;
+        if (path.startsWith('/') && !path.contains('\0') &&
+            kGreeting.size() + path.size() + 2 <= kMaxMessageBytes)
+            kept << doc;
+        else if (leftOut)
+            *leftOut << doc;
     }
+    QList<QByteArray> paths;
+    for (const QString& doc : std::as_const(kept))
+        paths << RawPaths::bytes(doc);
     qint64 size = kGreeting.size() + 1;
     for (const QByteArray& path : std::as_const(paths)) size += path.size() + 1;
     while (!paths.isEmpty() && (paths.size() > kMaxDocuments || size > kMaxMessageBytes)) {
         size -= paths.first().size() + 1;
         paths.removeFirst();
+        if (leftOut) *leftOut << kept.takeFirst();
     }
     QByteArray message = kGreeting;
     for (const QByteArray& path : std::as_const(paths)) message += path + '\0';
@@ -227,6 +233,16 @@ SingleInstance::Reach SingleInstance::handOff(const QByteArray& message, const Q
         return answer == kAck ? Reach::Answered : Reach::Closed;
     }
     return Reach::Nobody;
+}
+
+QStringList SingleInstance::leftOutOfHandOver(const QStringList& documents) {
+    QStringList leftOut;
+    buildMessage(documents, &leftOut);
+    return leftOut;
+}
+
+bool SingleInstance::handOver(const QStringList& documents, int waitMs) const {
+    return handOff(buildMessage(documents), QDeadlineTimer(waitMs)) == Reach::Answered;
 }
 
 SingleInstance::Outcome SingleInstance::settle(const QStringList& documents, int waitMs) {
