@@ -29,10 +29,11 @@ namespace {
 constexpr int kTryMs = 500;
 constexpr int kPauseMs = 100;
 
-// The box's lock, held until the process ends or the box closes. -1 where
-// another launch holds it (errno EWOULDBLOCK), or where no lock can be had:
-// the box is shown then, as no launch can tell.
-int lockTheBox(const QString& launchLockPath) {
+// The box's lock, held until the box closes. -1 where another launch holds
+// it (`another` set), or where no lock can be had: the box is shown then, as
+// no launch can tell.
+int lockTheBox(const QString& launchLockPath, bool& another) {
+    another = false;
     if (launchLockPath.isEmpty()) return -1;
     const QString path = QFileInfo(launchLockPath).dir().filePath(QLatin1String(kLockFileName));
     const int fd = FileOpen::regular(QFile::encodeName(path), O_RDWR | O_CREAT, 0600);
@@ -41,17 +42,17 @@ int lockTheBox(const QString& launchLockPath) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
         if (errno != EINTR) break;
     }
-    const int error = errno;
+    another = errno == EWOULDBLOCK;
     ::close(fd);
-    errno = error;
     return -1;
 }
 
 } // namespace
 
 Outcome show(const SingleInstance& instance, const QStringList& documents) {
-    const int box = lockTheBox(instance.lockPath());
-    if (box < 0 && errno == EWOULDBLOCK) return Outcome::AnotherUp;
+    bool another = false;
+    const int box = lockTheBox(instance.lockPath(), another);
+    if (another) return Outcome::AnotherUp;
     const auto unlock = qScopeGuard([box] {
         if (box >= 0) ::close(box);
     });
