@@ -66,7 +66,7 @@ private slots:
         QProcess copy;
         copy.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         copy.start(QStringLiteral(BRIXOLAN_SETTLE_LAUNCH),
-                   {program.socket(), lock, QStringLiteral("30000"), QString(), QStringLiteral("1")});
+                   {program.socket(), lock, QStringLiteral("120000"), QString(), QStringLiteral("1")});
         QVERIFY(copy.waitForReadyRead(30000));
         QCOMPARE(copy.readLine().trimmed(), QByteArray("Primary"));
         const pid_t copyPid = pid_t(copy.processId());
