@@ -6,15 +6,19 @@
 #include "app/WindowActivation.h"
 
 int main(int argc, char** argv) {
-    if (const auto code = brixolan::CommandLine::answerInformationRequest(argc, argv)) return *code;
+    const brixolan::CommandLine::Request request = brixolan::CommandLine::read(argc, argv);
+    if (request.exitStatus) return *request.exitStatus;
     brixolan::QuitSignals::catchFileSizeLimit();
     brixolan::App::DeclareDisplaySupport();
     // Before Qt's X11 plugin takes the startup id away.
     brixolan::WindowActivation::takeLaunchToken();
-    brixolan::App app(argc, argv);
+    // Qt gets the program's name alone: the arguments are the game's.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    brixolan::App app(qtArgc, qtArgv);
     // The display connections are open now: a broken one writes the game.
     brixolan::DisplayLoss::install();
-    const int code = app.Run();
+    const int code = app.Run(request.documents);
     // A game that the quit could not write ends the program with status 1.
     return code != 0 ? code : brixolan::QuitRoad::exitStatus();
 }

@@ -19,7 +19,7 @@ App* g_app = nullptr;
 
 // Kept light: every test executable builds one. Start-up proper runs from
 // main() (app/Startup.cpp).
-App::App(int& argc, char** argv) : QApplication(argc, argv), m_argc(argc), m_argv(argv) {
+App::App(int& argc, char** argv) : QApplication(argc, argv) {
     g_app = this;
     setApplicationName(PackageInfo());
     setApplicationVersion(ShortVersion());
@@ -36,12 +36,6 @@ App& App::get() {
 }
 
 App* App::current() { return g_app; }
-
-QList<QByteArray> App::RawArguments() const {
-    QList<QByteArray> arguments;
-    for (int i = 1; i < m_argc; ++i) arguments << QByteArray(m_argv[i]);
-    return arguments;
-}
 
 QString App::LongVersion() {
     const QString notice = Localisation::Infos_DroitsAuteur();

@@ -67,14 +67,12 @@ public:
     // ---- start-up and events (app/) ----
     // Start-up, in two halves around the construction of the App (main()):
     // the display declarations that must precede it, then the rest of
-    // start-up and the event loop; Run() returns the exit code.
+    // start-up and the event loop, with the command line's saved games as
+    // their bytes (a file name need not be UTF-8); Run() returns the exit code.
     static void DeclareDisplaySupport();
-    int Run();
+    int Run(const QList<QByteArray>& documents = {});
     // The desktop's name for the program (its .desktop file) and the window icon.
     void JoinDesktop();
-    // The command line's arguments after the program's name, as their bytes
-    // (Qt's own options taken out): a file name need not be UTF-8.
-    QList<QByteArray> RawArguments() const;
     void Event_Opening();
     void Event_DocumentOpened(const QString& item);
     void Event_MenuBarSelected();
@@ -113,9 +111,6 @@ private:
     QPointer<QMenuBar> m_menubar;
     QHash<QString, MenuHandler> m_menuHandlers;
     bool m_quitRequested = false;
-    // main()'s, which Qt shortens in place as it takes its own options.
-    int& m_argc;
-    char** m_argv;
 
 public:
 

@@ -9,20 +9,21 @@
 namespace brixolan::CommandLine {
 
 QString helpText() {
-    return QStringLiteral(
-        "Usage: brixolan [SAVED-GAME...]\n"
-        "       brixolan --help | --version\n"
-        "\n"
-        "Brixolan, a code-breaking board game: find the hidden code of 4 or 6 pawns\n"
-        "in 16 attempts. The rules are in the game's About box (Help menu).\n"
-        "\n"
-        "A saved game named on the command line (a .brixolan file; of several, the\n"
-        "last) opens in the game, or in the copy already running.\n"
-        "\n"
-        "  --help     print this help and exit\n"
-        "  --version  print the version and the build line and exit\n"
-        "\n"
-        "See brixolan(6).\n");
+    return QStringLiteral("Usage: brixolan [SAVED-GAME...]\n"
+                          "       brixolan --help | --version\n"
+                          "\n"
+                          "Brixolan, a code-breaking board game: find the hidden code of 4 or 6 pawns\n"
+                          "in 16 attempts. The rules are in the game's About box (Help menu).\n"
+                          "\n"
+                          "A saved game named on the command line (a .brixolan file; of several, the\n"
+                          "last) opens in the game, or in the copy already running. A name that starts\n"
+                          "with '-' comes after '--', or as a path: ./-game.brixolan\n"
+                          "\n"
+                          "  -h, --help  print this help and exit\n"
+                          "  --version   print the version and the build line and exit\n"
+                          "  --          end of the options: every argument after it is a saved game\n"
+                          "\n"
+                          "See brixolan(6).\n");
 }
 
 QString versionText() {
@@ -35,18 +36,46 @@ QString versionText() {
            QStringLiteral(" The Brixolan developers. MIT License.\n");
 }
 
-std::optional<int> answerInformationRequest(int argc, const char* const* argv) {
+namespace {
+
+// One line, written whole: the program ends the next moment.
+int refuse(const QByteArray& line) {
+    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+    std::fflush(stderr);
+    return 2;
+}
+
+} // namespace
+
+Request read(int argc, const char* const* argv) {
+    Request request;
     bool help = false;
     bool version = false;
+    bool options = true;
     for (int i = 1; i < argc; ++i) {
-        help = help || std::strcmp(argv[i], "--help") == 0;
-        version = version || std::strcmp(argv[i], "--version") == 0;
+        const QByteArray arg(argv[i]);
+        if (!options || !arg.startsWith('-')) {
+            request.documents << arg;
+        } else if (arg == "--") {
+            options = false;
+        } else if (arg == "--help" || arg == "-h") {
+            help = true;
+        } else if (arg == "--version") {
+            version = true;
+        } else if (arg == "-session") {
+            if (++i >= argc)
+                return {refuse("brixolan: option \"-session\" needs an ID; see brixolan --help\n"), {}};
+        } else {
+            return {refuse("brixolan: unknown option \"" + arg + "\"; see brixolan --help\n"), {}};
+        }
     }
-    if (!help && !version) return std::nullopt;
+    if (!help && !version) return request;
     const QByteArray text = (help ? helpText() : versionText()).toUtf8();
     // A full disk or a closed pipe is a failure, as for any command-line tool.
     const bool written = std::fwrite(text.constData(), 1, size_t(text.size()), stdout) == size_t(text.size());
-    return written && std::fflush(stdout) == 0 ? 0 : 1;
+    request.exitStatus = written && std::fflush(stdout) == 0 ? 0 : 1;
+    request.documents.clear();
+    return request;
 }
 
 } // namespace brixolan::CommandLine

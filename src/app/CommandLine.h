@@ -1,9 +1,16 @@
 #pragma once
 
-// The two informational options, `--help` and `--version`, answered on
-// stdout before the application object exists: no display, no window, no
-// data folder. Every other argument is a saved game to open.
+// The game's command line, read before the application object exists: Qt is
+// given the program's name only, so a saved game's name is never taken for
+// one of its options (its settings come from its environment variables).
+// `--help` (or `-h`) and `--version` are answered on stdout with no display,
+// no window and no data folder; `--` ends the options; `-session ID`, with
+// which the session manager restarts the game, is taken and ignored (the
+// game restores itself from its preferences). Any other argument that
+// starts with `-` before `--` is an unknown option. The rest are saved games.
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -12,8 +19,14 @@ namespace brixolan::CommandLine {
 QString helpText();
 QString versionText();
 
-// The exit status when the arguments ask for help or for the version (the
-// answer printed), nothing when the game is to start.
-std::optional<int> answerInformationRequest(int argc, const char* const* argv);
+struct Request {
+    // Set when the program ends at once: 0 once the help or the version was
+    // printed, 1 when it could not be, 2 for an unknown option (said on
+    // stderr).
+    std::optional<int> exitStatus;
+    // The saved games to open, as their bytes.
+    QList<QByteArray> documents;
+};
+Request read(int argc, const char* const* argv);
 
 } // namespace brixolan::CommandLine

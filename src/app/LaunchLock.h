@@ -23,6 +23,7 @@ public:
     // it. Unavailable: a file system that refuses every lock, or no path.
     Result tryTake();
     bool held() const { return m_held; }
+    QString path() const { return m_lockPath; }
 
 private:
     QString m_lockPath;

@@ -83,24 +83,29 @@ bool parseMessage(const QByteArray& bytes, QStringList& documents, LaunchToken& 
 // Only what the running program takes: absolute paths, at most
 // kMaxDocuments in kMaxMessageBytes, the last ones kept (of several
 // documents handed over during start-up only the last is opened). Anything
-// more would never be answered.
-QByteArray buildMessage(const QStringList& documents, const LaunchToken& token) {
+// more would never be answered; `leftOut`, when given, receives it.
+QByteArray buildMessage(const QStringList& documents, const LaunchToken& token, QStringList* leftOut = nullptr) {
     QByteArray head = kGreeting;
     // Taken from the environment within their bound, and without a NUL.
     if (!token.activation.isEmpty()) head += kActivationField + token.activation + '\0';
     if (!token.startupId.isEmpty()) head += kStartupIdField + token.startupId + '\0';
-    QList<QByteArray> paths;
+    QStringList kept;
     for (const QString& doc : documents) {
         const QByteArray path = RawPaths::bytes(doc);
-        if (!path.startsWith('/') || path.contains('\0')) continue;
-        if (head.size() + path.size() + 2 > kMaxMessageBytes) continue;
-        paths << path;
+        if (path.startsWith('/') && !path.contains('\0') && head.size() + path.size() + 2 <= kMaxMessageBytes)
+            kept << doc;
+        else if (leftOut)
+            *leftOut << doc;
     }
+    QList<QByteArray> paths;
+    for (const QString& doc : std::as_const(kept))
+        paths << RawPaths::bytes(doc);
     qint64 size = head.size() + 1;
     for (const QByteArray& path : std::as_const(paths)) size += path.size() + 1;
     while (!paths.isEmpty() && (paths.size() > kMaxDocuments || size > kMaxMessageBytes)) {
         size -= paths.first().size() + 1;
         paths.removeFirst();
+        if (leftOut) *leftOut << kept.takeFirst();
     }
     QByteArray message = head;
     for (const QByteArray& path : std::as_const(paths)) message += path + '\0';
@@ -246,6 +251,17 @@ SingleInstance::Reach SingleInstance::handOff(const QByteArray& message, const Q
         return answer == kAck ? Reach::Answered : Reach::Closed;
     }
     return Reach::Nobody;
+}
+
+QStringList SingleInstance::leftOutOfHandOver(const QStringList& documents) {
+    QStringList leftOut;
+    buildMessage(documents, WindowActivation::launchToken(), &leftOut);
+    return leftOut;
+}
+
+bool SingleInstance::handOver(const QStringList& documents, int waitMs) const {
+    const QByteArray message = buildMessage(documents, WindowActivation::launchToken());
+    return handOff(message, QDeadlineTimer(waitMs)) == Reach::Answered;
 }
 
 SingleInstance::Outcome SingleInstance::settle(const QStringList& documents, int waitMs) {

@@ -41,6 +41,13 @@ public:
     // answered nor closed it (it is alive, whatever the lock says). Documents
     // are folder items, their bytes kept as RawPaths does.
     Outcome settle(const QStringList& documents, int waitMs = 5000);
+    // One more try, while this launch says it cannot start: true once a
+    // running copy has answered and the documents are its. Safe from another
+    // thread while the one that settled waits.
+    bool handOver(const QStringList& documents, int waitMs) const;
+    // The documents that a hand-over cannot carry: a name that is not
+    // absolute or too long, and the first ones beyond what one message holds.
+    static QStringList leftOutOfHandOver(const QStringList& documents);
 
     static QString defaultLockPath();
     // The socket of a data folder in a runtime folder: named after the data
@@ -55,6 +62,7 @@ public:
     QString listeningName() const;
     bool listening() const;
     bool holdsLock() const { return m_lock.held(); }
+    QString lockPath() const { return m_lock.path(); }
 
     // Called the moment a quit is taken that will not be cancelled, before
     // the preferences are written, and before a start-up failure is shown:

@@ -3,6 +3,7 @@
 
 #include "app/App.h"
 
+#include "app/LaunchFailureBox.h"
 #include "app/Menubar.h"
 #include "app/QuitSignals.h"
 #include "app/SingleInstance.h"
@@ -22,17 +23,21 @@
 #include <QIcon>
 #include <QMenuBar>
 
-#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 
 namespace brixolan {
 
 namespace {
-// Empty when it has no name any more.
+// Empty when it cannot be named (removed, or a folder on the way that this
+// user may not read). Of any length: the C library walks up a folder deeper
+// than the system call's 4,096 bytes.
 QByteArray workingFolder() {
-    char buffer[PATH_MAX];
-    return ::getcwd(buffer, sizeof buffer) ? QByteArray(buffer) : QByteArray();
+    char* name = ::getcwd(nullptr, 0);
+    const QByteArray folder(name);
+    std::free(name);
+    return folder;
 }
 
 // The running program's, once start-up has settled.
@@ -69,7 +74,7 @@ void App::JoinDesktop() {
     if (!icon.isNull()) setWindowIcon(icon);
 }
 
-int App::Run() {
+int App::Run(const QList<QByteArray>& arguments) {
     Fncts::DrapMenu = false;
     Fncts::AinitProg = false;
     // Linux hands documents over on the command line (the file browser's
@@ -78,7 +83,7 @@ int App::Run() {
     // not UTF-8, and of the working folder too.
     QStringList documents;
     const QByteArray here = workingFolder();
-    for (const QByteArray& arg : RawArguments()) {
+    for (const QByteArray& arg : arguments) {
         if (arg.isEmpty()) continue;
         documents << RawPaths::text(arg.startsWith('/') || here.isEmpty() ? arg : here + '/' + arg);
     }
@@ -117,6 +122,36 @@ int App::Run() {
     return code;
 }
 
+namespace {
+
+// A document this launch gives up, on stderr: the player who started it
+// from a terminal or a script learns which and why.
+void sayNotOpened(const QStringList& documents, const char* why) {
+    for (const QString& doc : documents) {
+        const QByteArray line = "brixolan: \"" + RawPaths::bytes(doc) + "\" not opened: " + why + '\n';
+        std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+    }
+    std::fflush(stderr);
+}
+
+const char* const kNoAnswer = "another copy of Brixolan holds this data folder and does not answer";
+
+// Once handed over: what the hand-over could not carry is said, and makes
+// the status 1.
+int handedOver(const QStringList& documents) {
+    std::fputs("Brixolan is already running for this data folder: handed over to it.\n", stdout);
+    std::fflush(stdout);
+    const QStringList leftOut = SingleInstance::leftOutOfHandOver(documents);
+    QStringList relative, beyond;
+    for (const QString& doc : leftOut)
+        (doc.startsWith(QLatin1Char('/')) ? beyond : relative) << doc;
+    sayNotOpened(relative, "the working folder has no name to hand over to the running copy");
+    sayNotOpened(beyond, "more than one hand-over to the running copy carries");
+    return leftOut.isEmpty() ? 0 : 1;
+}
+
+} // namespace
+
 std::optional<int> SettleLaunch(SingleInstance& instance, const QStringList& documents, int waitMs) {
     switch (instance.settle(documents, waitMs)) {
     case SingleInstance::Outcome::Primary:
@@ -124,15 +159,20 @@ std::optional<int> SettleLaunch(SingleInstance& instance, const QStringList& doc
         watchForQuit();
         return std::nullopt;
     case SingleInstance::Outcome::HandedOff:
-        std::fputs("Brixolan is already running for this data folder: handed over to it.\n", stdout);
-        std::fflush(stdout);
-        return 0;
+        return handedOver(documents);
     case SingleInstance::Outcome::Failed: break;
     }
-    // Its text is true on both roads: the other copy is hung, or this launch
-    // cannot reach it (no runtime folder).
-    Fncts::MyDialogBox(Localisation::Txt_LancementImposs(), QString(), Localisation::Btn_Quit(), QString(), QString(),
-                       Fncts::DiagStop);
+    switch (LaunchFailureBox::show(instance, documents)) {
+    case LaunchFailureBox::Outcome::HandedOff:
+        return handedOver(documents);
+    case LaunchFailureBox::Outcome::AnotherUp:
+        // That box says it already.
+        Fncts::BeepNbT(1);
+        break;
+    case LaunchFailureBox::Outcome::Closed:
+        break;
+    }
+    sayNotOpened(documents, kNoAnswer);
     return 1;
 }
 

@@ -17,7 +17,8 @@ class SingleInstance;
 // program (a quit taken from then on stops its listening); otherwise its
 // exit code, 0 once its documents went to the running program (a line on
 // the standard output says so), 1 when it cannot start, after saying so in a
-// message box.
+// message box (or with a beep under another launch's box). A document it
+// gives up is named on stderr, with why, and makes the code 1.
 std::optional<int> SettleLaunch(SingleInstance& instance, const QStringList& documents, int waitMs = 5000);
 
 // Start-up's use of it: the running program's window comes forward, with the

@@ -286,8 +286,8 @@ private slots:
         QCOMPARE(releases, QStringList{version + ' ' + date});
     }
 
-    // man reads the page without a warning; it names this version, the two
-    // options, and every key of the menus.
+    // man reads the page without a warning; it names this version, the
+    // options, Qt's settings, and every key of the menus.
     void manualPage() {
         const QString page = file("share/man/man6/brixolan.6");
         QVERIFY(QFileInfo::exists(page));
@@ -300,7 +300,8 @@ private slots:
                  qPrintable(source.section('\n', 0, 0)));
         QVERIFY(source.contains("\n.SH NAME\nbrixolan \\- "));
         for (const char* item : {"\n.SH SYNOPSIS\n", "\n.SH OPTIONS\n", "\n.SH FILES\n", "\n.SH ENVIRONMENT\n",
-                                 "\n.B \\-\\-help\n", "\n.B \\-\\-version\n", "\n.BR LANGUAGE ",
+                                 "\n.BR \\-h \", \" \\-\\-help\n", "\n.B \\-\\-version\n", "\n.B \\-\\-\n",
+                                 "\n.BR LANGUAGE ", "\n.B QT_QPA_PLATFORM\n", "\n.B QT_STYLE_OVERRIDE\n",
                                  "\n.B XDG_DATA_HOME\n", "\n.B XDG_RUNTIME_DIR\n", "org.brixolan.Brixolan Datas/"})
             QVERIFY2(source.contains(QLatin1String(item)), item);
         QStringList missing;

@@ -1,0 +1,30 @@
+#pragma once
+
+// The box of a launch that cannot reach the running copy: one at a time per
+// data folder, whatever the number of launches (a kernel lock on a file
+// beside the launch lock, held while the box is up), and closed by itself,
+// the documents handed over, once the copy answers after all (it was
+// stopped, or busy).
+
+#include <QStringList>
+
+namespace brixolan {
+
+class SingleInstance;
+
+namespace LaunchFailureBox {
+
+enum class Outcome {
+    HandedOff, // the copy answered while the box was up: the documents are its
+    Closed,    // the player closed the box
+    AnotherUp, // another launch's box is up: none shown
+};
+
+// The name of the lock file beside the launch lock.
+inline constexpr char kLockFileName[] = ".failure-box.lock";
+
+// Shows the box of a launch that settled as failed, trying again meanwhile.
+Outcome show(const SingleInstance& instance, const QStringList& documents);
+
+} // namespace LaunchFailureBox
+} // namespace brixolan

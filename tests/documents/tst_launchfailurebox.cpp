@@ -1,0 +1,163 @@
+// A launch that cannot reach the running copy shows one box per data folder,
+// whatever the number of launches: a later launch beeps and ends, naming its
+// document on stderr. Once the copy answers, the box closes by itself and
+// its launch's document is the copy's.
+
+#include "FakePlatform.h"
+#include "RealProgram.h"
+#include "TestMain.h"
+
+#include "app/LaunchFailureBox.h"
+#include "app/SingleInstance.h"
+#include "app/Startup.h"
+
+#include <QEventLoop>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+using namespace brixolan;
+using namespace brixolan::test;
+
+namespace {
+
+// Whether a process holds the lock on the file.
+bool lockedElsewhere(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return locked;
+}
+
+// The environment RealProgram gives the program, for launches of its data folder.
+QProcessEnvironment environmentOf(const RealProgram& program) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), program.home.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), program.path(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), program.path(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), program.runtime());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.remove(QStringLiteral("XDG_STATE_HOME"));
+    return env;
+}
+
+} // namespace
+
+class TestLaunchFailureBox : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { FakePlatform::instance().reset(); }
+
+    // Launches at a stopped copy: one keeps its box up, the others end with
+    // status 1, each naming its document. Once the copy runs again, the box
+    // closes by itself, its launch ends as handed over, and the copy gets
+    // that launch's document alone (the others' closed connections change
+    // nothing).
+    void oneBoxAcrossLaunches() {
+        RealProgram program;
+        QVERIFY(program.makeFolders());
+        const QString lock = program.data() + QStringLiteral("/.running.lock");
+        QProcess copy;
+        copy.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        copy.start(QStringLiteral(BRIXOLAN_SETTLE_LAUNCH),
+                   {program.socket(), lock, QStringLiteral("120000"), QString(), QStringLiteral("1")});
+        QVERIFY(copy.waitForReadyRead(30000));
+        QCOMPARE(copy.readLine().trimmed(), QByteArray("Primary"));
+        const pid_t copyPid = pid_t(copy.processId());
+        const auto endCopy = qScopeGuard([&] {
+            ::kill(copyPid, SIGCONT);
+            copy.kill();
+            copy.waitForFinished();
+        });
+        QCOMPARE(::kill(copyPid, SIGSTOP), 0);
+
+        constexpr int kLaunches = 8;
+        std::vector<std::unique_ptr<QProcess>> launches;
+        QEventLoop loop;
+        int ended = 0;
+        for (int i = 0; i < kLaunches; ++i) {
+            auto launch = std::make_unique<QProcess>();
+            launch->setProcessEnvironment(environmentOf(program));
+            QObject::connect(launch.get(), &QProcess::finished, &loop, [&] {
+                if (++ended >= kLaunches - 1) loop.quit();
+            });
+            launch->start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("brixolan")),
+                          {QStringLiteral("/games/%1.brixolan").arg(i)});
+            launches.push_back(std::move(launch));
+        }
+        const auto endLaunches = qScopeGuard([&] {
+            for (auto& launch : launches) {
+                launch->kill();
+                launch->waitForFinished();
+            }
+        });
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+        loop.exec();
+        QCOMPARE(ended, kLaunches - 1);
+        int boxUp = -1;
+        for (int i = 0; i < kLaunches; ++i) {
+            QProcess& launch = *launches[i];
+            if (launch.state() != QProcess::NotRunning) {
+                boxUp = i;
+                continue;
+            }
+            QCOMPARE(launch.exitCode(), 1);
+            QVERIFY(launch.readAllStandardOutput().isEmpty());
+            const QByteArray said = launch.readAllStandardError();
+            QVERIFY2(
+                said.contains("brixolan: \"/games/" + QByteArray::number(i) +
+                              ".brixolan\" not opened: another copy of Brixolan holds this data folder and "
+                              "does not answer\n"),
+                said.constData());
+        }
+        QVERIFY(boxUp >= 0);
+        QVERIFY(lockedElsewhere(program.data() + QLatin1Char('/') +
+                                QLatin1String(LaunchFailureBox::kLockFileName)));
+
+        QCOMPARE(::kill(copyPid, SIGCONT), 0);
+        QProcess& boxed = *launches[boxUp];
+        QVERIFY(boxed.waitForFinished(30000));
+        QCOMPARE(boxed.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(boxed.exitCode(), 0);
+        QCOMPARE(boxed.readAllStandardOutput(),
+                 QByteArray("Brixolan is already running for this data folder: handed over to it.\n"));
+        QVERIFY(copy.waitForFinished(30000));
+        QCOMPARE(copy.readAll(), "received /games/" + QByteArray::number(boxUp) + ".brixolan\n");
+    }
+
+    // Under another launch's box (here this process holds its lock), a launch
+    // that cannot start shows none: it beeps once.
+    void laterLaunchBeepsUnderTheBox() {
+        QTemporaryDir dir;
+        const QString server = dir.filePath(QStringLiteral("s.socket"));
+        const QString lock = dir.filePath(QStringLiteral(".running.lock"));
+        SingleInstance held(server, lock);
+        QCOMPARE(held.settle({}), SingleInstance::Outcome::Primary);
+        const int box =
+            ::open(QFile::encodeName(dir.filePath(QLatin1String(LaunchFailureBox::kLockFileName))),
+                   O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        QVERIFY(box >= 0);
+        const auto closeBox = qScopeGuard([box] { ::close(box); });
+        QCOMPARE(::flock(box, LOCK_EX | LOCK_NB), 0);
+        SingleInstance later(server, lock);
+        QCOMPARE(SettleLaunch(later, {QStringLiteral("/games/a.brixolan")}, 200), std::optional<int>(1));
+        auto& fp = FakePlatform::instance();
+        QVERIFY(fp.boxes.requests.isEmpty());
+        QCOMPARE(fp.beeper.count, 1);
+        // The box gone, the next launch shows its own.
+        ::flock(box, LOCK_UN);
+        SingleInstance next(server, lock);
+        QCOMPARE(SettleLaunch(next, {QStringLiteral("/games/b.brixolan")}, 200), std::optional<int>(1));
+        QCOMPARE(fp.boxes.requests.size(), 1);
+        QCOMPARE(fp.beeper.count, 1);
+    }
+};
+
+BRIXOLAN_TEST_MAIN(TestLaunchFailureBox)
+#include "tst_launchfailurebox.moc"
