@@ -5,6 +5,7 @@
 #include "../translations/Translations.h"
 #include "TestMain.h"
 #include "app/Menubar.h"
+#include "app/LaunchFailureBox.h"
 #include "app/SingleInstance.h"
 #include "app/WebSite.h"
 #include "files/FnctsFiles.h"
@@ -349,6 +350,8 @@ private slots:
                 made << "$XDG_RUNTIME_DIR/" + QString(name).replace(socket, general);
         }
         made << QLatin1String(kPrefsFileName);
+        // A launch whose copy does not answer holds this lock while its box is up.
+        made << QLatin1String(LaunchFailureBox::kLockFileName);
         // The journal's folder, left after a write over the file.
         const QString prefs = h.filePath("prefs.txt");
         const int fd = ::open(QFile::encodeName(prefs).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
@@ -390,7 +393,8 @@ private slots:
         // (QT_*) may be named too.
         QSet<QString> read{"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"};
         static const QRegularExpression call(
-            "\\b(?:qgetenv|qEnvironmentVariable\\w*|getenv|secure_getenv)\\(\"([A-Z_][A-Z0-9_]*)\"");
+            "\\b(?:qgetenv|qEnvironmentVariable\\w*|getenv|secure_getenv|absolute|xdgOrHome)"
+            "\\(\"([A-Z_][A-Z0-9_]*)\"");
         for (QDirIterator it(QStringLiteral(BRIXOLAN_SOURCE_DIR) + "/src", {"*.cpp", "*.h"}, QDir::Files,
                              QDirIterator::Subdirectories);
              it.hasNext();) {
