@@ -5,9 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QTimer>
-#include <QWidget>
-#include <QWindow>
 
 #include <map>
 #include <optional>
@@ -205,55 +202,11 @@ SoundPtr byName(const QString& name) {
 
 void applyVolume(int volume) {
     g_volume = volume;
-    // Catalogue order; sounds not opened yet get the volume when they open.
+    // Catalogue order; the sounds not opened yet get it at their first use.
     for (const QString& name : soundNameList()) {
         const SoundSlot& slot = soundSlots()[name];
         if (slot.sound) slot.sound->setVolume(volume);
     }
-}
-
-void openAll() {
-    for (const QString& name : soundNameList()) soundFor(name);
-}
-
-namespace {
-
-// Waits for the window's first exposure (its first paint is done while that
-// event is handled), then opens the sounds from the event loop.
-class OpenWhenExposed final : public QObject {
-public:
-    explicit OpenWhenExposed(QWindow* window) : QObject(window) {
-        window->installEventFilter(this);
-        // Should the window never be exposed (minimised at once), open anyway.
-        QTimer::singleShot(kLongestWaitMs, this, &OpenWhenExposed::open);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed())
-            QTimer::singleShot(0, this, &OpenWhenExposed::open);
-        return false;
-    }
-
-private:
-    static constexpr int kLongestWaitMs = 2000;
-    void open() {
-        deleteLater();
-        if (m_done) return;
-        m_done = true;
-        openAll();
-    }
-    bool m_done = false;
-};
-
-} // namespace
-
-void openAllOnceShown(QWidget* window) {
-    QWindow* handle = window ? window->windowHandle() : nullptr;
-    if (handle && !handle->isExposed())
-        new OpenWhenExposed(handle);
-    else
-        QTimer::singleShot(0, [] { openAll(); });
 }
 
 } // namespace Sounds

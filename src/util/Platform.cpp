@@ -1,6 +1,7 @@
 #include "util/Platform.h"
 
 #include "util/Fncts.h"
+#include "util/Ticks.h"
 
 #include <QApplication>
 #include <QAudioDevice>
@@ -142,7 +143,7 @@ public:
 class QtClock final : public IClock {
 public:
     QtClock() { m_timer.start(); }
-    qint64 ticks() override { return m_timer.elapsed() * 60 / 1000; }
+    qint64 ticks() override { return Ticks::atMs(m_timer.elapsed()); }
     void sleepUntil(qint64 tick) override {
         // In slices of at most one tick, the time left read again after each.
         constexpr qint64 oneTickNs = 1'000'000'000 / 60;
@@ -163,10 +164,7 @@ public:
 
 private:
     // Time left until ticks() reads `tick`: that tick's first whole ms.
-    qint64 nsUntil(qint64 tick) const {
-        const qint64 firstMs = (tick * 1000 + 59) / 60;
-        return firstMs * 1'000'000 - m_timer.nsecsElapsed();
-    }
+    qint64 nsUntil(qint64 tick) const { return Ticks::firstMs(tick) * 1'000'000 - m_timer.nsecsElapsed(); }
 
     QElapsedTimer m_timer;
 };
