@@ -180,6 +180,7 @@ bool App::_OptionsSfx_Action() {
     if (!MenuItemEnabled(OptionsSfx())) return true;
     Sfx = !Sfx;
     setCheck(OptionsSfx(), Sfx);
+    if (Sfx) Sounds::openOutputOnceShown(WinMain::current());
     return true;
 }
 

@@ -238,6 +238,7 @@ void WinMain::FinWMopen() {
     m_timerDoEv->setInterval(10);
     m_timerDoEv->stop();
     show();
+    if (App::get().Sfx) Sounds::openOutputOnceShown(this);
     if (!ThrPd1) ShowAboutBox();
     Fncts::AinitProg = true;
     if (UpdateCheckDue()) {

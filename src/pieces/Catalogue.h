@@ -35,6 +35,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 
 // X-lists of every name, in catalogue order. X(Name) per entry.
 #define BRIXOLAN_PICTURE_NAMES(X)                                                                  \
@@ -88,6 +90,10 @@ SoundPtr byName(const QString& name);
 // Sets the volume of the sounds already open, in catalogue order, and of
 // every sound opened from now on.
 void applyVolume(int volume);
+// Connects to the sound output once the window has shown (its first paint
+// done), so that neither the window nor the first sound waits for it. Opens
+// no sound; called only while sound effects are on.
+void openOutputOnceShown(QWidget* window);
 } // namespace Sounds
 
 namespace Catalogue {

@@ -242,6 +242,8 @@ private:
 
 class QtSoundBackend final : public ISoundBackend {
 public:
+    // The first look at the devices connects to the sound server, for the run.
+    void openOutput() override { QMediaDevices::defaultAudioOutput(); }
     std::unique_ptr<ISoundVoice> open(const QString& wavPath) override {
         const int duration = wavDurationMs(wavPath);
         if (duration < 0) return nullptr;

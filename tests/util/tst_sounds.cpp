@@ -86,6 +86,7 @@ private slots:
 
     void qtBackendReadsWavLengthAndRefusesMissingFiles();
     void clockWaitsEndAtTheFirstMillisecondOfTheirTick();
+    void soundsOpenAtTheirFirstUse_data();
     void soundsOpenAtTheirFirstUse();
     void startUpOpensNoSound_data();
     void startUpOpensNoSound();
@@ -350,31 +351,48 @@ void TestSounds::clockWaitsEndAtTheFirstMillisecondOfTheirTick() {
 }
 
 // A sound opens at its first use only. With sound effects off, neither the
-// opening nor a game's events open one; turned on later, the next event
-// plays its sound, at the volume in force.
+// opening nor a game's events open one, nor the sound output; with them on,
+// the output opens once the window shows and no sound before its use.
+// Turned on later, the output opens and the next event plays its sound, at
+// the volume in force.
+void TestSounds::soundsOpenAtTheirFirstUse_data() {
+    QTest::addColumn<bool>("soundsAtLaunch");
+    QTest::newRow("sound effects off at launch") << false;
+    QTest::newRow("sound effects on at launch") << true;
+}
+
 void TestSounds::soundsOpenAtTheirFirstUse() {
+    QFETCH(bool, soundsAtLaunch);
     auto& fp = FakePlatform::instance();
     Catalogue::setResourceDirForTests({});
     Catalogue::clearCachesForTests();
     test::resetForNewLaunch();
     App& app = App::get();
     WinMain& win = WinMain::get();
-    app.Sfx = false; // as read from the preferences
+    app.Sfx = soundsAtLaunch; // as read from the preferences
     app.DefVolSon(30, true);
     test::openWindowAsRelaunch();
     QVERIFY(win.isVisible());
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
-
-    test::openMenuBar();
-    app._EditCopiEss_Action(); // nothing to copy on the first row: a sound event
-    test::runChain(win);
-    QVERIFY(Fncts::DrapMenu);
+    QCOMPARE(fp.sounds.outputOpens, soundsAtLaunch ? 1 : 0);
     QCOMPARE(fp.sounds.voices.size(), 0);
-    QCOMPARE(fp.sounds.plays.size(), 0);
 
-    app._OptionsSfx_Action();
-    QVERIFY(app.Sfx);
+    if (!soundsAtLaunch) {
+        test::openMenuBar();
+        app._EditCopiEss_Action(); // nothing to copy on the first row: a sound event
+        test::runChain(win);
+        QVERIFY(Fncts::DrapMenu);
+        QCOMPARE(fp.sounds.voices.size(), 0);
+        QCOMPARE(fp.sounds.plays.size(), 0);
+        QCOMPARE(fp.sounds.outputOpens, 0);
+
+        test::openMenuBar();
+        app._OptionsSfx_Action();
+        QVERIFY(app.Sfx);
+        QCoreApplication::processEvents();
+        QCOMPARE(fp.sounds.outputOpens, 1);
+    }
     test::openMenuBar();
     app._EditCopiEss_Action();
     test::runChain(win);
@@ -389,8 +407,8 @@ void TestSounds::soundsOpenAtTheirFirstUse() {
 }
 
 // The program itself, traced from its launch until it answers a later one:
-// it opens no sound file and never reaches the sound server, sound effects
-// on or off (none has played yet).
+// it opens no sound file (none has played yet), and with sound effects off
+// it never reaches the sound server.
 void TestSounds::startUpOpensNoSound_data() {
     QTest::addColumn<QString>("sounds");
     QTest::newRow("sound effects off") << QStringLiteral("False");
@@ -421,8 +439,10 @@ void TestSounds::startUpOpensNoSound() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
     QVERIFY(lines.size() > 10);
+    const bool soundsOff = sounds == QLatin1String("False");
     for (const QByteArray& line : lines) {
         QVERIFY2(!line.contains(".wav\""), line.constData());
+        if (!soundsOff) continue;
         QVERIFY2(!(line.contains("connect(") && line.contains("pulse")), line.constData());
         QVERIFY2(!(line.contains("execve(") && line.contains("pulseaudio")), line.constData());
     }
