@@ -34,9 +34,9 @@ for option in "$@"; do
   --with-tests) packages+=(clang libclang-rt-14-dev openssl desktop-file-utils shared-mime-info appstream acl attr git groff-base
     strace fonts-noto-core fonts-cantarell xvfb xauth qt6-gtk-platformtheme qt6-wayland weston sway) ;;
   --with-display) packages+=(xvfb xauth imagemagick x11-apps) ;;
-  # bench/measure-startup.sh: a private X server, xev to stamp the windows
-  # mapped, xdotool to tell whose they are.
-  --with-bench) packages+=(xvfb xauth x11-utils xdotool pulseaudio) ;;
+  # bench/measure-startup.sh: a private X server; a sound server for the
+  # benchmarks of the waits and of the first sound.
+  --with-bench) packages+=(xvfb xauth pulseaudio) ;;
   *) echo "setup.sh: unknown option $option (known: --with-tests, --with-display, --with-bench)" >&2; exit 2 ;;
   esac
 done

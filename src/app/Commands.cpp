@@ -133,7 +133,7 @@ bool App::_OptionsVoirComb_Action() {
     WinMain* wm = WinMain::current();
     if (!wm) return true;
     if (gameOver(*wm)) {
-        GameSupport::sfx(Sounds::Pouet());
+        GameSupport::sfx(Sounds::Pouet);
         return true;
     }
     Fncts::BeepNbT(1);
@@ -152,7 +152,7 @@ bool App::_OptionsPawn_Action(qint64 index) {
     if (!MenuItemEnabled(OptionsPawn(index))) return true;
     WinMain* wm = WinMain::current();
     if (!wm || index == wm->NoTypPawn) return true;
-    GameSupport::sfx(Sounds::Zoum());
+    GameSupport::sfx(Sounds::Zoum);
     wm->NoTypPawn = qint8(index);
     checkOnly(&OptionsPawn, 3, wm->NoTypPawn);
     wm->Initialisation(false, TireRedessin);
@@ -163,7 +163,7 @@ bool App::_OptionsSkin_Action(qint64 index) {
     if (!MenuItemEnabled(OptionsSkin(index))) return true;
     WinMain* wm = WinMain::current();
     if (!wm || index == wm->NoSkin) return true;
-    GameSupport::sfx(Sounds::Zoum());
+    GameSupport::sfx(Sounds::Zoum);
     wm->NoSkin = qint8(index);
     ChargerSkin();
     DragCanvas* canvas = wm->CanvPlateau();
@@ -180,6 +180,7 @@ bool App::_OptionsSfx_Action() {
     if (!MenuItemEnabled(OptionsSfx())) return true;
     Sfx = !Sfx;
     setCheck(OptionsSfx(), Sfx);
+    if (Sfx) Sounds::openOutputOnceShown(WinMain::current());
     return true;
 }
 
@@ -230,7 +231,7 @@ bool App::_EditEffEss_Action() {
     WinMain* wm = WinMain::current();
     if (!wm) return true;
     if (gameOver(*wm)) {
-        GameSupport::sfx(Sounds::Pouet());
+        GameSupport::sfx(Sounds::Pouet);
         return true;
     }
     Fncts::DrapMenu = false;

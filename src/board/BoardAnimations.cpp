@@ -57,7 +57,7 @@ void DragCanvas::DeplacerCapotA(bool Trembler, bool Refermer) {
     }
     ThrPi1 = mPics.at(n);
     if (wm->TricheTest) {
-        sfx(Sounds::Zoum());
+        sfx(Sounds::Zoum);
         ThrPi1->x = kCoverX;
         ThrPi1->y = kCoverClosedY;
         RafraichBuffer(true);
@@ -77,7 +77,7 @@ void DragCanvas::DeplacerCapotB() {
     WinMain* wm = stepWindow("DeplacerCapotB");
     if (!wm || itemLost(ThrPi1, "DeplacerCapotB")) return;
     if (wm->ThrPd1) {
-        if (wm->ThrPn1 == 0) sfx(Sounds::Good_Bad());
+        if (wm->ThrPn1 == 0) sfx(Sounds::Good_Bad);
         const int k = wm->ThrPn1 % 4;
         ThrPi1->x += (k == 0 || k == 3) ? -2 : 2;
         RafraichBuffer(true);
@@ -99,7 +99,7 @@ void DragCanvas::DeplacerCapotC() {
     WinMain* wm = stepWindow("DeplacerCapotC");
     if (!wm || itemLost(ThrPi1, "DeplacerCapotC")) return;
     if (wm->ThrPd2) {
-        if (wm->ThrPn1 == kCoverClosedY) sfx(Sounds::WindUp());
+        if (wm->ThrPn1 == kCoverClosedY) sfx(Sounds::WindUp);
         ThrPi1->y = wm->ThrPn1;
         RafraichBuffer(true);
     } else {
@@ -119,7 +119,7 @@ void DragCanvas::DeplacerCapotD() {
     WinMain* wm = stepWindow("DeplacerCapotD");
     if (!wm || itemLost(ThrPi1, "DeplacerCapotD")) return;
     if (wm->ThrPd3) {
-        if (wm->ThrPn1 == wm->ThrPn2) sfx(Sounds::WindUp());
+        if (wm->ThrPn1 == wm->ThrPn2) sfx(Sounds::WindUp);
         ThrPi1->y = wm->ThrPn1;
         RafraichBuffer(true);
     } else {
@@ -172,7 +172,7 @@ void DragCanvas::VibrerCapotA(bool sideways) {
 void DragCanvas::VibrerCapotB() {
     WinMain* wm = stepWindow("VibrerCapotB");
     if (!wm || itemLost(ThrPi1, "VibrerCapotB")) return;
-    if (wm->ThrPn1 == 0) sfx(Sounds::Beep3());
+    if (wm->ThrPn1 == 0) sfx(Sounds::Beep3);
     const int k = wm->ThrPn1 % 4;
     ThrPi1->x += (k == 0 || k == 3) ? -2 : 2;
     RafraichBuffer(true);
@@ -189,7 +189,7 @@ void DragCanvas::VibrerCapotB() {
 void DragCanvas::VibrerCapotC() {
     WinMain* wm = stepWindow("VibrerCapotC");
     if (!wm || itemLost(ThrPi1, "VibrerCapotC")) return;
-    if (wm->ThrPn1 == 0) sfx(Sounds::Boiiing());
+    if (wm->ThrPn1 == 0) sfx(Sounds::Boiiing);
     const int k = wm->ThrPn1 % 4;
     ThrPi1->y += (k == 0 || k == 3) ? -2 : 2;
     RafraichBuffer(true);
@@ -225,7 +225,7 @@ void DragCanvas::DeplacerDropZoneA() {
     if (f != 0) devError(QStringLiteral("DeplacerDropZone, DropZone should be drawn first !"));
     ThrPi1 = mPics.at(f);
     ThrPi2 = mPics.at(c);
-    sfx(Sounds::WindUp());
+    sfx(Sounds::WindUp);
     wm->ThrPn1 = qint16(Rules::rowY(wm->NoCoup));
     wm->ThrPn2 = qint16(wm->ThrPn1 - 24);
     wm->ThrNo = 9;

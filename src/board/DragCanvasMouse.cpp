@@ -245,7 +245,7 @@ bool DragCanvas::Event_MouseDown(int x, int y, Qt::KeyboardModifiers mods, bool 
         if (testChord || cheatKey || wm.JoueurAtriche) {
             if (testChord) {
                 wm.TricheTest = !wm.TricheTest;
-                GameSupport::sfx(Sounds::RadioBeep_t());
+                GameSupport::sfx(Sounds::RadioBeep_t);
             }
             wm.JoueurTriche(false);
         }
@@ -415,7 +415,7 @@ void DragCanvas::EvMouseUP(int xIn, int yIn) {
         if (band.contains(x, y)) {
             const int hole = band.hole(x);
             if (Rules::holeX(hole) == mStartX && Rules::rowY(row) == mStartY) {
-                GameSupport::sfx(Sounds::Tic());
+                GameSupport::sfx(Sounds::Tic);
                 DessDrZoneCheck(qint16(hole));
                 RafraichBuffer(true);
             }
@@ -491,7 +491,7 @@ void DragCanvas::EvMouseUP(int xIn, int yIn) {
         wm.DrapCopyCheck = false;
         comeToRest();
         if (testMode) {
-            GameSupport::sfx(Sounds::Tic());
+            GameSupport::sfx(Sounds::Tic);
             mDragging.reset();
             mDragNo = -1;
             app.OpEnCours = false;
@@ -510,7 +510,7 @@ void DragCanvas::EvMouseUP(int xIn, int yIn) {
         newY = mStartY;
         wm.DrapCopyCheck = false;
         comeToRest();
-        GameSupport::sfx(Sounds::Pouet());
+        GameSupport::sfx(Sounds::Pouet);
         if (id == IdTriche)
             Fncts::MyDialogBox(Localisation::Txt_Triche(), QString(), Localisation::Btn_JeTriche(), QString(),
                                QString(), Fncts::DiagNote);
@@ -540,9 +540,9 @@ void DragCanvas::EvMouseUP(int xIn, int yIn) {
             DerPosEss = qint16(hole);
             wm.Essai[hole][row] = qint8(id);
             if (!fromRow) AddPicture(item->image, mStartX, mStartY, qint16(id));
-            GameSupport::sfx(Sounds::Pong2003());
+            GameSupport::sfx(Sounds::Pong2003);
         } else if (fromRow) {
-            GameSupport::sfx(Sounds::Pong2003());
+            GameSupport::sfx(Sounds::Pong2003);
             // The partner is the pawn in the target hole; the hole's own
             // picture lies at the same centre and must never be moved.
             DragPicPtr partner;
@@ -576,7 +576,7 @@ void DragCanvas::EvMouseUP(int xIn, int yIn) {
                                         .arg(newX)
                                         .arg(newY));
             }
-            GameSupport::sfx(Sounds::He());
+            GameSupport::sfx(Sounds::He);
             mPics.append(item);
             DerPosEss = qint16(hole);
             wm.Essai[hole][row] = qint8(id);
@@ -584,19 +584,19 @@ void DragCanvas::EvMouseUP(int xIn, int yIn) {
         }
         rowChanged = true;
     } else if (fromRow) {
-        GameSupport::sfx(Sounds::Whit());
+        GameSupport::sfx(Sounds::Whit);
         newX = mStartX;
         newY = mStartY;
         mPics.removeOne(item);
         rowChanged = true;
     } else if (mStartX < kSupplyLeft || newX < 197 || newY > 358) {
-        GameSupport::sfx(Sounds::Pouet());
+        GameSupport::sfx(Sounds::Pouet);
         newX = mStartX;
         newY = mStartY;
     } else {
         newX = qint16(qBound(kSupplyLeft, int(newX), kSupplyRight));
         newY = qint16(qBound(kSupplyTop, int(newY), kSupplyBottom));
-        GameSupport::sfx(Sounds::Tic());
+        GameSupport::sfx(Sounds::Tic);
         PoussePions(id, newX, newY);
     }
     wm.DrapCopyCheck = false;

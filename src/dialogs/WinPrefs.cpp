@@ -194,7 +194,7 @@ void WinPrefs::PushButtOk_Pressed() {
         if (wm && wm->NoTypPawn == 2) redraw = true;
     }
     if (redraw && wm) {
-        GameSupport::sfx(Sounds::Zoum());
+        GameSupport::sfx(Sounds::Zoum);
         wm->Initialisation(false, TireRedessin);
     }
 

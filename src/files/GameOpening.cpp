@@ -36,7 +36,7 @@ void WinMain::OuvrPartieFin(bool ok) {
     DebCoup = NoCoup;
     Fncts::DrapMenu = false;
     if (ok) {
-        GameSupport::sfx(Sounds::Carillon());
+        GameSupport::sfx(Sounds::Carillon);
         ThrNo = 13;
         ArmTimerDoEv(kOpenedIdleDelayMs);
         return;

@@ -18,9 +18,9 @@ QPoint mouseOnBoard(const DragCanvas* canvas) {
 }
 } // namespace
 
-void sfx(const SoundPtr& sound) {
+void sfx(SoundPtr (*accessor)()) {
     App* app = App::current();
-    if (app && app->Sfx) Fncts::PlayT(sound, false);
+    if (app && app->Sfx) Fncts::PlayT(accessor(), false);
 }
 
 void startNewGameWithShake(WinMain& wm) {

@@ -13,8 +13,9 @@ class WinMain;
 
 namespace GameSupport {
 
-// Plays a sound when sound effects are on (never waiting).
-void sfx(const SoundPtr& sound);
+// Plays a sound when sound effects are on (never waiting). It takes the
+// sound's accessor, not the sound: with sound effects off nothing is opened.
+void sfx(SoundPtr (*accessor)());
 // Developer message "Error ! Please contact the authors." + line end + detail,
 // after one beep when `beep` is True.
 void devError(const QString& detail, bool beep = false);

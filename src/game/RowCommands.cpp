@@ -92,7 +92,7 @@ void WinMain::EffEssEnCoursB() {
     }
     const qint8 c = Essai[h][r];
     if (c >= 0) {
-        sfx(Sounds::Whit());
+        sfx(Sounds::Whit);
         ThrPd1 = true;
         removePawnAt(CanvPlateau(), Rules::holeX(h), Rules::rowY(r), QStringLiteral("EffEssEnCours"), c);
         Essai[h][r] = CaseEmpty;
@@ -112,7 +112,7 @@ void WinMain::EffEssEnCoursC() {
         raiseCoverInTestMode(*this, QStringLiteral("EffEssEnCoursC"));
         AffichageReponsA(false, true, false);
     } else {
-        sfx(Sounds::Pouet());
+        sfx(Sounds::Pouet);
     }
     if (canvas) canvas->DerPosEss = NbTrous == 4 ? 4 : 5;
     Fncts::DrapMenu = true;
@@ -128,15 +128,15 @@ void WinMain::CopieEssai(bool afterMove) {
         devError(QStringLiteral("CopieEssai, NoCoup = %1 !").arg(r));
         rowOk = false;
     } else if (Gagne || Perdu || r < 1) {
-        sfx(Sounds::Pouet());
+        sfx(Sounds::Pouet);
     } else {
         bool anything = false;
         for (int i = 0; i < kHoles; ++i)
             if (Essai[i][r - 1] >= 0) anything = true;
         if (!anything) {
-            sfx(Sounds::Pouet());
+            sfx(Sounds::Pouet);
         } else {
-            sfx(Sounds::Diapo());
+            sfx(Sounds::Diapo);
             DragCanvas* canvas = CanvPlateau();
             if (canvas) canvas->DerPosEss = NbTrous == 4 ? 4 : 5;
             for (int i = 0; i < kHoles; ++i) {

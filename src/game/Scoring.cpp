@@ -63,7 +63,7 @@ bool WinMain::AffichageReponsA(bool Valider, bool Controle, bool Abandon) {
             devError(QStringLiteral("AffichageReponse, Propose(%1) = -2 and iNbre = %1 !").arg(k));
         if (Valider) Gagne = score.allBlack;
         result = Rules::canBeSecret(NoNiveau, score);
-        if (Valider) sfx(result ? Sounds::Glass_t() : Sounds::RadioBeep_t());
+        if (Valider) sfx(result ? Sounds::Glass_t : Sounds::RadioBeep_t);
         Fncts::Pause(10, false);
         const Row6 ordered = Rules::orderPegs(score.holeOrder, ModeFacile, Rules::random());
         for (int i = 0; i < kHoles; ++i)
@@ -97,7 +97,7 @@ void WinMain::AffichageReponsB(bool Valider, bool Controle, bool Abandon, qint16
     const int ctrlX = 10 * (NoFiche / 2) + 20 + e;
     const int ctrlY = NoFiche % 2 == 0 ? 0 : 10;
     if (isPeg) {
-        if (Valider) sfx(peg == FicheWhite ? Sounds::Enterprise_3() : Sounds::Enterprise_4());
+        if (Valider) sfx(peg == FicheWhite ? Sounds::Enterprise_3 : Sounds::Enterprise_4);
         const Picture pic = RetFiche(peg);
         if (Valider) {
             if (DragCanvas* canvas = CanvPlateau()) {

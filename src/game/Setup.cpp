@@ -85,7 +85,7 @@ void WinMain::Initialisation(bool NouvPartie, qint16 TireComb) {
 
     // 3. Test mode off; the period of the next step armed without one.
     if (TricheTest) {
-        sfx(Sounds::Zoum());
+        sfx(Sounds::Zoum);
         TricheTest = false;
         SetTimerDoEvPeriod(500);
     } else {
@@ -258,7 +258,7 @@ void WinMain::JoueurTriche(bool init) {
         if (canvas->mDragging && canvas->mDragging->id == IdCapot) ++canvas->mDragNo;
         if (!init) {
             canvas->RafraichBuffer(true);
-            if (!TricheTest) sfx(Sounds::Buzzer());
+            if (!TricheTest) sfx(Sounds::Buzzer);
         }
     }
     JoueurAtriche = true;

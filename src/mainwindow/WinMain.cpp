@@ -238,8 +238,7 @@ void WinMain::FinWMopen() {
     m_timerDoEv->setInterval(10);
     m_timerDoEv->stop();
     show();
-    // The sounds open once the window is up: the audio output takes a while.
-    Sounds::openAllOnceShown(this);
+    if (App::get().Sfx) Sounds::openOutputOnceShown(this);
     if (!ThrPd1) ShowAboutBox();
     Fncts::AinitProg = true;
     if (UpdateCheckDue()) {

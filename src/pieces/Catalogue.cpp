@@ -1,5 +1,7 @@
 #include "pieces/Catalogue.h"
 
+#include "util/Platform.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -205,33 +207,29 @@ SoundPtr byName(const QString& name) {
 
 void applyVolume(int volume) {
     g_volume = volume;
-    // Catalogue order; sounds not opened yet get the volume when they open.
+    // Catalogue order; the sounds not opened yet get it at their first use.
     for (const QString& name : soundNameList()) {
         const SoundSlot& slot = soundSlots()[name];
         if (slot.sound) slot.sound->setVolume(volume);
     }
 }
 
-void openAll() {
-    for (const QString& name : soundNameList()) soundFor(name);
-}
-
 namespace {
 
 // Waits for the window's first exposure (its first paint is done while that
-// event is handled), then opens the sounds from the event loop.
-class OpenWhenExposed final : public QObject {
+// event is handled), then connects to the sound output from the event loop.
+class OpenOutputWhenExposed final : public QObject {
 public:
-    explicit OpenWhenExposed(QWindow* window) : QObject(window) {
+    explicit OpenOutputWhenExposed(QWindow* window) : QObject(window) {
         window->installEventFilter(this);
         // Should the window never be exposed (minimised at once), open anyway.
-        QTimer::singleShot(kLongestWaitMs, this, &OpenWhenExposed::open);
+        QTimer::singleShot(kLongestWaitMs, this, &OpenOutputWhenExposed::open);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed())
-            QTimer::singleShot(0, this, &OpenWhenExposed::open);
+            QTimer::singleShot(0, this, &OpenOutputWhenExposed::open);
         return false;
     }
 
@@ -241,19 +239,19 @@ private:
         deleteLater();
         if (m_done) return;
         m_done = true;
-        openAll();
+        Platform::soundBackend().openOutput();
     }
     bool m_done = false;
 };
 
 } // namespace
 
-void openAllOnceShown(QWidget* window) {
+void openOutputOnceShown(QWidget* window) {
     QWindow* handle = window ? window->windowHandle() : nullptr;
     if (handle && !handle->isExposed())
-        new OpenWhenExposed(handle);
+        new OpenOutputWhenExposed(handle);
     else
-        QTimer::singleShot(0, [] { openAll(); });
+        QTimer::singleShot(0, [] { Platform::soundBackend().openOutput(); });
 }
 
 } // namespace Sounds

@@ -13,8 +13,8 @@
 // picture reads its files' headers only; each resolution is decoded the
 // first time it is drawn or asked for. A sound is tried once per run: a
 // missing one stays a null SoundPtr, which Fncts::PlayT accepts and ignores.
-// The sounds are opened in one batch once the main window shows, or each at
-// its first use if that comes first.
+// A sound opens at its first use only: with sound effects off none is opened
+// and the sound server is never reached.
 //
 // Sizes of the delivered pictures, in points (1x pixels; the @2x and @3x
 // files are exactly double and triple):
@@ -36,6 +36,7 @@
 #include <QStringList>
 
 class QWidget;
+
 
 // X-lists of every name, in catalogue order. X(Name) per entry.
 #define BRIXOLAN_PICTURE_NAMES(X)                                                                  \
@@ -89,12 +90,10 @@ SoundPtr byName(const QString& name);
 // Sets the volume of the sounds already open, in catalogue order, and of
 // every sound opened from now on.
 void applyVolume(int volume);
-// Opens every sound not tried yet, in catalogue order.
-void openAll();
-// Opens them all as soon as the window has shown (its first paint done), so
-// that opening the audio output never delays it. A sound played before that
-// is opened at once, at the volume in force.
-void openAllOnceShown(QWidget* window);
+// Connects to the sound output once the window has shown (its first paint
+// done), so that neither the window nor the first sound waits for it. Opens
+// no sound; called only while sound effects are on.
+void openOutputOnceShown(QWidget* window);
 } // namespace Sounds
 
 namespace Catalogue {

@@ -102,7 +102,7 @@ qint16 App::DefVolSon(qint16 volume, bool apply) {
     if (!apply) return g_volSon;
     g_volSon = (volume < 0 || volume > 100) ? qint16(80) : volume;
     // The sounds already open get it now, in catalogue order; the others
-    // when they open (after the main window shows, or at their first use).
+    // at their first use.
     Sounds::applyVolume(g_volSon);
     return g_volSon;
 }

@@ -2,6 +2,7 @@
 
 #include "util/Fncts.h"
 #include "util/Localisation.h"
+#include "util/Ticks.h"
 
 #include <QApplication>
 #include <QAudioDevice>
@@ -143,7 +144,7 @@ public:
 class QtClock final : public IClock {
 public:
     QtClock() { m_timer.start(); }
-    qint64 ticks() override { return m_timer.elapsed() * 60 / 1000; }
+    qint64 ticks() override { return Ticks::atMs(m_timer.elapsed()); }
     void sleepUntil(qint64 tick) override {
         // In slices of at most one tick, the time left read again after each.
         constexpr qint64 oneTickNs = 1'000'000'000 / 60;
@@ -164,10 +165,7 @@ public:
 
 private:
     // Time left until ticks() reads `tick`: that tick's first whole ms.
-    qint64 nsUntil(qint64 tick) const {
-        const qint64 firstMs = (tick * 1000 + 59) / 60;
-        return firstMs * 1'000'000 - m_timer.nsecsElapsed();
-    }
+    qint64 nsUntil(qint64 tick) const { return Ticks::firstMs(tick) * 1'000'000 - m_timer.nsecsElapsed(); }
 
     QElapsedTimer m_timer;
 };
@@ -245,6 +243,8 @@ private:
 
 class QtSoundBackend final : public ISoundBackend {
 public:
+    // The first look at the devices connects to the sound server, for the run.
+    void openOutput() override { QMediaDevices::defaultAudioOutput(); }
     std::unique_ptr<ISoundVoice> open(const QString& wavPath) override {
         const int duration = wavDurationMs(wavPath);
         if (duration < 0) return nullptr;

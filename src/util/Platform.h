@@ -79,6 +79,9 @@ public:
 class ISoundBackend {
 public:
     virtual ~ISoundBackend() = default;
+    // Connects to the sound output ahead of the first sound, which would
+    // otherwise wait for it; opens no sound.
+    virtual void openOutput() {}
     // nullptr when the file is missing or unreadable.
     virtual std::unique_ptr<ISoundVoice> open(const QString& wavPath) = 0;
 };

@@ -151,6 +151,7 @@ void FakeSoundBackend::clear() {
     refusePlay = false;
     durationMs = 500;
     finishByClock = true;
+    outputOpens = 0;
     for (FakeSoundVoice* v : voices)
         v->stop();
 }

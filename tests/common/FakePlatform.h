@@ -151,8 +151,11 @@ public:
     // When true, a voice stops by itself once the fake clock passes its length;
     // when false it plays until stopped.
     bool finishByClock = true;
+    // How many times the sound output was opened ahead.
+    int outputOpens = 0;
 
     ~FakeSoundBackend() override;
+    void openOutput() override { ++outputOpens; }
     std::unique_ptr<ISoundVoice> open(const QString& wavPath) override;
     QStringList playedNames() const;
     void forget(FakeSoundVoice* voice) { voices.removeOne(voice); }

@@ -324,14 +324,16 @@ private slots:
         QCOMPARE(app.DefVolSon(qint16(given), true), qint16(kept));
         QCOMPARE(app.DefVolSon(-1, false), qint16(kept));
         QCOMPARE(app.DefVolSon(33, false), qint16(kept)); // reading changes nothing
-        // Applying opens nothing; the batch opens every sound, in catalogue
-        // order, each at that volume.
+        // Applying opens nothing; each sound opens at its first use, at that volume.
         QCOMPARE(fp.sounds.voices.size(), 0);
-        Sounds::openAll();
+        for (const QString& name : Sounds::names())
+            Sounds::byName(name);
         QStringList opened;
-        for (auto* v : fp.sounds.voices) opened << QFileInfo(v->path()).completeBaseName();
+        for (auto* v : fp.sounds.voices)
+            opened << QFileInfo(v->path()).completeBaseName();
         QCOMPARE(opened, Sounds::names());
-        for (auto* v : fp.sounds.voices) QCOMPARE(v->volume(), kept);
+        for (auto* v : fp.sounds.voices)
+            QCOMPARE(v->volume(), kept);
     }
 
     // The volume still reaches every sound that loaded.
@@ -339,11 +341,13 @@ private slots:
         auto& fp = FakePlatform::instance();
         fp.sounds.missing = QStringList{"Aaah_decuC", "Tic"};
         QCOMPARE(App::get().DefVolSon(42, true), qint16(42));
-        Sounds::openAll();
+        for (const QString& name : Sounds::names())
+            Sounds::byName(name);
         QVERIFY(!Sounds::Tic());
         QVERIFY(!Sounds::Aaah_decuC());
         QCOMPARE(fp.sounds.voices.size(), 17);
-        for (auto* v : fp.sounds.voices) QCOMPARE(v->volume(), 42);
+        for (auto* v : fp.sounds.voices)
+            QCOMPARE(v->volume(), 42);
         QCOMPARE(Sounds::Zoum()->volume(), 42);
     }
 };

@@ -1,13 +1,17 @@
 // Beeps, tick pauses and the rate-limited sound player, on the fake clock.
 
+#include "../commands/CommandFixture.h"
+#include "RealProgram.h"
 #include "TestMain.h"
 #include "mainwindow/WinMain.h"
 #include "pieces/Catalogue.h"
 #include "util/BoardIdle.h"
 #include "util/Fncts.h"
 #include "util/Sound.h"
+#include "util/Ticks.h"
 
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <QTemporaryDir>
 #include <QTimer>
@@ -81,7 +85,11 @@ private slots:
     void waitIsBoundedAndHoldsTheBoardBusy();
 
     void qtBackendReadsWavLengthAndRefusesMissingFiles();
-    void soundsOpenInOneBatchOnceTheWindowShows();
+    void clockWaitsEndAtTheFirstMillisecondOfTheirTick();
+    void soundsOpenAtTheirFirstUse_data();
+    void soundsOpenAtTheirFirstUse();
+    void startUpOpensNoSound_data();
+    void startUpOpensNoSound();
 };
 
 void TestSounds::beeps_data() {
@@ -331,53 +339,113 @@ void TestSounds::qtBackendReadsWavLengthAndRefusesMissingFiles() {
     QVERIFY(!garbage);
 }
 
-// The opening opens no sound: they open in one batch once the main window has
-// shown. A sound played before that opens at once; every sound plays at the
-// volume in force, before and after the batch.
-void TestSounds::soundsOpenInOneBatchOnceTheWindowShows() {
+// The clock's reading that ends a wait is the first millisecond of the
+// tick waited for: a millisecond earlier still reads the tick before, so a
+// wait rounded down would wake in it and spin to its end.
+void TestSounds::clockWaitsEndAtTheFirstMillisecondOfTheirTick() {
+    for (qint64 tick = 1; tick <= 600; ++tick) {
+        const qint64 end = Ticks::firstMs(tick);
+        QVERIFY2(Ticks::atMs(end) == tick && Ticks::atMs(end - 1) == tick - 1,
+                 qPrintable(QStringLiteral("tick %1 begins at %2 ms").arg(tick).arg(end)));
+    }
+}
+
+// A sound opens at its first use only. With sound effects off, neither the
+// opening nor a game's events open one, nor the sound output; with them on,
+// the output opens once the window shows and no sound before its use.
+// Turned on later, the output opens and the next event plays its sound, at
+// the volume in force.
+void TestSounds::soundsOpenAtTheirFirstUse_data() {
+    QTest::addColumn<bool>("soundsAtLaunch");
+    QTest::newRow("sound effects off at launch") << false;
+    QTest::newRow("sound effects on at launch") << true;
+}
+
+void TestSounds::soundsOpenAtTheirFirstUse() {
+    QFETCH(bool, soundsAtLaunch);
     auto& fp = FakePlatform::instance();
     Catalogue::setResourceDirForTests({});
     Catalogue::clearCachesForTests();
-    delete WinMain::current();
+    test::resetForNewLaunch();
     App& app = App::get();
-    app.Event_Opening();
-    app.AutoCheckUpdt = false;
     WinMain& win = WinMain::get();
-    QCOMPARE(win.ThrNo, qint16(15));
-    QVERIFY(!win.isVisible());
-    QCOMPARE(app.DefVolSon(-1, false), qint16(80)); // a first launch
+    app.Sfx = soundsAtLaunch; // as read from the preferences
+    app.DefVolSon(30, true);
+    test::openWindowAsRelaunch();
+    QVERIFY(win.isVisible());
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    QCOMPARE(fp.sounds.outputOpens, soundsAtLaunch ? 1 : 0);
     QCOMPARE(fp.sounds.voices.size(), 0);
 
-    Fncts::PlayT(Sounds::Tic(), false);
-    QCOMPARE(fp.sounds.voices.size(), 1);
-    QCOMPARE(fp.sounds.plays.last().name, QStringLiteral("Tic"));
-    QCOMPARE(fp.sounds.plays.last().volume, 80);
+    if (!soundsAtLaunch) {
+        test::openMenuBar();
+        app._EditCopiEss_Action(); // nothing to copy on the first row: a sound event
+        test::runChain(win);
+        QVERIFY(Fncts::DrapMenu);
+        QCOMPARE(fp.sounds.voices.size(), 0);
+        QCOMPARE(fp.sounds.plays.size(), 0);
+        QCOMPARE(fp.sounds.outputOpens, 0);
 
-    win.ThrPd1 = true;      // as after a complete game was read: no about box
-    win.TimerDoEv_Action(); // the end of the opening shows the window
-    QVERIFY(win.isVisible());
-    QCOMPARE(fp.sounds.voices.size(), 1); // not before the window is up
-    for (int i = 0; i < 5 && fp.sounds.voices.size() == 1; ++i) QCoreApplication::processEvents();
-    QStringList opened;
-    for (auto* v : fp.sounds.voices) {
-        opened << QFileInfo(v->path()).completeBaseName();
-        QCOMPARE(v->volume(), 80);
+        test::openMenuBar();
+        app._OptionsSfx_Action();
+        QVERIFY(app.Sfx);
+        QCoreApplication::processEvents();
+        QCOMPARE(fp.sounds.outputOpens, 1);
     }
-    QStringList expected = Sounds::names();
-    expected.removeOne(QStringLiteral("Tic"));
-    expected.prepend(QStringLiteral("Tic"));
-    QCOMPARE(opened, expected); // each once, in catalogue order
-
-    app.DefVolSon(30, true);
-    for (auto* v : fp.sounds.voices) QCOMPARE(v->volume(), 30);
-    Fncts::PlayT(Sounds::Bravo(), false);
-    QCOMPARE(fp.sounds.plays.last().name, QStringLiteral("Bravo"));
+    test::openMenuBar();
+    app._EditCopiEss_Action();
+    test::runChain(win);
+    QCOMPARE(fp.sounds.voices.size(), 1);
+    QCOMPARE(fp.sounds.plays.size(), 1);
+    QCOMPARE(fp.sounds.plays.last().name, QStringLiteral("Pouet"));
     QCOMPARE(fp.sounds.plays.last().volume, 30);
-    QCOMPARE(fp.sounds.voices.size(), 19);
 
     Fncts::DrapMenu = true;
     delete &win;
     Catalogue::clearCachesForTests();
+}
+
+// The program itself, traced from its launch until it answers a later one:
+// it opens no sound file (none has played yet), and with sound effects off
+// it never reaches the sound server.
+void TestSounds::startUpOpensNoSound_data() {
+    QTest::addColumn<QString>("sounds");
+    QTest::newRow("sound effects off") << QStringLiteral("False");
+    QTest::newRow("sound effects on") << QStringLiteral("True");
+}
+
+void TestSounds::startUpOpensNoSound() {
+    QFETCH(QString, sounds);
+    if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty())
+        QSKIP("strace is missing: bash scripts/setup.sh installs it");
+    test::RealProgram program;
+    QVERIFY(program.makeFolders());
+    const QString trace = program.path(QStringLiteral("trace"));
+    program.launcher = {QStringLiteral("strace"),
+                        QStringLiteral("-f"),
+                        QStringLiteral("-qq"),
+                        QStringLiteral("-e"),
+                        QStringLiteral("trace=openat,connect,execve"),
+                        QStringLiteral("-o"),
+                        trace};
+    QFile prefs(program.prefs());
+    QVERIFY(prefs.open(QIODevice::WriteOnly));
+    prefs.write("Option Sons :@: " + sounds.toLatin1() + "\n");
+    prefs.close();
+    QVERIFY(program.startAndWait());
+    QVERIFY(program.terminate());
+    QFile file(trace);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QVERIFY(lines.size() > 10);
+    const bool soundsOff = sounds == QLatin1String("False");
+    for (const QByteArray& line : lines) {
+        QVERIFY2(!line.contains(".wav\""), line.constData());
+        if (!soundsOff) continue;
+        QVERIFY2(!(line.contains("connect(") && line.contains("pulse")), line.constData());
+        QVERIFY2(!(line.contains("execve(") && line.contains("pulseaudio")), line.constData());
+    }
 }
 
 BRIXOLAN_TEST_MAIN(TestSounds)

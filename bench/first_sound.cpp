@@ -1,0 +1,70 @@
+// The delay of the first sound a run plays, which opens the sound output and
+// its file at that moment: how long the call holds the caller (as a
+// validation's first sound holds the validation) and how long until the
+// sound reports playing. With --ahead the output is opened first, as the game
+// does once its window shows while sound effects are on. One measure per
+// process: run it in a loop.
+//
+//   export XDG_RUNTIME_DIR=$(mktemp -d) HOME=$(mktemp -d)
+//   pulseaudio -D -n --exit-idle-time=-1 --load=module-null-sink --load=module-native-protocol-unix
+//   for i in $(seq 9); do build-test/bin/first_sound; done; pulseaudio -k
+//
+// Prints: call wall ms, call CPU ms, wall ms until playing (-1: never within 2 s),
+// and the call wall ms of another sound's first use after it.
+
+#include "app/App.h"
+#include "pieces/Catalogue.h"
+#include "util/Fncts.h"
+#include "util/Platform.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <cstdio>
+#include <ctime>
+
+using namespace brixolan;
+
+namespace {
+
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    App app(argc, argv);
+    app.DefVolSon(80, true);
+    if (argc > 1 && QByteArray(argv[1]) == "--ahead") Platform::soundBackend().openOutput();
+    QElapsedTimer wall;
+    const double cpu0 = threadCpuMs();
+    wall.start();
+    const SoundPtr sound = Sounds::Glass_t();
+    Fncts::PlayT(sound, false);
+    const double callMs = double(wall.nsecsElapsed()) / 1e6;
+    const double callCpuMs = threadCpuMs() - cpu0;
+    double playingMs = -1;
+    if (sound) {
+        if (sound->isPlaying()) playingMs = callMs;
+        sound->onPlayingChanged([&] {
+            if (sound->isPlaying() && playingMs < 0) {
+                playingMs = double(wall.nsecsElapsed()) / 1e6;
+                QCoreApplication::quit();
+            }
+        });
+    }
+    if (playingMs < 0) {
+        QTimer::singleShot(2000, &app, &QCoreApplication::quit);
+        QCoreApplication::exec();
+    }
+    if (sound) sound->onPlayingChanged({});
+    // Another sound's first use, the output already open.
+    wall.restart();
+    Fncts::PlayT(Sounds::Tic(), false);
+    const double nextMs = double(wall.nsecsElapsed()) / 1e6;
+    std::printf("%.2f %.2f %.2f %.2f\n", callMs, callCpuMs, playingMs, nextMs);
+    return 0;
+}

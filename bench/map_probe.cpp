@@ -1,0 +1,152 @@
+// Launches one program and reads, the moment the X server maps its first
+// top-level window, the wall time since the launch and the CPU time the
+// process has used (its CPU clock, to the nanosecond); then, after a settle
+// time, its CPU time, resident memory and peak memory. bench/measure-startup.sh
+// runs it for the game and for the bare window in turn.
+//
+// Usage: map_probe [--settle SECONDS] [--timeout SECONDS] -- PROGRAM [ARGS...]
+// Prints one line: wall-ms cpu-ms cpu-settled-ms rss-kB peak-kB
+// The window is the process's when its _NET_WM_PID says so. Exit status 1 when
+// no window of the process maps before the time-out.
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <poll.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+double msOf(const timespec& t) {
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+double nowMs(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return msOf(t);
+}
+
+long windowPid(Display* display, Window window) {
+    static const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    long pid = -1;
+    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
+                           &data) == Success &&
+        data && format == 32 && count == 1)
+        pid = long(*reinterpret_cast<unsigned long*>(data));
+    if (data) XFree(data);
+    return pid;
+}
+
+// A "Name:   value kB" line of /proc/<pid>/status, in kB; -1 when absent.
+long statusKb(pid_t pid, const char* name) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    const size_t length = strlen(name);
+    while (std::getline(in, line))
+        if (line.compare(0, length, name) == 0 && line.size() > length && line[length] == ':')
+            return std::strtol(line.c_str() + length + 1, nullptr, 10);
+    return -1;
+}
+
+void endChild(pid_t pid) {
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 40; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) return;
+        usleep(50'000);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    double settle = 3, timeout = 30;
+    int first = 1;
+    for (; first < argc; ++first) {
+        if (!strcmp(argv[first], "--settle") && first + 1 < argc)
+            settle = atof(argv[++first]);
+        else if (!strcmp(argv[first], "--timeout") && first + 1 < argc)
+            timeout = atof(argv[++first]);
+        else if (!strcmp(argv[first], "--")) {
+            ++first;
+            break;
+        } else
+            break;
+    }
+    if (first >= argc) {
+        fprintf(stderr, "usage: map_probe [--settle S] [--timeout S] -- PROGRAM [ARGS...]\n");
+        return 2;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        fprintf(stderr, "map_probe: cannot open the display\n");
+        return 2;
+    }
+    // Every top-level window the server maps, from before the launch on.
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, False);
+
+    const double start = nowMs(CLOCK_MONOTONIC);
+    const pid_t pid = fork();
+    if (pid < 0) return 2;
+    if (pid == 0) {
+        close(ConnectionNumber(display));
+        execvp(argv[first], argv + first);
+        _exit(127);
+    }
+    clockid_t cpuClock;
+    if (clock_getcpuclockid(pid, &cpuClock) != 0) {
+        endChild(pid);
+        return 2;
+    }
+
+    double wall = -1, cpu = -1;
+    pollfd fd{ConnectionNumber(display), POLLIN, 0};
+    while (wall < 0) {
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type != MapNotify || event.xmap.override_redirect) continue;
+            // Read first: asking whose window it is takes a round trip.
+            const double cpuAtMap = nowMs(cpuClock);
+            const double wallAtMap = nowMs(CLOCK_MONOTONIC) - start;
+            if (windowPid(display, event.xmap.window) == pid) {
+                cpu = cpuAtMap;
+                wall = wallAtMap;
+                break;
+            }
+        }
+        if (wall >= 0) break;
+        const double left = timeout * 1e3 - (nowMs(CLOCK_MONOTONIC) - start);
+        if (left <= 0 || waitpid(pid, nullptr, WNOHANG) == pid) {
+            fprintf(stderr, "map_probe: no window from %s\n", argv[first]);
+            endChild(pid);
+            return 1;
+        }
+        poll(&fd, 1, int(left < 100 ? left + 1 : 100));
+    }
+    XCloseDisplay(display);
+
+    usleep(useconds_t(settle * 1e6));
+    const double cpuSettled = nowMs(cpuClock);
+    const long rss = statusKb(pid, "VmRSS");
+    const long peak = statusKb(pid, "VmHWM");
+    endChild(pid);
+    printf("%.2f %.2f %.2f %ld %ld\n", wall, cpu, cpuSettled, rss, peak);
+    return 0;
+}
