@@ -1,5 +1,6 @@
 #include "files/RawPaths.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 namespace brixolan::RawPaths {
@@ -94,6 +95,18 @@ bool exists(const QString& item) {
 bool isFolder(const QString& item) {
     struct stat info = {};
     return !item.isEmpty() && statOf(item, info) && S_ISDIR(info.st_mode);
+}
+
+QList<QByteArray> namesIn(const QByteArray& folder) {
+    QList<QByteArray> names;
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir) return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..") names << name;
+    }
+    ::closedir(dir);
+    return names;
 }
 
 } // namespace brixolan::RawPaths

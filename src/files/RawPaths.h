@@ -7,6 +7,7 @@
 // (which no valid UTF-8 gives), so that the bytes come back whole.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace brixolan::RawPaths {
@@ -21,5 +22,8 @@ QByteArray bytes(const QString& text);
 // would lose.
 bool exists(const QString& item);
 bool isFolder(const QString& item);
+// The names in a folder named by its bytes, "." and ".." left out; none
+// where it cannot be read.
+QList<QByteArray> namesIn(const QByteArray& folder);
 
 } // namespace brixolan::RawPaths

@@ -16,6 +16,7 @@
 #include "files/FileOpen.h"
 #include "files/FnctsFiles.h"
 #include "files/OwnedPath.h"
+#include "files/RawPaths.h"
 #include "files/UserFolders.h"
 #include "util/Fncts.h"
 
@@ -238,14 +239,14 @@ WriteResult WriteInPlace(int fd, const QByteArray& target, int oldSource, const 
         {
             const FolderLock shared(folder, LOCK_SH);
             written =
-                Write(QFile::decodeName(journal),
+                Write(RawPaths::text(journal),
                       recordOf({target, quint64(item.st_dev), quint64(item.st_ino), identityOf(fd), bytes}),
                       AtALink::ReplaceIt, &journalError);
         }
         if (written != WriteResult::Written) {
             if (journalError != ENOSPC && journalError != EDQUOT) {
                 *error = journalError ? journalError : EIO;
-                if (failedFile) *failedFile = QFile::decodeName(journal);
+                if (failedFile) *failedFile = RawPaths::text(journal);
                 return WriteResult::Failed;
             }
             // No room for the journal, where the same-size write over the
@@ -275,7 +276,7 @@ void ReplayInPlaceJournal(const QString& dataFolder) {
         // Not while another copy writes its journal: its temporary is not
         // left over. The next start sweeps.
         const FolderLock alone(folder, LOCK_EX | LOCK_NB);
-        if (alone.held()) RemoveLeftoverTemporaries(QFile::decodeName(folder));
+        if (alone.held()) RemoveLeftoverTemporaries(RawPaths::text(folder));
     }
     // The preferences' file, at the end of a link as the writer finds it.
     // Found through the links the user may trust only, as the writer finds it.
@@ -284,13 +285,11 @@ void ReplayInPlaceJournal(const QString& dataFolder) {
     const bool havePrefs = found.state == OwnedPath::Item::Found;
     const struct stat& prefs = found.info;
     static const QRegularExpression ours(QStringLiteral("^[0-9]+-[0-9]+\\.redo$"));
-    const QDir dir(QFile::decodeName(folder));
     // Every kind of item: what is not a journal of ours at a journal's name
-    // would block the next write in place.
-    const QDir::Filters every = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-    for (const QString& name : dir.entryList({QStringLiteral("*.redo")}, every)) {
-        if (!ours.match(name).hasMatch()) continue;
-        const QByteArray path = QFile::encodeName(dir.filePath(name));
+    // would block the next write in place. By the folder's bytes.
+    for (const QByteArray& name : RawPaths::namesIn(folder)) {
+        if (!ours.match(QString::fromLatin1(name)).hasMatch()) continue;
+        const QByteArray path = folder + '/' + name;
         clearJournalName(path, false);
         const int in = FileOpen::regular(path, O_RDONLY);
         if (in < 0) continue;

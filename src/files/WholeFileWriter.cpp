@@ -304,10 +304,11 @@ namespace {
 // `onlyMine`: a folder not ours alone, where only this user's files are.
 void removeLeftoversIn(const QString& folder, bool onlyMine) {
     static const QRegularExpression leftover(QStringLiteral("^\\.Brixolan-[0-9a-f]{8}\\.tmp$"));
-    const QDir dir(folder);
-    for (const QString& name : dir.entryList({QStringLiteral(".Brixolan-*.tmp")}, QDir::Files | QDir::Hidden)) {
-        if (!leftover.match(name).hasMatch()) continue;
-        const QByteArray path = QFile::encodeName(dir.filePath(name));
+    // By the folder's bytes, which need not be UTF-8.
+    const QByteArray where = RawPaths::bytes(folder);
+    for (const QByteArray& name : RawPaths::namesIn(where)) {
+        if (!leftover.match(QString::fromLatin1(name)).hasMatch()) continue;
+        const QByteArray path = where + '/' + name;
         struct stat item = {};
         // Regular files only: never what a link points to.
         if (::lstat(path.constData(), &item) == 0 && S_ISREG(item.st_mode) && (!onlyMine || item.st_uid == ::geteuid()))
