@@ -3,6 +3,7 @@
 // Small looks at files and folders for the tests of the game's files.
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
@@ -38,6 +39,32 @@ inline QString describe(const QString& path) {
 // Every name in `folder`, hidden ones included.
 inline QStringList entriesOf(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+enum class FolderDates { Ignored, Compared };
+
+// All that is under `path` (itself included), as it stands: names, modes,
+// owners, inodes and the bytes of files, and the folders' dates if asked.
+inline QStringList snapshot(const QString& path, FolderDates dates = FolderDates::Ignored) {
+    QStringList out;
+    QStringList paths{path};
+    QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) paths << it.next();
+    for (const QString& p : std::as_const(paths)) {
+        struct stat st = {};
+        if (::lstat(QFile::encodeName(p).constData(), &st) != 0) continue;
+        const bool dated = dates == FolderDates::Compared && S_ISDIR(st.st_mode);
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                   .arg(p)
+                   .arg(st.st_mode, 0, 8)
+                   .arg(st.st_uid)
+                   .arg(st.st_ino)
+                   .arg(dated ? st.st_mtim.tv_sec : 0)
+                   .arg(S_ISREG(st.st_mode) ? QString::fromLatin1(readAll(p).toHex()) : QString());
+    }
+    out.sort();
+    return out;
 }
 
 // chattr +i / -i; false where the file system or the user cannot.

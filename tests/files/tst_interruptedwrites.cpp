@@ -9,6 +9,7 @@
 
 #include "AsNobody.h"
 #include "FileItems.h"
+#include "ScopedEnvironment.h"
 #include "FileSizeLimit.h"
 #include "RealProgram.h"
 #include "TestMain.h"
@@ -131,24 +132,7 @@ private:
 };
 
 // XDG_STATE_HOME and HOME as a test wants them, put back afterwards.
-class Environment {
-public:
-    void set(const char* name, const QByteArray& value) {
-        if (!m_saved.contains(name))
-            m_saved.insert(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
-        if (value.isNull()) qunsetenv(name);
-        else qputenv(name, value);
-    }
-    ~Environment() {
-        for (auto it = m_saved.cbegin(); it != m_saved.cend(); ++it) {
-            if (it.value()) qputenv(it.key(), *it.value());
-            else qunsetenv(it.key());
-        }
-    }
-
-private:
-    QMap<QByteArray, std::optional<QByteArray>> m_saved;
-};
+using Environment = test::ScopedEnvironment;
 
 // A data folder with its preferences, and a state folder for the journals
 // ($XDG_STATE_HOME, not made yet), in a temporary folder of the test's.

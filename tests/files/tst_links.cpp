@@ -108,28 +108,6 @@ bool passable(const QTemporaryDir& dir) {
     return dir.isValid() && ::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0;
 }
 
-// All that is under `path` (itself included), as it stands: names, kinds,
-// owners, modes, inodes and the bytes of files.
-QStringList snapshot(const QString& path) {
-    QStringList out;
-    QStringList paths{path};
-    QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) paths << it.next();
-    for (const QString& p : std::as_const(paths)) {
-        struct stat st = {};
-        if (::lstat(QFile::encodeName(p).constData(), &st) != 0) continue;
-        out << QStringLiteral("%1 %2 %3 %4 %5")
-                   .arg(p)
-                   .arg(st.st_mode, 0, 8)
-                   .arg(st.st_uid)
-                   .arg(st.st_ino)
-                   .arg(S_ISREG(st.st_mode) ? QString::fromLatin1(readAll(p).toHex()) : QString());
-    }
-    out.sort();
-    return out;
-}
-
 // The program itself, offscreen, with a HOME given; its runtime folder its
 // own. XDG_DATA_HOME and XDG_CONFIG_HOME are left unset: ~/.local/share and
 // ~/.config are the folders.

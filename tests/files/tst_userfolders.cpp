@@ -6,6 +6,7 @@
 
 #include "AsNobody.h"
 #include "FileItems.h"
+#include "ScopedEnvironment.h"
 #include "RealProgram.h"
 #include "TestMain.h"
 #include "app/SingleInstance.h"
@@ -40,7 +41,7 @@ const QByteArray kReplacedHome = "caf\xef\xbf\xbd";
 
 // A game in progress, as the start-up bench reads it.
 QByteArray aGame() {
-    return readAll(QStringLiteral(BRIXOLAN_TEST_DATA_DIR "/../../../bench/game-in-progress-prefs.txt"));
+    return readAll(QStringLiteral(":/fixture/game-in-progress-prefs.txt"));
 }
 
 // New preferences, for a write that needs no real game.
@@ -94,29 +95,6 @@ void dateFoldersLongAgo(const QString& path) {
                  0);
 }
 
-// All that is under `path` (itself included), as it stands: names, modes,
-// owners, inodes, the dates of folders and the bytes of files.
-QStringList snapshot(const QString& path) {
-    QStringList out;
-    QStringList paths{path};
-    QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) paths << it.next();
-    for (const QString& p : std::as_const(paths)) {
-        struct stat st = {};
-        if (::lstat(QFile::encodeName(p).constData(), &st) != 0) continue;
-        out << QStringLiteral("%1 %2 %3 %4 %5 %6")
-                   .arg(p)
-                   .arg(st.st_mode, 0, 8)
-                   .arg(st.st_uid)
-                   .arg(st.st_ino)
-                   .arg(S_ISDIR(st.st_mode) ? st.st_mtim.tv_sec : 0)
-                   .arg(S_ISREG(st.st_mode) ? QString::fromLatin1(readAll(p).toHex()) : QString());
-    }
-    out.sort();
-    return out;
-}
-
 // The items under `path` (itself included) that are not nobody's.
 QStringList notNobodys(const QString& path) {
     QStringList out;
@@ -132,15 +110,8 @@ QStringList notNobodys(const QString& path) {
 }
 
 // The environment's folders as a test wants them, put back afterwards.
-class Environment {
+class Environment : public test::ScopedEnvironment {
 public:
-    void set(const char* name, const QByteArray& value) {
-        if (!m_saved.contains(name))
-            m_saved.insert(name,
-                           qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
-        if (value.isNull()) qunsetenv(name);
-        else qputenv(name, value);
-    }
     // HOME alone decides.
     void home(const QByteArray& path) {
         set("HOME", path);
@@ -148,15 +119,6 @@ public:
         set("XDG_CONFIG_HOME", {});
         set("XDG_STATE_HOME", {});
     }
-    ~Environment() {
-        for (auto it = m_saved.cbegin(); it != m_saved.cend(); ++it) {
-            if (it.value()) qputenv(it.key(), *it.value());
-            else qunsetenv(it.key());
-        }
-    }
-
-private:
-    QMap<QByteArray, std::optional<QByteArray>> m_saved;
 };
 
 bool isFolder(const QByteArray& path) {
@@ -240,8 +202,8 @@ private slots:
         const QString watched = nobodysFolder.isEmpty() ? QString() : place.filePath(nobodysFolder);
         if (QFileInfo::exists(root)) dateFoldersLongAgo(root);
         if (!watched.isEmpty()) dateFoldersLongAgo(watched);
-        const QStringList rootBefore = snapshot(root);
-        const QStringList nobodysBefore = watched.isEmpty() ? QStringList() : snapshot(watched);
+        const QStringList rootBefore = snapshot(root, FolderDates::Compared);
+        const QStringList nobodysBefore = watched.isEmpty() ? QStringList() : snapshot(watched, FolderDates::Compared);
         Environment env;
         env.home(QFile::encodeName(place.filePath(QStringLiteral("home"))));
 
@@ -253,8 +215,8 @@ private slots:
         }
         WholeFile::ReplayInPlaceJournal(place.filePath(QStringLiteral("data")));
         QCOMPARE(readAll(prefs), newBytes());
-        QCOMPARE(snapshot(root), rootBefore);
-        if (!watched.isEmpty()) QCOMPARE(snapshot(watched), nobodysBefore);
+        QCOMPARE(snapshot(root, FolderDates::Compared), rootBefore);
+        if (!watched.isEmpty()) QCOMPARE(snapshot(watched, FolderDates::Compared), nobodysBefore);
         QCOMPARE(notNobodys(place.filePath(QStringLiteral("home"))), QStringList());
     }
 
