@@ -1144,17 +1144,18 @@ private slots:
         RealProgram program;
         QVERIFY(program.makeFolders());
         const QString game = program.path(QStringLiteral("Documents/handed.brixolan"));
+        resetForNewLaunch();
+        openWindowAsRelaunch();
         QVERIFY(App::get().PrefsEcrire(game, false));
+        const auto reset = qScopeGuard([] { resetForNewLaunch(); });
         program.environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(BRIXOLAN_SLOW_OPEN));
         program.environment.insert(QStringLiteral("BRIXOLAN_TEST_SLOW_OPEN"), QLatin1String(kPrefsFileName));
         program.environment.insert(QStringLiteral("BRIXOLAN_TEST_SLOW_OPEN_MS"), QStringLiteral("7000"));
         program.start();
         // Listening: its start-up has taken the lock and goes on.
-        QFileSystemWatcher watcher({program.runtime()});
-        QSignalSpy changed(&watcher, &QFileSystemWatcher::directoryChanged);
-        while (!QFileInfo::exists(program.socket()) && changed.wait(RealProgram::kWaitMs)) {
-        }
-        QVERIFY(QFileInfo::exists(program.socket()));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(program.socket()) || program.process.state() == QProcess::NotRunning,
+                                 RealProgram::kWaitMs);
+        QVERIFY2(QFileInfo::exists(program.socket()), program.process.readAll().constData());
         RealProgram later; // in the same home
         later.environment.insert(QStringLiteral("HOME"), program.home.path());
         later.environment.insert(QStringLiteral("XDG_DATA_HOME"), program.path(QStringLiteral("data")));
@@ -1168,7 +1169,8 @@ private slots:
                  QByteArray("Brixolan is already running for this data folder: handed over to it.\n"));
         QVERIFY(program.waitUntilAnswering());
         QVERIFY(program.terminate());
-        QVERIFY(readAll(program.prefs()).contains(QFile::encodeName(game)));
+        // The game it plays, in the preferences' own form of a path.
+        QVERIFY(readAll(program.prefs()).contains("Fichier Partie :@: /" + QFile::encodeName(game).replace('/', '\\')));
     }
 
     // Another program's live socket at the socket's first name, while no
