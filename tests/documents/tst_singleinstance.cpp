@@ -12,6 +12,7 @@
 #include "TestMain.h"
 #include "app/QuitSignals.h"
 #include "app/SingleInstance.h"
+#include "app/CopyRecord.h"
 #include "app/Startup.h"
 #include "dialogs/DialogFrame.h"
 #include "dialogs/WinInfos.h"
@@ -21,6 +22,7 @@
 #include "util/Localisation.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QPushButton>
@@ -1227,6 +1229,118 @@ private slots:
         QCOMPARE(launchMeanwhile(srv, lck, QStringLiteral("/games/later.brixolan"), 3000), QByteArray("HandedOff"));
         QVERIFY(runUntilEnded(*copy));
         QCOMPARE(copy->readAllStandardOutput(), QByteArray("received /games/later.brixolan\n"));
+    }
+
+    // The program says in its lock file where it listens, and a launch that
+    // finds the lock held connects there, whatever its own runtime folder:
+    // the copy's XDG_RUNTIME_DIR has no parent (made later, as a sound client
+    // does), or is relative (ignored: nothing in the working folder), or is
+    // too deep for a socket's address (it listens there all the same), or
+    // the launch comes from a terminal without the session's runtime folder.
+    void launchFindsWhereTheCopyListens_data() {
+        QTest::addColumn<QString>("copyRuntime"); // in the home, but the relative one
+        QTest::addColumn<QString>("launchRuntime");
+        QTest::newRow("parent missing") << "gone/run" << "gone/run";
+        QTest::newRow("relative") << "relative" << "runtime";
+        QTest::newRow("too deep") << QStringLiteral("deep/") + QString(100, QLatin1Char('d'))
+                                  << QStringLiteral("deep/") + QString(100, QLatin1Char('d'));
+        QTest::newRow("another runtime folder") << "runtime" << "elsewhere";
+    }
+    void launchFindsWhereTheCopyListens() {
+        QFETCH(QString, copyRuntime);
+        QFETCH(QString, launchRuntime);
+        RealProgram program;
+        QVERIFY(program.makeFolders());
+        QVERIFY(QDir().mkpath(program.path(QStringLiteral("tmp"))));
+        program.environment.insert(QStringLiteral("TMPDIR"), program.path(QStringLiteral("tmp")));
+        QByteArray working;
+        if (copyRuntime == QLatin1String("relative")) {
+            working = QFile::encodeName(program.path(QStringLiteral("working")));
+            QVERIFY(QDir().mkpath(QFile::decodeName(working)));
+            program.environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), copyRuntime);
+        } else {
+            if (copyRuntime.startsWith(QLatin1String("deep"))) {
+                QVERIFY(QDir().mkpath(program.path(copyRuntime)));
+                QVERIFY(QFile::setPermissions(program.path(copyRuntime),
+                                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            }
+            program.environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), program.path(copyRuntime));
+        }
+        program.process.setProcessChannelMode(QProcess::MergedChannels);
+        program.start({}, working);
+        const QString lockPath = program.data() + QStringLiteral("/.running.lock");
+        // Up: its event loop runs.
+        QTRY_VERIFY_WITH_TIMEOUT(readAll(lockPath).contains("\nup\n") || program.process.state() == QProcess::NotRunning,
+                                 RealProgram::kWaitMs);
+        QVERIFY2(readAll(lockPath).contains("\nup\n"), program.process.readAll().constData());
+        QVERIFY(QDir().mkpath(program.path(launchRuntime)));
+        const QString socket = SingleInstance::serverPathFor(program.path(launchRuntime), program.data());
+        QCOMPARE(outcomeOf(*startLaunch(socket, lockPath, 3000, QStringLiteral("/games/g.brixolan"), 0)),
+                 QByteArray("HandedOff"));
+        // Nothing of it in the working folder (the sound client may put its own there).
+        if (!working.isEmpty()) {
+            QDirIterator items(QFile::decodeName(working), QDir::AllEntries | QDir::Hidden | QDir::System,
+                               QDirIterator::Subdirectories);
+            while (items.hasNext()) QVERIFY2(!items.next().contains(QLatin1String("brixolan")), qPrintable(items.filePath()));
+        }
+        QVERIFY(program.terminate());
+    }
+
+    // What the lock file says is bad input: a launch never connects where a
+    // record leads to another user's socket or through a link, and a record
+    // it cannot read whole is no record. Here this process holds the data
+    // folder's lock with that record, and the socket bears our mark.
+    void recordLeadsNowhereElse_data() {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("another user's socket") << "other's";
+        QTest::newRow("a link to a socket") << "link";
+        QTest::newRow("a record too long") << "long";
+    }
+    void recordLeadsNowhereElse() {
+        QFETCH(QString, what);
+        QTemporaryDir here;
+        const QString data = here.filePath(QStringLiteral("data"));
+        QVERIFY(QDir().mkpath(data));
+        const QString lockPath = data + QStringLiteral("/.running.lock");
+        const int held = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        QVERIFY(held >= 0);
+        const auto closeHeld = qScopeGuard([held] { ::close(held); });
+        QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
+        const QString target = here.filePath(QStringLiteral("target.socket"));
+        const int fd = listeningAt(target, 50);
+        QVERIFY(fd >= 0);
+        const auto closeIt = qScopeGuard([fd] { ::close(fd); });
+        const QString named = what == QLatin1String("link") ? here.filePath(QStringLiteral("l.socket")) : target;
+        if (what == QLatin1String("link")) QVERIFY(QFile::link(target, named));
+        if (what == QLatin1String("other's")) {
+            if (!runningAsRoot()) QSKIP("only root can give a socket to another user");
+            const passwd* nobody = ::getpwnam("nobody");
+            if (!nobody) QSKIP("there is no user nobody here");
+            QCOMPARE(::chown(QFile::encodeName(target).constData(), nobody->pw_uid, nobody->pw_gid), 0);
+        }
+        // Marked as a copy of ours listening under the first name.
+        const int mark = ::open(QFile::encodeName(named + QStringLiteral(".lock")).constData(),
+                                O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        QVERIFY(mark >= 0);
+        const auto closeMark = qScopeGuard([mark] { ::close(mark); });
+        struct flock byte = {};
+        byte.l_type = F_RDLCK;
+        byte.l_whence = SEEK_SET;
+        byte.l_start = 1;
+        byte.l_len = 1;
+        QCOMPARE(::fcntl(mark, F_OFD_SETLK, &byte), 0);
+        CopyRecord record;
+        record.state = CopyRecord::State::Up;
+        record.firstName = QFile::encodeName(named);
+        QByteArray content = record.encode();
+        if (what == QLatin1String("long")) content += QByteArray(CopyRecord::kMaxBytes, '\n');
+        QCOMPARE(::write(held, content.constData(), size_t(content.size())), content.size());
+        QCOMPARE(launchMeanwhile(here.filePath(QStringLiteral("s.socket")), lockPath,
+                                 QStringLiteral("/games/g.brixolan"), 300),
+                 QByteArray("Failed"));
+        // Nothing came.
+        pollfd waiting = {fd, POLLIN, 0};
+        QCOMPARE(::poll(&waiting, 1, 0), 0);
     }
 
     // A launch that cannot start says so before it ends, in the form of the
