@@ -21,7 +21,9 @@ constexpr int kPerTurn = 64;
 constexpr int kPauseMs = 100;
 
 // Any descriptor will do as a spare: a copy of the listening one is at hand.
-int spareOf(int fd) { return ::fcntl(fd, F_DUPFD_CLOEXEC, 0); }
+int spareOf(int fd) {
+    return ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+}
 
 } // namespace
 
@@ -31,7 +33,9 @@ ConnectionListener::ConnectionListener(int listeningFd, int maxHeld, QObject* pa
     connect(m_notifier, &QSocketNotifier::activated, this, &ConnectionListener::acceptWaiting);
 }
 
-ConnectionListener::~ConnectionListener() { close(); }
+ConnectionListener::~ConnectionListener() {
+    close();
+}
 
 void ConnectionListener::close() {
     if (m_fd < 0) return;
@@ -75,13 +79,16 @@ void ConnectionListener::acceptWaiting() {
                 return;
             case EINTR:
             case ECONNABORTED:
-            case EPROTO: continue;
+            case EPROTO:
+                continue;
             case EMFILE:
             case ENFILE:
                 if (dropOne()) continue;
                 pause();
                 return;
-            default: pause(); return;
+            default:
+                pause();
+                return;
             }
         }
         // Over the bound: closed at once, as a busy copy's; the launch tries again.

@@ -17,8 +17,8 @@ constexpr qsizetype kMaxPath = 4096;
 // any kind, never a line end), the index, and a last line that says the
 // record is whole (a reader may meet it half rewritten).
 QByteArray CopyRecord::encode() const {
-    return kHeader + '\n' + (state == State::Up ? "up" : "starting") + '\n' + firstName.toPercentEncoding("/") +
-           '\n' + QByteArray::number(nameIndex) + '\n' + kEnd + '\n';
+    return kHeader + '\n' + (state == State::Up ? "up" : "starting") + '\n' +
+           firstName.toPercentEncoding("/") + '\n' + QByteArray::number(nameIndex) + '\n' + kEnd + '\n';
 }
 
 std::optional<CopyRecord> CopyRecord::parse(const QByteArray& bytes) {
@@ -33,7 +33,8 @@ std::optional<CopyRecord> CopyRecord::parse(const QByteArray& bytes) {
         return std::nullopt;
     record.firstName = QByteArray::fromPercentEncoding(lines[2]);
     if (!record.firstName.isEmpty() &&
-        (!record.firstName.startsWith('/') || record.firstName.contains('\0') || record.firstName.size() > kMaxPath))
+        (!record.firstName.startsWith('/') || record.firstName.contains('\0') ||
+         record.firstName.size() > kMaxPath))
         return std::nullopt;
     bool ok = false;
     record.nameIndex = lines[3].toInt(&ok);

@@ -281,7 +281,8 @@ SingleInstance::Reach SingleInstance::handOff(const QByteArray& message, const Q
         // A socket of this user's at the name itself: a link there is never followed.
         const QByteArray path = RawPaths::bytes(names[i]);
         struct stat st = {};
-        if (::lstat(path.constData(), &st) != 0 || !S_ISSOCK(st.st_mode) || st.st_uid != ::geteuid()) continue;
+        if (::lstat(path.constData(), &st) != 0 || !S_ISSOCK(st.st_mode) || st.st_uid != ::geteuid())
+            continue;
         int fd = -1;
         const Connect c = connectTo(path, fd);
         if (c == Connect::Refused) continue;
@@ -294,7 +295,8 @@ SingleInstance::Reach SingleInstance::handOff(const QByteArray& message, const Q
         // other connections) took nothing: the next turns try again.
         for (qsizetype sent = 0; sent < message.size();) {
             if (!waitFor(fd, POLLOUT, wait)) return Reach::Alive;
-            const ssize_t n = ::send(fd, message.constData() + sent, size_t(message.size() - sent), MSG_NOSIGNAL);
+            const ssize_t n =
+                ::send(fd, message.constData() + sent, size_t(message.size() - sent), MSG_NOSIGNAL);
             if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
             if (n <= 0) return Reach::Closed;
             sent += n;
@@ -339,10 +341,9 @@ SingleInstance::Outcome SingleInstance::settle(const QStringList& documents, int
         // file system that refuses every lock the socket alone decides.
         if (reach != Reach::Alive && lock != LaunchLock::Result::Held && listen()) {
             record(CopyRecord::State::Starting);
-            // Up once its event loop runs, where launches are answered.
-            QTimer::singleShot(0, this, [this] {
-                if (listening()) record(CopyRecord::State::Up);
-            });
+            // Up once its event loop runs, where launches are answered (and
+            // where none can reach it, so that they wait no longer).
+            QTimer::singleShot(0, this, [this] { record(CopyRecord::State::Up); });
             return Outcome::Primary;
         }
         if (wait.expired()) {
@@ -467,7 +468,8 @@ SingleInstance::Claim SingleInstance::claim(int index) {
     // launch meets it unmarked.
     const int mark = FileOpen::regular(claimsFileOf(m_names.first()), O_RDWR | O_CREAT, 0600);
     const flock marked = byteOf(F_RDLCK, 1 + index);
-    if (mark >= 0 && ::fcntl(mark, F_OFD_SETLK, &marked) != 0) qWarning("Brixolan: the socket cannot be marked.");
+    if (mark >= 0 && ::fcntl(mark, F_OFD_SETLK, &marked) != 0)
+        qWarning("Brixolan: the socket cannot be marked.");
     struct stat named = {};
     ::lstat(path.constData(), &named);
     closeIt.dismiss();

@@ -15,16 +15,19 @@ bool usable(const QByteArray& folder) {
     if (!folder.startsWith('/')) return false;
     if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST) return false;
     struct stat st = {};
-    if (::stat(folder.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) return false;
+    if (::stat(folder.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        return false;
     return (st.st_mode & 07777) == 0700 || ::chmod(folder.constData(), 0700) == 0;
 }
 
 QByteArray fallback() {
     QByteArray temp = qgetenv("TMPDIR");
     if (!temp.startsWith('/')) temp = "/tmp";
-    while (temp.size() > 1 && temp.endsWith('/')) temp.chop(1);
+    while (temp.size() > 1 && temp.endsWith('/'))
+        temp.chop(1);
     const passwd* user = ::getpwuid(::geteuid());
-    const QByteArray name = user && user->pw_name ? QByteArray(user->pw_name) : QByteArray::number(::geteuid());
+    const QByteArray name =
+        user && user->pw_name ? QByteArray(user->pw_name) : QByteArray::number(::geteuid());
     return temp + (temp == "/" ? "" : "/") + "runtime-" + name;
 }
 

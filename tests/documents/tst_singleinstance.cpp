@@ -147,7 +147,8 @@ int connectionTo(const QString& path) {
 QSet<int> descriptorsOf(pid_t pid) {
     QSet<int> numbers;
     const QStringList names =
-        QDir(QStringLiteral("/proc/%1/fd").arg(pid)).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        QDir(QStringLiteral("/proc/%1/fd").arg(pid))
+            .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& name : names) numbers.insert(name.toInt());
     return numbers;
 }
@@ -1100,7 +1101,8 @@ private slots:
         QVERIFY(::poll(watched.data(), watched.size(), 20000) > 0);
         for (int fd : flood) ::close(fd);
         flood.clear();
-        QCOMPARE(outcomeOf(*startLaunch(program.socket(), program.data() + QStringLiteral("/.running.lock"), 5000,
+        const QString lockPath = program.data() + QStringLiteral("/.running.lock");
+        QCOMPARE(outcomeOf(*startLaunch(program.socket(), lockPath, 5000,
                                         QStringLiteral("/games/after the flood.brixolan"), 0)),
                  QByteArray("HandedOff"));
         QCOMPARE(::prlimit(pid, RLIMIT_NOFILE, &before, nullptr), 0);
@@ -1155,8 +1157,8 @@ private slots:
         program.environment.insert(QStringLiteral("BRIXOLAN_TEST_SLOW_OPEN_MS"), QStringLiteral("7000"));
         program.start();
         // Listening: its start-up has taken the lock and goes on.
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(program.socket()) || program.process.state() == QProcess::NotRunning,
-                                 RealProgram::kWaitMs);
+        const auto ended = [&] { return program.process.state() == QProcess::NotRunning; };
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(program.socket()) || ended(), RealProgram::kWaitMs);
         QVERIFY2(QFileInfo::exists(program.socket()), program.process.readAll().constData());
         RealProgram later; // in the same home
         later.environment.insert(QStringLiteral("HOME"), program.home.path());
@@ -1172,7 +1174,8 @@ private slots:
         QVERIFY(program.waitUntilAnswering());
         QVERIFY(program.terminate());
         // The game it plays, in the preferences' own form of a path.
-        QVERIFY(readAll(program.prefs()).contains("Fichier Partie :@: /" + QFile::encodeName(game).replace('/', '\\')));
+        const QByteArray inPrefs = "Fichier Partie :@: /" + QFile::encodeName(game).replace('/', '\\');
+        QVERIFY(readAll(program.prefs()).contains(inPrefs));
     }
 
     // Another program's live socket at the socket's first name, while no
@@ -1195,17 +1198,19 @@ private slots:
         QTemporaryDir here;
         const QString srv = here.filePath(QStringLiteral("s.socket"));
         const QString lck = here.filePath(QStringLiteral(".running.lock"));
-        const QString other = foreign == QLatin1String("link") ? here.filePath(QStringLiteral("other.socket")) : srv;
+        const bool link = foreign == QLatin1String("link");
+        const QString other = link ? here.filePath(QStringLiteral("other.socket")) : srv;
         const int fd = listeningAt(other, foreign == QLatin1String("full") ? 0 : 50);
         QVERIFY(fd >= 0);
         const auto closeIt = qScopeGuard([fd] { ::close(fd); });
-        if (foreign == QLatin1String("link")) QVERIFY(QFile::link(other, srv));
+        if (link) QVERIFY(QFile::link(other, srv));
         std::vector<int> queued;
         const auto closeQueued = qScopeGuard([&] {
             for (int q : queued) ::close(q);
         });
         if (foreign == QLatin1String("full")) {
-            for (int q = connectionTo(srv); q >= 0 && queued.size() < 100; q = connectionTo(srv)) queued.push_back(q);
+            for (int q = connectionTo(srv); q >= 0 && queued.size() < 100; q = connectionTo(srv))
+                queued.push_back(q);
             QVERIFY(queued.size() < 100);
         }
         std::atomic<bool> closing = foreign == QLatin1String("closes");
@@ -1226,7 +1231,8 @@ private slots:
         const QString name = SingleInstance::serverNames(srv).at(listensUnder);
         QVERIFY(QFileInfo(name).exists() && !QFileInfo(name).isSymLink());
         QCOMPARE(inodeOf(other), before);
-        QCOMPARE(launchMeanwhile(srv, lck, QStringLiteral("/games/later.brixolan"), 3000), QByteArray("HandedOff"));
+        QCOMPARE(launchMeanwhile(srv, lck, QStringLiteral("/games/later.brixolan"), 3000),
+                 QByteArray("HandedOff"));
         QVERIFY(runUntilEnded(*copy));
         QCOMPARE(copy->readAllStandardOutput(), QByteArray("received /games/later.brixolan\n"));
     }
@@ -1270,8 +1276,8 @@ private slots:
         program.start({}, working);
         const QString lockPath = program.data() + QStringLiteral("/.running.lock");
         // Up: its event loop runs.
-        QTRY_VERIFY_WITH_TIMEOUT(readAll(lockPath).contains("\nup\n") || program.process.state() == QProcess::NotRunning,
-                                 RealProgram::kWaitMs);
+        const auto ended = [&] { return program.process.state() == QProcess::NotRunning; };
+        QTRY_VERIFY_WITH_TIMEOUT(readAll(lockPath).contains("\nup\n") || ended(), RealProgram::kWaitMs);
         QVERIFY2(readAll(lockPath).contains("\nup\n"), program.process.readAll().constData());
         QVERIFY(QDir().mkpath(program.path(launchRuntime)));
         const QString socket = SingleInstance::serverPathFor(program.path(launchRuntime), program.data());
@@ -1281,7 +1287,8 @@ private slots:
         if (!working.isEmpty()) {
             QDirIterator items(QFile::decodeName(working), QDir::AllEntries | QDir::Hidden | QDir::System,
                                QDirIterator::Subdirectories);
-            while (items.hasNext()) QVERIFY2(!items.next().contains(QLatin1String("brixolan")), qPrintable(items.filePath()));
+            while (items.hasNext())
+                QVERIFY2(!items.next().contains(QLatin1String("brixolan")), qPrintable(items.filePath()));
         }
         QVERIFY(program.terminate());
     }
@@ -1310,8 +1317,9 @@ private slots:
         const int fd = listeningAt(target, 50);
         QVERIFY(fd >= 0);
         const auto closeIt = qScopeGuard([fd] { ::close(fd); });
-        const QString named = what == QLatin1String("link") ? here.filePath(QStringLiteral("l.socket")) : target;
-        if (what == QLatin1String("link")) QVERIFY(QFile::link(target, named));
+        const bool link = what == QLatin1String("link");
+        const QString named = link ? here.filePath(QStringLiteral("l.socket")) : target;
+        if (link) QVERIFY(QFile::link(target, named));
         if (what == QLatin1String("other's")) {
             if (!runningAsRoot()) QSKIP("only root can give a socket to another user");
             const passwd* nobody = ::getpwnam("nobody");
