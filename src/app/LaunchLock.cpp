@@ -91,4 +91,32 @@ LaunchLock::Result LaunchLock::tryTake() {
     return Result::Taken;
 }
 
+bool LaunchLock::write(const QByteArray& content) {
+    if (!m_held || m_lockFd < 0 || (::fcntl(m_lockFd, F_GETFL) & O_ACCMODE) != O_RDWR) return false;
+    // Another user's file (root's copy with this user's HOME) is left as it is.
+    struct stat st = {};
+    if (::fstat(m_lockFd, &st) != 0 || st.st_uid != ::geteuid()) return false;
+    // A reader that meets it half written finds no whole record, and reads
+    // again on its next turn.
+    return ::pwrite(m_lockFd, content.constData(), size_t(content.size()), 0) == content.size() &&
+           ::ftruncate(m_lockFd, content.size()) == 0;
+}
+
+QByteArray LaunchLock::read(qsizetype maxBytes) const {
+    if (m_lockPath.isEmpty()) return {};
+    const int fd = FileOpen::regular(QFile::encodeName(m_lockPath), O_RDONLY);
+    if (fd < 0) return {};
+    QByteArray content(maxBytes + 1, Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < content.size()) {
+        const ssize_t n = ::pread(fd, content.data() + got, size_t(content.size() - got), got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += n;
+    }
+    ::close(fd);
+    content.truncate(got);
+    return content;
+}
+
 } // namespace brixolan

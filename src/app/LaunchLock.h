@@ -5,6 +5,7 @@
 // released by the process's end, whatever ends it. Plain POSIX: no window,
 // no event loop.
 
+#include <QByteArray>
 #include <QString>
 
 namespace brixolan {
@@ -24,6 +25,13 @@ public:
     Result tryTake();
     bool held() const { return m_held; }
     QString path() const { return m_lockPath; }
+
+    // The lock file's content, written by the holder only, in one step, into
+    // a file of its own user's that it opened for writing; false otherwise.
+    bool write(const QByteArray& content);
+    // What the lock file holds, at most maxBytes + 1 bytes of it (more is
+    // not a record); empty when it cannot be read.
+    QByteArray read(qsizetype maxBytes) const;
 
 private:
     QString m_lockPath;

@@ -3,20 +3,23 @@
 
 #include "app/SingleInstance.h"
 
+#include "app/ConnectionListener.h"
+#include "app/CopyRecord.h"
+#include "app/SocketAddress.h"
+
 #include "files/FileOpen.h"
 #include "files/FnctsFiles.h"
 #include "files/RawPaths.h"
+#include "files/RuntimeFolder.h"
 #include "util/Fncts.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
 #include <QScopeGuard>
-#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 
@@ -28,7 +31,6 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace brixolan {
@@ -48,8 +50,15 @@ constexpr qint64 kMaxMessageBytes = 64 * 1024;
 constexpr int kMaxDocuments = 64;
 constexpr int kServerReadMs = 2000;
 constexpr int kTurnMs = 50;
-// Connections waiting to be taken, as Qt's own listening has it.
+// Connections waiting to be taken, as Qt's own listening has it, and those
+// held at once (a launch's lasts milliseconds; a client that holds more
+// gets nothing more).
 constexpr int kListenBacklog = 50;
+constexpr int kMaxConnections = 32;
+// A copy that says it is starting is waited for while it says so, up to
+// this many times the launch's wait (a minute for its 5 s): a cold start on
+// a slow disk takes that long, a copy that hangs in its start-up longer.
+constexpr int kStartingWaitFactor = 12;
 // The first name and this many more.
 constexpr int kFallbackNames = 3;
 
@@ -113,30 +122,17 @@ QByteArray buildMessage(const QStringList& documents, const LaunchToken& token, 
     return message;
 }
 
-// A socket address for a path; false when the path does not fit.
-bool addressOf(const QByteArray& path, sockaddr_un& address) {
-    address = {};
-    address.sun_family = AF_UNIX;
-    if (path.isEmpty() || size_t(path.size()) >= sizeof address.sun_path) return false;
-    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
-    return true;
-}
-
-int remainingMs(const QDeadlineTimer& deadline) {
-    return int(qBound(qint64(0), deadline.remainingTime(), qint64(60000)));
-}
-
 // What connecting to a name meets.
 enum class Connect { Connected, QueueFull, Refused };
 
 // A connection to the name, without waiting: fd is the connected socket.
 Connect connectTo(const QByteArray& path, int& fd) {
     fd = -1;
-    sockaddr_un address;
-    if (!addressOf(path, address)) return Connect::Refused;
+    const SocketAddress address(path);
+    if (!address.valid()) return Connect::Refused;
     const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (s < 0) return Connect::Refused;
-    if (::connect(s, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+    if (::connect(s, address.address(), address.size()) == 0) {
         fd = s;
         return Connect::Connected;
     }
@@ -156,13 +152,95 @@ bool aliveAt(const QByteArray& path) {
     return c != Connect::Refused;
 }
 
-bool waitFor(int fd, short events, const QDeadlineTimer& deadline) {
+// Whether the peer is a process of this user's: nothing else is handed a
+// document, whatever a name or a record leads to.
+bool peerIsThisUser(int fd) {
+    ucred peer = {};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::geteuid();
+}
+
+// The file whose record locks serialise the claims of a first name's names
+// (byte 0) and say which of them a copy of ours listens under (byte 1 + i,
+// held for the copy's whole run). In the runtime folder: local, where locks
+// work even when the data folder's file system refuses them.
+QByteArray claimsFileOf(const QString& firstName) { return RawPaths::bytes(firstName) + ".lock"; }
+
+flock byteOf(short type, int index) {
+    flock range = {};
+    range.l_type = type;
+    range.l_whence = SEEK_SET;
+    range.l_start = index;
+    range.l_len = 1;
+    return range;
+}
+
+enum class Mark { Ours, NotOurs, Unknown };
+// Whether a copy of ours listens under the name of that index: a live
+// socket there without the mark is another program's. Unknown where the
+// mark cannot be read, which is taken as ours, the careful side.
+Mark markOf(const QString& firstName, int index) {
+    const int fd = FileOpen::regular(claimsFileOf(firstName), O_RDONLY);
+    if (fd < 0) return errno == ENOENT ? Mark::NotOurs : Mark::Unknown;
+    flock probe = byteOf(F_WRLCK, 1 + index);
+    const int got = ::fcntl(fd, F_OFD_GETLK, &probe);
+    ::close(fd);
+    if (got != 0) return Mark::Unknown;
+    return probe.l_type == F_UNLCK ? Mark::NotOurs : Mark::Ours;
+}
+
+} // namespace
+
+// How long a launch waits: its wait, given again each time the copy that
+// holds the lock says it is still starting (its record is read every turn),
+// up to the starting bound.
+class LaunchWait {
+public:
+    LaunchWait(const LaunchLock& lock, int waitMs)
+        : m_lock(lock), m_waitMs(waitMs), m_deadline(waitMs),
+          m_bound(qint64(waitMs) * kStartingWaitFactor) {}
+
+    // Whether another copy holds the lock: only then is its record read.
+    void lockHeldByOther(bool held) {
+        m_readRecord = held;
+        m_record.reset();
+        m_lastRead = QDeadlineTimer(0);
+    }
+    const std::optional<CopyRecord>& record() {
+        if (m_readRecord && m_lastRead.hasExpired()) {
+            m_record = CopyRecord::parse(m_lock.read(CopyRecord::kMaxBytes));
+            m_lastRead = QDeadlineTimer(kTurnMs);
+            if (m_record && m_record->state == CopyRecord::State::Starting && !m_bound.hasExpired())
+                m_deadline = std::min(QDeadlineTimer(m_waitMs), m_bound);
+        }
+        return m_record;
+    }
+    int remainingMs() {
+        record();
+        return int(qBound(qint64(0), m_deadline.remainingTime(), qint64(kTurnMs)));
+    }
+    bool expired() { return remainingMs() == 0; }
+
+private:
+    const LaunchLock& m_lock;
+    const int m_waitMs;
+    QDeadlineTimer m_deadline;
+    const QDeadlineTimer m_bound;
+    bool m_readRecord = false;
+    std::optional<CopyRecord> m_record;
+    QDeadlineTimer m_lastRead;
+};
+
+namespace {
+
+bool waitFor(int fd, short events, LaunchWait& wait) {
     for (;;) {
+        const int ms = wait.remainingMs();
+        if (ms == 0) return false;
         pollfd p = {fd, events, 0};
-        const int n = ::poll(&p, 1, remainingMs(deadline));
+        const int n = ::poll(&p, 1, ms);
         if (n > 0) return true;
-        if (n == 0) return false;
-        if (errno != EINTR) return true; // the call that follows says what is wrong
+        if (n < 0 && errno != EINTR) return true; // the call that follows says what is wrong
     }
 }
 
@@ -174,8 +252,7 @@ QString digestOf(const QByteArray& bytes) {
 } // namespace
 
 SingleInstance::SingleInstance(QObject* parent) : QObject(parent), m_lock(defaultLockPath()) {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    m_serverPath = serverPathFor(runtime, Fncts::DossierPref);
+    m_serverPath = serverPathFor(RawPaths::text(RuntimeFolder::path()), Fncts::DossierPref);
     m_names = serverNames(m_serverPath);
 }
 
@@ -183,10 +260,7 @@ SingleInstance::SingleInstance(QString serverPath, QString lockPath, QObject* pa
     : QObject(parent), m_serverPath(std::move(serverPath)), m_names(serverNames(m_serverPath)),
       m_lock(std::move(lockPath)) {}
 
-SingleInstance::~SingleInstance() {
-    removeName();
-    if (m_server) m_server->close();
-}
+SingleInstance::~SingleInstance() { stopListening(); }
 
 QString SingleInstance::serverPathFor(const QString& runtimeFolder, const QString& dataFolder) {
     if (runtimeFolder.isEmpty()) return {};
@@ -197,8 +271,10 @@ QString SingleInstance::serverPathFor(const QString& runtimeFolder, const QStrin
         folder = resolved;
         std::free(resolved);
     }
-    return QDir(runtimeFolder).filePath(QLatin1String(Fncts::AppIdentifier) + QLatin1Char('-') + digestOf(folder) +
-                                        QStringLiteral(".socket"));
+    QByteArray runtime = RawPaths::bytes(runtimeFolder);
+    while (runtime.size() > 1 && runtime.endsWith('/')) runtime.chop(1);
+    return RawPaths::text(runtime + (runtime == "/" ? "" : "/") + Fncts::AppIdentifier + '-' +
+                          digestOf(folder).toLatin1() + ".socket");
 }
 
 QStringList SingleInstance::serverNames(const QString& serverPath) {
@@ -216,32 +292,42 @@ QString SingleInstance::defaultLockPath() {
     return QDir(Fncts::DossierPref).filePath(QStringLiteral(".running.lock"));
 }
 
-bool SingleInstance::listening() const { return m_server && m_server->isListening(); }
+bool SingleInstance::listening() const { return m_listener && m_listener->isListening(); }
 
 QString SingleInstance::listeningName() const { return listening() ? m_listeningName : QString(); }
 
-SingleInstance::Reach SingleInstance::handOff(const QByteArray& message, const QDeadlineTimer& deadline) const {
-    // The names in their order: the first that a copy holds is its.
-    for (const QString& name : m_names) {
+SingleInstance::Reach SingleInstance::handOff(const QByteArray& message, const QStringList& names, int only,
+                                              LaunchWait& wait) const {
+    // The names in their order: the first that a copy of ours holds is its.
+    for (int i = 0; i < names.size(); ++i) {
+        if (only >= 0 && i != only) continue;
+        if (markOf(names.first(), i) == Mark::NotOurs) continue;
+        // A socket of this user's at the name itself: a link there is never followed.
+        const QByteArray path = RawPaths::bytes(names[i]);
+        struct stat st = {};
+        if (::lstat(path.constData(), &st) != 0 || !S_ISSOCK(st.st_mode) || st.st_uid != ::geteuid())
+            continue;
         int fd = -1;
-        const Connect c = connectTo(RawPaths::bytes(name), fd);
+        const Connect c = connectTo(path, fd);
         if (c == Connect::Refused) continue;
         if (c == Connect::QueueFull) return Reach::Alive;
         const auto closeIt = qScopeGuard([fd] { ::close(fd); });
+        if (!peerIsThisUser(fd)) continue;
         // Sent: the answer is awaited on this connection for the rest of the
         // wait, and the documents are never sent to this copy again. A copy
-        // that closes the connection unanswered (it is quitting) took
-        // nothing: the next turns wait for its lock.
+        // that closes the connection unanswered (it is quitting, or busy with
+        // other connections) took nothing: the next turns try again.
         for (qsizetype sent = 0; sent < message.size();) {
-            if (!waitFor(fd, POLLOUT, deadline)) return Reach::Alive;
-            const ssize_t n = ::send(fd, message.constData() + sent, size_t(message.size() - sent), MSG_NOSIGNAL);
+            if (!waitFor(fd, POLLOUT, wait)) return Reach::Alive;
+            const ssize_t n =
+                ::send(fd, message.constData() + sent, size_t(message.size() - sent), MSG_NOSIGNAL);
             if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
             if (n <= 0) return Reach::Closed;
             sent += n;
         }
         QByteArray answer;
         while (answer.size() < kAck.size()) {
-            if (!waitFor(fd, POLLIN, deadline)) return Reach::Alive;
+            if (!waitFor(fd, POLLIN, wait)) return Reach::Alive;
             char buffer[8];
             const ssize_t n = ::recv(fd, buffer, size_t(kAck.size() - answer.size()), 0);
             if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
@@ -253,6 +339,14 @@ SingleInstance::Reach SingleInstance::handOff(const QByteArray& message, const Q
     return Reach::Nobody;
 }
 
+SingleInstance::Reach SingleInstance::handOff(const QByteArray& message, LaunchWait& wait) const {
+    // The copy that holds the lock says where it listens, whatever this
+    // launch's runtime folder is; without a word from it, the names.
+    if (const std::optional<CopyRecord>& record = wait.record(); record && !record->firstName.isEmpty())
+        return handOff(message, serverNames(RawPaths::text(record->firstName)), record->nameIndex, wait);
+    return handOff(message, m_names, -1, wait);
+}
+
 QStringList SingleInstance::leftOutOfHandOver(const QStringList& documents) {
     QStringList leftOut;
     buildMessage(documents, WindowActivation::launchToken(), &leftOut);
@@ -261,26 +355,35 @@ QStringList SingleInstance::leftOutOfHandOver(const QStringList& documents) {
 
 bool SingleInstance::handOver(const QStringList& documents, int waitMs) const {
     const QByteArray message = buildMessage(documents, WindowActivation::launchToken());
-    return handOff(message, QDeadlineTimer(waitMs)) == Reach::Answered;
+    LaunchWait wait(m_lock, waitMs);
+    wait.lockHeldByOther(true);
+    return handOff(message, wait) == Reach::Answered;
 }
 
 SingleInstance::Outcome SingleInstance::settle(const QStringList& documents, int waitMs) {
     const QByteArray message = buildMessage(documents, WindowActivation::launchToken());
-    const QDeadlineTimer deadline(waitMs);
+    LaunchWait wait(m_lock, waitMs);
     for (;;) {
-        // A running copy answers; one that is starting listens soon after it
-        // has taken the lock.
-        const Reach reach = handOff(message, deadline);
+        const LaunchLock::Result lock = m_lock.tryTake();
+        // Said at once, before anything else: a launch meanwhile waits for
+        // this copy's start-up, not for an earlier copy's record.
+        if (lock == LaunchLock::Result::Taken && !m_recorded) record(CopyRecord::State::Starting);
+        wait.lockHeldByOther(lock == LaunchLock::Result::Held);
+        const Reach reach = handOff(message, wait);
         if (reach == Reach::Answered) return Outcome::HandedOff;
         // A copy that was heard and neither answered nor closed is alive,
         // whatever the lock says (its folder may have been replaced under
         // it): this launch never starts beside it, nor removes its socket.
-        // A dead copy's socket refuses, so a crash still leads here.
-        if (reach != Reach::Alive) {
-            // On a file system that refuses every lock the socket alone decides.
-            if (m_lock.tryTake() != LaunchLock::Result::Held && listen()) return Outcome::Primary;
+        // A dead copy's socket refuses, so a crash still leads here. On a
+        // file system that refuses every lock the socket alone decides.
+        if (reach != Reach::Alive && lock != LaunchLock::Result::Held && listen()) {
+            record(CopyRecord::State::Starting);
+            // Up once its event loop runs, where launches are answered (and
+            // where none can reach it, so that they wait no longer).
+            QTimer::singleShot(0, this, [this] { record(CopyRecord::State::Up); });
+            return Outcome::Primary;
         }
-        if (deadline.hasExpired()) {
+        if (wait.expired()) {
             qWarning("Brixolan: another copy holds the lock or the socket and does not answer.");
             return Outcome::Failed;
         }
@@ -288,24 +391,32 @@ SingleInstance::Outcome SingleInstance::settle(const QStringList& documents, int
     }
 }
 
+void SingleInstance::record(CopyRecord::State state) {
+    CopyRecord record;
+    record.state = state;
+    if (listening()) {
+        record.firstName = RawPaths::bytes(m_names.first());
+        record.nameIndex = int(m_names.indexOf(m_listeningName));
+    }
+    m_recorded = m_lock.write(record.encode()) || m_recorded;
+}
+
 namespace {
 
 // Names are claimed one at a time in a runtime folder, where a file there
 // can be locked (a local folder, even when the data folder's file system
 // refuses every lock): two launches that find no copy never both take a
-// name, nor one of them remove the other's socket. A record lock, held for
-// the claim alone; -1 where there is none, and the claim goes on without.
-int lockClaims(const QString& serverPath) {
-    const QByteArray path = RawPaths::bytes(serverPath) + ".lock";
-    const int fd = FileOpen::regular(path, O_RDWR | O_CREAT, 0600);
+// name, nor one of them remove the other's socket, nor take another's
+// socket not marked yet for a stranger's. A record lock, held for the claim
+// alone; -1 where there is none, and the claim goes on without.
+int lockClaims(const QString& firstName) {
+    const int fd = FileOpen::regular(claimsFileOf(firstName), O_RDWR | O_CREAT, 0600);
     if (fd < 0) return -1;
-    struct flock whole = {};
-    whole.l_type = F_WRLCK;
-    whole.l_whence = SEEK_SET;
+    const flock claims = byteOf(F_WRLCK, 0);
     // A claim takes microseconds; a copy stopped in the middle of one is
     // waited for a second at most.
     for (int turn = 0; turn < 100; ++turn) {
-        if (::fcntl(fd, F_OFD_SETLK, &whole) == 0) return fd;
+        if (::fcntl(fd, F_OFD_SETLK, &claims) == 0) return fd;
         if (errno != EAGAIN && errno != EACCES && errno != EINTR) break;
         QThread::msleep(10);
     }
@@ -322,8 +433,8 @@ bool SingleInstance::listen() {
         if (claims >= 0) ::close(claims);
     });
     // The lock is kept even when no socket can exist.
-    for (const QString& name : std::as_const(m_names)) {
-        switch (claim(name)) {
+    for (int i = 0; i < m_names.size(); ++i) {
+        switch (claim(i)) {
         case Claim::Listening: return true;
         case Claim::Alive: return false;
         case Claim::Blocked: break;
@@ -333,15 +444,23 @@ bool SingleInstance::listen() {
     return true;
 }
 
-SingleInstance::Claim SingleInstance::claim(const QString& name) {
+SingleInstance::Claim SingleInstance::claim(int index) {
+    const QString& name = m_names[index];
     const QByteArray path = RawPaths::bytes(name);
-    const QByteArray folder = QFile::encodeName(QFileInfo(m_serverPath).absolutePath());
+    const QByteArray first = RawPaths::bytes(m_serverPath);
+    const QByteArray folder = first.left(std::max<qsizetype>(first.lastIndexOf('/'), 1));
     static std::atomic<int> serial = 0;
     const QByteArray aside = folder + "/.brixolan-" + QByteArray::number(::getpid()) + '-' +
                              QByteArray::number(++serial);
+    // A live socket there is a copy of ours when it bears our mark, and
+    // that copy is handed the documents; another program's keeps its name,
+    // and this copy takes the next.
+    const auto living = [&](const QByteArray& at) -> std::optional<Claim> {
+        if (!aliveAt(at)) return std::nullopt;
+        return markOf(m_names.first(), index) == Mark::NotOurs ? Claim::Blocked : Claim::Alive;
+    };
     // What is in the way goes, unless it cannot: a folder that is not this
-    // user's or not empty, or what this user may not remove. A living copy's
-    // socket stays, and that copy is handed the documents. What is removed
+    // user's or not empty, or what this user may not remove. What is removed
     // is first set aside and looked at there, so that a socket another
     // launch has just put at the name (where no lock decides) is given back.
     struct stat st = {};
@@ -349,13 +468,16 @@ SingleInstance::Claim SingleInstance::claim(const QString& name) {
         if (S_ISDIR(st.st_mode)) {
             if (st.st_uid != ::geteuid() || ::rmdir(path.constData()) != 0) return Claim::Blocked;
         } else {
-            if (S_ISSOCK(st.st_mode) && aliveAt(path)) return Claim::Alive;
+            if (S_ISSOCK(st.st_mode))
+                if (const std::optional<Claim> alive = living(path)) return *alive;
             if (::rename(path.constData(), aside.constData()) == 0) {
                 struct stat moved = {};
-                if (::lstat(aside.constData(), &moved) == 0 && S_ISSOCK(moved.st_mode) && aliveAt(aside)) {
-                    ::link(aside.constData(), path.constData());
-                    ::unlink(aside.constData());
-                    return Claim::Alive;
+                if (::lstat(aside.constData(), &moved) == 0 && S_ISSOCK(moved.st_mode)) {
+                    if (const std::optional<Claim> alive = living(aside)) {
+                        ::link(aside.constData(), path.constData());
+                        ::unlink(aside.constData());
+                        return *alive;
+                    }
                 }
                 ::unlink(aside.constData());
             } else if (errno != ENOENT) {
@@ -367,30 +489,33 @@ SingleInstance::Claim SingleInstance::claim(const QString& name) {
     // then given the name in one step that fails if the name is taken
     // meanwhile: a launch never meets a socket that does not answer yet, and
     // two launches never both take the name.
-    sockaddr_un address;
-    if (!addressOf(path, address) || !addressOf(aside, address)) return Claim::Blocked;
+    const SocketAddress address(aside);
+    if (!address.valid()) return Claim::Blocked;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) return Claim::Blocked;
     auto closeIt = qScopeGuard([fd] { ::close(fd); });
-    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) return Claim::Blocked;
+    if (::bind(fd, address.address(), address.size()) != 0) return Claim::Blocked;
     const auto removeAside = qScopeGuard([&aside] { ::unlink(aside.constData()); });
     if (::chmod(aside.constData(), 0600) != 0 || ::listen(fd, kListenBacklog) != 0) return Claim::Blocked;
-    if (::link(aside.constData(), path.constData()) != 0)
-        return errno == EEXIST ? Claim::Alive : Claim::Blocked;
+    if (::link(aside.constData(), path.constData()) != 0) {
+        if (errno != EEXIST) return Claim::Blocked;
+        return living(path).value_or(Claim::Blocked);
+    }
+    // Marked as ours while the claims are still this launch's: no other
+    // launch meets it unmarked.
+    const int mark = FileOpen::regular(claimsFileOf(m_names.first()), O_RDWR | O_CREAT, 0600);
+    const flock marked = byteOf(F_RDLCK, 1 + index);
+    if (mark >= 0 && ::fcntl(mark, F_OFD_SETLK, &marked) != 0)
+        qWarning("Brixolan: the socket cannot be marked.");
     struct stat named = {};
     ::lstat(path.constData(), &named);
-    m_server = new QLocalServer(this);
-    if (!m_server->listen(qintptr(fd))) {
-        ::unlink(path.constData());
-        delete m_server;
-        m_server = nullptr;
-        return Claim::Blocked;
-    }
     closeIt.dismiss();
+    m_listener = new ConnectionListener(fd, kMaxConnections, this);
+    m_markFd = mark;
     m_listeningName = name;
     m_socketDevice = named.st_dev;
     m_socketInode = named.st_ino;
-    connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::acceptConnections);
+    connect(m_listener, &ConnectionListener::connectionTaken, this, &SingleInstance::take);
     return Claim::Listening;
 }
 
@@ -405,14 +530,16 @@ void SingleInstance::removeName() {
 }
 
 void SingleInstance::stopListening() {
-    if (!m_server) return;
+    if (!m_listener) return;
     // The name goes, and the connections not taken yet are refused.
     removeName();
-    m_server->close();
+    m_listener->close();
+    if (m_markFd >= 0) ::close(m_markFd);
+    m_markFd = -1;
     // A launch still sending its message is cut off now, and goes back to
     // waiting for the lock. One whose message was read is left to its
     // answer, which finds this copy no longer listening.
-    for (QLocalSocket* socket : m_server->findChildren<QLocalSocket*>(Qt::FindDirectChildrenOnly))
+    for (QLocalSocket* socket : m_listener->findChildren<QLocalSocket*>(Qt::FindDirectChildrenOnly))
         socket->abort();
 }
 
@@ -432,42 +559,40 @@ bool launchStillWaits(const QLocalSocket& socket) {
 
 } // namespace
 
-void SingleInstance::acceptConnections() {
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        // A client that never finishes its message is dropped.
-        QTimer::singleShot(kServerReadMs, socket, [socket] { socket->abort(); });
-        auto buffer = std::make_shared<QByteArray>();
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer] {
-            *buffer += socket->read(kMaxMessageBytes + 1 - buffer->size());
-            if (buffer->size() > kMaxMessageBytes) {
+void SingleInstance::take(QLocalSocket* socket) {
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    // A client that never finishes its message is dropped.
+    QTimer::singleShot(kServerReadMs, socket, [socket] { socket->abort(); });
+    auto buffer = std::make_shared<QByteArray>();
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer] {
+        *buffer += socket->read(kMaxMessageBytes + 1 - buffer->size());
+        if (buffer->size() > kMaxMessageBytes) {
+            socket->abort();
+            return;
+        }
+        QStringList documents;
+        LaunchToken token;
+        if (!parseMessage(*buffer, documents, token)) return;
+        disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
+        // From here the connection is its answer's alone.
+        socket->setParent(this);
+        // Answered and opened in one call from the event loop: a quit
+        // taken before it, or a launch that has given up meanwhile,
+        // leaves the message unanswered and changes nothing; once
+        // answered the documents are this copy's. The launch has its
+        // answer before anything opens.
+        QTimer::singleShot(0, this, [this, socket = QPointer<QLocalSocket>(socket), documents, token] {
+            if (!socket) return;
+            if (!listening() || !launchStillWaits(*socket)) {
                 socket->abort();
                 return;
             }
-            QStringList documents;
-            LaunchToken token;
-            if (!parseMessage(*buffer, documents, token)) return;
-            disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
-            // From here the connection is its answer's alone.
-            socket->setParent(this);
-            // Answered and opened in one call from the event loop: a quit
-            // taken before it, or a launch that has given up meanwhile,
-            // leaves the message unanswered and changes nothing; once
-            // answered the documents are this copy's. The launch has its
-            // answer before anything opens.
-            QTimer::singleShot(0, this, [this, socket = QPointer<QLocalSocket>(socket), documents, token] {
-                if (!socket) return;
-                if (!listening() || !launchStillWaits(*socket)) {
-                    socket->abort();
-                    return;
-                }
-                socket->write(kAck);
-                socket->flush();
-                socket->disconnectFromServer();
-                emit documentsReceived(documents, token);
-            });
+            socket->write(kAck);
+            socket->flush();
+            socket->disconnectFromServer();
+            emit documentsReceived(documents, token);
         });
-    }
+    });
 }
 
 } // namespace brixolan

@@ -8,6 +8,7 @@
 // holds a kernel lock on the data folder (and on a file in it) for its whole
 // run: a crash or a kill releases it by itself.
 
+#include "app/CopyRecord.h"
 #include "app/LaunchLock.h"
 #include "app/WindowActivation.h"
 
@@ -15,10 +16,12 @@
 #include <QString>
 #include <QStringList>
 
-class QDeadlineTimer;
-class QLocalServer;
+class QLocalSocket;
 
 namespace brixolan {
+
+class ConnectionListener;
+class LaunchWait;
 
 class SingleInstance : public QObject {
     Q_OBJECT
@@ -34,12 +37,15 @@ public:
 
     enum class Outcome { Primary, HandedOff, Failed };
     // Hands the documents, and this launch's token (WindowActivation), to a
-    // running program (Outcome::HandedOff), or takes the lock, listens and
-    // goes on as the running program (Outcome::Primary). Failed: for the
-    // whole of waitMs another copy held the lock and did not answer (it is
-    // hung, or cannot be reached), or a copy took the connection and neither
-    // answered nor closed it (it is alive, whatever the lock says). Documents
-    // are folder items, their bytes kept as RawPaths does.
+    // running program (Outcome::HandedOff), or
+    // takes the lock, listens and goes on as the running program
+    // (Outcome::Primary). Failed: for the whole of waitMs another copy held
+    // the lock and did not answer (it is hung, or cannot be reached), or a
+    // copy took the connection and neither answered nor closed it (it is
+    // alive, whatever the lock says). A copy that says in the lock file that
+    // it is starting is given waitMs again each time, up to a bound. Where
+    // the lock's holder says it listens is where the launch connects.
+    // Documents are folder items, their bytes kept as RawPaths does.
     Outcome settle(const QStringList& documents, int waitMs = 5000);
     // One more try, while this launch says it cannot start: true once a
     // running copy has answered and the documents are its. Safe from another
@@ -85,19 +91,28 @@ private:
         Alive,    // a copy is there (its queue was full, or it took the
                   // connection) and neither answered nor closed by the deadline
     };
-    Reach handOff(const QByteArray& message, const QDeadlineTimer& deadline) const;
+    // To the names in order, or only to names[only].
+    Reach handOff(const QByteArray& message, const QStringList& names, int only, LaunchWait& wait) const;
+    // The same, where the lock's holder says it listens.
+    Reach handOff(const QByteArray& message, LaunchWait& wait) const;
+    // Says in the lock file, once this copy holds the lock, how far its
+    // start-up is and where it listens.
+    void record(CopyRecord::State state);
     // False when a living copy holds one of the names: it is handed the
     // documents instead. True otherwise, listening or not.
     bool listen();
     enum class Claim { Listening, Alive, Blocked };
-    Claim claim(const QString& name);
+    Claim claim(int index);
     void removeName();
-    void acceptConnections();
+    void take(QLocalSocket* socket);
 
     QString m_serverPath;
     QStringList m_names;
     LaunchLock m_lock;
-    QLocalServer* m_server = nullptr;
+    ConnectionListener* m_listener = nullptr;
+    // Holds the mark that says a copy of ours listens under its name.
+    int m_markFd = -1;
+    bool m_recorded = false;
     // The name listened under, and the socket file's identity there.
     QString m_listeningName;
     quint64 m_socketDevice = 0;

@@ -6,7 +6,9 @@
 // `expected` of them (never, with -1, until it is killed). With
 // BRIXOLAN_TEST_LAUNCH_BARRIER naming a FIFO, it first says "ready" and
 // settles once the FIFO is opened for writing: launches held at one barrier
-// settle at the same moment.
+// settle at the same moment. With BRIXOLAN_TEST_START_MS, the running
+// program takes that long (its event loop not running) before it answers,
+// as a slow start-up does.
 
 #include "app/SingleInstance.h"
 
@@ -54,6 +56,8 @@ int main(int argc, char** argv) {
     const SingleInstance::Outcome outcome = launch.settle({document}, waitMs);
     out << outcomeName(outcome) << Qt::endl;
     if (outcome != SingleInstance::Outcome::Primary || expected == 0) return 0;
+    if (const int startMs = qEnvironmentVariableIntValue("BRIXOLAN_TEST_START_MS"); startMs > 0)
+        ::usleep(useconds_t(startMs) * 1000);
     // Never left behind for long if the test is gone.
     QTimer::singleShot(expected < 0 ? 60000 : waitMs + 10000, &app, &QCoreApplication::quit);
     return app.exec();

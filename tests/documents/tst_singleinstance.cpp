@@ -12,6 +12,7 @@
 #include "TestMain.h"
 #include "app/QuitSignals.h"
 #include "app/SingleInstance.h"
+#include "app/CopyRecord.h"
 #include "app/Startup.h"
 #include "dialogs/DialogFrame.h"
 #include "dialogs/WinInfos.h"
@@ -21,22 +22,27 @@
 #include "util/Localisation.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSpontaneKeyEvent>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <atomic>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <poll.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -60,13 +66,20 @@ QStringList launchArguments(const QString& server, const QString& lock, int wait
 
 // locksRefused: on a file system that refuses every lock. barrier: a FIFO
 // the launch says "ready" before it opens, and settles once it is opened:
-// launches held at one run their settling at the same moment.
+// launches held at one run their settling at the same moment. extra: put
+// over its environment (LD_PRELOAD there is added to the lock's).
 std::unique_ptr<QProcess> startLaunch(const QString& server, const QString& lock, int waitMs, const QString& document,
-                                      int expected, bool locksRefused = false, const QString& barrier = {}) {
+                                      int expected, bool locksRefused = false, const QString& barrier = {},
+                                      const QProcessEnvironment& extra = {}) {
     auto p = std::make_unique<QProcess>();
     p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (locksRefused) env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(BRIXOLAN_FLOCK_REFUSED));
+    env.insert(extra);
+    if (locksRefused) {
+        const QString preload = extra.value(QStringLiteral("LD_PRELOAD"));
+        env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(BRIXOLAN_FLOCK_REFUSED) +
+                                                     (preload.isEmpty() ? QString() : QLatin1Char(':') + preload));
+    }
     if (!barrier.isEmpty()) env.insert(QLatin1String(kBarrier), barrier);
     p->setProcessEnvironment(env);
     p->start(QStringLiteral(BRIXOLAN_SETTLE_LAUNCH), launchArguments(server, lock, waitMs, document, expected));
@@ -100,6 +113,44 @@ QByteArray outcomeOf(QProcess& launch) {
 QByteArray launchMeanwhile(const QString& server, const QString& lock, const QString& document,
                            int waitMs = 300) {
     return outcomeOf(*startLaunch(server, lock, waitMs, document, 0));
+}
+
+// A socket listening at the path, for another program's.
+int listeningAt(const QString& path, int backlog) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    const QByteArray bytes = QFile::encodeName(path);
+    std::memcpy(address.sun_path, bytes.constData(), size_t(bytes.size()));
+    if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(fd, backlog) != 0) {
+        if (fd >= 0) ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// A connection to the path without waiting; -1 when it is refused or the
+// queue is full.
+int connectionTo(const QString& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    const QByteArray bytes = QFile::encodeName(path);
+    std::memcpy(address.sun_path, bytes.constData(), size_t(bytes.size()));
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return fd;
+    if (fd >= 0) ::close(fd);
+    return -1;
+}
+
+// The descriptors a process has open.
+QSet<int> descriptorsOf(pid_t pid) {
+    QSet<int> numbers;
+    const QStringList names =
+        QDir(QStringLiteral("/proc/%1/fd").arg(pid))
+            .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names) numbers.insert(name.toInt());
+    return numbers;
 }
 
 // The session manager's last word after a logout, as the platform delivers it.
@@ -243,18 +294,29 @@ private slots:
         QTest::addColumn<bool>("killed");
         QTest::addColumn<std::optional<QByteArray>>("content");
         QTest::addColumn<bool>("locksRefused");
-        QTest::newRow("no lock") << false << std::optional<QByteArray>() << false;
-        QTest::newRow("empty lock") << false << std::optional<QByteArray>(QByteArray()) << false;
+        QTest::addColumn<bool>("slowClaims"); // each name given 200 ms after its socket listens
+        const std::optional<QByteArray> none;
+        QTest::newRow("no lock") << false << none << false << false;
+        QTest::newRow("empty lock") << false << std::optional<QByteArray>(QByteArray()) << false << false;
         QTest::newRow("garbled lock") << false
-                                      << std::optional<QByteArray>("\x7f" "brixolan\n\n-3\nnot a host\n") << false;
-        QTest::newRow("holder killed") << true << std::optional<QByteArray>() << false;
-        QTest::newRow("every lock refused") << false << std::optional<QByteArray>() << true;
-        QTest::newRow("every lock refused, holder killed") << true << std::optional<QByteArray>() << true;
+                                      << std::optional<QByteArray>("\x7f" "brixolan\n\n-3\nnot a host\n") << false
+                                      << false;
+        QTest::newRow("holder killed") << true << none << false << false;
+        QTest::newRow("every lock refused") << false << none << true << false;
+        QTest::newRow("every lock refused, holder killed") << true << none << true << false;
+        // The socket alone decides, and its claims one at a time: a launch
+        // that met another's socket before it was marked would take it for a
+        // stranger's and listen under the next name.
+        QTest::newRow("every lock refused, slow claims") << false << none << true << true;
+        QTest::newRow("every lock refused, holder killed, slow claims") << true << none << true << true;
     }
     void launchesAtTheSameMoment() {
         QFETCH(bool, killed);
         QFETCH(std::optional<QByteArray>, content);
         QFETCH(bool, locksRefused);
+        QFETCH(bool, slowClaims);
+        QProcessEnvironment slow;
+        if (slowClaims) slow.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(BRIXOLAN_SLOW_LINK));
         constexpr int kLaunches = 5;
         constexpr int kWaitMs = 3000;
         for (int round = 0; round < 10; ++round) {
@@ -275,7 +337,7 @@ private slots:
             std::vector<std::unique_ptr<QProcess>> launches;
             for (int i = 0; i < kLaunches; ++i)
                 launches.push_back(startLaunch(srv, lck, kWaitMs, QStringLiteral("/games/%1.brixolan").arg(i),
-                                               kLaunches - 1, locksRefused, barrier));
+                                               kLaunches - 1, locksRefused, barrier, slow));
             for (auto& launch : launches) {
                 QVERIFY(launch->waitForReadyRead(30000));
                 QCOMPARE(launch->readLine(), QByteArray("ready\n"));
@@ -1005,6 +1067,289 @@ private slots:
         first.reset();
         SingleInstance next(server(), lock());
         QCOMPARE(next.settle({}, 200), SingleInstance::Outcome::Primary);
+    }
+
+    // A client of this user's holds connections until the copy, the program
+    // itself, runs out of descriptors: the connection that finds none is
+    // dropped, the copy listens on, and a later launch still hands over.
+    void floodOfConnectionsLeavesTheCopyListening() {
+        RealProgram program;
+        QVERIFY(program.makeFolders());
+        QVERIFY(program.startAndWait());
+        const pid_t pid = program.programPid();
+        // Room for four more descriptors, whatever it holds now.
+        const QSet<int> open = descriptorsOf(pid);
+        QVERIFY(!open.isEmpty());
+        int limit = 0;
+        for (int free = 0; free < 4; ++limit)
+            if (!open.contains(limit)) ++free;
+        rlimit before = {};
+        const rlimit lowered = {rlim_t(limit), RLIM_INFINITY};
+        QCOMPARE(::prlimit(pid, RLIMIT_NOFILE, nullptr, &before), 0);
+        rlimit wanted = lowered;
+        wanted.rlim_max = before.rlim_max;
+        QCOMPARE(::prlimit(pid, RLIMIT_NOFILE, &wanted, nullptr), 0);
+        std::vector<int> flood;
+        const auto closeFlood = qScopeGuard([&] {
+            for (int fd : flood) ::close(fd);
+        });
+        for (int i = 0; i < 40; ++i)
+            if (const int fd = connectionTo(program.socket()); fd >= 0) flood.push_back(fd);
+        QVERIFY(flood.size() > 8);
+        // The copy has run out once it closes one of them, or all of them.
+        std::vector<pollfd> watched;
+        for (int fd : flood) watched.push_back({fd, POLLIN, 0});
+        QVERIFY(::poll(watched.data(), watched.size(), 20000) > 0);
+        for (int fd : flood) ::close(fd);
+        flood.clear();
+        const QString lockPath = program.data() + QStringLiteral("/.running.lock");
+        QCOMPARE(outcomeOf(*startLaunch(program.socket(), lockPath, 5000,
+                                        QStringLiteral("/games/after the flood.brixolan"), 0)),
+                 QByteArray("HandedOff"));
+        QCOMPARE(::prlimit(pid, RLIMIT_NOFILE, &before, nullptr), 0);
+        QVERIFY(program.terminate());
+    }
+
+    // A copy whose start-up is slow (its event loop not running yet) says
+    // so in its lock file: a launch waits for it, however short its own
+    // wait, and its document goes to that copy. One still in its start-up
+    // past the bound (twelve times the launch's wait) is hung: the launch
+    // gives up.
+    void slowStartIsWaitedFor_data() {
+        QTest::addColumn<int>("startMs");
+        QTest::addColumn<QByteArray>("outcome");
+        QTest::newRow("slower than the wait") << 1500 << QByteArray("HandedOff");
+        QTest::newRow("hung in its start-up") << 60000 << QByteArray("Failed");
+    }
+    void slowStartIsWaitedFor() {
+        QFETCH(int, startMs);
+        QFETCH(QByteArray, outcome);
+        QTemporaryDir here;
+        const QString srv = here.filePath(QStringLiteral("s.socket"));
+        const QString lck = here.filePath(QStringLiteral(".running.lock"));
+        QProcessEnvironment slow;
+        slow.insert(QStringLiteral("BRIXOLAN_TEST_START_MS"), QString::number(startMs));
+        auto copy = startLaunch(srv, lck, 300, QStringLiteral("/games/first.brixolan"), 1, false, {}, slow);
+        QVERIFY(copy->waitForReadyRead(10000));
+        QCOMPARE(copy->readLine().trimmed(), QByteArray("Primary"));
+        QCOMPARE(launchMeanwhile(srv, lck, QStringLiteral("/games/later.brixolan"), 200), outcome);
+        if (outcome == "HandedOff") {
+            QVERIFY(runUntilEnded(*copy));
+            QCOMPARE(copy->readAllStandardOutput(), QByteArray("received /games/later.brixolan\n"));
+        } else {
+            copy->kill();
+            copy->waitForFinished();
+        }
+    }
+
+    // The program itself, its start-up slowed by a slow disk (its
+    // preferences take 7 s to open), and launched again with a document at
+    // once: no box, the document handed over and opened once the copy is up.
+    void slowStartOfTheProgram() {
+        RealProgram program;
+        QVERIFY(program.makeFolders());
+        const QString game = program.path(QStringLiteral("Documents/handed.brixolan"));
+        resetForNewLaunch();
+        openWindowAsRelaunch();
+        QVERIFY(App::get().PrefsEcrire(game, false));
+        const auto reset = qScopeGuard([] { resetForNewLaunch(); });
+        program.environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(BRIXOLAN_SLOW_OPEN));
+        program.environment.insert(QStringLiteral("BRIXOLAN_TEST_SLOW_OPEN"), QLatin1String(kPrefsFileName));
+        program.environment.insert(QStringLiteral("BRIXOLAN_TEST_SLOW_OPEN_MS"), QStringLiteral("7000"));
+        program.start();
+        // Listening: its start-up has taken the lock and goes on.
+        const auto ended = [&] { return program.process.state() == QProcess::NotRunning; };
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(program.socket()) || ended(), RealProgram::kWaitMs);
+        QVERIFY2(QFileInfo::exists(program.socket()), program.process.readAll().constData());
+        RealProgram later; // in the same home
+        later.environment.insert(QStringLiteral("HOME"), program.home.path());
+        later.environment.insert(QStringLiteral("XDG_DATA_HOME"), program.path(QStringLiteral("data")));
+        later.environment.insert(QStringLiteral("XDG_CONFIG_HOME"), program.path(QStringLiteral("config")));
+        later.environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), program.runtime());
+        later.process.setProcessChannelMode(QProcess::SeparateChannels);
+        later.start({QFile::encodeName(game)});
+        QVERIFY(runUntilEnded(later.process));
+        QCOMPARE(later.process.exitCode(), 0);
+        QCOMPARE(later.process.readAllStandardOutput(),
+                 QByteArray("Brixolan is already running for this data folder: handed over to it.\n"));
+        QVERIFY(program.waitUntilAnswering());
+        QVERIFY(program.terminate());
+        // The game it plays, in the preferences' own form of a path.
+        const QByteArray inPrefs = "Fichier Partie :@: /" + QFile::encodeName(game).replace('/', '\\');
+        QVERIFY(readAll(program.prefs()).contains(inPrefs));
+    }
+
+    // Another program's live socket at the socket's first name, while no
+    // copy holds the data folder's lock: it never answers, closes at once,
+    // has its queue full, or is reached through a link at the name. The
+    // launch takes the next name (a link is replaced, never followed), the
+    // other program's socket is left as it is, and a later launch hands
+    // over to the new copy.
+    void foreignSocketAtTheName_data() {
+        QTest::addColumn<QString>("foreign");
+        QTest::addColumn<int>("listensUnder");
+        QTest::newRow("never answers") << "silent" << 1;
+        QTest::newRow("closes at once") << "closes" << 1;
+        QTest::newRow("its queue full") << "full" << 1;
+        QTest::newRow("a link at the name to it") << "link" << 0;
+    }
+    void foreignSocketAtTheName() {
+        QFETCH(QString, foreign);
+        QFETCH(int, listensUnder);
+        QTemporaryDir here;
+        const QString srv = here.filePath(QStringLiteral("s.socket"));
+        const QString lck = here.filePath(QStringLiteral(".running.lock"));
+        const bool link = foreign == QLatin1String("link");
+        const QString other = link ? here.filePath(QStringLiteral("other.socket")) : srv;
+        const int fd = listeningAt(other, foreign == QLatin1String("full") ? 0 : 50);
+        QVERIFY(fd >= 0);
+        const auto closeIt = qScopeGuard([fd] { ::close(fd); });
+        if (link) QVERIFY(QFile::link(other, srv));
+        std::vector<int> queued;
+        const auto closeQueued = qScopeGuard([&] {
+            for (int q : queued) ::close(q);
+        });
+        if (foreign == QLatin1String("full")) {
+            for (int q = connectionTo(srv); q >= 0 && queued.size() < 100; q = connectionTo(srv))
+                queued.push_back(q);
+            QVERIFY(queued.size() < 100);
+        }
+        std::atomic<bool> closing = foreign == QLatin1String("closes");
+        std::thread closer([&] {
+            while (closing) {
+                pollfd p = {fd, POLLIN, 0};
+                if (::poll(&p, 1, 20) > 0) ::close(::accept4(fd, nullptr, nullptr, SOCK_CLOEXEC));
+            }
+        });
+        const auto stopCloser = qScopeGuard([&] {
+            closing = false;
+            closer.join();
+        });
+        const ino_t before = inodeOf(other);
+        auto copy = startLaunch(srv, lck, 3000, QStringLiteral("/games/first.brixolan"), 1);
+        QVERIFY(copy->waitForReadyRead(30000));
+        QCOMPARE(copy->readLine().trimmed(), QByteArray("Primary"));
+        const QString name = SingleInstance::serverNames(srv).at(listensUnder);
+        QVERIFY(QFileInfo(name).exists() && !QFileInfo(name).isSymLink());
+        QCOMPARE(inodeOf(other), before);
+        QCOMPARE(launchMeanwhile(srv, lck, QStringLiteral("/games/later.brixolan"), 3000),
+                 QByteArray("HandedOff"));
+        QVERIFY(runUntilEnded(*copy));
+        QCOMPARE(copy->readAllStandardOutput(), QByteArray("received /games/later.brixolan\n"));
+    }
+
+    // The program says in its lock file where it listens, and a launch that
+    // finds the lock held connects there, whatever its own runtime folder:
+    // the copy's XDG_RUNTIME_DIR has no parent (made later, as a sound client
+    // does), or is relative (ignored: nothing in the working folder), or is
+    // too deep for a socket's address (it listens there all the same), or
+    // the launch comes from a terminal without the session's runtime folder.
+    void launchFindsWhereTheCopyListens_data() {
+        QTest::addColumn<QString>("copyRuntime"); // in the home, but the relative one
+        QTest::addColumn<QString>("launchRuntime");
+        QTest::newRow("parent missing") << "gone/run" << "gone/run";
+        QTest::newRow("relative") << "relative" << "runtime";
+        QTest::newRow("too deep") << QStringLiteral("deep/") + QString(100, QLatin1Char('d'))
+                                  << QStringLiteral("deep/") + QString(100, QLatin1Char('d'));
+        QTest::newRow("another runtime folder") << "runtime" << "elsewhere";
+    }
+    void launchFindsWhereTheCopyListens() {
+        QFETCH(QString, copyRuntime);
+        QFETCH(QString, launchRuntime);
+        RealProgram program;
+        QVERIFY(program.makeFolders());
+        QVERIFY(QDir().mkpath(program.path(QStringLiteral("tmp"))));
+        program.environment.insert(QStringLiteral("TMPDIR"), program.path(QStringLiteral("tmp")));
+        QByteArray working;
+        if (copyRuntime == QLatin1String("relative")) {
+            working = QFile::encodeName(program.path(QStringLiteral("working")));
+            QVERIFY(QDir().mkpath(QFile::decodeName(working)));
+            program.environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), copyRuntime);
+        } else {
+            if (copyRuntime.startsWith(QLatin1String("deep"))) {
+                QVERIFY(QDir().mkpath(program.path(copyRuntime)));
+                QVERIFY(QFile::setPermissions(program.path(copyRuntime),
+                                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            }
+            program.environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), program.path(copyRuntime));
+        }
+        program.process.setProcessChannelMode(QProcess::MergedChannels);
+        program.start({}, working);
+        const QString lockPath = program.data() + QStringLiteral("/.running.lock");
+        // Up: its event loop runs.
+        const auto ended = [&] { return program.process.state() == QProcess::NotRunning; };
+        QTRY_VERIFY_WITH_TIMEOUT(readAll(lockPath).contains("\nup\n") || ended(), RealProgram::kWaitMs);
+        QVERIFY2(readAll(lockPath).contains("\nup\n"), program.process.readAll().constData());
+        QVERIFY(QDir().mkpath(program.path(launchRuntime)));
+        const QString socket = SingleInstance::serverPathFor(program.path(launchRuntime), program.data());
+        QCOMPARE(outcomeOf(*startLaunch(socket, lockPath, 3000, QStringLiteral("/games/g.brixolan"), 0)),
+                 QByteArray("HandedOff"));
+        // Nothing of it in the working folder (the sound client may put its own there).
+        if (!working.isEmpty()) {
+            QDirIterator items(QFile::decodeName(working), QDir::AllEntries | QDir::Hidden | QDir::System,
+                               QDirIterator::Subdirectories);
+            while (items.hasNext())
+                QVERIFY2(!items.next().contains(QLatin1String("brixolan")), qPrintable(items.filePath()));
+        }
+        QVERIFY(program.terminate());
+    }
+
+    // What the lock file says is bad input: a launch never connects where a
+    // record leads to another user's socket or through a link, and a record
+    // it cannot read whole is no record. Here this process holds the data
+    // folder's lock with that record, and the socket bears our mark.
+    void recordLeadsNowhereElse_data() {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("another user's socket") << "other's";
+        QTest::newRow("a link to a socket") << "link";
+        QTest::newRow("a record too long") << "long";
+    }
+    void recordLeadsNowhereElse() {
+        QFETCH(QString, what);
+        QTemporaryDir here;
+        const QString data = here.filePath(QStringLiteral("data"));
+        QVERIFY(QDir().mkpath(data));
+        const QString lockPath = data + QStringLiteral("/.running.lock");
+        const int held = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        QVERIFY(held >= 0);
+        const auto closeHeld = qScopeGuard([held] { ::close(held); });
+        QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
+        const QString target = here.filePath(QStringLiteral("target.socket"));
+        const int fd = listeningAt(target, 50);
+        QVERIFY(fd >= 0);
+        const auto closeIt = qScopeGuard([fd] { ::close(fd); });
+        const bool link = what == QLatin1String("link");
+        const QString named = link ? here.filePath(QStringLiteral("l.socket")) : target;
+        if (link) QVERIFY(QFile::link(target, named));
+        if (what == QLatin1String("other's")) {
+            if (!runningAsRoot()) QSKIP("only root can give a socket to another user");
+            const passwd* nobody = ::getpwnam("nobody");
+            if (!nobody) QSKIP("there is no user nobody here");
+            QCOMPARE(::chown(QFile::encodeName(target).constData(), nobody->pw_uid, nobody->pw_gid), 0);
+        }
+        // Marked as a copy of ours listening under the first name.
+        const int mark = ::open(QFile::encodeName(named + QStringLiteral(".lock")).constData(),
+                                O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        QVERIFY(mark >= 0);
+        const auto closeMark = qScopeGuard([mark] { ::close(mark); });
+        struct flock byte = {};
+        byte.l_type = F_RDLCK;
+        byte.l_whence = SEEK_SET;
+        byte.l_start = 1;
+        byte.l_len = 1;
+        QCOMPARE(::fcntl(mark, F_OFD_SETLK, &byte), 0);
+        CopyRecord record;
+        record.state = CopyRecord::State::Up;
+        record.firstName = QFile::encodeName(named);
+        QByteArray content = record.encode();
+        if (what == QLatin1String("long")) content += QByteArray(CopyRecord::kMaxBytes, '\n');
+        QCOMPARE(::write(held, content.constData(), size_t(content.size())), content.size());
+        QCOMPARE(launchMeanwhile(here.filePath(QStringLiteral("s.socket")), lockPath,
+                                 QStringLiteral("/games/g.brixolan"), 300),
+                 QByteArray("Failed"));
+        // Nothing came.
+        pollfd waiting = {fd, POLLIN, 0};
+        QCOMPARE(::poll(&waiting, 1, 0), 0);
     }
 
     // A launch that cannot start says so before it ends, in the form of the
