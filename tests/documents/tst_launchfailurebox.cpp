@@ -7,6 +7,7 @@
 #include "RealProgram.h"
 #include "TestMain.h"
 
+#include "app/CopyRecord.h"
 #include "app/LaunchFailureBox.h"
 #include "app/SingleInstance.h"
 #include "app/Startup.h"
@@ -47,6 +48,13 @@ QProcessEnvironment environmentOf(const RealProgram& program) {
     return env;
 }
 
+bool copyIsUp(const QString& lock) {
+    QFile file(lock);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const std::optional<CopyRecord> record = CopyRecord::parse(file.read(CopyRecord::kMaxBytes));
+    return record && record->state == CopyRecord::State::Up;
+}
+
 } // namespace
 
 class TestLaunchFailureBox : public QObject {
@@ -75,6 +83,9 @@ private slots:
             copy.kill();
             copy.waitForFinished();
         });
+        // Stopped once it says it is up: a copy that says it is starting is
+        // waited for far longer than a hung one.
+        QTRY_VERIFY_WITH_TIMEOUT(copyIsUp(lock), 30000);
         QCOMPARE(::kill(copyPid, SIGSTOP), 0);
 
         constexpr int kLaunches = 8;
