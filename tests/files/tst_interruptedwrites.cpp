@@ -1009,7 +1009,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(bool, atStart);
         if (kind == QLatin1String("another user's file") && !test::runningAsRoot())
-            QSKIP("only root can give a file to another user; CI runs as root");
+            QSKIP("only root can give a file to another user; the run as root covers it");
         const QByteArray old = "the old game";
         InPlace at(old);
         QVERIFY(at.makeJournals());
@@ -1100,7 +1100,8 @@ private slots:
             saveWithNoRoomForTheJournal(qEnvironmentVariable(kNoRoomFolder), old);
             return;
         }
-        if (!test::runningAsRoot()) QSKIP("mounting a small file system needs root; CI runs as root");
+        if (!test::runningAsRoot())
+            QSKIP("mounting a small file system needs root; the run as root covers it");
         InPlace at(old);
         QVERIFY(at.makeJournals());
         const passwd* nobody = ::getpwnam("nobody");
@@ -1206,7 +1207,7 @@ private slots:
     void journalTroubleOnTheRealProgram() {
         QFETCH(QString, trouble);
         if (trouble == QLatin1String("full") && !test::runningAsRoot())
-            QSKIP("mounting a small file system needs root; CI runs as root");
+            QSKIP("mounting a small file system needs root; the run as root covers it");
         RealProgram program;
         QVERIFY(program.makeFolders());
         const QString prefs = QDir(program.data()).filePath(QLatin1String(kPrefsFileName));

@@ -261,7 +261,7 @@ private slots:
         QFETCH(QString, found);
         QFETCH(int, error);
         if (!runningAsRoot() && !items.filter(QStringLiteral(" @")).isEmpty())
-            QSKIP("only root can give links to another user; CI runs as root");
+            QSKIP("only root can give links to another user; the run as root covers it");
         QTemporaryDir base;
         build(base.path(), items);
         checkWalk(base.path(), path, state, found, error);
@@ -297,7 +297,7 @@ private slots:
             checkWalk(qEnvironmentVariable("BRIXOLAN_TEST_BASE"), path, state, found, error);
             return;
         }
-        if (!runningAsRoot()) QSKIP("only root can give items to other users; CI runs as root");
+        if (!runningAsRoot()) QSKIP("only root can give items to other users; the run as root covers it");
         QTemporaryDir base;
         QVERIFY(passable(base));
         build(base.path(), items);
@@ -319,7 +319,8 @@ private slots:
             QVERIFY(QFileInfo(home + QLatin1Char('/') + kPrefs).isFile());
             return;
         }
-        if (!runningAsRoot()) QSKIP("only root can make a link of root's to a user's home; CI runs as root");
+        if (!runningAsRoot())
+            QSKIP("only root can make a link of root's to a user's home; the run as root covers it");
         QTemporaryDir place;
         QVERIFY(passable(place));
         build(place.path(), {QStringLiteral("dir disk"), QStringLiteral("dir disk/user @nobody"),
@@ -345,15 +346,19 @@ private slots:
         QTest::addColumn<bool>("targetIsNobodys");
         QTest::addColumn<bool>("followed");
         QTest::addColumn<bool>("dataFolder"); // one is found or made
-        QTest::newRow("root: nobody's ~/.local to root's") << ".local" << kPrefs << false << false << false << false;
+        QTest::newRow("root: nobody's ~/.local to root's")
+            << ".local" << kPrefs << false << false << false << false;
         QTest::newRow("root: nobody's data folder to root's")
             << kDataFolder << kPrefs << false << false << false << false;
-        QTest::newRow("root: nobody's preferences to root's") << kPrefs << kPrefs << false << false << false << true;
+        QTest::newRow("root: nobody's preferences to root's")
+            << kPrefs << kPrefs << false << false << false << true;
         QTest::newRow("root: nobody's older folder to root's")
             << ".config/Brixolan" << kOlderPrefs << false << false << false << true;
-        QTest::newRow("root: nobody's preferences to nobody's") << kPrefs << kPrefs << false << true << true << true;
+        QTest::newRow("root: nobody's preferences to nobody's")
+            << kPrefs << kPrefs << false << true << true << true;
         QTest::newRow("nobody: own preferences link") << kPrefs << kPrefs << true << true << true << true;
-        QTest::newRow("nobody: own data folder link") << kDataFolder << kPrefs << true << true << true << true;
+        QTest::newRow("nobody: own data folder link")
+            << kDataFolder << kPrefs << true << true << true << true;
         QTest::newRow("nobody: own older folder link")
             << ".config/Brixolan" << kOlderPrefs << true << true << true << true;
     }
@@ -368,7 +373,8 @@ private slots:
             BRIXOLAN_VERIFY_ROW_AS_NOBODY();
             return;
         }
-        if (!asNobody && !runningAsRoot()) QSKIP("only root can give links to nobody; CI runs as root");
+        if (!asNobody && !runningAsRoot())
+            QSKIP("only root can give links to nobody; the run as root covers it");
         WinMain::get(); // reads and writes the game
         NobodysHome fixture;
         fixture.make(linkAt, gamePath, targetIsNobodys);
@@ -388,7 +394,8 @@ private slots:
         if (dataFolder && !followed) {
             // A quit over a link made while the game ran writes nothing
             // through it (and leaves no game in progress to read).
-            WholeFile::Write(Fncts::PrefsFilePath(), "an unfinished text", WholeFile::AtALink::WriteItsTarget);
+            WholeFile::Write(Fncts::PrefsFilePath(), "an unfinished text",
+                             WholeFile::AtALink::WriteItsTarget);
             QCOMPARE(snapshot(fixture.target), before);
         }
         if (dataFolder) {
@@ -402,7 +409,8 @@ private slots:
         }
         // Written at the link's end, the link kept (an older folder's link
         // now in the data folder's place).
-        const QString linkNow = gamePath == kOlderPrefs ? fixture.home + QLatin1Char('/') + kDataFolder : link;
+        const QString linkNow =
+            gamePath == kOlderPrefs ? fixture.home + QLatin1Char('/') + kDataFolder : link;
         QCOMPARE(QFileInfo(linkNow).symLinkTarget(), fixture.target);
         QVERIFY(readAll(fixture.target + gamePath.mid(linkAt.size())).startsWith("Date Launch :@: "));
     }
@@ -419,7 +427,7 @@ private slots:
     void programAsRootOverNobodysLink() {
         QFETCH(QString, linkAt);
         QFETCH(bool, startsUp);
-        if (!runningAsRoot()) QSKIP("only root can give links to nobody; CI runs as root");
+        if (!runningAsRoot()) QSKIP("only root can give links to nobody; the run as root covers it");
         // This process's own window would run its opening steps while the
         // test waits for the program.
         delete WinMain::current();

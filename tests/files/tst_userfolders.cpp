@@ -193,7 +193,7 @@ private slots:
     void journalAsRootInNobodysHome() {
         QFETCH(QStringList, items);
         QFETCH(QString, nobodysFolder);
-        if (!runningAsRoot()) QSKIP("only root can give folders to nobody; CI runs as root");
+        if (!runningAsRoot()) QSKIP("only root can give folders to nobody; the run as root covers it");
         QTemporaryDir place;
         build(place.path(), QStringList{"dir home @nobody", "dir home/.local @nobody", "dir data"} + items);
         const QString prefs = place.filePath(QStringLiteral("data/") + QLatin1String(kPrefsFileName));
@@ -270,7 +270,7 @@ private slots:
     }
     void dataFolderMadeInNobodysHome() {
         QFETCH(QStringList, items);
-        if (!runningAsRoot()) QSKIP("only root can give folders to nobody; CI runs as root");
+        if (!runningAsRoot()) QSKIP("only root can give folders to nobody; the run as root covers it");
         QTemporaryDir place;
         build(place.path(), QStringList{"dir home @nobody"} + items);
         Environment env;
