@@ -1288,8 +1288,11 @@ private slots:
         if (!working.isEmpty()) {
             QDirIterator items(QFile::decodeName(working), QDir::AllEntries | QDir::Hidden | QDir::System,
                                QDirIterator::Subdirectories);
-            while (items.hasNext())
-                QVERIFY2(!items.next().contains(QLatin1String("brixolan")), qPrintable(items.filePath()));
+            while (items.hasNext()) {
+                items.next();
+                QVERIFY2(!items.fileName().contains(QLatin1String("brixolan"), Qt::CaseInsensitive),
+                         qPrintable(items.filePath()));
+            }
         }
         QVERIFY(program.terminate());
     }

@@ -9,9 +9,9 @@
 
 #include "AsNobody.h"
 #include "FileItems.h"
-#include "ScopedEnvironment.h"
 #include "FileSizeLimit.h"
 #include "RealProgram.h"
+#include "ScopedEnvironment.h"
 #include "TestMain.h"
 #include "app/QuitSignals.h"
 #include "app/SingleInstance.h"

@@ -6,9 +6,10 @@
 
 #include "AsNobody.h"
 #include "FileItems.h"
-#include "ScopedEnvironment.h"
 #include "RealProgram.h"
+#include "ScopedEnvironment.h"
 #include "TestMain.h"
+#include "app/App.h"
 #include "app/SingleInstance.h"
 #include "files/FnctsFiles.h"
 #include "files/RawPaths.h"
@@ -19,6 +20,7 @@
 
 #include <QDirIterator>
 #include <QMap>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -314,6 +316,8 @@ private slots:
         FakePlatform& fp = FakePlatform::instance();
         fp.display.screens = {QRect(0, 0, 1920, 1080)};
         delete WinMain::current();
+        // The stop box decides the quit: the next row opens afresh.
+        const auto notQuitting = qScopeGuard([] { App::get().DrapOkQuit = false; });
         WinMain& win = WinMain::get();
         QCOMPARE(fp.boxes.requests.size(), 1);
         QCOMPARE(fp.boxes.requests.first().message,
