@@ -41,17 +41,22 @@ inline QStringList entriesOf(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
+// `path` and every item under it, hidden ones included, links not followed.
+inline QStringList itemsUnder(const QString& path) {
+    QStringList paths{path};
+    QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) paths << it.next();
+    return paths;
+}
+
 enum class FolderDates { Ignored, Compared };
 
 // All that is under `path` (itself included), as it stands: names, modes,
 // owners, inodes and the bytes of files, and the folders' dates if asked.
 inline QStringList snapshot(const QString& path, FolderDates dates = FolderDates::Ignored) {
     QStringList out;
-    QStringList paths{path};
-    QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) paths << it.next();
-    for (const QString& p : std::as_const(paths)) {
+    for (const QString& p : itemsUnder(path)) {
         struct stat st = {};
         if (::lstat(QFile::encodeName(p).constData(), &st) != 0) continue;
         const bool dated = dates == FolderDates::Compared && S_ISDIR(st.st_mode);

@@ -100,11 +100,7 @@ void dateFoldersLongAgo(const QString& path) {
 // The items under `path` (itself included) that are not nobody's.
 QStringList notNobodys(const QString& path) {
     QStringList out;
-    QStringList paths{path};
-    QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) paths << it.next();
-    for (const QString& p : std::as_const(paths)) {
+    for (const QString& p : itemsUnder(path)) {
         struct stat st = {};
         if (::lstat(QFile::encodeName(p).constData(), &st) != 0 || st.st_uid != nobody()->pw_uid) out << p;
     }
