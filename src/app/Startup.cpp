@@ -30,16 +30,6 @@
 namespace brixolan {
 
 namespace {
-// Empty when it cannot be named (removed, or a folder on the way that this
-// user may not read). Of any length: the C library walks up a folder deeper
-// than the system call's 4,096 bytes.
-QByteArray workingFolder() {
-    char* name = ::getcwd(nullptr, 0);
-    const QByteArray folder(name);
-    std::free(name);
-    return folder;
-}
-
 // The running program's, once start-up has settled.
 QPointer<SingleInstance> g_running;
 
@@ -82,7 +72,7 @@ int App::Run(const QList<QByteArray>& arguments) {
     // Their bytes as they are, made absolute: Qt's text of them loses what is
     // not UTF-8, and of the working folder too.
     QStringList documents;
-    const QByteArray here = workingFolder();
+    const QByteArray here = RawPaths::workingFolder();
     for (const QByteArray& arg : arguments) {
         if (arg.isEmpty()) continue;
         documents << RawPaths::text(arg.startsWith('/') || here.isEmpty() ? arg : here + '/' + arg);

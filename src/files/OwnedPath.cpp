@@ -155,9 +155,9 @@ Item walkFromHere(const QString& path, mode_t makeMode) {
     // which need not be UTF-8.
     QByteArray text = RawPaths::bytes(path);
     if (!text.startsWith('/')) {
-        char here[PATH_MAX];
-        if (!::getcwd(here, sizeof here)) return unusable(errno);
-        text = QByteArray(here) + '/' + text;
+        const QByteArray here = RawPaths::workingFolder();
+        if (here.isEmpty()) return unusable(errno ? errno : ENOENT);
+        text = here + '/' + text;
     }
     int linksLeft = kMaxLinks;
     return walk(text, AT_FDCWD, QByteArray("/"), linksLeft, makeMode);

@@ -1,7 +1,9 @@
 #include "files/RawPaths.h"
 
+#include <cstdlib>
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace brixolan::RawPaths {
 
@@ -107,6 +109,13 @@ QList<QByteArray> namesIn(const QByteArray& folder) {
     }
     ::closedir(dir);
     return names;
+}
+
+QByteArray workingFolder() {
+    char* name = ::getcwd(nullptr, 0);
+    const QByteArray folder(name);
+    std::free(name);
+    return folder;
 }
 
 } // namespace brixolan::RawPaths

@@ -2,8 +2,8 @@
 
 // The user's folders as the environment names them: bytes, which need not be
 // UTF-8 (a HOME named in Latin-1). Qt's own locations turn such a byte into
-// U+FFFD, a folder beside HOME. A relative XDG_* variable is no place, as the
-// base directory specification says, and is ignored.
+// U+FFFD, a folder beside HOME. A relative XDG_* variable names no place of
+// its own (it would follow the working folder), and is ignored.
 
 #include <QByteArray>
 

@@ -57,22 +57,31 @@ bool PrivateXServer::start(QString& why) {
     return true;
 }
 
-bool PrivateXServer::waitForAWindowShown(int ms) {
+bool PrivateXServer::readEvents(const std::function<bool(const XEvent&)>& stopAt,
+                                const std::function<bool()>& done, int ms) {
     if (!m_connection) return false;
     const QDeadlineTimer deadline(ms);
     while (true) {
         while (::XPending(m_connection) > 0) {
             XEvent event;
             ::XNextEvent(m_connection, &event);
-            if (event.type == MapNotify) {
-                m_shown = event.xmap.window;
-                return true;
-            }
+            if (stopAt(event)) return true;
         }
+        if (done()) return true;
         if (deadline.hasExpired()) return false;
         pollfd input = {ConnectionNumber(m_connection), POLLIN, 0};
         ::poll(&input, 1, int(deadline.remainingTime()));
     }
+}
+
+bool PrivateXServer::waitForAWindowShown(int ms) {
+    return readEvents(
+        [this](const XEvent& event) {
+            if (event.type != MapNotify) return false;
+            m_shown = event.xmap.window;
+            return true;
+        },
+        [] { return false; }, ms);
 }
 
 quint32 RootMessage::value(int i) const {
@@ -85,31 +94,23 @@ quint32 RootMessage::value(int i) const {
 }
 
 bool PrivateXServer::waitForRootMessages(const std::function<bool(const QList<RootMessage>&)>& done, int ms) {
-    if (!m_connection) return false;
-    const QDeadlineTimer deadline(ms);
-    while (true) {
-        while (::XPending(m_connection) > 0) {
-            XEvent event;
-            ::XNextEvent(m_connection, &event);
-            if (event.type != ClientMessage) continue;
-            const XClientMessageEvent& c = event.xclient;
-            RootMessage m;
-            char* name = ::XGetAtomName(m_connection, c.message_type);
-            m.type = name;
-            ::XFree(name);
-            m.window = c.window;
-            m.format = c.format;
-            if (c.format == 32)
-                m.data = QByteArray(reinterpret_cast<const char*>(c.data.l), sizeof c.data.l);
-            else
-                m.data = QByteArray(c.data.b, sizeof c.data.b);
-            m_rootMessages << m;
-        }
-        if (done(m_rootMessages)) return true;
-        if (deadline.hasExpired()) return false;
-        pollfd input = {ConnectionNumber(m_connection), POLLIN, 0};
-        ::poll(&input, 1, int(deadline.remainingTime()));
-    }
+    const auto take = [this](const XEvent& event) {
+        if (event.type != ClientMessage) return false;
+        const XClientMessageEvent& c = event.xclient;
+        RootMessage m;
+        char* name = ::XGetAtomName(m_connection, c.message_type);
+        m.type = name;
+        ::XFree(name);
+        m.window = c.window;
+        m.format = c.format;
+        if (c.format == 32)
+            m.data = QByteArray(reinterpret_cast<const char*>(c.data.l), sizeof c.data.l);
+        else
+            m.data = QByteArray(c.data.b, sizeof c.data.b);
+        m_rootMessages << m;
+        return false;
+    };
+    return readEvents(take, [&] { return done(m_rootMessages); }, ms);
 }
 
 void PrivateXServer::end() {

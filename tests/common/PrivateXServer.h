@@ -10,6 +10,8 @@
 
 #include <functional>
 
+union _XEvent; // Xlib's XEvent
+
 struct _XDisplay;
 
 namespace brixolan::test {
@@ -56,6 +58,10 @@ public:
     [[noreturn]] void endUnderOurConnection();
 
 private:
+    // Reads the connection's events until `stopAt` takes one, or `done` says
+    // so once they are read, or `ms` is over.
+    bool readEvents(const std::function<bool(const union _XEvent&)>& stopAt, const std::function<bool()>& done,
+                    int ms);
     QProcess m_server;
     QString m_display;
     _XDisplay* m_connection = nullptr;
