@@ -55,16 +55,6 @@ QStringList pageItems(const QString& page, const QString& section) {
 }
 
 // What two names of one kind share, the part that differs as "*".
-QString pattern(const QString& a, const QString& b) {
-    qsizetype head = 0, tail = 0;
-    while (head < a.size() && head < b.size() && a[head] == b[head])
-        ++head;
-    while (tail < a.size() - head && tail < b.size() - head &&
-           a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
-        ++tail;
-    return a.left(head) + '*' + a.right(tail);
-}
-
 QStringList entriesOf(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
@@ -342,10 +332,12 @@ private slots:
             made << "$XDG_DATA_HOME/" + DataFolderName() + '/';
             for (const QString& name : entriesOf(Fncts::DossierPref))
                 made << name;
-            // The socket's name holds a part drawn from the data folder.
+            // The socket's name holds a digest drawn from the data folder; the
+            // page writes it as a star.
             const QString socket = QFileInfo(launch.serverPath()).fileName();
-            const QString general = pattern(
-                socket, QFileInfo(SingleInstance::serverPathFor(h.filePath("runtime"), h.path())).fileName());
+            static const QRegularExpression digest("-[0-9a-f]{16}\\.socket$");
+            QVERIFY2(digest.match(socket).hasMatch(), qPrintable(socket));
+            const QString general = QString(socket).replace(digest, "-*.socket");
             for (const QString& name : entriesOf(h.filePath("runtime")))
                 made << "$XDG_RUNTIME_DIR/" + QString(name).replace(socket, general);
         }
