@@ -1,6 +1,7 @@
 #include "app/ConnectionListener.h"
 
-#include <QLocalSocket>
+#include "app/LocalConnection.h"
+
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -96,15 +97,10 @@ void ConnectionListener::acceptWaiting() {
             ::close(fd);
             continue;
         }
-        auto* socket = new QLocalSocket(this);
-        if (!socket->setSocketDescriptor(qintptr(fd))) {
-            delete socket;
-            ::close(fd);
-            continue;
-        }
+        auto* connection = new LocalConnection(fd, this);
         ++m_held;
-        connect(socket, &QObject::destroyed, this, [this] { --m_held; });
-        emit connectionTaken(socket);
+        connect(connection, &QObject::destroyed, this, [this] { --m_held; });
+        emit connectionTaken(connection);
     }
 }
 

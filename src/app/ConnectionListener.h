@@ -10,10 +10,11 @@
 
 #include <QObject>
 
-class QLocalSocket;
 class QSocketNotifier;
 
 namespace brixolan {
+
+class LocalConnection;
 
 class ConnectionListener : public QObject {
     Q_OBJECT
@@ -30,7 +31,7 @@ public:
 signals:
     // A connection, a child of this listener until someone takes it; it
     // counts as held until it is destroyed.
-    void connectionTaken(QLocalSocket* socket);
+    void connectionTaken(brixolan::LocalConnection* connection);
 
 private:
     void acceptWaiting();

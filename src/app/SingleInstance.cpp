@@ -5,6 +5,7 @@
 
 #include "app/ConnectionListener.h"
 #include "app/CopyRecord.h"
+#include "app/LocalConnection.h"
 #include "app/SocketAddress.h"
 
 #include "files/FileOpen.h"
@@ -17,7 +18,6 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QThread>
@@ -539,60 +539,59 @@ void SingleInstance::stopListening() {
     // A launch still sending its message is cut off now, and goes back to
     // waiting for the lock. One whose message was read is left to its
     // answer, which finds this copy no longer listening.
-    for (QLocalSocket* socket : m_listener->findChildren<QLocalSocket*>(Qt::FindDirectChildrenOnly))
-        socket->abort();
+    for (LocalConnection* connection :
+         m_listener->findChildren<LocalConnection*>(Qt::FindDirectChildrenOnly))
+        connection->close();
 }
 
 namespace {
 
 // Whether the launch still waits for its answer. It may have given up (its
-// wait is over) and closed its end, which Qt shows only once it has read
-// the close: the socket itself says so without reading.
-bool launchStillWaits(const QLocalSocket& socket) {
-    const qintptr fd = socket.socketDescriptor();
-    if (socket.state() != QLocalSocket::ConnectedState || fd < 0) return false;
+// wait is over) and closed its end, which shows only once the close is
+// read: the socket itself says so without reading.
+bool launchStillWaits(const LocalConnection& connection) {
+    const int fd = connection.descriptor();
+    if (fd < 0) return false;
     char byte = 0;
     // 0: closed. A byte: more than one message, which no launch sends.
-    return ::recv(int(fd), &byte, 1, MSG_PEEK | MSG_DONTWAIT) < 0 &&
-           (errno == EAGAIN || errno == EWOULDBLOCK);
+    return ::recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
 }
 
 } // namespace
 
-void SingleInstance::take(QLocalSocket* socket) {
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+void SingleInstance::take(LocalConnection* connection) {
+    connect(connection, &LocalConnection::closed, connection, &QObject::deleteLater);
     // A client that never finishes its message is dropped.
-    QTimer::singleShot(kServerReadMs, socket, [socket] { socket->abort(); });
+    QTimer::singleShot(kServerReadMs, connection, [connection] { connection->close(); });
     auto buffer = std::make_shared<QByteArray>();
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer] {
-        *buffer += socket->read(kMaxMessageBytes + 1 - buffer->size());
+    const auto read = [this, connection, buffer](const QByteArray& bytes) {
+        *buffer += bytes;
         if (buffer->size() > kMaxMessageBytes) {
-            socket->abort();
+            connection->close();
             return;
         }
         QStringList documents;
         LaunchToken token;
         if (!parseMessage(*buffer, documents, token)) return;
-        disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
+        disconnect(connection, &LocalConnection::received, this, nullptr);
         // From here the connection is its answer's alone.
-        socket->setParent(this);
+        connection->setParent(this);
         // Answered and opened in one call from the event loop: a quit
         // taken before it, or a launch that has given up meanwhile,
         // leaves the message unanswered and changes nothing; once
         // answered the documents are this copy's. The launch has its
-        // answer before anything opens.
-        QTimer::singleShot(0, this, [this, socket = QPointer<QLocalSocket>(socket), documents, token] {
-            if (!socket) return;
-            if (!listening() || !launchStillWaits(*socket)) {
-                socket->abort();
-                return;
-            }
-            socket->write(kAck);
-            socket->flush();
-            socket->disconnectFromServer();
-            emit documentsReceived(documents, token);
+        // answer before anything opens; an answer the launch cannot
+        // take leaves the documents to its next try.
+        const QPointer<LocalConnection> answering(connection);
+        QTimer::singleShot(0, this, [this, answering, documents, token] {
+            if (!answering) return;
+            const bool answered =
+                listening() && launchStillWaits(*answering) && answering->sendAtOnce(kAck);
+            answering->close();
+            if (answered) emit documentsReceived(documents, token);
         });
-    });
+    };
+    connect(connection, &LocalConnection::received, this, read);
 }
 
 } // namespace brixolan

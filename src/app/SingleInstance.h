@@ -16,11 +16,10 @@
 #include <QString>
 #include <QStringList>
 
-class QLocalSocket;
-
 namespace brixolan {
 
 class ConnectionListener;
+class LocalConnection;
 class LaunchWait;
 
 class SingleInstance : public QObject {
@@ -104,7 +103,7 @@ private:
     enum class Claim { Listening, Alive, Blocked };
     Claim claim(int index);
     void removeName();
-    void take(QLocalSocket* socket);
+    void take(LocalConnection* connection);
 
     QString m_serverPath;
     QStringList m_names;

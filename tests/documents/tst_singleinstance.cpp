@@ -10,6 +10,7 @@
 #include "DialogFailsafe.h"
 #include "FileSizeLimit.h"
 #include "TestMain.h"
+#include "app/LocalConnection.h"
 #include "app/QuitSignals.h"
 #include "app/SingleInstance.h"
 #include "app/CopyRecord.h"
@@ -275,6 +276,31 @@ private slots:
         QSignalSpy gone(&socket, &QLocalSocket::disconnected);
         QVERIFY(gone.wait(5000)); // dropped unanswered after its time
         QVERIFY(received.isEmpty());
+    }
+
+    // A launch's message read in as many pieces as it has bytes: its
+    // documents are taken once it is whole, and the answer reaches it.
+    void messageInPieces() {
+        SingleInstance first(server(), lock());
+        QCOMPARE(first.settle({}), SingleInstance::Outcome::Primary);
+        QSignalSpy received(&first, &SingleInstance::documentsReceived);
+        const int fd = connectionTo(server());
+        QVERIFY(fd >= 0);
+        const auto closeIt = qScopeGuard([fd] { ::close(fd); });
+        QTRY_VERIFY(!first.findChildren<LocalConnection*>().isEmpty());
+        QSignalSpy read(first.findChildren<LocalConnection*>().first(), &LocalConnection::received);
+        const QByteArray message =
+            QByteArray("brixolan-documents-2\n/games/in pieces.brixolan") + QByteArray(2, '\0');
+        for (const char byte : message) {
+            QCOMPARE(::send(fd, &byte, 1, MSG_NOSIGNAL), ssize_t(1));
+            QVERIFY(read.wait(2000));
+        }
+        QTRY_COMPARE(received.size(), 1);
+        QCOMPARE(received.first().first().toStringList(),
+                 QStringList{QStringLiteral("/games/in pieces.brixolan")});
+        char answer[8];
+        QCOMPARE(::recv(fd, answer, sizeof answer, MSG_DONTWAIT), ssize_t(3));
+        QCOMPARE(QByteArray(answer, 3), QByteArray("ok\n"));
     }
 
     void socketLeftByACrashIsReplaced() {
@@ -582,12 +608,12 @@ private slots:
             quit();
         } else {
             // The copy takes the connection.
-            QTRY_VERIFY(!first->findChildren<QLocalSocket*>().isEmpty());
-            QLocalSocket* taken = first->findChildren<QLocalSocket*>().first();
+            QTRY_VERIFY(!first->findChildren<LocalConnection*>().isEmpty());
+            LocalConnection* taken = first->findChildren<LocalConnection*>().first();
             if (reached == QLatin1String("half")) {
                 launch.write(message.left(30));
                 QVERIFY(launch.waitForBytesWritten(2000));
-                QSignalSpy read(taken, &QLocalSocket::readyRead);
+                QSignalSpy read(taken, &LocalConnection::received);
                 QVERIFY(read.wait(2000));
                 quit();
                 // Cut off at once: this thread runs no event loop meanwhile.
@@ -595,7 +621,7 @@ private slots:
                 launch.write(message.mid(30));
             } else {
                 // The quit comes right after the copy has read the message.
-                QObject::connect(taken, &QLocalSocket::readyRead, &wm, [&] {
+                QObject::connect(taken, &LocalConnection::received, &wm, [&] {
                     if (!App::get().DrapOkQuit) quit();
                 });
                 launch.write(message);
