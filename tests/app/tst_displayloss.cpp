@@ -7,23 +7,22 @@
 
 #include "../commands/CommandFixture.h"
 #include "AsNobody.h"
+#include "ChildInAFolder.h"
 #include "FileItems.h"
 #include "FileSizeLimit.h"
 #include "GameOfPrefs.h"
 #include "PrivateXServer.h"
 #include "RealProgram.h"
 #include "TestMain.h"
+#include "UnsavedLine.h"
 #include "app/DisplayLoss.h"
 #include "app/QuitSignals.h"
 #include "files/FnctsFiles.h"
 
-#include <QDirIterator>
 #include <QLibraryInfo>
-#include <QTemporaryDir>
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <thread>
 #include <sys/resource.h>
@@ -37,11 +36,6 @@ namespace {
 constexpr int kWaitMs = 60000;
 // The status GTK's handler stands in for here, told apart from exit(1).
 constexpr int kGtkStatus = 3;
-
-QString unsavedLine(const QString& file, int error) {
-    return QStringLiteral("brixolan: the game could not be written to \"%1\": %2\n")
-        .arg(file, QString::fromLocal8Bit(std::strerror(error)));
-}
 
 // Every keyed line holds a value, but the saved-game file's (none here).
 QStringList emptyValues(const QByteArray& text) {
@@ -151,17 +145,12 @@ private slots:
         QFETCH(bool, closedFirst);
         QFETCH(bool, fileTooLarge);
         if (!test::inChildRow()) {
-            // The child's home: the program ends under it.
-            QTemporaryDir place;
-            QVERIFY(place.isValid());
-            test::ChildSetup setup;
-            setup.environment.insert(QStringLiteral("TMPDIR"), place.path());
-            const test::ChildRun run = test::runCurrentRowInChild(setup);
+            ChildInAFolder child;
+            const test::ChildRun run = child.run();
             if (run.detail.contains(QLatin1String("SKIP   : "))) QSKIP(qPrintable(run.detail));
             QVERIFY2(!run.crashed && run.exitCode == (xlib ? kGtkStatus : 1), qPrintable(run.detail));
-            QDirIterator data(place.path(), {DataFolderName()}, QDir::Dirs, QDirIterator::Subdirectories);
-            QVERIFY(data.hasNext());
-            const QString prefs = QDir(data.next()).filePath(QLatin1String(kPrefsFileName));
+            const QString prefs = child.prefs();
+            QVERIFY(!prefs.isEmpty());
             QCOMPARE(run.detail.count(unsavedLine(prefs, EFBIG)), fileTooLarge ? 1 : 0);
             QCOMPARE(QFile::exists(prefs), !fileTooLarge && !closedFirst);
             if (!QFile::exists(prefs)) return;
@@ -213,15 +202,11 @@ private slots:
         QFETCH(QString, warning);
         QFETCH(bool, fromQtsThread);
         if (!test::inChildRow()) {
-            QTemporaryDir place;
-            QVERIFY(place.isValid());
-            test::ChildSetup setup;
-            setup.environment.insert(QStringLiteral("TMPDIR"), place.path());
-            const test::ChildRun run = test::runCurrentRowInChild(setup);
+            ChildInAFolder child;
+            const test::ChildRun run = child.run();
             QVERIFY2(!run.crashed && run.exitCode == 1, qPrintable(run.detail));
-            QDirIterator data(place.path(), {DataFolderName()}, QDir::Dirs, QDirIterator::Subdirectories);
-            QVERIFY(data.hasNext());
-            const QString prefs = QDir(data.next()).filePath(QLatin1String(kPrefsFileName));
+            const QString prefs = child.prefs();
+            QVERIFY(!prefs.isEmpty());
             QVERIFY2(QFile::exists(prefs), "the game was not written");
             QVERIFY(App::get().PrefsLire(prefs, false));
             QCOMPARE(WinMain::get().NoCoup, qint16(1));

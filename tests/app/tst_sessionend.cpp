@@ -6,9 +6,11 @@
 #include "../mouse/BoardFixture.h"
 #include "../commands/CommandFixture.h"
 #include "AsNobody.h"
+#include "ChildInAFolder.h"
 #include "DialogFailsafe.h"
 #include "FileSizeLimit.h"
 #include "TestMain.h"
+#include "UnsavedLine.h"
 #include "app/QuitRoad.h"
 #include "app/QuitSignals.h"
 #include "files/FnctsFiles.h"
@@ -24,9 +26,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-
-#include <QDirIterator>
-#include <QTemporaryDir>
 
 #include <cerrno>
 #include <csignal>
@@ -46,12 +45,6 @@ constexpr char kKeepIgnoredSignals[] = "BRIXOLAN_TEST_KEEP_IGNORED_SIGNALS";
 constexpr char kCheckedUnderTheBox[] = "checked: the game was on disk under the box";
 // Said by a child whose program should have ended already.
 constexpr char kStillUp[] = "the program is still up";
-
-// The line a quit whose write failed leaves on stderr.
-QString unsavedLine(const QString& file, int error) {
-    return QStringLiteral("brixolan: the game could not be written to \"%1\": %2\n")
-        .arg(file, QString::fromLocal8Bit(std::strerror(error)));
-}
 
 QString prefsPath() { return QDir(Fncts::DossierPref).filePath(QLatin1String(kPrefsFileName)); }
 
@@ -497,16 +490,12 @@ private slots:
     void twoSignalsTogether() {
         QFETCH(bool, fileTooLarge);
         if (!test::inChildRow()) {
-            QTemporaryDir place;
-            QVERIFY(place.isValid());
-            test::ChildSetup setup;
-            setup.environment.insert(QStringLiteral("TMPDIR"), place.path());
-            const test::ChildRun run = test::runCurrentRowInChild(setup);
+            ChildInAFolder child;
+            const test::ChildRun run = child.run();
             QVERIFY2(!run.crashed && run.exitCode == (fileTooLarge ? 1 : 0), qPrintable(run.detail));
             QVERIFY2(!run.detail.contains(QLatin1String(kStillUp)), qPrintable(run.detail));
-            QDirIterator data(place.path(), {DataFolderName()}, QDir::Dirs, QDirIterator::Subdirectories);
-            QVERIFY(data.hasNext());
-            const QString prefs = QDir(data.next()).filePath(QLatin1String(kPrefsFileName));
+            const QString prefs = child.prefs();
+            QVERIFY(!prefs.isEmpty());
             QCOMPARE(run.detail.count(unsavedLine(prefs, EFBIG)), fileTooLarge ? 1 : 0);
             QCOMPARE(QFile::exists(prefs), !fileTooLarge);
             if (fileTooLarge) return;

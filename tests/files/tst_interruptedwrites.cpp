@@ -13,6 +13,7 @@
 #include "RealProgram.h"
 #include "ScopedEnvironment.h"
 #include "TestMain.h"
+#include "UnsavedLine.h"
 #include "app/QuitSignals.h"
 #include "app/SingleInstance.h"
 #include "files/FnctsFiles.h"
@@ -606,9 +607,7 @@ private slots:
         const QString said = QString::fromLocal8Bit(program.process.readAll());
         QVERIFY2(program.process.exitStatus() == QProcess::NormalExit && program.process.exitCode() == 1,
                  qPrintable(said));
-        const QString line = QStringLiteral("brixolan: the game could not be written to \"%1\": %2\n")
-                                 .arg(prefs, QString::fromLocal8Bit(std::strerror(EFBIG)));
-        QVERIFY2(said.count(line) == 1, qPrintable(said));
+        QVERIFY2(said.count(unsavedLine(prefs, EFBIG)) == 1, qPrintable(said));
         QCOMPARE(readAll(prefs), old);
         QCOMPARE(entriesOf(program.data()), (QStringList{QStringLiteral(".running.lock"), QLatin1String(kPrefsFileName)}));
     }
