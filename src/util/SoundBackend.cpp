@@ -6,8 +6,6 @@
 #include <QFile>
 #include <QtEndian>
 
-#include <cstdio>
-
 namespace brixolan {
 
 namespace {
@@ -63,7 +61,7 @@ ISoundModule* ModuleSoundBackend::module() {
     const auto make = reinterpret_cast<SoundModule::Factory>(ModuleLoader::factory(
         QLatin1String(SoundModule::kFileName), SoundModule::kInterface, SoundModule::kFactorySymbol, &error));
     if (make) m_module = make();
-    if (!m_module) std::fprintf(stderr, "brixolan: no sound: %s\n", qPrintable(error));
+    if (!m_module) qWarning("brixolan: no sound: %s", qPrintable(error));
     return m_module;
 }
 
