@@ -124,7 +124,8 @@ launch() {
     cat "$home/err.log" >&2
     return 1
   fi
-  cycles=$(cat "$home"/ld.* 2>/dev/null | awk '/total startup time in dynamic loader/ {print $(NF - 1); exit}')
+  cycles=$(cat "$home"/ld.* 2>/dev/null |
+    awk '/total startup time in dynamic loader/ {print $(NF - 1); exit}')
   rm -rf "$home"
   echo "$line $(awk -v c="${cycles:-0}" -v mhz="$cpu_mhz" 'BEGIN {printf "%.2f", c / mhz / 1000}')"
 }
@@ -148,7 +149,8 @@ report() {
     file=$work/${names[n]}.$case
     printf '  %-10s %9.1f %9.1f %11.1f %8.1f %8.1f %6d %8.1f\n' "${names[n]}" "$(column 1 "$file" | median)" \
       "$(column 2 "$file" | median)" "$(column 3 "$file" | median)" \
-      "$(column 4 "$file" | median | awk '{print $1 / 1024}')" "$(column 5 "$file" | median | awk '{print $1 / 1024}')" \
+      "$(column 4 "$file" | median | awk '{print $1 / 1024}')" \
+      "$(column 5 "$file" | median | awk '{print $1 / 1024}')" \
       "$(column 6 "$file" | median)" "$(column 7 "$file" | median)"
   done
   echo "  against the bare window of the same round (ratio, difference):"
@@ -158,7 +160,8 @@ report() {
     pairs=$work/pairs
     paste -d' ' "$work/${names[n]}.$case" "$bare" >"$pairs"
     printf '  %-10s wall x%.2f %+7.1f ms   CPU x%.2f %+7.1f ms   peak %+5.1f MB   ld.so %+5.1f ms\n' \
-      "${names[n]}" "$(awk '{print $1 / $8}' "$pairs" | median)" "$(awk '{print $1 - $8}' "$pairs" | median)" \
+      "${names[n]}" \
+      "$(awk '{print $1 / $8}' "$pairs" | median)" "$(awk '{print $1 - $8}' "$pairs" | median)" \
       "$(awk '{print $2 / $9}' "$pairs" | median)" "$(awk '{print $2 - $9}' "$pairs" | median)" \
       "$(awk '{print ($5 - $12) / 1024}' "$pairs" | median)" "$(awk '{print $7 - $14}' "$pairs" | median)"
     printf '  %-10s   wall, per round: %s\n' "" "$(awk '{printf "x%.2f ", $1 / $8}' "$pairs")"

@@ -21,7 +21,8 @@ public:
         m_manager->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
     }
 
-    int get(const QUrl& url, int timeoutMs, int maxBytes, std::function<void(const FetchAnswer&)> done) override {
+    int get(const QUrl& url, int timeoutMs, int maxBytes,
+            std::function<void(const FetchAnswer&)> done) override {
         QNetworkRequest request(url);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                              QNetworkRequest::SameOriginRedirectPolicy);
@@ -115,7 +116,8 @@ private:
             // reply: content. Network, proxy and protocol failures (a refused
             // redirect, a cut transfer) did not.
             const bool contentError =
-                (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError) ||
+                (error >= QNetworkReply::ContentAccessDenied &&
+                 error <= QNetworkReply::UnknownContentError) ||
                 (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
             if (status.isValid() && (error == QNetworkReply::NoError || contentError)) {
                 answer.replied = true;

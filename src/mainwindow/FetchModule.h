@@ -32,7 +32,8 @@ public:
     // Starts a GET of `url`; `done` is called once, from the event loop,
     // unless the request is dropped first. A reply past `maxBytes` and the
     // deadline `timeoutMs` are failures. Returns the request's number.
-    virtual int get(const QUrl& url, int timeoutMs, int maxBytes, std::function<void(const FetchAnswer&)> done) = 0;
+    virtual int get(const QUrl& url, int timeoutMs, int maxBytes,
+                    std::function<void(const FetchAnswer&)> done) = 0;
     // Ends the request, if still under way; its `done` is not called.
     virtual void drop(int request) = 0;
 };

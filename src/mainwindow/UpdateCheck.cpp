@@ -143,8 +143,9 @@ void UpdateConnection::Send(const QUrl& url, int timeoutMs, bool quiet) {
     // Loaded at the first request: most runs never ask, and start-up stays light.
     if (!m_fetcher) {
         QString error;
-        const auto make = reinterpret_cast<FetchModule::Factory>(ModuleLoader::factory(
-            QLatin1String(FetchModule::kFileName), FetchModule::kInterface, FetchModule::kFactorySymbol, &error));
+        const auto make = reinterpret_cast<FetchModule::Factory>(
+            ModuleLoader::factory(QLatin1String(FetchModule::kFileName), FetchModule::kInterface,
+                                  FetchModule::kFactorySymbol, &error));
         if (make) m_fetcher = make(this);
         if (!m_fetcher) {
             // Said from the event loop, as a network error is.

@@ -21,7 +21,8 @@ QStringList folders() {
 QStringList foldersFor(const QString& exeDir) {
     // The installed folder, relative to the installed program, is fixed when
     // the build is configured: the program finds it wherever the prefix is.
-    return {exeDir, QDir::cleanPath(exeDir + QLatin1Char('/') + QStringLiteral(BRIXOLAN_MODULE_DIR_FROM_BIN))};
+    return {exeDir,
+            QDir::cleanPath(exeDir + QLatin1Char('/') + QStringLiteral(BRIXOLAN_MODULE_DIR_FROM_BIN))};
 }
 
 QFunctionPointer factory(const QString& fileName, int interfaceVersion, const char* factorySymbol,
@@ -35,7 +36,8 @@ QFunctionPointer factory(const QString& fileName, int interfaceVersion, const ch
         }
     }
     if (path.isEmpty()) {
-        if (error) *error = QStringLiteral("%1 is in none of %2").arg(fileName, folders().join(QLatin1String(", ")));
+        if (error)
+            *error = QStringLiteral("%1 is in none of %2").arg(fileName, folders().join(QLatin1String(", ")));
         return nullptr;
     }
     // Never unloaded: objects it made may live until the program ends.
@@ -48,7 +50,10 @@ QFunctionPointer factory(const QString& fileName, int interfaceVersion, const ch
     const int found = version ? version() : -1;
     if (found != interfaceVersion) {
         if (error)
-            *error = QStringLiteral("%1 has interface %2, the program needs %3").arg(path).arg(found).arg(interfaceVersion);
+            *error = QStringLiteral("%1 has interface %2, the program needs %3")
+                         .arg(path)
+                         .arg(found)
+                         .arg(interfaceVersion);
         return nullptr;
     }
     const QFunctionPointer made = library.resolve(factorySymbol);
@@ -56,6 +61,8 @@ QFunctionPointer factory(const QString& fileName, int interfaceVersion, const ch
     return made;
 }
 
-void setFoldersForTests(const QStringList& list) { g_testFolders = list; }
+void setFoldersForTests(const QStringList& list) {
+    g_testFolders = list;
+}
 
 } // namespace brixolan::ModuleLoader

@@ -88,7 +88,8 @@ public:
                                    socket});
         QFileSystemWatcher watcher({m_dir.path()});
         QSignalSpy changed(&watcher, &QFileSystemWatcher::directoryChanged);
-        while (!QFileInfo::exists(socket) && m_server.state() != QProcess::NotRunning && changed.wait(10000)) {
+        while (!QFileInfo::exists(socket) && m_server.state() != QProcess::NotRunning &&
+               changed.wait(10000)) {
         }
         if (!QFileInfo::exists(socket)) return false;
         qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(socket));
@@ -619,9 +620,10 @@ void TestSounds::withoutItsModuleSoundsAreSilent() {
 
     ModuleLoader::setFoldersForTests({dir.path()});
     g_noSoundLines = 0;
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
-        if (text.contains(QLatin1String("no sound"))) ++g_noSoundLines;
-    });
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+            if (text.contains(QLatin1String("no sound"))) ++g_noSoundLines;
+        });
     const auto restore = qScopeGuard([previous] {
         qInstallMessageHandler(previous);
         ModuleLoader::setFoldersForTests({});
