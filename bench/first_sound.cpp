@@ -1,8 +1,9 @@
-// The delay of the first sound a run plays, which opens the sound output and
-// its file at that moment: how long the call holds the caller (as a
-// validation's first sound holds the validation) and how long until the
-// sound reports playing. With --ahead the output is opened first, as the game
-// does once its window shows while sound effects are on. One measure per
+// The delay of the first sound a run plays, which loads the sound module,
+// opens the sound output and its file at that moment: how long the call holds
+// the caller (as a validation's first sound holds the validation) and how long
+// until the sound reports playing. With --ahead the module is loaded and the
+// output opened first, as the game does once its window shows while sound
+// effects are on. One measure per
 // process: run it in a loop.
 //
 //   export XDG_RUNTIME_DIR=$(mktemp -d) HOME=$(mktemp -d)

@@ -1,11 +1,12 @@
 // Launches one program and reads, the moment the X server maps its first
 // top-level window, the wall time since the launch and the CPU time the
 // process has used (its CPU clock, to the nanosecond); then, after a settle
-// time, its CPU time, resident memory and peak memory. bench/measure-startup.sh
+// time, its CPU time, resident memory, peak memory and the shared libraries
+// it has mapped. bench/measure-startup.sh
 // runs it for the game and for the bare window in turn.
 //
 // Usage: map_probe [--settle SECONDS] [--timeout SECONDS] -- PROGRAM [ARGS...]
-// Prints one line: wall-ms cpu-ms cpu-settled-ms rss-kB peak-kB
+// Prints one line: wall-ms cpu-ms cpu-settled-ms rss-kB peak-kB libraries
 // The window is the process's when its _NET_WM_PID says so. Exit status 1 when
 // no window of the process maps before the time-out.
 
@@ -20,6 +21,7 @@
 #include <ctime>
 #include <fstream>
 #include <poll.h>
+#include <set>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -60,6 +62,21 @@ long statusKb(pid_t pid, const char* name) {
         if (line.compare(0, length, name) == 0 && line.size() > length && line[length] == ':')
             return std::strtol(line.c_str() + length + 1, nullptr, 10);
     return -1;
+}
+
+// How many shared objects (files named *.so or *.so.N) the process has mapped.
+size_t mappedLibraries(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/maps");
+    std::set<std::string> files;
+    std::string line;
+    while (std::getline(in, line)) {
+        const size_t slash = line.find('/');
+        if (slash == std::string::npos) continue;
+        const std::string path = line.substr(slash);
+        const size_t so = path.rfind(".so");
+        if (so != std::string::npos && (so + 3 == path.size() || path[so + 3] == '.')) files.insert(path);
+    }
+    return files.size();
 }
 
 void endChild(pid_t pid) {
@@ -146,7 +163,8 @@ int main(int argc, char** argv) {
     const double cpuSettled = nowMs(cpuClock);
     const long rss = statusKb(pid, "VmRSS");
     const long peak = statusKb(pid, "VmHWM");
+    const size_t libraries = mappedLibraries(pid);
     endChild(pid);
-    printf("%.2f %.2f %.2f %ld %ld\n", wall, cpu, cpuSettled, rss, peak);
+    printf("%.2f %.2f %.2f %ld %ld %zu\n", wall, cpu, cpuSettled, rss, peak, libraries);
     return 0;
 }

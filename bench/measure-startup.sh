@@ -25,7 +25,11 @@
 # process's first top-level window (its _NET_WM_PID), reads the wall time
 # since the launch and the process's CPU clock (user + system time of all its
 # threads, in ns). 3 s later it reads the CPU clock again, the resident memory
-# (VmRSS) and the peak (VmHWM). Printed: each program's medians, and against
+# (VmRSS), the peak (VmHWM) and how many shared libraries the process has
+# mapped. Each program runs under LD_DEBUG=statistics, which gives the
+# dynamic loader's start-up time (in TSC cycles, printed in ms at the first
+# "cpu MHz" of /proc/cpuinfo; libraries loaded later, at first use, are not
+# in it). Printed: each program's medians, and against
 # the bare window of the same round, the ratio and the difference per round
 # with their medians (steadier on a busy machine than the medians' ratio).
 set -euo pipefail
@@ -98,10 +102,14 @@ export DISPLAY=$display
 unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORM SESSION_MANAGER
 export QT_QPA_PLATFORM=xcb
 
-# launch CASE EXE: prints map_probe's line "wall cpu cpu3 rss peak" for one
-# launch with a fresh home.
+# The TSC's rate, for the loader's cycles.
+cpu_mhz=$(awk -F: '/^cpu MHz/ {print $2 + 0; exit}' /proc/cpuinfo)
+[ -n "$cpu_mhz" ] || cpu_mhz=1000
+
+# launch CASE EXE: prints map_probe's line "wall cpu cpu3 rss peak libraries"
+# for one launch with a fresh home, and the loader's start-up time in ms.
 launch() {
-  local case=$1 exe=$2 home line
+  local case=$1 exe=$2 home line cycles
   home=$(mktemp -d "$work/home.XXXXXX")
   mkdir -p "$home/data" "$home/config" "$home/cache" "$home/run" "$home/tmp"
   chmod 700 "$home/run"
@@ -110,13 +118,16 @@ launch() {
     cp "$fixture" "$home/data/org.brixolan.Brixolan Datas/Brixolan Prefs.txt"
   fi
   if ! line=$(HOME=$home XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache \
-    XDG_RUNTIME_DIR=$home/run TMPDIR=$home/tmp "$probe" -- "$exe" 2>"$home/err.log"); then
+    XDG_RUNTIME_DIR=$home/run TMPDIR=$home/tmp "$probe" -- \
+    env LD_DEBUG=statistics LD_DEBUG_OUTPUT="$home/ld" "$exe" 2>"$home/err.log"); then
     echo "no window from $exe ($case):" >&2
     cat "$home/err.log" >&2
     return 1
   fi
+  cycles=$(cat "$home"/ld.* 2>/dev/null |
+    awk '/total startup time in dynamic loader/ {print $(NF - 1); exit}')
   rm -rf "$home"
-  echo "$line"
+  echo "$line $(awk -v c="${cycles:-0}" -v mhz="$cpu_mhz" 'BEGIN {printf "%.2f", c / mhz / 1000}')"
 }
 
 median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
@@ -131,13 +142,16 @@ report() {
     for n in "${!names[@]}"; do launch "$case" "${paths[n]}" >>"$work/${names[n]}.$case"; done
   done
   echo "$title: medians of $runs rounds"
-  printf '  %-10s %9s %9s %11s %8s %8s\n' "" "wall ms" "CPU ms" "CPU +3 s" "RSS MB" "peak MB"
+  printf '  %-10s %9s %9s %11s %8s %8s %6s %8s\n' "" "wall ms" "CPU ms" "CPU +3 s" "RSS MB" "peak MB" \
+    "libs" "ld.so ms"
   local file
   for n in "${!names[@]}"; do
     file=$work/${names[n]}.$case
-    printf '  %-10s %9.1f %9.1f %11.1f %8.1f %8.1f\n' "${names[n]}" "$(column 1 "$file" | median)" \
+    printf '  %-10s %9.1f %9.1f %11.1f %8.1f %8.1f %6d %8.1f\n' "${names[n]}" "$(column 1 "$file" | median)" \
       "$(column 2 "$file" | median)" "$(column 3 "$file" | median)" \
-      "$(column 4 "$file" | median | awk '{print $1 / 1024}')" "$(column 5 "$file" | median | awk '{print $1 / 1024}')"
+      "$(column 4 "$file" | median | awk '{print $1 / 1024}')" \
+      "$(column 5 "$file" | median | awk '{print $1 / 1024}')" \
+      "$(column 6 "$file" | median)" "$(column 7 "$file" | median)"
   done
   echo "  against the bare window of the same round (ratio, difference):"
   local bare=$work/bare.$case pairs
@@ -145,12 +159,13 @@ report() {
     [ "$n" = 0 ] && continue
     pairs=$work/pairs
     paste -d' ' "$work/${names[n]}.$case" "$bare" >"$pairs"
-    printf '  %-10s wall x%.2f %+7.1f ms   CPU x%.2f %+7.1f ms   peak %+5.1f MB\n' "${names[n]}" \
-      "$(awk '{print $1 / $6}' "$pairs" | median)" "$(awk '{print $1 - $6}' "$pairs" | median)" \
-      "$(awk '{print $2 / $7}' "$pairs" | median)" "$(awk '{print $2 - $7}' "$pairs" | median)" \
-      "$(awk '{print ($5 - $10) / 1024}' "$pairs" | median)"
-    printf '  %-10s   wall, per round: %s\n' "" "$(awk '{printf "x%.2f ", $1 / $6}' "$pairs")"
-    printf '  %-10s   CPU, per round:  %s\n' "" "$(awk '{printf "x%.2f ", $2 / $7}' "$pairs")"
+    printf '  %-10s wall x%.2f %+7.1f ms   CPU x%.2f %+7.1f ms   peak %+5.1f MB   ld.so %+5.1f ms\n' \
+      "${names[n]}" \
+      "$(awk '{print $1 / $8}' "$pairs" | median)" "$(awk '{print $1 - $8}' "$pairs" | median)" \
+      "$(awk '{print $2 / $9}' "$pairs" | median)" "$(awk '{print $2 - $9}' "$pairs" | median)" \
+      "$(awk '{print ($5 - $12) / 1024}' "$pairs" | median)" "$(awk '{print $7 - $14}' "$pairs" | median)"
+    printf '  %-10s   wall, per round: %s\n' "" "$(awk '{printf "x%.2f ", $1 / $8}' "$pairs")"
+    printf '  %-10s   CPU, per round:  %s\n' "" "$(awk '{printf "x%.2f ", $2 / $9}' "$pairs")"
   done
 }
 

@@ -6,17 +6,18 @@
 #include "app/Menubar.h"
 #include "app/WebSite.h"
 #include "files/FnctsFiles.h"
+#include "mainwindow/FetchModule.h"
 #include "mainwindow/WinMain.h"
 #include "util/BoardIdle.h"
 #include "util/Fncts.h"
 #include "util/Localisation.h"
+#include "util/ModuleLoader.h"
 #include "util/Platform.h"
 
-#include <QCoreApplication>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QTimer>
+
+#include <memory>
+#include <utility>
 
 namespace brixolan {
 
@@ -139,102 +140,39 @@ Reading ReadVersionText(const QString& stored, const QString& shortVersion) {
 UpdateConnection::UpdateConnection(QObject* parent) : QObject(parent) {}
 
 void UpdateConnection::Send(const QUrl& url, int timeoutMs, bool quiet) {
-    // Made at the first request: most runs never ask, and start-up stays light.
-    if (!m_manager) {
-        m_manager = new QNetworkAccessManager(this);
-        // Certificates are verified (Qt's default) and never ignored.
-        m_manager->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
+    // Loaded at the first request: most runs never ask, and start-up stays light.
+    if (!m_fetcher) {
+        QString error;
+        const auto make = reinterpret_cast<FetchModule::Factory>(
+            ModuleLoader::factory(QLatin1String(FetchModule::kFileName), FetchModule::kInterface,
+                                  FetchModule::kFactorySymbol, &error));
+        if (make) m_fetcher = make(this);
+        if (!m_fetcher) {
+            // Said from the event loop, as a network error is.
+            QTimer::singleShot(0, this, [this, quiet, error, drops = m_quietDrops] {
+                if (!quiet || drops == m_quietDrops) emit Error(kNoModuleError, error);
+            });
+            return;
+        }
     }
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    // Left alone, Qt asks for compressed text and inflates it unseen: a few
-    // KB on the wire can become megabytes in memory.
-    request.setRawHeader("Accept-Encoding", "identity");
-    QNetworkReply* reply = m_manager->get(request);
-    Pending pending;
-    pending.quiet = quiet;
-    m_pending.insert(reply, pending);
-    // Qt buffers no more than we may take.
-    reply->setReadBufferSize(UpdateCheck::kMaxReplyBytes + 1);
-    // Qt's transfer time-out only counts silence: a server dripping a byte
-    // now and then would hold the request open for ever. This one runs from
-    // sending to the last byte.
-    auto* deadline = new QTimer(reply);
-    deadline->setSingleShot(true);
-    connect(deadline, &QTimer::timeout, reply, [this, reply] {
-        auto it = m_pending.find(reply);
-        if (it == m_pending.end()) return;
-        // Qt reports an abort as a cancel: remember it was the time limit.
-        it->timedOut = true;
-        reply->abort();
-    });
-    deadline->start(timeoutMs);
-    connect(reply, &QIODevice::readyRead, this, [this, reply] {
-        auto it = m_pending.find(reply);
-        if (it == m_pending.end() || it->tooLarge) return;
-        // Aborting finishes the reply at once, and forgets `it`.
-        if (!take(reply, *it)) reply->abort();
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { replyFinished(reply); });
+    const QString requested = url.toString(QUrl::FullyEncoded);
+    auto number = std::make_shared<int>(0);
+    *number = m_fetcher->get(url, timeoutMs, UpdateCheck::kMaxReplyBytes,
+                             [this, requested, number](const FetchAnswer& answer) {
+                                 m_quiet.remove(*number);
+                                 if (answer.replied)
+                                     emit ContentReceived(requested, answer.status, answer.body);
+                                 else
+                                     emit Error(answer.error, answer.message);
+                             });
+    if (quiet) m_quiet.insert(*number);
 }
 
 void UpdateConnection::DropQuiet() {
-    QList<QNetworkReply*> quiet;
-    for (auto it = m_pending.begin(); it != m_pending.end(); ++it) {
-        if (!it->quiet) continue;
-        it->dropped = true;
-        quiet.append(it.key());
-    }
-    for (QNetworkReply* reply : std::as_const(quiet))
-        reply->abort();
-}
-
-// Reads what has arrived, as it arrives: the size is what we get, however
-// the server frames it or whatever length it announces. False once the
-// reply is past the limit.
-bool UpdateConnection::take(QNetworkReply* reply, Pending& pending) {
-    // One byte past the limit is enough to know.
-    pending.body += reply->read(UpdateCheck::kMaxReplyBytes + 1 - pending.body.size());
-    if (pending.body.size() <= UpdateCheck::kMaxReplyBytes) return true;
-    pending.tooLarge = true;
-    pending.body.clear();
-    return false;
-}
-
-void UpdateConnection::replyFinished(QNetworkReply* reply) {
-    reply->deleteLater();
-    Pending pending = m_pending.take(reply);
-    // Dropped for a check the player asked for: nobody waits for this one,
-    // and its "Operation canceled" must not be shown.
-    if (pending.dropped) return;
-    // An aborted reply (time limit) is closed and has nothing more to give.
-    if (!pending.tooLarge && reply->isOpen()) take(reply, pending);
-    if (pending.tooLarge) {
-        emit Error(QNetworkReply::OperationCanceledError,
-                   QStringLiteral("Reply over %1 bytes").arg(UpdateCheck::kMaxReplyBytes));
-        return;
-    }
-    if (pending.timedOut) {
-        // Qt has no text of its own for a reply it was told to end; its
-        // socket's, in the language of Qt's translation, says what happened.
-        emit Error(QNetworkReply::TimeoutError,
-                   QCoreApplication::translate("QAbstractSocket", "Socket operation timed out"));
-        return;
-    }
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const int error = reply->error();
-    // Content and server-side errors (4xx, 5xx) still came with an HTTP
-    // reply: content. Network, proxy and protocol failures (a refused
-    // redirect, a cut transfer, the time limit) did not.
-    const bool contentError =
-        (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError) ||
-        (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
-    if (status.isValid() && (error == QNetworkReply::NoError || contentError)) {
-        emit ContentReceived(reply->request().url().toString(QUrl::FullyEncoded), status.toInt(),
-                             pending.body);
-    } else {
-        emit Error(error, reply->errorString());
-    }
+    ++m_quietDrops;
+    const QSet<int> quiet = std::exchange(m_quiet, {});
+    for (const int number : quiet)
+        m_fetcher->drop(number);
 }
 
 // ---- the main window's side -------------------------------------------------

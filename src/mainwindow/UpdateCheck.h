@@ -8,13 +8,10 @@
 // board is idle, so no dialog is ever shown from inside a network event.
 
 #include <QByteArray>
-#include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QUrl>
-
-class QNetworkAccessManager;
-class QNetworkReply;
 
 namespace brixolan {
 
@@ -63,14 +60,21 @@ Reading ReadVersionText(const QString& stored, const QString& shortVersion);
 
 } // namespace UpdateCheck
 
-// The URL connection of the update check. Every GET goes through one access
-// manager, with certificates verified and redirects kept to the same origin.
-// A reply that carries an HTTP status (404 included) is content; anything
-// else (no connection, TLS, time limit, refused redirect, a reply past
-// kMaxReplyBytes) is an error.
+// The URL connection of the update check. Every GET goes through the network
+// module (FetchModule.h), loaded at the first request, with certificates
+// verified and redirects kept to the same origin. A reply that carries an
+// HTTP status (404 included) is content; anything else (no connection, TLS,
+// time limit, refused redirect, a reply past kMaxReplyBytes, no network
+// module) is an error.
+class IFetcher;
+
 class UpdateConnection : public QObject {
     Q_OBJECT
 public:
+    // The error number of a check without its network module: Qt's
+    // "unknown network error".
+    static constexpr int kNoModuleError = 99;
+
     explicit UpdateConnection(QObject* parent = nullptr);
     // Returns at once; one of the two signals follows, unless the request is
     // quiet and dropped first.
@@ -84,17 +88,11 @@ signals:
     void Error(int number, const QString& message);
 
 private:
-    struct Pending {
-        QByteArray body;
-        bool quiet = false;
-        bool dropped = false;
-        bool tooLarge = false;
-        bool timedOut = false; // ended by the time limit
-    };
-    bool take(QNetworkReply* reply, Pending& pending);
-    void replyFinished(QNetworkReply* reply);
-    QNetworkAccessManager* m_manager = nullptr;
-    QHash<QNetworkReply*, Pending> m_pending;
+    // Owned by this object, as a child.
+    IFetcher* m_fetcher = nullptr;
+    QSet<int> m_quiet;
+    // Counts DropQuiet's calls: a failure said later is dropped with them.
+    int m_quietDrops = 0;
 };
 
 namespace Fncts {

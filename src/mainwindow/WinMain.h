@@ -19,8 +19,6 @@
 class QAction;
 class QLabel;
 class QMenu;
-class QNetworkAccessManager;
-class QNetworkReply;
 
 namespace brixolan {
 

@@ -2,28 +2,24 @@
 
 #include "util/Fncts.h"
 #include "util/Localisation.h"
+#include "util/SoundBackend.h"
 #include "util/Ticks.h"
 
 #include <QApplication>
-#include <QAudioDevice>
 #include <QColorDialog>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMediaDevices>
 #include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
-#include <QSoundEffect>
 #include <QStyle>
 #include <QTimer>
 #include <QWidget>
-#include <QtEndian>
 
 #include <chrono>
 #include <thread>
@@ -170,89 +166,6 @@ private:
     QElapsedTimer m_timer;
 };
 
-// ---- sounds -----------------------------------------------------------------
-
-// Length of a PCM WAV file in ms from its header; -1 when it is no WAV file.
-int wavDurationMs(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return -1;
-    const QByteArray head = file.read(12);
-    if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE") return -1;
-    quint32 byteRate = 0;
-    while (!file.atEnd()) {
-        const QByteArray chunk = file.read(8);
-        if (chunk.size() < 8) break;
-        const quint32 size = qFromLittleEndian<quint32>(chunk.constData() + 4);
-        const QByteArray id = chunk.left(4);
-        if (id == "fmt ") {
-            const QByteArray fmt = file.read(qMin<quint32>(size, 16));
-            if (fmt.size() < 12) return -1;
-            byteRate = qFromLittleEndian<quint32>(fmt.constData() + 8);
-            if (size > 16) file.skip(size - 16);
-        } else if (id == "data") {
-            if (byteRate == 0) return -1;
-            return int(qint64(size) * 1000 / byteRate);
-        } else {
-            file.skip(size);
-        }
-        if (size % 2) file.skip(1); // chunks are word-aligned
-    }
-    return -1;
-}
-
-class QtSoundVoice final : public ISoundVoice {
-public:
-    QtSoundVoice(const QString& path, int durationMs) : m_durationMs(durationMs) {
-        m_effect.setSource(QUrl::fromLocalFile(path));
-        QObject::connect(&m_effect, &QSoundEffect::playingChanged, &m_effect, [this] {
-            if (m_onPlayingChanged) m_onPlayingChanged();
-        });
-    }
-    bool play() override {
-        if (m_effect.status() == QSoundEffect::Error) return false;
-        m_effect.play();
-        return true;
-    }
-    void stop() override { m_effect.stop(); }
-    bool isPlaying() const override { return m_effect.isPlaying(); }
-    void onPlayingChanged(std::function<void()> handler) override { m_onPlayingChanged = std::move(handler); }
-    void setVolume(int volume0to100) override { m_effect.setVolume(qBound(0, volume0to100, 100) / 100.0); }
-    int durationMs() const override { return m_durationMs; }
-
-private:
-    // Declared before the effect, which may still report while it is destroyed.
-    std::function<void()> m_onPlayingChanged;
-    QSoundEffect m_effect;
-    int m_durationMs;
-};
-
-// A sound on a machine without audio output: known length, every start refused.
-class SilentVoice final : public ISoundVoice {
-public:
-    explicit SilentVoice(int durationMs) : m_durationMs(durationMs) {}
-    bool play() override { return false; }
-    void stop() override {}
-    bool isPlaying() const override { return false; }
-    void onPlayingChanged(std::function<void()>) override {}
-    void setVolume(int) override {}
-    int durationMs() const override { return m_durationMs; }
-
-private:
-    int m_durationMs;
-};
-
-class QtSoundBackend final : public ISoundBackend {
-public:
-    // The first look at the devices connects to the sound server, for the run.
-    void openOutput() override { QMediaDevices::defaultAudioOutput(); }
-    std::unique_ptr<ISoundVoice> open(const QString& wavPath) override {
-        const int duration = wavDurationMs(wavPath);
-        if (duration < 0) return nullptr;
-        if (QMediaDevices::defaultAudioOutput().isNull()) return std::make_unique<SilentVoice>(duration);
-        return std::make_unique<QtSoundVoice>(wavPath, duration);
-    }
-};
-
 // ---- URLs, colours, files ---------------------------------------------------
 
 class QtUrlOpener final : public IUrlOpener {
@@ -337,7 +250,7 @@ template <typename Interface, typename QtImpl> struct Seam {
 Seam<IMessageBoxes, QtMessageBoxes> g_messageBoxes;
 Seam<IBeeper, QtBeeper> g_beeper;
 Seam<IClock, QtClock> g_clock;
-Seam<ISoundBackend, QtSoundBackend> g_soundBackend;
+Seam<ISoundBackend, ModuleSoundBackend> g_soundBackend;
 Seam<IUrlOpener, QtUrlOpener> g_urlOpener;
 Seam<IColorPicker, QtColorPicker> g_colorPicker;
 Seam<IFileDialogs, QtFileDialogs> g_fileDialogs;

@@ -17,6 +17,8 @@
 #include <functional>
 #include <memory>
 
+#include "util/SoundVoice.h"
+
 class QFileDialog;
 class QWidget;
 
@@ -59,21 +61,6 @@ public:
     // whichever comes first; the thread sleeps while no event comes.
     virtual void runUntil(QEventLoop& loop, qint64 tick, QEventLoop::ProcessEventsFlags flags) = 0;
     virtual QDateTime now() = 0;
-};
-
-// One playable voice of a sound file.
-class ISoundVoice {
-public:
-    virtual ~ISoundVoice() = default;
-    // Starts the voice; false when the start was refused (device error...).
-    virtual bool play() = 0;
-    virtual void stop() = 0;
-    virtual bool isPlaying() const = 0;
-    // Called, from the event loop, each time the voice starts or stops
-    // playing; one at a time, an empty function removes it.
-    virtual void onPlayingChanged(std::function<void()> handler) = 0;
-    virtual void setVolume(int volume0to100) = 0;
-    virtual int durationMs() const = 0;
 };
 
 class ISoundBackend {

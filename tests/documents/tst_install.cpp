@@ -11,7 +11,10 @@
 #include "files/FnctsFiles.h"
 #include "files/RedoJournal.h"
 #include "files/SavedGames.h"
+#include "mainwindow/FetchModule.h"
 #include "util/Fncts.h"
+#include "util/ModuleLoader.h"
+#include "util/SoundModule.h"
 
 #include <QDirIterator>
 #include <QAction>
@@ -106,6 +109,28 @@ private slots:
         QVERIFY(pictures > 100);
         QVERIFY(sounds >= 19);
         QVERIFY(!QFileInfo::exists(file("bin/resources")));
+    }
+
+    // The installed program finds its modules from its own folder, and they
+    // are of the program's interface.
+    void modules() {
+        const QStringList folders = ModuleLoader::foldersFor(file("bin"));
+        QString holding;
+        for (const QString& folder : folders)
+            if (QFileInfo::exists(QDir(folder).filePath(SoundModule::kFileName))) holding = folder;
+        QVERIFY2(!holding.isEmpty(), qPrintable(folders.join(' ')));
+        QVERIFY2(holding.startsWith(prefix.path() + "/lib"), qPrintable(holding));
+        QCOMPARE(QDir(holding).entryList(QDir::Files, QDir::Name),
+                 QStringList({FetchModule::kFileName, SoundModule::kFileName}));
+        ModuleLoader::setFoldersForTests(folders);
+        const auto restore = qScopeGuard([] { ModuleLoader::setFoldersForTests({}); });
+        QString error;
+        QVERIFY2(ModuleLoader::factory(SoundModule::kFileName, SoundModule::kInterface,
+                                       SoundModule::kFactorySymbol, &error),
+                 qPrintable(error));
+        QVERIFY2(ModuleLoader::factory(FetchModule::kFileName, FetchModule::kInterface,
+                                       FetchModule::kFactorySymbol, &error),
+                 qPrintable(error));
     }
 
     void desktopEntry() {

@@ -11,11 +11,13 @@
 #include "mainwindow/WinMain.h"
 #include "util/BoardIdle.h"
 #include "util/Fncts.h"
+#include "util/ModuleLoader.h"
 
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslKey>
@@ -495,6 +497,57 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(fp.boxes.requests.size() >= 1 && Fncts::TexteVerMaJ.isEmpty() &&
                                      !win->TimerVerMaJ()->isActive(),
                                  kWaitMs);
+    }
+
+    // The check goes through the network module, loaded at the first one;
+    // without it, or with a file there that is no library, the check the
+    // player asked for says it could not check, as after a network error.
+    void explicitCheckGoesThroughItsModule_data() {
+        QTest::addColumn<QString>("module"); // "": the program's own
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("the module beside the program") << "" << true;
+        QTest::newRow("no module") << "none" << false;
+        QTest::newRow("not a library") << "garbage" << false;
+    }
+    void explicitCheckGoesThroughItsModule() {
+        QFETCH(QString, module);
+        QFETCH(bool, answered);
+        QTemporaryDir folder;
+        if (module == "garbage") {
+            QFile file(folder.filePath("brixolan-network.so"));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("not a library") > 0);
+        }
+        if (!module.isEmpty()) ModuleLoader::setFoldersForTests({folder.path()});
+        const auto restore = qScopeGuard([] { ModuleLoader::setFoldersForTests({}); });
+        LocalServer server;
+        server.respond = [&server](const QByteArray&) {
+            return httpResponse(200, versionText(server, "1.6.9"));
+        };
+        UpdateCheck::SetEndpointForTests(server.base(), 5000);
+        idleWindow();
+        fp.boxes.answers = {1};
+
+        App::get().Event_MenuBarSelected();
+        QVERIFY(App::get()._AppleVMaJ_Action());
+        QTRY_COMPARE_WITH_TIMEOUT(fp.boxes.requests.size(), 1, kWaitMs);
+        const DialogBoxRequest& box = fp.boxes.requests.first();
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const bool mapped = maps.readAll().contains("/brixolan-network.so");
+        if (answered) {
+            QCOMPARE(box.message, QString::fromUtf16(u"Cette version est à jour.\n \nv.1.6.9"));
+            QCOMPARE(server.paths.size(), 1);
+            QVERIFY(mapped);
+        } else {
+            QVERIFY2(box.message.startsWith(QString::fromUtf16(u"Impossible de vérifier")) &&
+                         box.message.contains(QStringLiteral("\n \nServer Error %1 ")
+                                                  .arg(UpdateConnection::kNoModuleError)),
+                     qPrintable(box.message));
+            QCOMPARE(box.icon, 1);
+            QCOMPARE(fp.beeper.count, 1);
+            QVERIFY(server.paths.isEmpty());
+        }
+        QVERIFY(Fncts::DrapMenu);
     }
 };
 

@@ -7,10 +7,14 @@
 #include "pieces/Catalogue.h"
 #include "util/BoardIdle.h"
 #include "util/Fncts.h"
+#include "util/ModuleLoader.h"
 #include "util/Sound.h"
+#include "util/SoundBackend.h"
 #include "util/Ticks.h"
 
 #include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 #include <QTemporaryDir>
@@ -58,6 +62,51 @@ QByteArray wavBytes(int ms) {
     return b;
 }
 
+// Whether a process has a file whose path holds `name` mapped.
+bool maps(const QString& pid, const QByteArray& name) {
+    QFile file(QStringLiteral("/proc/%1/maps").arg(pid));
+    return file.open(QIODevice::ReadOnly) && file.readAll().contains(name);
+}
+
+// A sound server of the test's own with a null output, reached through
+// PULSE_SERVER, for as long as it lives.
+class PrivateSoundServer {
+public:
+    bool start() {
+        const QString pulse = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
+        if (pulse.isEmpty() || !m_dir.isValid()) return false;
+        const QString socket = m_dir.filePath(QStringLiteral("native"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), m_dir.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
+        m_server.setProcessEnvironment(env);
+        m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_server.start(pulse, {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
+                               QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--disable-shm=yes"),
+                               QStringLiteral("--log-level=error"), QStringLiteral("--load=module-null-sink"),
+                               QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=") +
+                                   socket});
+        QFileSystemWatcher watcher({m_dir.path()});
+        QSignalSpy changed(&watcher, &QFileSystemWatcher::directoryChanged);
+        while (!QFileInfo::exists(socket) && m_server.state() != QProcess::NotRunning &&
+               changed.wait(10000)) {
+        }
+        if (!QFileInfo::exists(socket)) return false;
+        qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(socket));
+        return true;
+    }
+    ~PrivateSoundServer() {
+        qunsetenv("PULSE_SERVER");
+        m_server.terminate();
+        if (!m_server.waitForFinished(10000)) m_server.kill();
+        m_server.waitForFinished(10000);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_server;
+};
+
 } // namespace
 
 class TestSounds : public QObject {
@@ -84,12 +133,19 @@ private slots:
     void waitEndsWithTheSoundOrAtItsBound();
     void waitIsBoundedAndHoldsTheBoardBusy();
 
+    // First of those that use the real sound output: it reads whether
+    // this process loaded the sound module.
+    void soundsTurnedOnLaterLoadTheirModuleAndPlay();
     void qtBackendReadsWavLengthAndRefusesMissingFiles();
     void clockWaitsEndAtTheFirstMillisecondOfTheirTick();
     void soundsOpenAtTheirFirstUse_data();
     void soundsOpenAtTheirFirstUse();
     void startUpOpensNoSound_data();
     void startUpOpensNoSound();
+    void startUpLoadsTheSoundModuleOnlyWithSoundsOn_data();
+    void startUpLoadsTheSoundModuleOnlyWithSoundsOn();
+    void withoutItsModuleSoundsAreSilent_data();
+    void withoutItsModuleSoundsAreSilent();
 };
 
 void TestSounds::beeps_data() {
@@ -446,6 +502,142 @@ void TestSounds::startUpOpensNoSound() {
         QVERIFY2(!(line.contains("connect(") && line.contains("pulse")), line.constData());
         QVERIFY2(!(line.contains("execve(") && line.contains("pulseaudio")), line.constData());
     }
+}
+
+// The program itself: Qt Multimedia comes with the sound module, which a run
+// with sound effects off never loads; with them on it is loaded once the
+// window shows.
+void TestSounds::startUpLoadsTheSoundModuleOnlyWithSoundsOn_data() {
+    QTest::addColumn<bool>("soundsOn");
+    QTest::newRow("sound effects off") << false;
+    QTest::newRow("sound effects on") << true;
+}
+
+void TestSounds::startUpLoadsTheSoundModuleOnlyWithSoundsOn() {
+    QFETCH(bool, soundsOn);
+    test::RealProgram program;
+    QVERIFY(program.makeFolders());
+    QFile prefs(program.prefs());
+    QVERIFY(prefs.open(QIODevice::WriteOnly));
+    prefs.write(QByteArray("Option Sons :@: ") + (soundsOn ? "True" : "False") + "\n");
+    prefs.close();
+    QVERIFY(program.startAndWait());
+    // A second launch answered: the event loop has gone round well past
+    // the window's first showing.
+    QVERIFY(program.waitUntilAnswering());
+    const QString pid = QString::number(program.programPid());
+    QVERIFY(maps(pid, "libQt6Widgets"));
+    if (soundsOn) {
+        QTRY_VERIFY_WITH_TIMEOUT(maps(pid, "/brixolan-sound.so"), 10000);
+        QVERIFY(maps(pid, "libQt6Multimedia"));
+    } else {
+        QVERIFY(!maps(pid, "/brixolan-sound.so"));
+        QVERIFY(!maps(pid, "libQt6Multimedia"));
+    }
+    QVERIFY(!maps(pid, "/brixolan-network.so"));
+    QVERIFY(program.terminate());
+}
+
+// In this process, which links no Qt Multimedia either: sound effects turned
+// on load the module, and the next sound event plays on a sound server.
+void TestSounds::soundsTurnedOnLaterLoadTheirModuleAndPlay() {
+    if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty())
+        QSKIP("pulseaudio is missing: bash scripts/setup.sh --with-tests installs it");
+    const QString self = QStringLiteral("self");
+    QVERIFY2(!maps(self, "libQt6Multimedia") && !maps(self, "/brixolan-sound.so"),
+             "this test must run before anything in its process loads the sound module");
+    PrivateSoundServer server;
+    QVERIFY(server.start());
+    ModuleSoundBackend backend;
+    Platform::install(&backend);
+    Catalogue::setResourceDirForTests({});
+    Catalogue::clearCachesForTests();
+    const auto restore = qScopeGuard([] {
+        Catalogue::clearCachesForTests(); // the voices go before their module's server
+        FakePlatform::instance().install();
+    });
+    test::resetForNewLaunch();
+    App& app = App::get();
+    WinMain& win = WinMain::get();
+    app.Sfx = false;
+    test::openWindowAsRelaunch();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    test::openMenuBar();
+    app._EditCopiEss_Action(); // a sound event, sound effects off
+    test::runChain(win);
+    QVERIFY(!backend.moduleLoaded());
+    QVERIFY(!maps(self, "libQt6Multimedia"));
+
+    test::openMenuBar();
+    app._OptionsSfx_Action();
+    QTRY_VERIFY(backend.moduleLoaded());
+    QVERIFY(maps(self, "/brixolan-sound.so") && maps(self, "libQt6Multimedia"));
+
+    test::openMenuBar();
+    app._EditCopiEss_Action();
+    test::runChain(win);
+    const SoundPtr pouet = Sounds::Pouet();
+    QVERIFY(pouet);
+    bool played = pouet->isPlaying();
+    pouet->onPlayingChanged([&] { played = played || pouet->isPlaying(); });
+    QTRY_VERIFY_WITH_TIMEOUT(played, 10000);
+    pouet->onPlayingChanged({});
+    pouet->stop();
+    Fncts::DrapMenu = true;
+    delete &win;
+}
+
+// No module, a file that is no library, a module of another interface: each
+// sound keeps its length and refuses to start, and one line says why.
+void TestSounds::withoutItsModuleSoundsAreSilent_data() {
+    QTest::addColumn<QString>("module"); // what lies in the module folder
+    QTest::newRow("no module") << QString();
+    QTest::newRow("not a library") << QStringLiteral("garbage");
+    QTest::newRow("another interface") << QStringLiteral(BRIXOLAN_OTHER_INTERFACE_SOUND);
+}
+
+namespace {
+int g_noSoundLines = 0;
+}
+
+void TestSounds::withoutItsModuleSoundsAreSilent() {
+    QFETCH(QString, module);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString installed = dir.filePath(QStringLiteral("brixolan-sound.so"));
+    if (module == QLatin1String("garbage")) {
+        QFile file(installed);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("not a library") > 0);
+    } else if (!module.isEmpty()) {
+        QVERIFY(QFile::copy(module, installed));
+    }
+    const QString wav = dir.filePath(QStringLiteral("Bip.wav"));
+    QFile file(wav);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(wavBytes(250));
+    file.close();
+
+    ModuleLoader::setFoldersForTests({dir.path()});
+    g_noSoundLines = 0;
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+            if (text.contains(QLatin1String("no sound"))) ++g_noSoundLines;
+        });
+    const auto restore = qScopeGuard([previous] {
+        qInstallMessageHandler(previous);
+        ModuleLoader::setFoldersForTests({});
+    });
+    ModuleSoundBackend backend;
+    backend.openOutput();
+    const std::unique_ptr<ISoundVoice> first = backend.open(wav);
+    const std::unique_ptr<ISoundVoice> second = backend.open(wav);
+    QVERIFY(!backend.moduleLoaded());
+    QVERIFY(first && second);
+    QCOMPARE(first->durationMs(), 250);
+    QVERIFY(!first->play());
+    QVERIFY(!first->isPlaying());
+    QCOMPARE(g_noSoundLines, 1);
 }
 
 BRIXOLAN_TEST_MAIN(TestSounds)

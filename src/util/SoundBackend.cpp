@@ -1,0 +1,81 @@
+#include "util/SoundBackend.h"
+
+#include "util/ModuleLoader.h"
+#include "util/SoundModule.h"
+
+#include <QFile>
+#include <QtEndian>
+
+namespace brixolan {
+
+namespace {
+
+// A sound without an audio output: known length, every start refused.
+class SilentVoice final : public ISoundVoice {
+public:
+    explicit SilentVoice(int durationMs) : m_durationMs(durationMs) {}
+    bool play() override { return false; }
+    void stop() override {}
+    bool isPlaying() const override { return false; }
+    void onPlayingChanged(std::function<void()>) override {}
+    void setVolume(int) override {}
+    int durationMs() const override { return m_durationMs; }
+
+private:
+    int m_durationMs;
+};
+
+} // namespace
+
+int wavDurationMs(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray head = file.read(12);
+    if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE") return -1;
+    quint32 byteRate = 0;
+    while (!file.atEnd()) {
+        const QByteArray chunk = file.read(8);
+        if (chunk.size() < 8) break;
+        const quint32 size = qFromLittleEndian<quint32>(chunk.constData() + 4);
+        const QByteArray id = chunk.left(4);
+        if (id == "fmt ") {
+            const QByteArray fmt = file.read(qMin<quint32>(size, 16));
+            if (fmt.size() < 12) return -1;
+            byteRate = qFromLittleEndian<quint32>(fmt.constData() + 8);
+            if (size > 16) file.skip(size - 16);
+        } else if (id == "data") {
+            if (byteRate == 0) return -1;
+            return int(qint64(size) * 1000 / byteRate);
+        } else {
+            file.skip(size);
+        }
+        if (size % 2) file.skip(1); // chunks are word-aligned
+    }
+    return -1;
+}
+
+ISoundModule* ModuleSoundBackend::module() {
+    if (m_tried) return m_module;
+    m_tried = true; // once per run: a missing module is said once, then silence
+    QString error;
+    const auto make = reinterpret_cast<SoundModule::Factory>(ModuleLoader::factory(
+        QLatin1String(SoundModule::kFileName), SoundModule::kInterface, SoundModule::kFactorySymbol, &error));
+    if (make) m_module = make();
+    if (!m_module) qWarning("brixolan: no sound: %s", qPrintable(error));
+    return m_module;
+}
+
+void ModuleSoundBackend::openOutput() {
+    if (ISoundModule* sound = module()) sound->openOutput();
+}
+
+std::unique_ptr<ISoundVoice> ModuleSoundBackend::open(const QString& wavPath) {
+    const int duration = wavDurationMs(wavPath);
+    if (duration < 0) return nullptr;
+    ISoundModule* sound = module();
+    std::unique_ptr<ISoundVoice> voice = sound ? sound->newVoice(wavPath, duration) : nullptr;
+    if (!voice) voice = std::make_unique<SilentVoice>(duration);
+    return voice;
+}
+
+} // namespace brixolan
