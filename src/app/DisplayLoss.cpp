@@ -16,7 +16,7 @@
 
 #include "app/App.h"
 #include "app/QuitRoad.h"
-#include "files/PrefsText.h"
+#include "core/files/PrefsText.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -4,8 +4,8 @@
 
 #include "app/App.h"
 #include "board/DragCanvas.h"
+#include "core/files/DataFolderNames.h"
 #include "dialogs/DialogFrame.h"
-#include "files/FnctsFiles.h"
 #include "mainwindow/WinMain.h"
 #include "util/Fncts.h"
 

@@ -8,7 +8,7 @@
 //   pieces/*.cpp               RetPion, RetFiche, CreerCapot, GetCouleur
 //   files/*.cpp                OuvrPartieFich, OuvrPartiePpap, OuvrPartieFin
 
-#include "game/GameState.h"
+#include "core/game/GameState.h"
 #include "util/Picture.h"
 
 #include <QMainWindow>

@@ -15,7 +15,8 @@
 #include "TestMain.h"
 #include "app/DisplayLoss.h"
 #include "app/QuitSignals.h"
-#include "files/FnctsFiles.h"
+#include "core/files/DataFolderNames.h"
+#include "util/Fncts.h"
 
 #include <QDirIterator>
 #include <QLibraryInfo>

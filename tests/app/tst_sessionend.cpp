@@ -3,16 +3,18 @@
 // written is the one the player sees at rest. A signal writes it first, as it
 // stands, so that a box that never closes cannot keep it from the disk.
 
-#include "../mouse/BoardFixture.h"
 #include "../commands/CommandFixture.h"
+#include "../mouse/BoardFixture.h"
 #include "AsNobody.h"
 #include "DialogFailsafe.h"
 #include "FileSizeLimit.h"
 #include "TestMain.h"
 #include "app/QuitRoad.h"
 #include "app/QuitSignals.h"
-#include "files/FnctsFiles.h"
+#include "core/files/DataFolderNames.h"
+#include "core/report/Alerts.h"
 #include "mainwindow/UpdateCheck.h"
+#include "util/Fncts.h"
 
 #include <QCloseEvent>
 #include <QDialog>

@@ -4,12 +4,12 @@
 
 #include "../translations/Translations.h"
 #include "TestMain.h"
-#include "app/Menubar.h"
 #include "app/LaunchFailureBox.h"
+#include "app/Menubar.h"
 #include "app/SingleInstance.h"
 #include "app/WebSite.h"
-#include "files/FnctsFiles.h"
-#include "files/RedoJournal.h"
+#include "core/files/DataFolderNames.h"
+#include "core/files/RedoJournal.h"
 #include "files/SavedGames.h"
 #include "util/Fncts.h"
 

@@ -15,9 +15,8 @@
 #include "TestMain.h"
 #include "app/QuitSignals.h"
 #include "app/SingleInstance.h"
-#include "files/FnctsFiles.h"
-#include "files/WholeFileWriter.h"
-#include "util/Fncts.h"
+#include "core/files/DataFolderNames.h"
+#include "core/files/WholeFileWriter.h"
 
 #include <QFileSystemWatcher>
 #include <QMap>

@@ -9,9 +9,10 @@
 #include "FileItems.h"
 #include "TestMain.h"
 #include "app/SingleInstance.h"
-#include "files/FnctsFiles.h"
-#include "files/OwnedPath.h"
-#include "files/WholeFileWriter.h"
+#include "core/files/DataFolderNames.h"
+#include "core/files/TrustedLinkWalk.h"
+#include "core/files/WholeFileWriter.h"
+#include "files/DataFolder.h"
 #include "mainwindow/WinMain.h"
 #include "util/Fncts.h"
 
@@ -92,12 +93,12 @@ QStringList chainOfLinks(int links) {
 
 // Where the walk of `path` under `base` ends, and that what it opens is what it found.
 void checkWalk(const QString& base, const QString& path, int state, const QString& found, int error) {
-    const OwnedPath::Item item = OwnedPath::find(QDir(base).filePath(path));
+    const TrustedLinkWalk::Item item = TrustedLinkWalk::find(QDir(base).filePath(path));
     QCOMPARE(int(item.state), state);
     QCOMPARE(item.path, found.isEmpty() ? QString() : QDir(base).filePath(found));
     QCOMPARE(item.error, error);
-    if (item.state != OwnedPath::Item::Found) return;
-    const int fd = OwnedPath::open(item, O_RDONLY);
+    if (item.state != TrustedLinkWalk::Item::Found) return;
+    const int fd = TrustedLinkWalk::open(item, O_RDONLY);
     QVERIFY(fd >= 0);
     ::close(fd);
     QCOMPARE(readAll(item.path), QByteArray("for its owner only"));
@@ -220,7 +221,7 @@ private slots:
         QTest::addColumn<int>("state");
         QTest::addColumn<QString>("found"); // where it ends, for Found, Missing and LinkToNothing
         QTest::addColumn<int>("error");     // for Unusable
-        using I = OwnedPath::Item;
+        using I = TrustedLinkWalk::Item;
         QTest::newRow("nobody's link to root's file")
             << QStringList{"file secret", "link l -> secret @nobody"} << "l" << int(I::Unusable) << "" << EACCES;
         QTest::newRow("nobody's link to nobody's file")
@@ -277,7 +278,7 @@ private slots:
         QTest::addColumn<int>("state");
         QTest::addColumn<QString>("found");
         QTest::addColumn<int>("error");
-        using I = OwnedPath::Item;
+        using I = TrustedLinkWalk::Item;
         QTest::newRow("root's link to nobody's folder")
             << QStringList{"dir real @nobody", "file real/f @nobody", "link home -> real"} << "home/f"
             << int(I::Found) << "real/f" << 0;
@@ -459,11 +460,11 @@ private slots:
             else
                 writeAll(path, path.toUtf8());
         }
-        const OwnedPath::Item item = OwnedPath::find(found);
-        QCOMPARE(int(item.state), int(OwnedPath::Item::Found));
+        const TrustedLinkWalk::Item item = TrustedLinkWalk::find(found);
+        QCOMPARE(int(item.state), int(TrustedLinkWalk::Item::Found));
         QCOMPARE(::rename(QFile::encodeName(other).constData(), QFile::encodeName(found).constData()), 0);
         errno = 0;
-        const int fd = OwnedPath::open(item, O_RDONLY | O_NONBLOCK);
+        const int fd = TrustedLinkWalk::open(item, O_RDONLY | O_NONBLOCK);
         if (fd >= 0) ::close(fd);
         QCOMPARE(fd, -1);
         QCOMPARE(errno, ESTALE);

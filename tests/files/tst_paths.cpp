@@ -2,7 +2,9 @@
 // temporary folders (the data folder under temporary XDG folders).
 
 #include "TestMain.h"
-#include "files/FnctsFiles.h"
+#include "core/files/PathText.h"
+#include "files/DataFolder.h"
+#include "files/RemoveFileOrFolder.h"
 #include "util/Fncts.h"
 
 #include <QTemporaryDir>

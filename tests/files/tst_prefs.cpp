@@ -2,8 +2,8 @@
 // file, the reader's key table, its completeness rules and its checks.
 
 #include "TestMain.h"
-#include "files/FnctsFiles.h"
-#include "files/PrefsText.h"
+#include "core/files/PrefsText.h"
+#include "core/values/Scrambler.h"
 
 #include <QTemporaryDir>
 

@@ -2,7 +2,10 @@
 // text, Boolean lists, date copies and the encoding clean-up.
 
 #include "TestMain.h"
-#include "files/FnctsFiles.h"
+#include "core/values/ColourText.h"
+#include "core/values/Encodings.h"
+#include "core/values/FlagLists.h"
+#include "core/values/Scrambler.h"
 
 using namespace brixolan;
 using brixolan::test::FakePlatform;

@@ -2,7 +2,7 @@
 // the secret per level and the end-of-game test.
 
 #include "TestMain.h"
-#include "game/Rules.h"
+#include "core/game/Rules.h"
 
 #include <algorithm>
 

@@ -32,9 +32,10 @@
 #include "app/QuitRoad.h"
 #include "app/QuitSignals.h"
 #include "app/Startup.h"
+#include "core/files/PrefsText.h"
+#include "core/game/Rules.h"
+#include "core/report/Alerts.h"
 #include "dialogs/DialogFrame.h"
-#include "files/PrefsText.h"
-#include "game/Rules.h"
 #include "util/Localisation.h"
 
 #include <QCryptographicHash>
