@@ -111,7 +111,7 @@ void writeGame() {
     // closing has written, the game is on disk (and a failed write has
     // been reported there). As at a logout, the carried piece goes back to
     // where it was.
-    const QString file = QuitRoad::gameFileToWrite();
+    const QString file = QuitRoad::gameFileToWriteClosingGesture();
     if (file.isEmpty()) return;
     g_tried = true;
     App::get().PrefsEcrireWithoutDisplay(file);

@@ -9,6 +9,7 @@
 #include "app/SingleInstance.h"
 #include "app/Startup.h"
 #include "core/files/RawPaths.h"
+#include "core/files/RedoJournal.h"
 #include "core/files/WholeFileWriter.h"
 #include "core/report/Alerts.h"
 #include "mainwindow/WinMain.h"
@@ -99,7 +100,7 @@ int App::Run(const QList<QByteArray>& arguments) {
     // learns the ".brixolan" extension from the installed MIME data.
     // The desktop's name and icon; logout and termination signals save the game.
     JoinDesktop();
-    QuitSignals::install(*this);
+    QuitSignals::catchQuitRequests(*this);
     Menubar1();
     _ApplicationAddMenuHandlers();
     Event_Opening();

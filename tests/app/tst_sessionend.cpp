@@ -104,7 +104,7 @@ private slots:
             ::signal(SIGHUP, SIG_DFL);
             ::signal(SIGINT, SIG_DFL);
         }
-        QVERIFY(QuitSignals::install(App::get()));
+        QVERIFY(QuitSignals::catchQuitRequests(App::get()));
     }
 
     void init() { resetForNewLaunch(); }

@@ -630,7 +630,7 @@ private slots:
         QFETCH(QString, road);
         BRIXOLAN_RUN_ROW_IN_A_CHILD(); // the quit deadline ends the process
         resetForNewLaunch();
-        QuitSignals::install(App::get());
+        QuitSignals::catchQuitRequests(App::get());
         auto copy = std::make_unique<SingleInstance>(server(), lock());
         QCOMPARE(SettleLaunch(*copy, {}, 200), std::nullopt);
         WinMain& wm = openWindowAsRelaunch();
@@ -675,7 +675,7 @@ private slots:
         BRIXOLAN_RUN_ROW_IN_A_CHILD(); // the quit deadline ends the process
         resetForNewLaunch();
         QuitSignals::catchFileSizeLimit(); // as the program's start-up does
-        QuitSignals::install(App::get());
+        QuitSignals::catchQuitRequests(App::get());
         SingleInstance copy(server(), lock());
         QCOMPARE(SettleLaunch(copy, {}, 200), std::nullopt);
         WinMain& wm = openWindowAsRelaunch();

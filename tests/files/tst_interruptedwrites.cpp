@@ -16,6 +16,7 @@
 #include "app/QuitSignals.h"
 #include "app/SingleInstance.h"
 #include "core/files/DataFolderNames.h"
+#include "core/files/RedoJournal.h"
 #include "core/files/WholeFileWriter.h"
 
 #include <QFileSystemWatcher>

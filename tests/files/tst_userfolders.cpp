@@ -13,6 +13,7 @@
 #include "app/SingleInstance.h"
 #include "core/files/DataFolderNames.h"
 #include "core/files/RawPaths.h"
+#include "core/files/RedoJournal.h"
 #include "core/files/UserFolders.h"
 #include "core/files/WholeFileWriter.h"
 #include "files/DataFolder.h"

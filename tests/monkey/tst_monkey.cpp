@@ -809,7 +809,7 @@ private slots:
         // the program quits through its closing and the game comes back.
         log.append(QStringLiteral("SIGTERM"));
         hang.stop();
-        QVERIFY(QuitSignals::install(App::get()));
+        QVERIFY(QuitSignals::catchQuitRequests(App::get()));
         // The program quits on its own: its poller and its pending steps run
         // in real time, and it quits only once the board is at rest, which
         // takes the same steps whenever they run.

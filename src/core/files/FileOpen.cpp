@@ -5,6 +5,7 @@
 #include "core/files/FileOpen.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -23,13 +24,18 @@ int regular(const QByteArray& path, int flags, mode_t mode, struct stat* info) {
     struct stat item = {};
     const bool known = ::fstat(fd, &item) == 0;
     if (!known || !S_ISREG(item.st_mode)) {
-        const int error = known ? EISDIR : errno;
+        const int error = known ? kNotRegularFile : errno;
         ::close(fd);
         errno = error;
         return -1;
     }
     if (info) *info = item;
     return fd;
+}
+
+QByteArray errorText(int error) {
+    if (error == kNotRegularFile) return QByteArrayLiteral("Not a regular file");
+    return QByteArray(std::strerror(error));
 }
 
 void syncFolder(const QByteArray& folder) {

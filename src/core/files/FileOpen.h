@@ -11,6 +11,12 @@
 
 namespace brixolan::FileOpen {
 
+// The error of an item that is there but is no regular file (a folder, a
+// pipe, a device): beyond every errno value, so that it has a text of its own.
+inline constexpr int kNotRegularFile = 0x10000;
+// The system's text of an errno value, or the text of kNotRegularFile.
+QByteArray errorText(int error);
+
 // open(2), tried again when a signal interrupts it.
 int retrying(const char* path, int flags, mode_t mode = 0);
 
@@ -18,7 +24,7 @@ int retrying(const char* path, int flags, mode_t mode = 0);
 // O_CREAT and the like) and always O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC:
 // never through a link at its name, never waiting on a FIFO without a
 // writer, never inherited by a program this one starts. -1 with errno set
-// when it cannot be opened, EISDIR when it is not a regular file. `info`,
+// when it cannot be opened, kNotRegularFile when it is not a regular file. `info`,
 // when given, receives its fstat.
 int regular(const QByteArray& path, int flags, mode_t mode = 0, struct stat* info = nullptr);
 

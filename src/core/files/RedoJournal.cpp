@@ -211,7 +211,7 @@ WriteResult WriteInPlace(int fd, const QByteArray& target, int oldSource, const 
                          QString* failedFile) {
     struct stat item = {};
     if (::fstat(fd, &item) != 0 || !S_ISREG(item.st_mode)) {
-        *error = errno ? errno : EISDIR;
+        *error = errno ? errno : FileOpen::kNotRegularFile;
         return WriteResult::Failed;
     }
     std::optional<QByteArray> old;
@@ -251,7 +251,7 @@ WriteResult WriteInPlace(int fd, const QByteArray& target, int oldSource, const 
             // No room for the journal, where the same-size write over the
             // file may well fit: the old bytes kept in memory cover a write
             // error (not a crash).
-            say("brixolan: no room for the journal \"" + journal + "\" (" + std::strerror(journalError) +
+            say("brixolan: no room for the journal \"" + journal + "\" (" + FileOpen::errorText(journalError) +
                 "): \"" + target + "\" is written over without it\n");
             journal.clear();
         }
@@ -324,7 +324,7 @@ void ReplayInPlaceJournal(const QString& dataFolder) {
         }
         // Kept for the next start; this one reads the file as it is.
         say("brixolan: the journal \"" + path + "\" could not be written to \"" + j->target +
-            "\": " + std::strerror(reason) + '\n');
+            "\": " + FileOpen::errorText(reason) + '\n');
     }
 }
 

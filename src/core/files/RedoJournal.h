@@ -30,4 +30,10 @@ WriteResult WriteInPlace(int fd, const QByteArray& target, int oldSource, const 
 // journal out of date.
 void DropJournalOf(const struct stat& target);
 
+// Writes again what a write in place cut short by a crash was writing into
+// the preferences of the data folder `folder` (its journal), and drops
+// journals whose file is gone or replaced. Under the lock, before the
+// preferences are read.
+void ReplayInPlaceJournal(const QString& folder);
+
 } // namespace brixolan::WholeFile

@@ -176,7 +176,7 @@ WriteResult Write(const QString& file, const QByteArray& bytes, AtALink atALink,
     struct stat replaced = {};
     const bool replacing = ::stat(target.constData(), &replaced) == 0;
     if (replacing && !S_ISREG(replaced.st_mode)) {
-        *error = EISDIR;
+        *error = FileOpen::kNotRegularFile;
         return WriteResult::NotReplaceable;
     }
     // A journal of a write in place cut short, whose replay failed, would
@@ -193,7 +193,7 @@ WriteResult Write(const QString& file, const QByteArray& bytes, AtALink atALink,
         if (source >= 0) ::close(source);
     });
     if (source >= 0 && (::fstat(source, &replaced) != 0 || !S_ISREG(replaced.st_mode))) {
-        *error = EISDIR;
+        *error = FileOpen::kNotRegularFile;
         return WriteResult::NotReplaceable;
     }
 

@@ -45,10 +45,5 @@ void SetNamedTemporariesForTests(bool on);
 // `folder` (the data folder only: never a user's folder), and this user's
 // own ones beside the file that preferences kept there as a link point to.
 void RemoveLeftoverTemporaries(const QString& folder);
-// Writes again what a write in place cut short by a crash was writing into
-// the preferences of the data folder `folder` (its journal), and drops
-// journals whose file is gone or replaced. Under the lock, before the
-// preferences are read.
-void ReplayInPlaceJournal(const QString& folder);
 
 } // namespace brixolan::WholeFile
