@@ -1,19 +1,19 @@
 // Value conversions of the preferences format: the keyed scrambler, colour
 // text, Boolean lists, date copies and the encoding clean-up.
 
-#include "TestMain.h"
+#include "CoreTestMain.h"
 #include "core/values/ColourText.h"
 #include "core/values/Encodings.h"
 #include "core/values/FlagLists.h"
 #include "core/values/Scrambler.h"
 
 using namespace brixolan;
-using brixolan::test::FakePlatform;
+using brixolan::test::CoreAlerts;
 
 class TestValues : public QObject {
     Q_OBJECT
 private slots:
-    void init() { FakePlatform::instance().reset(); }
+    void init() { CoreAlerts::instance().reset(); }
 
     void scramble_data();
     void scramble();
@@ -78,7 +78,7 @@ void TestValues::unscrambleOddCases() {
     QFETCH(QString, key);
     QFETCH(QByteArray, bytes);
     QCOMPARE(Fncts::CoDecBytes(text.toUtf8(), key.toUtf8(), false, 1), bytes);
-    QCOMPARE(FakePlatform::instance().boxes.plainTexts.size(), 0);
+    QCOMPARE(CoreAlerts::instance().boxes.plainTexts.size(), 0);
 }
 
 void TestValues::scrambleRoundTripWithProgramKeys() {
@@ -103,10 +103,10 @@ void TestValues::scrambleRoundTripWithProgramKeys() {
 }
 
 void TestValues::scrambleKindZeroWarns() {
-    auto& fp = FakePlatform::instance();
+    auto& alerts = CoreAlerts::instance();
     const QString s = Fncts::CoDec(QStringLiteral("ab"), QStringLiteral("k"), true, 0);
-    QCOMPARE(fp.boxes.plainTexts.size(), 1);
-    QVERIFY(fp.boxes.plainTexts.first().endsWith(QStringLiteral("CoDec. TypeCrypt = 0 shouldn't be used !")));
+    QCOMPARE(alerts.boxes.plainTexts.size(), 1);
+    QVERIFY(alerts.boxes.plainTexts.first().endsWith(QStringLiteral("CoDec. TypeCrypt = 0 shouldn't be used !")));
     QCOMPARE(Fncts::CoDec(s, QStringLiteral("k"), false, 0), QStringLiteral("ab"));
 }
 
@@ -193,8 +193,8 @@ void TestValues::cleanEncoding() {
     const QByteArray out = Fncts::NettoiBadEncod(input, QStringConverter::Utf8);
     QCOMPARE(out, cleaned);
     QVERIFY(Fncts::IsValidInEncoding(out, QStringConverter::Utf8));
-    QCOMPARE(FakePlatform::instance().beeper.count, beeps);
+    QCOMPARE(CoreAlerts::instance().beeper.count, beeps);
 }
 
-BRIXOLAN_TEST_MAIN(TestValues)
+BRIXOLAN_CORE_TEST_MAIN(TestValues)
 #include "tst_values.moc"

@@ -1,14 +1,14 @@
 // The preferences text format on plain values: the writer against a fixture
 // file, the reader's key table, its completeness rules and its checks.
 
-#include "TestMain.h"
+#include "CoreTestMain.h"
 #include "core/files/PrefsText.h"
 #include "core/values/Scrambler.h"
 
 #include <QTemporaryDir>
 
 using namespace brixolan;
-using brixolan::test::FakePlatform;
+using brixolan::test::CoreAlerts;
 
 using ColourList = std::array<qint8, 12>;
 Q_DECLARE_METATYPE(ColourList)
@@ -148,7 +148,7 @@ QString fieldOf(const QString& name, const PrefsAppValues& a, const GameState& g
 class TestPrefs : public QObject {
     Q_OBJECT
 private slots:
-    void init() { FakePlatform::instance().reset(); }
+    void init() { CoreAlerts::instance().reset(); }
 
     void writerMatchesFixture();
     void writerFlagLines();
@@ -232,8 +232,8 @@ void TestPrefs::readBackFull() {
     QCOMPARE(a.CoulLettr, qint8(12));
     QCOMPARE(a.CoulSymb, qint8(3));
     QCOMPARE(a.Sfx, false);
-    QCOMPARE(FakePlatform::instance().beeper.count, 0);
-    QVERIFY(FakePlatform::instance().boxes.plainTexts.isEmpty());
+    QCOMPARE(CoreAlerts::instance().beeper.count, 0);
+    QVERIFY(CoreAlerts::instance().boxes.plainTexts.isEmpty());
 }
 
 void TestPrefs::sixHoleBoardRoundTrip() {
@@ -302,7 +302,7 @@ void TestPrefs::missingFile() {
     QCOMPARE(a.Sfx, true);
     QVERIFY(g.Perdu);
     QVERIFY(g.CoordPionsPioch.isEmpty());
-    QVERIFY(FakePlatform::instance().boxes.plainTexts.isEmpty());
+    QVERIFY(CoreAlerts::instance().boxes.plainTexts.isEmpty());
 }
 
 // One row per key: how the reader takes a changed line.
@@ -389,7 +389,7 @@ void TestPrefs::keyTable() {
     GameState g;
     const auto o = Prefs::ApplyLines(lines, full, false, a, g);
     QCOMPARE(fieldOf(field, a, g, o), expected);
-    QCOMPARE(FakePlatform::instance().beeper.count, beeps);
+    QCOMPARE(CoreAlerts::instance().beeper.count, beeps);
 }
 
 // Ways a game can be incomplete; rowsKept: rows that still take the file's values.
@@ -457,9 +457,9 @@ void TestPrefs::completeness() {
 }
 
 void TestPrefs::supplyListAlreadyFilled() {
-    auto& fp = FakePlatform::instance();
+    auto& alerts = CoreAlerts::instance();
     for (bool full : {false, true}) {
-        fp.reset();
+        alerts.reset();
         PrefsAppValues a;
         GameState g;
         g.CoordPionsPioch = QStringList{"1,1,1", "2,2,2", "3,3,3"};
@@ -468,28 +468,28 @@ void TestPrefs::supplyListAlreadyFilled() {
         QCOMPARE(g.CoordPionsPioch.size(), 8);
         QCOMPARE(g.CoordPionsPioch.first(), QStringLiteral("3,210,331"));
         if (full) {
-            QCOMPARE(fp.beeper.count, 0);
-            QVERIFY(fp.boxes.plainTexts.isEmpty());
+            QCOMPARE(alerts.beeper.count, 0);
+            QVERIFY(alerts.boxes.plainTexts.isEmpty());
         } else {
-            QCOMPARE(fp.beeper.count, 1);
-            QCOMPARE(fp.boxes.plainTexts, QStringList{QStringLiteral(
+            QCOMPARE(alerts.beeper.count, 1);
+            QCOMPARE(alerts.boxes.plainTexts, QStringList{QStringLiteral(
                 "Error ! Please contact the authors, PrefsLire\nCoordPionsPioch.LastRowIndex should be -1 and not 2")});
         }
     }
 }
 
 void TestPrefs::transparentColour() {
-    auto& fp = FakePlatform::instance();
+    auto& alerts = CoreAlerts::instance();
     QColor c(204, 204, 204);
     Prefs::ApplyColourText(c, QStringLiteral("&c01020380"));
     QCOMPARE(c, QColor(1, 2, 3));
-    QCOMPARE(fp.boxes.plainTexts, QStringList{QStringLiteral(
+    QCOMPARE(alerts.boxes.plainTexts, QStringList{QStringLiteral(
         "Error ! Please contact the authors, PrefsLire\nCan't select a color with transparency.")});
-    QCOMPARE(fp.beeper.count, 0);
-    fp.reset();
+    QCOMPARE(alerts.beeper.count, 0);
+    alerts.reset();
     Prefs::ApplyColourText(c, QStringLiteral("not a colour"));
     QCOMPARE(c, QColor(1, 2, 3));
-    QVERIFY(fp.boxes.plainTexts.isEmpty());
+    QVERIFY(alerts.boxes.plainTexts.isEmpty());
 }
 
 void TestPrefs::byteOrderMarkAndLineEnds() {
@@ -579,5 +579,5 @@ void TestPrefs::numbers() {
     QCOMPARE(Prefs::NumberOf(text), number);
 }
 
-BRIXOLAN_TEST_MAIN(TestPrefs)
+BRIXOLAN_CORE_TEST_MAIN(TestPrefs)
 #include "tst_prefs.moc"

@@ -1,7 +1,7 @@
 // The rules over plain data: scoring, the verdict, the order of the pegs,
 // the secret per level and the end-of-game test.
 
-#include "TestMain.h"
+#include "CoreTestMain.h"
 #include "core/game/Rules.h"
 
 #include <algorithm>
@@ -239,5 +239,5 @@ void TestRules::endOfGame() {
     QTEST(int(Rules::endOfGame(abandon, gagne, noCoup)), "kind");
 }
 
-BRIXOLAN_TEST_MAIN(TestRules)
+BRIXOLAN_CORE_TEST_MAIN(TestRules)
 #include "tst_rules.moc"
