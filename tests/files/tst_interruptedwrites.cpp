@@ -592,7 +592,7 @@ private slots:
         RealProgram program;
         QVERIFY(program.makeFolders());
         const QString prefs = program.prefs();
-        const QByteArray old = readAll(QStringLiteral(BRIXOLAN_TEST_DATA_DIR "/../../../bench/game-in-progress-prefs.txt"));
+        const QByteArray old = readAll(QStringLiteral(BRIXOLAN_BENCH_DIR "/game-in-progress-prefs.txt"));
         QVERIFY(old.size() > 100);
         writeAll(prefs, old);
         QVERIFY2(program.startAndWait([] {
@@ -863,7 +863,7 @@ private slots:
         QVERIFY(program.makeFolders());
         const QString prefs = QDir(program.data()).filePath(QLatin1String(kPrefsFileName));
         const QByteArray old =
-            readAll(QStringLiteral(BRIXOLAN_TEST_DATA_DIR "/../../../bench/game-in-progress-prefs.txt"));
+            readAll(QStringLiteral(BRIXOLAN_BENCH_DIR "/game-in-progress-prefs.txt"));
         QVERIFY(old.size() > 1000);
         writeAll(prefs, old);
         writeAll(QDir(program.data()).filePath(QStringLiteral(".running.lock")), "");
@@ -1212,7 +1212,7 @@ private slots:
         QVERIFY(program.makeFolders());
         const QString prefs = QDir(program.data()).filePath(QLatin1String(kPrefsFileName));
         const QByteArray old =
-            readAll(QStringLiteral(BRIXOLAN_TEST_DATA_DIR "/../../../bench/game-in-progress-prefs.txt"));
+            readAll(QStringLiteral(BRIXOLAN_BENCH_DIR "/game-in-progress-prefs.txt"));
         QVERIFY(!gameOf(old).isEmpty());
         writeAll(prefs, old);
         writeAll(QDir(program.data()).filePath(QStringLiteral(".running.lock")), "");
