@@ -21,6 +21,8 @@
 
 #include "TestMain.h"
 #include "game/GameTestSupport.h"
+#include "util/Pause.h"
+#include "util/SoundPlay.h"
 
 #include <QAudioDevice>
 #include <QElapsedTimer>

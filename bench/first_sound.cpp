@@ -15,8 +15,8 @@
 
 #include "app/App.h"
 #include "pieces/Catalogue.h"
-#include "util/Fncts.h"
 #include "util/Platform.h"
+#include "util/SoundPlay.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

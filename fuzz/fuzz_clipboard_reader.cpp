@@ -3,7 +3,7 @@
 // writing it again reads back the same.
 
 #include "FuzzSupport.h"
-#include "files/ClipboardBlock.h"
+#include "core/files/ClipboardBlock.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -11,7 +11,7 @@
 using namespace brixolan;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool ready = (fuzz::installSilentPlatform(), true);
+    static const bool ready = (fuzz::silenceAlerts(), true);
     (void)ready;
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     const std::optional<ClipboardBlock::Game> game = ClipboardBlock::Read(text);

@@ -3,7 +3,7 @@
 // whatever it decodes gives back a text that decodes to the same bytes.
 
 #include "FuzzSupport.h"
-#include "files/FnctsFiles.h"
+#include "core/values/Scrambler.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -11,7 +11,7 @@
 using namespace brixolan;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool ready = (fuzz::installSilentPlatform(), true);
+    static const bool ready = (fuzz::silenceAlerts(), true);
     (void)ready;
     if (size == 0) return 0;
     static const QByteArray keys[] = {

@@ -2,8 +2,8 @@
 // that a game it calls complete holds only values its board can show.
 
 #include "FuzzSupport.h"
-#include "files/PrefsText.h"
-#include "game/Rules.h"
+#include "core/files/PrefsText.h"
+#include "core/game/Rules.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -12,7 +12,7 @@
 using namespace brixolan;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool ready = (fuzz::installSilentPlatform(), true);
+    static const bool ready = (fuzz::silenceAlerts(), true);
     (void)ready;
     if (size == 0) return 0;
     const bool full = data[0] & 1;

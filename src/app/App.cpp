@@ -1,9 +1,11 @@
 #include "app/App.h"
 
 #include "app/Menubar.h"
+#include "core/values/TextParts.h"
 #include "mainwindow/WinMain.h"
 #include "util/Fncts.h"
 #include "util/Localisation.h"
+#include "util/ScreenAlerts.h"
 
 #include <QEvent>
 #include <QMenuBar>
@@ -21,6 +23,8 @@ App* g_app = nullptr;
 // main() (app/Startup.cpp).
 App::App(int& argc, char** argv) : QApplication(argc, argv) {
     g_app = this;
+    // The rules' and the files' messages and beeps now have a screen.
+    routeAlertsToScreen();
     setApplicationName(PackageInfo());
     setApplicationVersion(ShortVersion());
 }

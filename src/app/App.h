@@ -2,13 +2,21 @@
 
 // The single application object: user preferences that are not game
 // settings, run-time flags shared between windows, the launch dates and the
-// current saved-game file. Its methods are spread over the subsystems:
-//   app/App.cpp, app/Startup.cpp, app/Menubar.cpp   object, start-up, menu bar, enabling
-//   app/Commands.cpp                                the menu command handlers
-//   files/*.cpp                                     preferences, saved games, clipboard
-//   mainwindow/WindowPlacement.cpp                  ReplaceWM
-//   pieces/*.cpp                                    DefVolSon, MyDrawSetPicts, ChargerSkin
-//   game/*.cpp                                      CreerCoordPionsPioch
+// current saved-game file. Its methods are spread over the subsystems (a
+// test keeps this list true):
+//   app/App.cpp                      the object, its events, the version texts
+//   app/Startup.cpp                  start-up and the run
+//   app/Menubar.cpp                  the menu bar and its handlers
+//   app/MenubarOptions.cpp           MajMenuOptions
+//   app/Commands.cpp                 the menu command handlers
+//   dialogs/DialogCommands.cpp       the about box and preferences commands
+//   files/PrefsFiles.cpp             PrefsLire, PrefsEcrire, VerifCouleurs
+//   files/SavedGames.cpp             the saved-game and clipboard commands
+//   files/Documents.cpp              EvOpDoc
+//   mainwindow/WindowPlacement.cpp   ReplaceWM
+//   mainwindow/UpdateCheck.cpp       the update check command
+//   pieces/Pieces.cpp                DefVolSon, MyDrawSetPicts, ChargerSkin
+//   game/Setup.cpp                   CreerCoordPionsPioch
 
 #include "util/Picture.h"
 

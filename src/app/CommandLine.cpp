@@ -1,7 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/App.h"
-#include "util/Fncts.h"
+#include "util/BuildStamp.h"
 
 #include <cstdio>
 #include <cstring>

@@ -8,6 +8,8 @@
 #include "app/Menubar.h"
 #include "app/WebSite.h"
 #include "board/DragCanvas.h"
+#include "core/report/Alerts.h"
+#include "core/values/TextParts.h"
 #include "dialogs/WinInfos.h"
 #include "dialogs/WinNouvPart.h"
 #include "files/SavedGames.h"
@@ -16,8 +18,9 @@
 #include "mainwindow/WinMain.h"
 #include "pieces/Catalogue.h"
 #include "util/BoardIdle.h"
-#include "util/Fncts.h"
+#include "util/BuildStamp.h"
 #include "util/Localisation.h"
+#include "util/MessageBox.h"
 #include "util/Platform.h"
 
 #include <QAction>

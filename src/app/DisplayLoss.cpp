@@ -16,7 +16,7 @@
 
 #include "app/App.h"
 #include "app/QuitRoad.h"
-#include "files/PrefsText.h"
+#include "core/files/PrefsText.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -111,7 +111,7 @@ void writeGame() {
     // closing has written, the game is on disk (and a failed write has
     // been reported there). As at a logout, the carried piece goes back to
     // where it was.
-    const QString file = QuitRoad::gameFileToWrite();
+    const QString file = QuitRoad::gameFileToWriteClosingGesture();
     if (file.isEmpty()) return;
     g_tried = true;
     App::get().PrefsEcrireWithoutDisplay(file);

@@ -3,9 +3,9 @@
 #include "app/LaunchFailureBox.h"
 
 #include "app/SingleInstance.h"
-#include "files/FileOpen.h"
-#include "util/Fncts.h"
+#include "core/files/FileOpen.h"
 #include "util/Localisation.h"
+#include "util/MessageBox.h"
 
 #include <QApplication>
 #include <QDialog>

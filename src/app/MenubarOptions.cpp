@@ -2,7 +2,8 @@
 
 #include "app/App.h"
 #include "app/Menubar.h"
-#include "game/Rules.h"
+#include "core/game/Rules.h"
+#include "core/report/Alerts.h"
 #include "mainwindow/WinControle.h"
 #include "mainwindow/WinMain.h"
 #include "util/Fncts.h"

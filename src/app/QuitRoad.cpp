@@ -4,8 +4,9 @@
 
 #include "app/App.h"
 #include "board/DragCanvas.h"
+#include "core/files/DataFolderNames.h"
+#include "core/files/FileOpen.h"
 #include "dialogs/DialogFrame.h"
-#include "files/FnctsFiles.h"
 #include "mainwindow/WinMain.h"
 #include "util/Fncts.h"
 
@@ -99,7 +100,7 @@ QTimer* quitDeadline() { return g_quitDeadline; }
 bool quitTaken() { return g_quitTaken; }
 
 void reportUnsavedAtQuit(const QString& file, int error) {
-    const QByteArray reason = error != 0 ? QByteArray(std::strerror(error)) : QByteArrayLiteral("unknown reason");
+    const QByteArray reason = error != 0 ? FileOpen::errorText(error) : QByteArrayLiteral("unknown reason");
     const QByteArray line = "brixolan: the game could not be written to \"" + QFile::encodeName(file) + "\": " + reason + '\n';
     // One write, unbuffered: the program may end the next moment by _Exit.
     [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, line.constData(), size_t(line.size()));
@@ -108,7 +109,7 @@ void reportUnsavedAtQuit(const QString& file, int error) {
 
 int exitStatus() { return g_exitStatus; }
 
-QString gameFileToWrite() {
+QString gameFileToWriteClosingGesture() {
     App* app = App::current();
     WinMain* wm = WinMain::current();
     if (!app || !wm || !Fncts::AinitProg || app->DrapOkQuit) return QString();
@@ -118,7 +119,7 @@ QString gameFileToWrite() {
 }
 
 bool writeGameNow() {
-    const QString file = gameFileToWrite();
+    const QString file = gameFileToWriteClosingGesture();
     return !file.isEmpty() && App::get().PrefsEcrire(file, true);
 }
 

@@ -39,7 +39,7 @@ int exitStatus();
 // closing: start-up has finished and the closing has not written it. A
 // gesture still open lost its release: it is closed first, and the game is
 // written as it was before it. Empty when nothing is to be written.
-QString gameFileToWrite();
+QString gameFileToWriteClosingGesture();
 
 // The game written as it stands, outside the closing (the logout request, a
 // quitting signal): the preferences with the game in progress, once

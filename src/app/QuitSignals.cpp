@@ -58,7 +58,7 @@ void catchFileSizeLimit() {
     catchUnlessIgnored(SIGXFSZ, action);
 }
 
-bool install(App& app) {
+bool catchQuitRequests(App& app) {
     static QPointer<App> connected;
     if (connected != &app) {
         QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [](QSessionManager&) { QuitRoad::writeGameNow(); });

@@ -26,7 +26,7 @@ void catchFileSizeLimit();
 // caught (the logout request and the session's end are connected all the
 // same). The signals caught are unblocked, should the launcher have passed
 // them on blocked.
-bool install(App& app);
+bool catchQuitRequests(App& app);
 
 } // namespace QuitSignals
 } // namespace brixolan

@@ -8,11 +8,12 @@
 #include "app/LocalConnection.h"
 #include "app/SocketAddress.h"
 
-#include "files/FileOpen.h"
-#include "files/FnctsFiles.h"
-#include "files/RawPaths.h"
-#include "files/RuntimeFolder.h"
+#include "core/files/FileOpen.h"
+#include "core/files/DataFolderNames.h"
+#include "files/DataFolder.h"
 #include "util/Fncts.h"
+#include "core/files/RawPaths.h"
+#include "core/files/RuntimeFolder.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>

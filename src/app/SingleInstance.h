@@ -9,7 +9,7 @@
 // run: a crash or a kill releases it by itself.
 
 #include "app/CopyRecord.h"
-#include "app/LaunchLock.h"
+#include "core/launch/LaunchLock.h"
 #include "app/WindowActivation.h"
 
 #include <QObject>

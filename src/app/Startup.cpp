@@ -8,10 +8,12 @@
 #include "app/QuitSignals.h"
 #include "app/SingleInstance.h"
 #include "app/Startup.h"
-#include "files/RawPaths.h"
-#include "files/WholeFileWriter.h"
-#include "pieces/Catalogue.h"
+#include "core/files/RawPaths.h"
+#include "core/files/RedoJournal.h"
+#include "core/files/WholeFileWriter.h"
+#include "core/report/Alerts.h"
 #include "mainwindow/WinMain.h"
+#include "pieces/Catalogue.h"
 #include "util/BoardIdle.h"
 #include "util/Fncts.h"
 #include "util/Localisation.h"
@@ -98,7 +100,7 @@ int App::Run(const QList<QByteArray>& arguments) {
     // learns the ".brixolan" extension from the installed MIME data.
     // The desktop's name and icon; logout and termination signals save the game.
     JoinDesktop();
-    QuitSignals::install(*this);
+    QuitSignals::catchQuitRequests(*this);
     Menubar1();
     _ApplicationAddMenuHandlers();
     Event_Opening();

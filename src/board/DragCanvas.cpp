@@ -1,9 +1,10 @@
 #include "board/DragCanvas.h"
 
 #include "app/App.h"
+#include "core/report/Alerts.h"
 #include "mainwindow/WinMain.h"
 #include "util/BoardIdle.h"
-#include "util/Fncts.h"
+#include "util/PictureRank.h"
 
 #include <QHash>
 #include <QPainter>

@@ -14,13 +14,14 @@
 #include "board/DragCanvas.h"
 
 #include "app/App.h"
+#include "core/game/Rules.h"
+#include "core/report/Alerts.h"
 #include "game/GameSupport.h"
-#include "game/Rules.h"
 #include "mainwindow/WinMain.h"
 #include "pieces/Catalogue.h"
 #include "util/BoardIdle.h"
-#include "util/Fncts.h"
 #include "util/Localisation.h"
+#include "util/MessageBox.h"
 #include "util/Platform.h"
 
 #include <QMouseEvent>

@@ -3,9 +3,10 @@
 #include "app/App.h"
 
 #include "app/Menubar.h"
+#include "core/files/PathText.h"
+#include "core/report/Alerts.h"
 #include "dialogs/WinInfos.h"
 #include "dialogs/WinPrefs.h"
-#include "files/FnctsFiles.h"
 #include "util/Fncts.h"
 #include "util/Platform.h"
 

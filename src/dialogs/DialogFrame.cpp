@@ -1,9 +1,10 @@
 #include "dialogs/DialogFrame.h"
 
+#include "core/report/Alerts.h"
 #include "mainwindow/WinMain.h"
-#include "util/Fncts.h"
 #include "util/Platform.h"
 #include "util/WindowFont.h"
+#include "util/WindowHelpers.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -3,7 +3,7 @@
 #include "app/App.h"
 #include "app/WebSite.h"
 #include "pieces/Catalogue.h"
-#include "util/Fncts.h"
+#include "util/BuildStamp.h"
 #include "util/Localisation.h"
 #include "util/Platform.h"
 

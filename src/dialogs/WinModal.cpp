@@ -1,7 +1,7 @@
 #include "dialogs/WinModal.h"
 
+#include "core/values/ColourText.h"
 #include "dialogs/WinPrefs.h"
-#include "files/FnctsFiles.h"
 #include "util/Fncts.h"
 #include "util/Platform.h"
 

@@ -1,8 +1,8 @@
 #include "dialogs/WinNouvPart.h"
 
 #include "app/App.h"
+#include "core/report/Alerts.h"
 #include "mainwindow/WinMain.h"
-#include "util/Fncts.h"
 #include "util/Localisation.h"
 
 #include <QCheckBox>

@@ -1,14 +1,14 @@
 #include "dialogs/WinPrefs.h"
 
 #include "app/App.h"
+#include "core/report/Alerts.h"
+#include "core/values/ColourText.h"
 #include "dialogs/SegmentedButton.h"
 #include "dialogs/WinModal.h"
-#include "files/FnctsFiles.h"
 #include "game/GameSupport.h"
 #include "mainwindow/WinControle.h"
 #include "mainwindow/WinMain.h"
 #include "pieces/Catalogue.h"
-#include "util/Fncts.h"
 #include "util/Localisation.h"
 #include "util/Platform.h"
 

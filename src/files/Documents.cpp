@@ -3,13 +3,15 @@
 
 #include "app/App.h"
 #include "board/DragCanvas.h"
-#include "files/FnctsFiles.h"
-#include "files/RawPaths.h"
+#include "core/files/PathText.h"
+#include "core/files/RawPaths.h"
+#include "core/report/Alerts.h"
 #include "files/SavedGames.h"
 #include "mainwindow/WinMain.h"
 #include "util/BoardIdle.h"
 #include "util/Fncts.h"
 #include "util/Localisation.h"
+#include "util/MessageBox.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

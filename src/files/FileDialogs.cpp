@@ -1,10 +1,14 @@
 // The saved-game document type and the file dialogs.
 
-#include "files/FnctsFiles.h"
+#include "core/files/PathText.h"
+#include "core/report/Alerts.h"
+#include "core/values/TextParts.h"
+#include "files/DataFolder.h"
 #include "files/SavedGames.h"
 #include "util/BoardIdle.h"
 #include "util/Fncts.h"
 #include "util/Localisation.h"
+#include "util/MessageBox.h"
 #include "util/Platform.h"
 
 #include <QClipboard>

@@ -2,13 +2,13 @@
 
 #include "app/App.h"
 #include "board/DragCanvas.h"
-#include "files/ClipboardBlock.h"
-#include "files/FnctsFiles.h"
+#include "core/files/ClipboardBlock.h"
+#include "core/files/PathText.h"
+#include "core/report/Alerts.h"
 #include "game/GameSupport.h"
 #include "mainwindow/WinMain.h"
 #include "pieces/Catalogue.h"
 #include "util/BoardIdle.h"
-#include "util/Fncts.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,17 +1,20 @@
-// App's side of the preferences file and saved games: reading whole files,
-// and the effects that need the application and the main window.
+// App's side of the preferences file and saved games: the effects that need
+// the application and the main window.
 
 #include "app/App.h"
 #include "app/QuitRoad.h"
-#include "files/FnctsFiles.h"
-#include "files/OwnedPath.h"
-#include "files/PrefsText.h"
-#include "files/RawPaths.h"
-#include "files/WholeFileWriter.h"
+#include "core/files/DataFolderNames.h"
+#include "core/files/PrefsText.h"
+#include "core/files/RawPaths.h"
+#include "core/files/TrustedLinkWalk.h"
+#include "core/files/WholeFileWriter.h"
+#include "core/report/Alerts.h"
+#include "files/PrefsAppValues.h"
 #include "mainwindow/WinMain.h"
 #include "mainwindow/WindowPlacement.h"
-#include "util/Fncts.h"
 #include "util/Localisation.h"
+#include "util/MessageBox.h"
+#include "util/WindowHelpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,37 +27,6 @@
 
 namespace brixolan {
 
-namespace Prefs {
-
-ReadFileResult ReadWhole(const QString& file) {
-    ReadFileResult r;
-    // Only a regular file: opening a pipe or a device could block or never
-    // end. Never through a link the user cannot trust (another user's, to
-    // what that user does not own): root with a user's HOME would read a
-    // file of root's.
-    const OwnedPath::Item item = OwnedPath::find(file);
-    if (item.state != OwnedPath::Item::Found || !S_ISREG(item.info.st_mode)) return r;
-    const int fd = OwnedPath::open(item, O_RDONLY | O_NONBLOCK);
-    if (fd < 0) return r;
-    const auto closeFd = qScopeGuard([fd] { ::close(fd); });
-    QFile in;
-    if (!in.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) return r;
-    if (in.size() > kMaxPrefsFileBytes) return r;
-    r.bytes = in.read(kMaxPrefsFileBytes + 1);
-    r.ok = in.error() == QFileDevice::NoError && r.bytes.size() <= kMaxPrefsFileBytes;
-    if (r.bytes.size() > kMaxPrefsFileBytes) r.bytes.clear();
-    return r;
-}
-
-void SetAsideUnreadable(const QString& file) {
-    const QFileInfo info(file);
-    const QString aside = info.dir().filePath(QLatin1String(kPrefsUnreadableName));
-    QFile::remove(aside);
-    QFile::rename(file, aside);
-}
-
-} // namespace Prefs
-
 bool App::VerifCouleurs(bool check) { return Prefs::VerifCouleurs(WinMain::get().CoulPions, check); }
 
 namespace {
@@ -64,7 +36,7 @@ namespace {
 // platform cannot tell it, where it was.
 QByteArray prefsText(App& app, WinMain& w) {
     Prefs::WriteInput in;
-    in.app = PrefsAppValues::from(app);
+    in.app = PrefsValuesOf(app);
     in.volume = app.DefVolSon(-1, false);
     const QPoint at = WindowPlaceToWrite(w.ContentPos());
     in.frame = QRect(at.x(), at.y(), WinMain::kContentWidth, WinMain::kContentHeight);
@@ -145,10 +117,10 @@ bool App::PrefsLire(const QString& file, bool full) {
         lines = Prefs::SplitLines(read.bytes);
     }
     if (full) Fncts::CtrlFenetrOuv({&w});
-    PrefsAppValues values = PrefsAppValues::from(*this);
+    PrefsAppValues values = PrefsValuesOf(*this);
     const Prefs::ReadOutcome outcome = Prefs::ApplyLines(lines, full, missing, values, w);
     if (!full) return outcome.complete;
-    values.applyTo(*this);
+    ApplyPrefsValues(values, *this);
     DefVolSon(outcome.savedVolume, true);
     ReplaceWM(outcome.savedLeft, outcome.savedTop);
     Prefs::ApplyColourText(CoulFondFctrl, outcome.colourText);

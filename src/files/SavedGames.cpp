@@ -5,13 +5,16 @@
 #include "app/App.h"
 #include "app/Menubar.h"
 #include "board/DragCanvas.h"
-#include "files/ClipboardBlock.h"
-#include "files/FnctsFiles.h"
+#include "core/files/ClipboardBlock.h"
+#include "core/files/PathText.h"
+#include "core/report/Alerts.h"
+#include "core/values/TextParts.h"
 #include "mainwindow/WinMain.h"
 #include "pieces/Catalogue.h"
 #include "util/BoardIdle.h"
-#include "util/Fncts.h"
 #include "util/Localisation.h"
+#include "util/MessageBox.h"
+#include "util/SoundPlay.h"
 
 #include <QAction>
 

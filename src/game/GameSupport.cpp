@@ -4,8 +4,9 @@
 
 #include "app/App.h"
 #include "board/DragCanvas.h"
-#include "util/Fncts.h"
+#include "core/report/Alerts.h"
 #include "util/Platform.h"
+#include "util/SoundPlay.h"
 
 namespace brixolan::GameSupport {
 

@@ -3,8 +3,8 @@
 
 #include "app/App.h"
 #include "board/DragCanvas.h"
+#include "core/game/Rules.h"
 #include "game/GameSupport.h"
-#include "game/Rules.h"
 #include "mainwindow/WinMain.h"
 #include "pieces/Catalogue.h"
 #include "util/BoardIdle.h"

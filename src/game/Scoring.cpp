@@ -3,13 +3,14 @@
 
 #include "app/App.h"
 #include "board/DragCanvas.h"
+#include "core/game/Rules.h"
 #include "game/GameSupport.h"
-#include "game/Rules.h"
 #include "mainwindow/WinControle.h"
 #include "mainwindow/WinMain.h"
 #include "pieces/Catalogue.h"
 #include "util/BoardIdle.h"
-#include "util/Fncts.h"
+#include "util/Pause.h"
+#include "util/SoundPlay.h"
 
 #include <QPainter>
 

@@ -3,11 +3,11 @@
 
 #include "app/App.h"
 #include "board/DragCanvas.h"
+#include "core/game/Rules.h"
+#include "core/report/Alerts.h"
 #include "game/GameSupport.h"
-#include "game/Rules.h"
 #include "mainwindow/WinMain.h"
 #include "pieces/Catalogue.h"
-#include "util/Fncts.h"
 
 #include <cmath>
 #include <limits>

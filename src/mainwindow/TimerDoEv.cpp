@@ -4,9 +4,9 @@
 #include "mainwindow/WinMain.h"
 
 #include "board/DragCanvas.h"
+#include "core/report/Alerts.h"
 #include "game/GameSupport.h"
 #include "util/BoardIdle.h"
-#include "util/Fncts.h"
 
 namespace brixolan {
 

@@ -2,11 +2,13 @@
 
 #include "app/App.h"
 #include "app/Menubar.h"
+#include "core/report/Alerts.h"
 #include "mainwindow/WinMain.h"
 #include "util/BoardIdle.h"
 #include "util/Fncts.h"
 #include "util/Localisation.h"
 #include "util/Platform.h"
+#include "util/WindowHelpers.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -3,8 +3,10 @@
 #include "app/App.h"
 #include "app/Menubar.h"
 #include "board/DragCanvas.h"
+#include "core/files/DataFolderNames.h"
+#include "core/report/Alerts.h"
 #include "dialogs/WinInfos.h"
-#include "files/FnctsFiles.h"
+#include "files/DataFolder.h"
 #include "mainwindow/UpdateCheck.h"
 #include "mainwindow/WinControle.h"
 #include "pieces/Catalogue.h"
@@ -12,8 +14,11 @@
 #include "util/Fncts.h"
 #include "util/LabBlockUI.h"
 #include "util/Localisation.h"
+#include "util/MessageBox.h"
+#include "util/Pause.h"
 #include "util/Platform.h"
 #include "util/WindowFont.h"
+#include "util/WindowHelpers.h"
 
 #include <QAction>
 #include <QCloseEvent>

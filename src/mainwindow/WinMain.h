@@ -1,14 +1,19 @@
 #pragma once
 
 // The game window, which is also the object that holds the game state.
-// Its methods are spread over the subsystems that own them:
-//   mainwindow/WinMain.cpp     window, controls, opening, closing, keys, menu accessors
-//   mainwindow/TimerDoEv.cpp   the deferred-step dispatcher
-//   game/*.cpp                 the game operations
-//   pieces/*.cpp               RetPion, RetFiche, CreerCapot, GetCouleur
-//   files/*.cpp                OuvrPartieFich, OuvrPartiePpap, OuvrPartieFin
+// Its methods are spread over the subsystems that own them (a test keeps
+// this list true):
+//   mainwindow/WinMain.cpp       window, controls, opening, closing, keys, menu accessors
+//   mainwindow/TimerDoEv.cpp     the deferred-step dispatcher
+//   mainwindow/UpdateCheck.cpp   the update request and its reply
+//   game/Setup.cpp               TirageCombinaison, Initialisation, JoueurTriche
+//   game/RowCommands.cpp         BtnValider, BtnEffacer, EffEssEnCours, CopieEssai
+//   game/Scoring.cpp             AffichageRepons, TestFinDeParti
+//   pieces/Pieces.cpp            RetPion, RetFiche, CreerCapot, GetCouleur
+//   files/GameOpening.cpp        OuvrPartieFich, OuvrPartiePpap, OuvrPartieFin
+//   files/Documents.cpp          documents dropped on the window
 
-#include "game/GameState.h"
+#include "core/game/GameState.h"
 #include "util/Picture.h"
 
 #include <QMainWindow>

@@ -4,11 +4,12 @@
 #include "app/App.h"
 #include "app/Menubar.h"
 #include "board/DragCanvas.h"
+#include "core/report/Alerts.h"
 #include "game/GameSupport.h"
 #include "mainwindow/WinMain.h"
 #include "pieces/Catalogue.h"
-#include "util/Fncts.h"
 #include "util/Localisation.h"
+#include "util/PictureRank.h"
 
 #include <QAction>
 #include <QApplication>

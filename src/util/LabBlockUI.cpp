@@ -1,6 +1,7 @@
 #include "util/LabBlockUI.h"
 
-#include "util/Fncts.h"
+#include "core/report/Alerts.h"
+#include "util/WindowHelpers.h"
 
 #include <QLabel>
 #include <QPalette>

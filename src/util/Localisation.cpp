@@ -1,6 +1,6 @@
 #include "util/Localisation.h"
 
-#include "util/Fncts.h"
+#include "core/values/TextParts.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "util/Platform.h"
 
-#include "util/Fncts.h"
+#include "core/values/TextParts.h"
 #include "util/Localisation.h"
 #include "util/SoundBackend.h"
 #include "util/Ticks.h"

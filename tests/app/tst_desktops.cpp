@@ -32,7 +32,7 @@ const QByteArray kSavedPlace = "Fenetre WinMain :@: 507,222,266,456";
 // anew has CR LF).
 QByteArray gameInProgress() {
     QByteArray text = readAll(
-        QDir::cleanPath(QStringLiteral(BRIXOLAN_TEST_DATA_DIR "/../../../bench/game-in-progress-prefs.txt")));
+        QDir::cleanPath(QStringLiteral(BRIXOLAN_BENCH_DIR "/game-in-progress-prefs.txt")));
     text.replace("\r\n", "\n");
     QList<QByteArray> lines = text.split('\n');
     for (QByteArray& line : lines) {

@@ -17,7 +17,8 @@
 #include "UnsavedLine.h"
 #include "app/DisplayLoss.h"
 #include "app/QuitSignals.h"
-#include "files/FnctsFiles.h"
+#include "core/files/DataFolderNames.h"
+#include "util/Fncts.h"
 
 #include <QLibraryInfo>
 
@@ -83,7 +84,7 @@ private slots:
         RealProgram program;
         QVERIFY(program.makeFolders());
         // The data folder of this test is none: its path is cleaned as text.
-        QByteArray old = readAll(QDir::cleanPath(QStringLiteral(BRIXOLAN_TEST_DATA_DIR "/../../../bench/game-in-progress-prefs.txt")));
+        QByteArray old = readAll(QDir::cleanPath(QStringLiteral(BRIXOLAN_BENCH_DIR "/game-in-progress-prefs.txt")));
         old.replace("\r\n", "\n");
         QVERIFY(old.size() > 100);
         writeAll(program.prefs(), old);

@@ -3,8 +3,8 @@
 // written is the one the player sees at rest. A signal writes it first, as it
 // stands, so that a box that never closes cannot keep it from the disk.
 
-#include "../mouse/BoardFixture.h"
 #include "../commands/CommandFixture.h"
+#include "../mouse/BoardFixture.h"
 #include "AsNobody.h"
 #include "ChildInAFolder.h"
 #include "DialogFailsafe.h"
@@ -13,8 +13,10 @@
 #include "UnsavedLine.h"
 #include "app/QuitRoad.h"
 #include "app/QuitSignals.h"
-#include "files/FnctsFiles.h"
+#include "core/files/DataFolderNames.h"
+#include "core/report/Alerts.h"
 #include "mainwindow/UpdateCheck.h"
+#include "util/Fncts.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -95,7 +97,7 @@ private slots:
             ::signal(SIGHUP, SIG_DFL);
             ::signal(SIGINT, SIG_DFL);
         }
-        QVERIFY(QuitSignals::install(App::get()));
+        QVERIFY(QuitSignals::catchQuitRequests(App::get()));
     }
 
     void init() { resetForNewLaunch(); }

@@ -3,8 +3,8 @@
 
 #include "app/CommandLine.h"
 #include "app/SingleInstance.h"
-#include "files/RawPaths.h"
-#include "util/Fncts.h"
+#include "core/files/RawPaths.h"
+#include "util/BuildStamp.h"
 
 #include <QProcess>
 #include <QSignalSpy>

@@ -3,7 +3,6 @@
 
 #include "TestMain.h"
 #include "board/DragCanvas.h"
-#include "util/Fncts.h"
 
 #include <QPainter>
 

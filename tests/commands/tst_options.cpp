@@ -1,14 +1,16 @@
 // The menu commands that start a new game, change the look, the sounds and
 // the control window, reveal the secret, and act on the current attempt.
 
-#include "DialogFailsafe.h"
 #include "CommandFixture.h"
+#include "DialogFailsafe.h"
 
 #include "TestMain.h"
 #include "app/WebSite.h"
 #include "dialogs/WinNouvPart.h"
 #include "pieces/Catalogue.h"
+#include "util/BuildStamp.h"
 #include "util/Localisation.h"
+#include "util/MessageBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>

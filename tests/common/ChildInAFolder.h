@@ -5,7 +5,7 @@
 // it, and its game is read here from what it left there.
 
 #include "AsNobody.h"
-#include "files/FnctsFiles.h"
+#include "core/files/DataFolderNames.h"
 
 #include <QDir>
 #include <QDirIterator>

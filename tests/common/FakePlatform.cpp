@@ -1,6 +1,6 @@
 #include "FakePlatform.h"
 
-#include "util/Fncts.h"
+#include "util/SoundPlay.h"
 
 #include <QFileInfo>
 

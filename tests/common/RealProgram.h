@@ -7,8 +7,7 @@
 
 #include "FileItems.h"
 #include "app/SingleInstance.h"
-#include "files/FnctsFiles.h"
-#include "util/Fncts.h"
+#include "core/files/DataFolderNames.h"
 
 #include <QCoreApplication>
 #include <QDir>

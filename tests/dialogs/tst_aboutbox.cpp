@@ -10,6 +10,7 @@
 #include "dialogs/WinInfos.h"
 #include "dialogs/WinNouvPart.h"
 #include "pieces/Catalogue.h"
+#include "util/BuildStamp.h"
 #include "util/Localisation.h"
 
 #include <QLabel>

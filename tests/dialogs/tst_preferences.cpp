@@ -6,12 +6,14 @@
 #include "../commands/CommandFixture.h"
 
 #include "TestMain.h"
+#include "core/values/ColourText.h"
 #include "dialogs/SegmentedButton.h"
 #include "dialogs/WinModal.h"
 #include "dialogs/WinPrefs.h"
-#include "files/FnctsFiles.h"
 #include "pieces/Catalogue.h"
+#include "util/Fncts.h"
 #include "util/Localisation.h"
+#include "util/SoundPlay.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -4,9 +4,11 @@
 
 #include "../commands/CommandFixture.h"
 #include "TestMain.h"
-#include "files/ClipboardBlock.h"
-#include "files/FnctsFiles.h"
+#include "core/files/ClipboardBlock.h"
+#include "core/values/Scrambler.h"
+#include "core/values/TextParts.h"
 #include "util/Localisation.h"
+#include "util/MessageBox.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -5,8 +5,11 @@
 
 #include "../commands/CommandFixture.h"
 #include "TestMain.h"
-#include "files/FnctsFiles.h"
-#include "files/PrefsText.h"
+#include "core/files/PrefsText.h"
+#include "core/values/Scrambler.h"
+#include "files/DataFolder.h"
+#include "files/PrefsAppValues.h"
+#include "util/Fncts.h"
 #include "util/Localisation.h"
 
 #include <QTemporaryDir>
@@ -54,7 +57,7 @@ QString plainCode(const Row6& code) {
 // row line replaced, the secret replaced (plain, scrambled here).
 QByteArray damagedFile(int holes, const QStringList& edits, int rowNo, const QString& rowText, const QString& code) {
     Prefs::WriteInput in;
-    in.app = PrefsAppValues::from(App::get());
+    in.app = PrefsValuesOf(App::get());
     in.app.DateDuJour = QDateTime(QDate(2026, 12, 12), QTime(20, 0));
     in.frame = QRect(40, 60, WinMain::kContentWidth, WinMain::kContentHeight);
     QStringList lines = QString::fromUtf8(Prefs::BuildText(in, baseGame(holes))).split(QStringLiteral("\r\n"));

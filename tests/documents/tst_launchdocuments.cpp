@@ -8,7 +8,7 @@
 #include "TestMain.h"
 
 #include "app/SingleInstance.h"
-#include "files/RawPaths.h"
+#include "core/files/RawPaths.h"
 
 #include <QEventLoop>
 #include <QScopeGuard>

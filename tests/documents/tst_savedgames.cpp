@@ -8,11 +8,13 @@
 #include "FileSizeLimit.h"
 #include "TestMain.h"
 #include "app/QuitSignals.h"
-#include "files/FnctsFiles.h"
-#include "files/PrefsText.h"
-#include "files/RawPaths.h"
+#include "core/files/PrefsText.h"
+#include "core/files/RawPaths.h"
+#include "core/values/TextParts.h"
 #include "files/SavedGames.h"
+#include "util/Fncts.h"
 #include "util/Localisation.h"
+#include "util/MessageBox.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -9,17 +9,18 @@
 #include "AsNobody.h"
 #include "DialogFailsafe.h"
 #include "FileSizeLimit.h"
+#include "RealProgram.h"
 #include "TestMain.h"
+#include "app/CopyRecord.h"
 #include "app/LocalConnection.h"
 #include "app/QuitSignals.h"
 #include "app/SingleInstance.h"
-#include "app/CopyRecord.h"
 #include "app/Startup.h"
+#include "core/files/DataFolderNames.h"
+#include "core/files/RawPaths.h"
 #include "dialogs/DialogFrame.h"
 #include "dialogs/WinInfos.h"
-#include "files/FnctsFiles.h"
-#include "files/RawPaths.h"
-#include "RealProgram.h"
+#include "util/Fncts.h"
 #include "util/Localisation.h"
 
 #include <QDir>
@@ -655,7 +656,7 @@ private slots:
         QFETCH(QString, road);
         BRIXOLAN_RUN_ROW_IN_A_CHILD(); // the quit deadline ends the process
         resetForNewLaunch();
-        QuitSignals::install(App::get());
+        QuitSignals::catchQuitRequests(App::get());
         auto copy = std::make_unique<SingleInstance>(server(), lock());
         QCOMPARE(SettleLaunch(*copy, {}, 200), std::nullopt);
         WinMain& wm = openWindowAsRelaunch();
@@ -700,7 +701,7 @@ private slots:
         BRIXOLAN_RUN_ROW_IN_A_CHILD(); // the quit deadline ends the process
         resetForNewLaunch();
         QuitSignals::catchFileSizeLimit(); // as the program's start-up does
-        QuitSignals::install(App::get());
+        QuitSignals::catchQuitRequests(App::get());
         SingleInstance copy(server(), lock());
         QCOMPARE(SettleLaunch(copy, {}, 200), std::nullopt);
         WinMain& wm = openWindowAsRelaunch();

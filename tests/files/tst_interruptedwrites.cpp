@@ -16,9 +16,9 @@
 #include "UnsavedLine.h"
 #include "app/QuitSignals.h"
 #include "app/SingleInstance.h"
-#include "files/FnctsFiles.h"
-#include "files/WholeFileWriter.h"
-#include "util/Fncts.h"
+#include "core/files/DataFolderNames.h"
+#include "core/files/RedoJournal.h"
+#include "core/files/WholeFileWriter.h"
 
 #include <QFileSystemWatcher>
 #include <QMap>
@@ -593,7 +593,7 @@ private slots:
         RealProgram program;
         QVERIFY(program.makeFolders());
         const QString prefs = program.prefs();
-        const QByteArray old = readAll(QStringLiteral(BRIXOLAN_TEST_DATA_DIR "/../../../bench/game-in-progress-prefs.txt"));
+        const QByteArray old = readAll(QStringLiteral(BRIXOLAN_BENCH_DIR "/game-in-progress-prefs.txt"));
         QVERIFY(old.size() > 100);
         writeAll(prefs, old);
         QVERIFY2(program.startAndWait([] {
@@ -862,7 +862,7 @@ private slots:
         QVERIFY(program.makeFolders());
         const QString prefs = QDir(program.data()).filePath(QLatin1String(kPrefsFileName));
         const QByteArray old =
-            readAll(QStringLiteral(BRIXOLAN_TEST_DATA_DIR "/../../../bench/game-in-progress-prefs.txt"));
+            readAll(QStringLiteral(BRIXOLAN_BENCH_DIR "/game-in-progress-prefs.txt"));
         QVERIFY(old.size() > 1000);
         writeAll(prefs, old);
         writeAll(QDir(program.data()).filePath(QStringLiteral(".running.lock")), "");
@@ -1211,7 +1211,7 @@ private slots:
         QVERIFY(program.makeFolders());
         const QString prefs = QDir(program.data()).filePath(QLatin1String(kPrefsFileName));
         const QByteArray old =
-            readAll(QStringLiteral(BRIXOLAN_TEST_DATA_DIR "/../../../bench/game-in-progress-prefs.txt"));
+            readAll(QStringLiteral(BRIXOLAN_BENCH_DIR "/game-in-progress-prefs.txt"));
         QVERIFY(!gameOf(old).isEmpty());
         writeAll(prefs, old);
         writeAll(QDir(program.data()).filePath(QStringLiteral(".running.lock")), "");

@@ -2,16 +2,18 @@
 // where the running user or root owns them, or their owner also owns what
 // they lead to. Root with the HOME of `nobody` (sudo -E) never reads, writes or makes
 // anything through nobody's links to root's files; nobody's own links to
-// nobody's own dotfiles keep working. On the walk itself, on start-up's
-// functions, and on the program.
+// nobody's own dotfiles keep working. On the walk as an ordinary user, on
+// start-up's functions, and on the program (the walk as root: tests/core).
 
 #include "AsNobody.h"
 #include "FileItems.h"
+#include "LinkTree.h"
 #include "TestMain.h"
 #include "app/SingleInstance.h"
-#include "files/FnctsFiles.h"
-#include "files/OwnedPath.h"
-#include "files/WholeFileWriter.h"
+#include "core/files/DataFolderNames.h"
+#include "core/files/TrustedLinkWalk.h"
+#include "core/files/WholeFileWriter.h"
+#include "files/DataFolder.h"
 #include "mainwindow/WinMain.h"
 #include "util/Fncts.h"
 
@@ -45,63 +47,7 @@ QByteArray aGame() { return readAll(QStringLiteral(":/fixture/game-in-progress-p
 
 const passwd* nobody() { return ::getpwnam("nobody"); }
 
-// Gives the item (not a link's target) to `user`.
-void giveTo(const QString& path, const char* userName) {
-    const passwd* user = ::getpwnam(userName);
-    QVERIFY2(user, userName);
-    QCOMPARE(::lchown(QFile::encodeName(path).constData(), user->pw_uid, user->pw_gid), 0);
-}
-
 void giveToNobody(const QString& path) { giveTo(path, "nobody"); }
-
-// Builds items under `base` from lines "dir a", "file a/f", "link a/l -> text",
-// each ending with " @user" for an item of that user's; the rest is root's
-// (the running user's), folders 0755 and files 0600.
-void build(const QString& base, const QStringList& items) {
-    for (QString line : items) {
-        QByteArray owner;
-        if (const qsizetype at = line.lastIndexOf(QStringLiteral(" @")); at > 0) {
-            owner = line.mid(at + 2).toLatin1();
-            line.truncate(at);
-        }
-        const QString kind = line.section(QLatin1Char(' '), 0, 0);
-        const QString rest = line.section(QLatin1Char(' '), 1);
-        const QString name = rest.section(QStringLiteral(" -> "), 0, 0);
-        const QString path = base + QLatin1Char('/') + name;
-        if (kind == QLatin1String("dir")) {
-            QVERIFY(QDir().mkdir(path));
-        } else if (kind == QLatin1String("file")) {
-            writeAll(path, "for its owner only");
-            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
-        } else {
-            QCOMPARE(::symlink(QFile::encodeName(rest.section(QStringLiteral(" -> "), 1)).constData(),
-                               QFile::encodeName(path).constData()),
-                     0);
-        }
-        if (!owner.isEmpty()) giveTo(path, owner.constData());
-    }
-}
-
-// A chain of `links` links, each to the one before, the first to a file:
-// "l<links>" leads to "f".
-QStringList chainOfLinks(int links) {
-    QStringList items{QStringLiteral("file f"), QStringLiteral("link l1 -> f")};
-    for (int i = 2; i <= links; ++i) items << QStringLiteral("link l%1 -> l%2").arg(i).arg(i - 1);
-    return items;
-}
-
-// Where the walk of `path` under `base` ends, and that what it opens is what it found.
-void checkWalk(const QString& base, const QString& path, int state, const QString& found, int error) {
-    const OwnedPath::Item item = OwnedPath::find(QDir(base).filePath(path));
-    QCOMPARE(int(item.state), state);
-    QCOMPARE(item.path, found.isEmpty() ? QString() : QDir(base).filePath(found));
-    QCOMPARE(item.error, error);
-    if (item.state != OwnedPath::Item::Found) return;
-    const int fd = OwnedPath::open(item, O_RDONLY);
-    QVERIFY(fd >= 0);
-    ::close(fd);
-    QCOMPARE(readAll(item.path), QByteArray("for its owner only"));
-}
 
 // A folder of root's that another user may pass (a temporary folder is 0700).
 bool passable(const QTemporaryDir& dir) {
@@ -212,61 +158,6 @@ private slots:
     void cleanupTestCase() { delete WinMain::current(); }
     void init() { FakePlatform::instance().reset(); }
 
-    // The walk over one folder's items, as root: which links it follows,
-    // where it ends and why it stops.
-    void walk_data() {
-        QTest::addColumn<QStringList>("items");
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<int>("state");
-        QTest::addColumn<QString>("found"); // where it ends, for Found, Missing and LinkToNothing
-        QTest::addColumn<int>("error");     // for Unusable
-        using I = OwnedPath::Item;
-        QTest::newRow("nobody's link to root's file")
-            << QStringList{"file secret", "link l -> secret @nobody"} << "l" << int(I::Unusable) << "" << EACCES;
-        QTest::newRow("nobody's link to nobody's file")
-            << QStringList{"file f @nobody", "link l -> f @nobody"} << "l" << int(I::Found) << "f" << 0;
-        QTest::newRow("root's own link to nobody's file")
-            << QStringList{"file f @nobody", "link l -> f"} << "l" << int(I::Found) << "f" << 0;
-        QTest::newRow("nobody's link to root's link to root's file")
-            << QStringList{"file secret", "link r -> secret", "link l -> r @nobody"} << "l" << int(I::Unusable) << ""
-            << EACCES;
-        QTest::newRow("root's link to nobody's link to root's file")
-            << QStringList{"file secret", "link n -> secret @nobody", "link l -> n"} << "l" << int(I::Unusable) << ""
-            << EACCES;
-        QTest::newRow("nobody's link to root's folder on the way")
-            << QStringList{"dir secret", "file secret/f", "link l -> secret @nobody"} << "l/f" << int(I::Unusable) << ""
-            << EACCES;
-        QTest::newRow("a link's text from the link's real folder")
-            << QStringList{"dir real", "dir real/a", "file real/f", "link a -> real/a", "link real/a/up -> ../f"}
-            << "a/up" << int(I::Found) << "real/f" << 0;
-        QTest::newRow(".. after a link is the real parent")
-            << QStringList{"dir real", "dir real/a", "file real/f", "link a -> real/a"} << "a/../f" << int(I::Found)
-            << "real/f" << 0;
-        QTest::newRow("a loop") << QStringList{"link x -> y", "link y -> x"} << "x" << int(I::Unusable) << "" << ELOOP;
-        QTest::newRow("a link to nothing") << QStringList{"link l -> gone"} << "l" << int(I::LinkToNothing) << "l" << 0;
-        QTest::newRow("a link into a missing folder")
-            << QStringList{"link l -> gone/f"} << "l" << int(I::LinkToNothing) << "l" << 0;
-        QTest::newRow("a link to nothing on the way")
-            << QStringList{"link l -> gone"} << "l/f" << int(I::Unusable) << "" << ENOENT;
-        QTest::newRow("a missing name") << QStringList{"dir d"} << "d/new" << int(I::Missing) << "d/new" << 0;
-        QTest::newRow("a file on the way") << QStringList{"file f"} << "f/x" << int(I::Unusable) << "" << ENOTDIR;
-        // The kernel's own bound, and one past it.
-        QTest::newRow("40 links") << chainOfLinks(40) << "l40" << int(I::Found) << "f" << 0;
-        QTest::newRow("41 links") << chainOfLinks(41) << "l41" << int(I::Unusable) << "" << ELOOP;
-    }
-    void walk() {
-        QFETCH(QStringList, items);
-        QFETCH(QString, path);
-        QFETCH(int, state);
-        QFETCH(QString, found);
-        QFETCH(int, error);
-        if (!runningAsRoot() && !items.filter(QStringLiteral(" @")).isEmpty())
-            QSKIP("only root can give links to another user; the run as root covers it");
-        QTemporaryDir base;
-        build(base.path(), items);
-        checkWalk(base.path(), path, state, found, error);
-    }
-
     // The walk as an ordinary user (nobody) over items root made: root's
     // links are followed like the user's own (an administrator's link from
     // /home/alice to another disk); a third user's link only to what that
@@ -277,7 +168,7 @@ private slots:
         QTest::addColumn<int>("state");
         QTest::addColumn<QString>("found");
         QTest::addColumn<int>("error");
-        using I = OwnedPath::Item;
+        using I = TrustedLinkWalk::Item;
         QTest::newRow("root's link to nobody's folder")
             << QStringList{"dir real @nobody", "file real/f @nobody", "link home -> real"} << "home/f"
             << int(I::Found) << "real/f" << 0;
@@ -439,34 +330,6 @@ private slots:
         QVERIFY2(program.start(fixture.home, startsUp), program.process.readAll().constData());
         QVERIFY(program.terminate());
         QCOMPARE(snapshot(fixture.target), before);
-    }
-
-    // The careful open reaches the item the walk found or nothing: another
-    // item swapped in at its name since (a rename over it) is refused.
-    void openRefusesAnItemSwappedInSinceTheWalk_data() {
-        QTest::addColumn<bool>("folder");
-        QTest::newRow("a file") << false;
-        QTest::newRow("a folder") << true;
-    }
-    void openRefusesAnItemSwappedInSinceTheWalk() {
-        QFETCH(bool, folder);
-        QTemporaryDir base;
-        const QString found = base.filePath(QStringLiteral("found"));
-        const QString other = base.filePath(QStringLiteral("other"));
-        for (const QString& path : {found, other}) {
-            if (folder)
-                QVERIFY(QDir().mkdir(path));
-            else
-                writeAll(path, path.toUtf8());
-        }
-        const OwnedPath::Item item = OwnedPath::find(found);
-        QCOMPARE(int(item.state), int(OwnedPath::Item::Found));
-        QCOMPARE(::rename(QFile::encodeName(other).constData(), QFile::encodeName(found).constData()), 0);
-        errno = 0;
-        const int fd = OwnedPath::open(item, O_RDONLY | O_NONBLOCK);
-        if (fd >= 0) ::close(fd);
-        QCOMPARE(fd, -1);
-        QCOMPARE(errno, ESTALE);
     }
 };
 

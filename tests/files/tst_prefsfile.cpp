@@ -6,8 +6,10 @@
 #include "FileItems.h"
 #include "TestMain.h"
 #include "board/DragCanvas.h"
-#include "files/FnctsFiles.h"
-#include "files/PrefsText.h"
+#include "core/files/DataFolderNames.h"
+#include "core/files/PrefsText.h"
+#include "core/report/Alerts.h"
+#include "files/DataFolder.h"
 #include "mainwindow/WinMain.h"
 #include "util/BoardIdle.h"
 #include "util/Fncts.h"
@@ -81,7 +83,7 @@ void TestPrefsFile::cleanupTestCase() { delete WinMain::current(); }
 // The start-up bench measures a launch with a game in progress from this file:
 // it must stay a complete game, or the bench silently measures a first launch.
 void TestPrefsFile::benchGameIsAGameInProgress() {
-    const QString fixture = QStringLiteral(BRIXOLAN_TEST_DATA_DIR "/../../../bench/game-in-progress-prefs.txt");
+    const QString fixture = QStringLiteral(BRIXOLAN_BENCH_DIR "/game-in-progress-prefs.txt");
     QVERIFY(QFileInfo::exists(fixture));
     QVERIFY(App::get().PrefsLire(fixture, true));
     WinMain& w = WinMain::get();

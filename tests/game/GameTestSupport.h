@@ -7,7 +7,7 @@
 #include "FakePlatform.h"
 #include "app/App.h"
 #include "board/DragCanvas.h"
-#include "game/Rules.h"
+#include "core/game/Rules.h"
 #include "mainwindow/WinMain.h"
 #include "pieces/Catalogue.h"
 #include "util/BoardIdle.h"

@@ -32,9 +32,10 @@
 #include "app/QuitRoad.h"
 #include "app/QuitSignals.h"
 #include "app/Startup.h"
+#include "core/files/PrefsText.h"
+#include "core/game/Rules.h"
+#include "core/report/Alerts.h"
 #include "dialogs/DialogFrame.h"
-#include "files/PrefsText.h"
-#include "game/Rules.h"
 #include "util/Localisation.h"
 
 #include <QCryptographicHash>
@@ -808,7 +809,7 @@ private slots:
         // the program quits through its closing and the game comes back.
         log.append(QStringLiteral("SIGTERM"));
         hang.stop();
-        QVERIFY(QuitSignals::install(App::get()));
+        QVERIFY(QuitSignals::catchQuitRequests(App::get()));
         // The program quits on its own: its poller and its pending steps run
         // in real time, and it quits only once the board is at rest, which
         // takes the same steps whenever they run.

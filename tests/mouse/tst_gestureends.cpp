@@ -5,12 +5,14 @@
 // carried piece back before the game is written; a document handed over
 // while a piece is carried or a chain runs.
 
-#include "BoardFixture.h"
 #include "../commands/CommandFixture.h"
+#include "BoardFixture.h"
 #include "TestMain.h"
 #include "app/Startup.h"
-#include "files/FnctsFiles.h"
+#include "core/files/DataFolderNames.h"
+#include "files/DataFolder.h"
 #include "game/GameSupport.h"
+#include "util/Fncts.h"
 #include "util/Localisation.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 
 #include "TestMain.h"
 #include "pieces/Catalogue.h"
-#include "util/Fncts.h"
+#include "util/PictureRank.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "board/DragCanvas.h"
 #include "mainwindow/WinMain.h"
 #include "pieces/Catalogue.h"
-#include "util/Fncts.h"
+#include "util/PictureRank.h"
 
 #include <QAction>
 #include <QPainter>

@@ -8,8 +8,8 @@
 #include "FileItems.h"
 #include "TestMain.h"
 #include "Translations.h"
-#include "files/ClipboardBlock.h"
-#include "game/Rules.h"
+#include "core/files/ClipboardBlock.h"
+#include "core/game/Rules.h"
 #include "util/Localisation.h"
 
 #include <QClipboard>

@@ -4,7 +4,7 @@
 
 #include "TestMain.h"
 #include "Translations.h"
-#include "util/Fncts.h"
+#include "core/files/DataFolderNames.h"
 #include "util/Localisation.h"
 
 #include <QFile>

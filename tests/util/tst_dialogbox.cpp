@@ -4,6 +4,7 @@
 
 #include "DialogFailsafe.h"
 #include "TestMain.h"
+#include "core/report/Alerts.h"
 #include "dialogs/WinInfos.h"
 #include "dialogs/WinModal.h"
 #include "dialogs/WinNouvPart.h"
@@ -11,7 +12,9 @@
 #include "files/SavedGames.h"
 #include "util/BoardIdle.h"
 #include "util/Fncts.h"
+#include "util/MessageBox.h"
 #include "util/Sound.h"
+#include "util/SoundPlay.h"
 
 #include <QMessageBox>
 #include <QPushButton>

@@ -2,7 +2,9 @@
 
 #include "OneKeyTranslator.h"
 #include "TestMain.h"
-#include "util/Fncts.h"
+#include "core/files/DataFolderNames.h"
+#include "core/values/TextParts.h"
+#include "util/BuildStamp.h"
 #include "util/Localisation.h"
 
 #include <QRegularExpression>

@@ -3,13 +3,16 @@
 #include "../commands/CommandFixture.h"
 #include "RealProgram.h"
 #include "TestMain.h"
+#include "core/report/Alerts.h"
 #include "mainwindow/WinMain.h"
 #include "pieces/Catalogue.h"
 #include "util/BoardIdle.h"
 #include "util/Fncts.h"
 #include "util/ModuleLoader.h"
+#include "util/Pause.h"
 #include "util/Sound.h"
 #include "util/SoundBackend.h"
+#include "util/SoundPlay.h"
 #include "util/Ticks.h"
 
 #include <QFileInfo>

@@ -2,8 +2,9 @@
 // open-window check, and the pick of one resolution of a picture.
 
 #include "TestMain.h"
-#include "util/Fncts.h"
 #include "util/LabBlockUI.h"
+#include "util/PictureRank.h"
+#include "util/WindowHelpers.h"
 
 #include <QLabel>
 #include <QLineEdit>

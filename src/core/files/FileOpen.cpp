@@ -1,0 +1,48 @@
+// Opening a file by name the careful way: again after a signal, and, for a
+// file the program keeps its own, a regular file only, never through a link
+// at its name and never waiting on a FIFO; and a folder's entries synced.
+
+#include "core/files/FileOpen.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace brixolan::FileOpen {
+
+int retrying(const char* path, int flags, mode_t mode) {
+    int fd;
+    do fd = ::open(path, flags, mode);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+int regular(const QByteArray& path, int flags, mode_t mode, struct stat* info) {
+    const int fd = retrying(path.constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode);
+    if (fd < 0) return -1;
+    struct stat item = {};
+    const bool known = ::fstat(fd, &item) == 0;
+    if (!known || !S_ISREG(item.st_mode)) {
+        const int error = known ? kNotRegularFile : errno;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    if (info) *info = item;
+    return fd;
+}
+
+QByteArray errorText(int error) {
+    if (error == kNotRegularFile) return QByteArrayLiteral("Not a regular file");
+    return QByteArray(std::strerror(error));
+}
+
+void syncFolder(const QByteArray& folder) {
+    const int fd = retrying(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace brixolan::FileOpen

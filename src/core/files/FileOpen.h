@@ -1,0 +1,36 @@
+#pragma once
+
+// Opening a file by name the careful way: again after a signal, and, for a
+// file the program keeps its own, a regular file only, never through a link
+// at its name and never waiting on a FIFO; and a folder's entries synced.
+
+#include <QByteArray>
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+namespace brixolan::FileOpen {
+
+// The error of an item that is there but is no regular file (a folder, a
+// pipe, a device): beyond every errno value, so that it has a text of its own.
+inline constexpr int kNotRegularFile = 0x10000;
+// The system's text of an errno value, or the text of kNotRegularFile.
+QByteArray errorText(int error);
+
+// open(2), tried again when a signal interrupts it.
+int retrying(const char* path, int flags, mode_t mode = 0);
+
+// A regular file opened with `flags` (O_RDONLY, O_WRONLY or O_RDWR, with
+// O_CREAT and the like) and always O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC:
+// never through a link at its name, never waiting on a FIFO without a
+// writer, never inherited by a program this one starts. -1 with errno set
+// when it cannot be opened, kNotRegularFile when it is not a regular file. `info`,
+// when given, receives its fstat.
+int regular(const QByteArray& path, int flags, mode_t mode = 0, struct stat* info = nullptr);
+
+// Puts a folder's entries on disk (a rename or a removal in it lasts through
+// a power cut only then). What was named is done already: a failure here is
+// no write error, and none is reported.
+void syncFolder(const QByteArray& folder);
+
+} // namespace brixolan::FileOpen

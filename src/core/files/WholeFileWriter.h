@@ -1,0 +1,49 @@
+#pragma once
+
+// Writing a whole file in one step (the preferences and saved games), and
+// what a start does about a write that a crash cut short.
+
+#include <QByteArray>
+#include <QString>
+
+namespace brixolan::WholeFile {
+
+// Writes the whole file in one step: a new file beside it, renamed over it
+// once complete, so that a failed write or a crash keeps the old file byte
+// for byte. The new file has no name until it is whole: only a crash just
+// before the rename (or on a system without unnamed files, during the write)
+// leaves a temporary file. A replaced file keeps its owner, group, mode, ACL
+// and extended attributes, as far as the system lets the writer give them.
+enum class WriteResult {
+    Written,
+    // Something stays in the way: a folder, a pipe or a device (also behind
+    // a link), or an existing item the folder or the item itself keeps from
+    // being replaced (read-only folder, immutable file).
+    NotReplaceable,
+    Failed, // any other write error (full disk, missing folder...)
+};
+// What a link at the file's place gets: a saved game replaces the link
+// itself, the preferences go to the regular file it points to. Where that
+// file's folder takes no new file, or a new file there cannot carry the old
+// one's owner, group, ACL or attributes, the preferences are written over in
+// place, through a redo journal: a failure or a crash at any instant leaves
+// the old preferences or, once the next start has replayed the journal, the
+// whole new ones. A saved game is never written over in place: what a new
+// file cannot carry is dropped, and nobody gains a right.
+enum class AtALink { ReplaceIt, WriteItsTarget };
+// On a failure *error (when given) is the errno of the call that failed
+// (ENOSPC, EFBIG, EACCES, EIO...), for a message that names the reason; 0 on
+// success. *failedFile (when given) is then the file that failed where it is
+// not `file` itself (the journal of a write in place), else left alone.
+// Any save of a file first drops its journal, out of date from then on.
+WriteResult Write(const QString& file, const QByteArray& bytes, AtALink atALink, int* error = nullptr,
+                  QString* failedFile = nullptr);
+// Tests: the road of a file system without unnamed files (vfat, exFAT, some
+// NFS), a named temporary file from the start.
+void SetNamedTemporariesForTests(bool on);
+// Removes the temporary files that a write cut short by a crash left in
+// `folder` (the data folder only: never a user's folder), and this user's
+// own ones beside the file that preferences kept there as a link point to.
+void RemoveLeftoverTemporaries(const QString& folder);
+
+} // namespace brixolan::WholeFile

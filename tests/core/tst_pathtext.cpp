@@ -1,0 +1,138 @@
+// Folder items and their path text, on real files in a temporary folder.
+
+#include "CoreTestMain.h"
+#include "FileItems.h"
+#include "core/files/PathText.h"
+
+#include <QTemporaryDir>
+
+using namespace brixolan;
+using namespace brixolan::test;
+
+namespace {
+
+// The path text a plain absolute path should give.
+QString pathText(const QString& path) {
+    QString t = path;
+    t.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    return QStringLiteral("/") + t;
+}
+
+} // namespace
+
+class TestPathText : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QVERIFY(m_tmp.isValid()); }
+
+    void pathTextRoundTrip();
+    void namesThatCannotBeWritten();
+    void oddPathTexts_data();
+    void oddPathTexts();
+    void aliases();
+    void extensions_data();
+    void extensions();
+
+private:
+    QTemporaryDir m_tmp;
+};
+
+void TestPathText::pathTextRoundTrip() {
+    const QString folder = m_tmp.filePath(QStringLiteral("Jeux é"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = folder + QStringLiteral("/Partie.brixolan");
+    writeAll(file, "x");
+
+    QCOMPARE(Fncts::AbsPath_f(file, true), pathText(file));
+    QCOMPARE(Fncts::GetFitemAbsPath(pathText(file), true), file);
+    // A folder ends with a backslash when asked, and reads back either way.
+    QCOMPARE(Fncts::AbsPath_f(folder, true), pathText(folder) + QLatin1Char('\\'));
+    QCOMPARE(Fncts::AbsPath_f(folder, false), pathText(folder));
+    QCOMPARE(Fncts::GetFitemAbsPath(pathText(folder) + QLatin1Char('\\'), true), folder);
+    // The drive itself.
+    QCOMPARE(Fncts::AbsPath_f(QStringLiteral("/"), true), QStringLiteral("/\\"));
+    QCOMPARE(Fncts::GetFitemAbsPath(QStringLiteral("/\\"), true), QStringLiteral("/"));
+    // A file deleted since: a missing item in its folder, which no longer passes.
+    QFile::remove(file);
+    QCOMPARE(Fncts::GetFitemAbsPath(pathText(file), true), file);
+    QVERIFY(!Fncts::PasNil_Existe_Alias(file, false));
+    QVERIFY(!Fncts::PasNil_Existe_Alias(QString(), false));
+}
+
+void TestPathText::namesThatCannotBeWritten() {
+    // A backslash would read back as two names; a line end would shift the file's lines.
+    const QString slashed = m_tmp.filePath(QStringLiteral("a\\b"));
+    QVERIFY(QDir().mkpath(slashed));
+    writeAll(slashed + QStringLiteral("/Partie.brixolan"), "x");
+    QCOMPARE(Fncts::AbsPath_f(slashed + QStringLiteral("/Partie.brixolan"), true), QString());
+    const QString newline = m_tmp.filePath(QStringLiteral("Partie\n.brixolan"));
+    writeAll(newline, "x");
+    QCOMPARE(Fncts::AbsPath_f(newline, true), QString());
+    const QString cr = m_tmp.filePath(QStringLiteral("Partie\r.brixolan"));
+    writeAll(cr, "x");
+    QCOMPARE(Fncts::AbsPath_f(cr, true), QString());
+}
+
+void TestPathText::oddPathTexts_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("item"); // relative to the temporary folder; "-" = none
+    const QString base = pathText(m_tmp.path());
+    QTest::newRow("empty") << QString() << "-";
+    QTest::newRow("no drive name") << "\\tmp\\x" << "-";
+    QTest::newRow("two backslashes") << base + "\\\\x" << "-";
+    QTest::newRow("unknown drive") << "C:\\Users\\x" << "-";
+    QTest::newRow("missing folder") << base + "\\nowhere\\x.brixolan" << "-";
+    QTest::newRow("parent name") << base + "\\..\\x" << "-";
+    QTest::newRow("missing file: its place") << base + "\\gone.brixolan" << "gone.brixolan";
+}
+
+void TestPathText::oddPathTexts() {
+    QFETCH(QString, text);
+    QFETCH(QString, item);
+    const QString expected = item == "-" ? QString() : m_tmp.filePath(item);
+    QCOMPARE(Fncts::GetFitemAbsPath(text, true), expected);
+}
+
+void TestPathText::aliases() {
+    const QString target = m_tmp.filePath(QStringLiteral("target.brixolan"));
+    const QString link = m_tmp.filePath(QStringLiteral("link.brixolan"));
+    writeAll(target, "x");
+    QVERIFY(QFile::link(target, link));
+    QCOMPARE(Fncts::GetFitemAbsPath(pathText(link), true), target);
+    QCOMPARE(Fncts::GetFitemAbsPath(pathText(link), false), link);
+    QVERIFY(Fncts::PasNil_Existe_Alias(link, true));
+    QFile::remove(target);
+    // A link whose target is gone exists itself, but does not resolve.
+    QVERIFY(Fncts::PasNil_Existe_Alias(link, false));
+    QVERIFY(!Fncts::PasNil_Existe_Alias(link, true));
+    QCOMPARE(Fncts::GetItemMoT_f(link, true), QString());
+    QCOMPARE(Fncts::GetItemMoT_f(link, false), link);
+}
+
+void TestPathText::extensions_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<bool>("folderHasNone");
+    QTest::addColumn<QString>("extension");
+    QTest::newRow("file") << "Partie.BRIXOLAN" << false << true << ".BRIXOLAN";
+    QTest::newRow("last dot counts") << "a.b.brixolan" << false << true << ".brixolan";
+    QTest::newRow("no dot") << "Partie" << false << true << "";
+    QTest::newRow("only an extension") << ".brixolan" << false << true << "";
+    QTest::newRow("folder with True") << "Dossier.brixolan" << true << true << "";
+    QTest::newRow("folder with False") << "Dossier.brixolan" << true << false << ".brixolan";
+}
+
+void TestPathText::extensions() {
+    QFETCH(QString, name);
+    QFETCH(bool, folder);
+    QFETCH(bool, folderHasNone);
+    QFETCH(QString, extension);
+    const QString path = m_tmp.filePath(name);
+    if (folder) QVERIFY(QDir().mkpath(path));
+    else writeAll(path, "x");
+    QCOMPARE(Fncts::Extension_f(path, folderHasNone), extension);
+    QCOMPARE(Fncts::DossPasPack_f(path), folder);
+}
+
+BRIXOLAN_CORE_TEST_MAIN(TestPathText)
+#include "tst_pathtext.moc"
