@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <csignal>
 #include <sys/resource.h>
 
 namespace brixolan::test {
@@ -29,5 +30,16 @@ private:
     rlimit m_old{};
     bool m_ok = false;
 };
+
+// What the program's start-up does about the limit's signal, for a test
+// without the program: a handler that does nothing, so that a write past the
+// limit fails with EFBIG instead of ending the process.
+inline void catchFileSizeLimitSignal() {
+    struct sigaction action = {};
+    action.sa_handler = [](int) {};
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGXFSZ, &action, nullptr);
+}
 
 } // namespace brixolan::test

@@ -1,23 +1,23 @@
-// Writes cut short by a crash, a full disk or a failed sync: the old file
-// stays with nothing beside it, on either road of the writer (an unnamed new
-// file, or a named one where unnamed files are refused), and start-up removes
-// what an older version of a crash left in the data folder, and only there.
-// The preferences written in place (their folder takes no new file) keep the
-// old bytes or, through the journal the next start replays, the whole new
-// ones. A sandbox that maps only some owners still saves, and no save gives
-// anyone a right the old file did not give.
+// Writes on the program itself and in a sandbox: start-up removes what an
+// older version of a crash left in the data folder, and only there; a quit
+// under a file-size limit, or one cut short at each step of its write in
+// place, leaves the old game or the whole new one; trouble around the
+// journal is swept or said. A sandbox that maps only some owners still
+// saves, no save gives anyone a right the old file did not give, and a full
+// journal folder blocks no save, for the player or an ordinary user. The
+// writer's and the journal's own cases run on the core alone (tests/core).
 
 #include "AsNobody.h"
 #include "FileItems.h"
-#include "FileSizeLimit.h"
+#include "InPlaceWrite.h"
 #include "RealProgram.h"
 #include "ScopedEnvironment.h"
+#include "StderrCapture.h"
 #include "TestMain.h"
 #include "UnsavedLine.h"
-#include "app/QuitSignals.h"
+#include "WriteFaults.h"
 #include "app/SingleInstance.h"
 #include "core/files/DataFolderNames.h"
-#include "core/files/RedoJournal.h"
 #include "core/files/WholeFileWriter.h"
 
 #include <QFileSystemWatcher>
@@ -25,21 +25,15 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
-#include <dlfcn.h>
 #include <grp.h>
 #include <optional>
 #include <pwd.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 using namespace brixolan;
@@ -47,130 +41,9 @@ using namespace brixolan::test;
 
 namespace {
 
-// Set in the child that dies in its write: the folder it writes in.
-constexpr char kDieInTheWrite[] = "BRIXOLAN_TEST_DIE_IN_THE_WRITE";
 // Set in the sandboxed child: the file it replaces.
 constexpr char kSandboxedFile[] = "BRIXOLAN_TEST_SANDBOXED_FILE";
 constexpr int kWaitMs = 60000;
-
-enum class FailingSync { None, File, Folder };
-FailingSync g_failingSync = FailingSync::None;
-int g_failedSyncs = 0;
-
-// One file's own calls made to fail, found by its inode: the next `left`
-// calls (-1: all of them) with `error`.
-struct FailingCalls {
-    ino_t inode = 0;
-    int left = 0;
-    int error = 0;
-    bool failsNow(int fd) {
-        struct stat item = {};
-        if (left == 0 || ::fstat(fd, &item) != 0 || item.st_ino != inode) return false;
-        if (left > 0) --left;
-        errno = error;
-        return true;
-    }
-};
-FailingCalls g_failingFileSync;
-FailingCalls g_failingWrite;
-// Looks, at the first write at an offset (the write in place), at what is on
-// disk before the file is touched.
-std::function<void(int fd)> g_atTheWriteInPlace;
-// Sees every sync, before it is made.
-std::function<void(int fd)> g_atEverySync;
-// Every sync done at once (a test that replays thousands of journals).
-bool g_syncsSkipped = false;
-// Runs once, just before the next rename: `to` is its new name.
-std::function<void(const char* to)> g_atTheRename;
-
-// The copy of an access ACL made to fail: reading it through a descriptor,
-// by name, or writing it.
-struct AclFaults {
-    bool readByDescriptor = false;
-    bool readByName = false;
-    bool write = false;
-};
-AclFaults g_aclFaults;
-bool isAccessAcl(const char* name) { return name && std::strcmp(name, "system.posix_acl_access") == 0; }
-
-QByteArray aGame() { return QByteArray(4096, 'x'); }
-
-// The journal folder of a state folder.
-QString journalsIn(const QString& stateHome) { return QDir(stateHome).filePath(QLatin1String(Fncts::AppIdentifier)); }
-
-// The name of the journal of the file at `path`.
-QString journalNameOf(const QString& path) {
-    struct stat item = {};
-    if (::stat(QFile::encodeName(path).constData(), &item) != 0) return QString();
-    return QStringLiteral("%1-%2.redo").arg(quint64(item.st_dev)).arg(quint64(item.st_ino));
-}
-
-// What this process writes on stderr while it lives (or until end()).
-class StderrCapture {
-public:
-    StderrCapture() {
-        if (!m_file.open()) return;
-        std::fflush(stderr);
-        m_saved = ::dup(STDERR_FILENO);
-        ::dup2(m_file.handle(), STDERR_FILENO);
-    }
-    QByteArray end() {
-        if (m_saved >= 0) {
-            std::fflush(stderr);
-            ::dup2(m_saved, STDERR_FILENO);
-            ::close(m_saved);
-            m_saved = -1;
-        }
-        return readAll(m_file.fileName());
-    }
-    ~StderrCapture() { end(); }
-    StderrCapture(const StderrCapture&) = delete;
-    StderrCapture& operator=(const StderrCapture&) = delete;
-
-private:
-    QTemporaryFile m_file;
-    int m_saved = -1;
-};
-
-// XDG_STATE_HOME and HOME as a test wants them, put back afterwards.
-using Environment = test::ScopedEnvironment;
-
-// A data folder with its preferences, and a state folder for the journals
-// ($XDG_STATE_HOME, not made yet), in a temporary folder of the test's.
-struct InPlace {
-    QTemporaryDir dir;
-    Environment env;
-    QString data, prefs, state;
-    explicit InPlace(const QByteArray& old) {
-        const QDir where(dir.path());
-        where.mkpath(QStringLiteral("data"));
-        data = where.filePath(QStringLiteral("data"));
-        prefs = QDir(data).filePath(QLatin1String(kPrefsFileName));
-        state = where.filePath(QStringLiteral("state"));
-        writeAll(prefs, old);
-        env.set("XDG_STATE_HOME", QFile::encodeName(state));
-    }
-    QString journals() const { return journalsIn(state); }
-    QString journal() const { return QDir(journals()).filePath(journalNameOf(prefs)); }
-    // The journal folder made, for the player alone.
-    bool makeJournals() const {
-        return QDir().mkpath(journals()) && ::chmod(QFile::encodeName(state).constData(), 0700) == 0 &&
-               ::chmod(QFile::encodeName(journals()).constData(), 0700) == 0;
-    }
-    // A write in place whose every write fails: its journal stays, the
-    // file untouched.
-    bool leaveAJournal() const {
-        test::FolderTakingNoNewFile refusing(data);
-        struct stat item = {};
-        if (!refusing.active() || ::stat(QFile::encodeName(prefs).constData(), &item) != 0) return false;
-        g_failingWrite = {item.st_ino, -1, EIO};
-        const WholeFile::WriteResult result =
-            WholeFile::Write(prefs, aGame(), WholeFile::AtALink::WriteItsTarget);
-        g_failingWrite = {};
-        return result == WholeFile::WriteResult::Failed && QFileInfo::exists(journal());
-    }
-};
-
 // Set in the child that saves with no room for the journal: its folder.
 constexpr char kNoRoomFolder[] = "BRIXOLAN_TEST_NO_ROOM_FOLDER";
 
@@ -189,186 +62,10 @@ QByteArrayList gameOf(const QByteArray& prefs) {
 
 } // namespace
 
-// The writer's syncs, made to fail on demand: a sync is where some file
-// systems (NFS, delayed allocation on a full disk) first say that the bytes
-// cannot be kept.
-extern "C" int fsync(int fd) {
-    static const auto real = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
-    struct stat item = {};
-    if (g_atEverySync) g_atEverySync(fd);
-    if (g_syncsSkipped) return 0;
-    if (g_failingSync != FailingSync::None && ::fstat(fd, &item) == 0 &&
-        S_ISDIR(item.st_mode) == (g_failingSync == FailingSync::Folder)) {
-        ++g_failedSyncs;
-        errno = EIO;
-        return -1;
-    }
-    if (g_failingFileSync.failsNow(fd)) return -1;
-    return real(fd);
-}
-
-extern "C" ssize_t pwrite(int fd, const void* bytes, size_t size, off_t offset) {
-    static const auto real =
-        reinterpret_cast<ssize_t (*)(int, const void*, size_t, off_t)>(::dlsym(RTLD_NEXT, "pwrite"));
-    if (g_atTheWriteInPlace) std::exchange(g_atTheWriteInPlace, {})(fd);
-    if (g_failingWrite.failsNow(fd)) return -1;
-    return real(fd, bytes, size, offset);
-}
-
-extern "C" int rename(const char* from, const char* to) noexcept {
-    static const auto real =
-        reinterpret_cast<int (*)(const char*, const char*)>(::dlsym(RTLD_NEXT, "rename"));
-    if (g_atTheRename) std::exchange(g_atTheRename, {})(to);
-    return real(from, to);
-}
-
-extern "C" ssize_t fgetxattr(int fd, const char* name, void* value, size_t size) noexcept {
-    static const auto real =
-        reinterpret_cast<ssize_t (*)(int, const char*, void*, size_t)>(::dlsym(RTLD_NEXT, "fgetxattr"));
-    if (g_aclFaults.readByDescriptor && isAccessAcl(name)) {
-        errno = EIO;
-        return -1;
-    }
-    return real(fd, name, value, size);
-}
-
-extern "C" ssize_t getxattr(const char* path, const char* name, void* value, size_t size) noexcept {
-    static const auto real =
-        reinterpret_cast<ssize_t (*)(const char*, const char*, void*, size_t)>(::dlsym(RTLD_NEXT, "getxattr"));
-    if (g_aclFaults.readByName && isAccessAcl(name)) {
-        errno = EIO;
-        return -1;
-    }
-    return real(path, name, value, size);
-}
-
-extern "C" int fsetxattr(int fd, const char* name, const void* value, size_t size, int flags) noexcept {
-    static const auto real =
-        reinterpret_cast<int (*)(int, const char*, const void*, size_t, int)>(::dlsym(RTLD_NEXT, "fsetxattr"));
-    if (g_aclFaults.write && isAccessAcl(name)) {
-        errno = EIO;
-        return -1;
-    }
-    return real(fd, name, value, size, flags);
-}
-
 class TestInterruptedWrites : public QObject {
     Q_OBJECT
 
-    // The child: the file-size limit's signal with its default action, which
-    // ends the process in the middle of the write. No core file.
-    static void dieInTheWrite(const QString& file, WholeFile::AtALink atALink) {
-        std::signal(SIGXFSZ, SIG_DFL);
-        rlimit limit = {};
-        QCOMPARE(::getrlimit(RLIMIT_CORE, &limit), 0);
-        limit.rlim_cur = 0;
-        QCOMPARE(::setrlimit(RLIMIT_CORE, &limit), 0);
-        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limit), 0);
-        limit.rlim_cur = 100;
-        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-        WholeFile::Write(file, aGame(), atALink);
-        QFAIL("the write went on past the file-size limit");
-    }
-
 private slots:
-    // A process that dies during a save leaves the old file whole and nothing
-    // beside it, at either end of a link.
-    void deathInTheWriteLeavesOnlyTheOldFile_data() {
-        QTest::addColumn<bool>("preferencesBehindALink");
-        QTest::newRow("saved game") << false;
-        QTest::newRow("preferences behind a link") << true;
-    }
-    void deathInTheWriteLeavesOnlyTheOldFile() {
-        QFETCH(bool, preferencesBehindALink);
-        const QString childFolder = qEnvironmentVariable(kDieInTheWrite);
-        if (!childFolder.isEmpty()) {
-            dieInTheWrite(QDir(childFolder).filePath(QStringLiteral("data/game.txt")),
-                          preferencesBehindALink ? WholeFile::AtALink::WriteItsTarget : WholeFile::AtALink::ReplaceIt);
-            return;
-        }
-        QTemporaryDir dir;
-        QDir where(dir.path());
-        QVERIFY(where.mkpath(QStringLiteral("data")) && where.mkpath(QStringLiteral("dotfiles")));
-        const QString file = where.filePath(QStringLiteral("data/game.txt"));
-        const QString kept = where.filePath(QStringLiteral("dotfiles/game.txt"));
-        writeAll(preferencesBehindALink ? kept : file, "the old game");
-        if (preferencesBehindALink) QVERIFY(QFile::link(kept, file));
-        const QString fileBefore = describe(file);
-
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QLatin1String(kDieInTheWrite), dir.path());
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("deathInTheWriteLeavesOnlyTheOldFile:") + QString::fromUtf8(QTest::currentDataTag())});
-        QVERIFY(child.waitForFinished(kWaitMs));
-        const QByteArray said = child.readAll();
-        QVERIFY2(child.exitStatus() == QProcess::CrashExit, said.constData());
-        QCOMPARE(child.exitCode(), int(SIGXFSZ));
-
-        QCOMPARE(describe(file), fileBefore);
-        QCOMPARE(readAll(preferencesBehindALink ? kept : file), QByteArray("the old game"));
-        QCOMPARE(entriesOf(where.filePath(QStringLiteral("data"))), QStringList{QStringLiteral("game.txt")});
-        QCOMPARE(entriesOf(where.filePath(QStringLiteral("dotfiles"))),
-                 preferencesBehindALink ? QStringList{QStringLiteral("game.txt")} : QStringList());
-    }
-
-    // Where unnamed files are refused (vfat and exFAT sticks, some NFS), a
-    // named new file serves: it replaces the old file once whole, and a write
-    // cut short by a full disk leaves nothing beside the old file.
-    void namedTemporaryFile_data() {
-        QTest::addColumn<bool>("fullDisk");
-        QTest::newRow("whole write") << false;
-        QTest::newRow("full disk") << true;
-    }
-    void namedTemporaryFile() {
-        QFETCH(bool, fullDisk);
-        WholeFile::SetNamedTemporariesForTests(true);
-        const auto unnamedAgain = qScopeGuard([] { WholeFile::SetNamedTemporariesForTests(false); });
-        QuitSignals::catchFileSizeLimit(); // as the program's start-up does
-        QTemporaryDir dir;
-        const QString file = QDir(dir.path()).filePath(QStringLiteral("game.brixolan"));
-        writeAll(file, "the old game");
-        WholeFile::WriteResult result;
-        int said = -1;
-        {
-            FileSizeLimit full(fullDisk ? 100 : RLIM_INFINITY);
-            QVERIFY(full.active());
-            result = WholeFile::Write(file, aGame(), WholeFile::AtALink::ReplaceIt, &said);
-        }
-        QCOMPARE(int(result), int(fullDisk ? WholeFile::WriteResult::Failed : WholeFile::WriteResult::Written));
-        QCOMPARE(said, fullDisk ? EFBIG : 0);
-        QCOMPARE(readAll(file), fullDisk ? QByteArray("the old game") : aGame());
-        QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("game.brixolan")});
-    }
-
-    // The file and then its folder are synced. The file's own sync failing is
-    // a write error, and the old file stays; the folder's, once the file is
-    // whole under its name, is not.
-    void failedSync_data() {
-        QTest::addColumn<int>("failing");
-        QTest::newRow("the file's sync") << int(FailingSync::File);
-        QTest::newRow("the folder's sync") << int(FailingSync::Folder);
-    }
-    void failedSync() {
-        QFETCH(int, failing);
-        const bool fileSync = FailingSync(failing) == FailingSync::File;
-        QTemporaryDir dir;
-        const QString file = QDir(dir.path()).filePath(QStringLiteral("game.brixolan"));
-        writeAll(file, "the old game");
-        g_failingSync = FailingSync(failing);
-        g_failedSyncs = 0;
-        int said = -1;
-        const WholeFile::WriteResult result = WholeFile::Write(file, aGame(), WholeFile::AtALink::ReplaceIt, &said);
-        g_failingSync = FailingSync::None;
-        QCOMPARE(g_failedSyncs, 1);
-        QCOMPARE(said, fileSync ? EIO : 0);
-        QCOMPARE(int(result), int(fileSync ? WholeFile::WriteResult::Failed : WholeFile::WriteResult::Written));
-        QCOMPARE(readAll(file), fileSync ? QByteArray("the old game") : aGame());
-        QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("game.brixolan")});
-    }
-
     // Inside a user namespace (Flatpak, bwrap, unshare -r) only some owners
     // and groups are mapped: giving the new file a group the sandbox does not
     // know fails. The preferences are then written in place and keep their
@@ -612,226 +309,6 @@ private slots:
         QCOMPARE(entriesOf(program.data()), (QStringList{QStringLiteral(".running.lock"), QLatin1String(kPrefsFileName)}));
     }
 
-    // The preferences where their folder takes no new file: written over in
-    // place, the journal whole before the file is touched. A failure in the
-    // write, the sync or under a file-size limit leaves the old bytes, and
-    // no journal, where the state folder can be had and where it cannot
-    // (the old bytes then come back from memory). An old file longer than
-    // the new one ends where the new one does.
-    void writeInPlace_data() {
-        QTest::addColumn<int>("oldSize");
-        QTest::addColumn<QString>("fault");
-        QTest::addColumn<int>("sizeLimit"); // 0: none
-        QTest::addColumn<bool>("stateFolder");
-        QTest::addColumn<int>("error"); // 0: written
-        QTest::newRow("old file longer than the new") << 9000 << "" << 0 << true << 0;
-        QTest::newRow("old file shorter than the new") << 100 << "" << 0 << true << 0;
-        QTest::newRow("no state folder") << 9000 << "" << 0 << false << 0;
-        QTest::newRow("full disk in the write") << 9000 << "write" << 0 << true << ENOSPC;
-        QTest::newRow("the sync fails") << 9000 << "sync" << 0 << true << EIO;
-        QTest::newRow("file-size limit cuts the journal") << 100 << "" << 4150 << true << EFBIG;
-        QTest::newRow("no state folder, full disk in the write") << 9000 << "write" << 0 << false << ENOSPC;
-        QTest::newRow("no state folder, the sync fails") << 100 << "sync" << 0 << false << EIO;
-        QTest::newRow("no state folder, file-size limit") << 9000 << "" << 5000 << false << EFBIG;
-    }
-    void writeInPlace() {
-        QFETCH(int, oldSize);
-        QFETCH(QString, fault);
-        QFETCH(int, sizeLimit);
-        QFETCH(bool, stateFolder);
-        QFETCH(int, error);
-        QuitSignals::catchFileSizeLimit(); // as the program's start-up does
-        QTemporaryDir dir;
-        const QDir where(dir.path());
-        QVERIFY(where.mkpath(QStringLiteral("data")));
-        const QString data = where.filePath(QStringLiteral("data"));
-        const QString prefs = QDir(data).filePath(QLatin1String(kPrefsFileName));
-        const QByteArray old(oldSize, 'o');
-        writeAll(prefs, old);
-        // A state folder to be made, or none to be had (a file is in its way).
-        writeAll(where.filePath(QStringLiteral("a file")), "");
-        const QString state = where.filePath(stateFolder ? QStringLiteral("state") : QStringLiteral("a file/state"));
-        Environment env;
-        env.set("XDG_STATE_HOME", QFile::encodeName(state));
-        struct stat before = {};
-        QCOMPARE(::stat(QFile::encodeName(prefs).constData(), &before), 0);
-        test::FolderTakingNoNewFile refusing(data);
-        QVERIFY(refusing.active());
-
-        // Looked at as the file is first written: the journal is whole then.
-        QStringList journalsAtTheWrite{QStringLiteral("not looked at")};
-        QByteArray journalAtTheWrite;
-        g_atTheWriteInPlace = [&](int) {
-            journalsAtTheWrite = entriesOf(journalsIn(state));
-            if (journalsAtTheWrite.size() == 1)
-                journalAtTheWrite = readAll(QDir(journalsIn(state)).filePath(journalsAtTheWrite.first()));
-        };
-        FailingCalls& failing = fault == QLatin1String("write") ? g_failingWrite : g_failingFileSync;
-        if (!fault.isEmpty()) failing = {before.st_ino, 1, error};
-        int said = -1;
-        WholeFile::WriteResult result;
-        {
-            std::optional<test::FileSizeLimit> limit;
-            if (sizeLimit) limit.emplace(rlim_t(sizeLimit));
-            result = WholeFile::Write(prefs, aGame(), WholeFile::AtALink::WriteItsTarget, &said);
-        }
-        g_atTheWriteInPlace = {};
-        g_failingWrite = g_failingFileSync = {};
-
-        QCOMPARE(int(result), int(error ? WholeFile::WriteResult::Failed : WholeFile::WriteResult::Written));
-        QCOMPARE(said, error);
-        QCOMPARE(readAll(prefs), error ? old : aGame());
-        struct stat after = {};
-        QCOMPARE(::stat(QFile::encodeName(prefs).constData(), &after), 0);
-        QCOMPARE(after.st_ino, before.st_ino);
-        QCOMPARE(entriesOf(data), QStringList{QLatin1String(kPrefsFileName)});
-        if (sizeLimit && stateFolder) return; // the file was never written
-        if (!stateFolder) {
-            QVERIFY(!QFileInfo::exists(state));
-            return;
-        }
-        QCOMPARE(journalsAtTheWrite.size(), 1);
-        QVERIFY(journalAtTheWrite.endsWith(aGame()));
-        QCOMPARE(entriesOf(journalsIn(state)), QStringList());
-        // Made for the player alone.
-        QCOMPARE(QFileInfo(state).permissions() & 0x0777, QFileDevice::Permissions(0x0700));
-        QCOMPARE(QFileInfo(journalsIn(state)).permissions() & 0x0777, QFileDevice::Permissions(0x0700));
-    }
-
-    // Where the journals go: $XDG_STATE_HOME when it is absolute, else
-    // ~/.local/state, made (mode 0700) when missing.
-    void journalFolder_data() {
-        QTest::addColumn<QByteArray>("stateHome"); // null: unset
-        QTest::addColumn<QString>("expected");     // below the test's folder
-        QTest::newRow("absolute") << QByteArray("@/state") << QStringLiteral("state");
-        QTest::newRow("relative, ignored") << QByteArray("state") << QStringLiteral("home/.local/state");
-        QTest::newRow("unset") << QByteArray() << QStringLiteral("home/.local/state");
-    }
-    void journalFolder() {
-        QFETCH(QByteArray, stateHome);
-        QFETCH(QString, expected);
-        QTemporaryDir dir;
-        const QDir where(dir.path());
-        QVERIFY(where.mkpath(QStringLiteral("data")) && where.mkpath(QStringLiteral("home")));
-        const QString data = where.filePath(QStringLiteral("data"));
-        const QString prefs = QDir(data).filePath(QLatin1String(kPrefsFileName));
-        writeAll(prefs, "the old game");
-        Environment env;
-        env.set("HOME", QFile::encodeName(where.filePath(QStringLiteral("home"))));
-        env.set("XDG_STATE_HOME", stateHome.replace('@', QFile::encodeName(dir.path())));
-        const QString state = where.filePath(expected);
-        QStringList journals;
-        g_atTheWriteInPlace = [&](int) { journals = entriesOf(journalsIn(state)); };
-        {
-            test::FolderTakingNoNewFile refusing(data);
-            QVERIFY(refusing.active());
-            QCOMPARE(int(WholeFile::Write(prefs, aGame(), WholeFile::AtALink::WriteItsTarget)),
-                     int(WholeFile::WriteResult::Written));
-        }
-        g_atTheWriteInPlace = {};
-        QCOMPARE(journals.size(), 1);
-        QCOMPARE(QFileInfo(journalsIn(state)).permissions() & 0x0777, QFileDevice::Permissions(0x0700));
-    }
-
-    // A write in place whose old bytes cannot be put back either keeps its
-    // journal: a start writes the new bytes again, onto that same file only.
-    // A journal whose file was replaced since is dropped, and so is one whose
-    // file was saved since, or whose inode number a newer file took (ext4
-    // gives a freed one out again at once); one for another data folder's
-    // preferences waits for that folder's start. A replay that fails says so
-    // on stderr and keeps the journal for the next start.
-    void journalReplayedOntoItsOwnFileOnly_data() {
-        QTest::addColumn<QString>("since");
-        QTest::newRow("nothing") << "";
-        QTest::newRow("the file replaced") << "replaced";
-        QTest::newRow("another data folder starts") << "another folder";
-        QTest::newRow("saved since by a new file") << "saved";
-        QTest::newRow("its inode number taken by a newer file") << "inode taken";
-        QTest::newRow("a start meets a full disk") << "full disk";
-    }
-    void journalReplayedOntoItsOwnFileOnly() {
-        QFETCH(QString, since);
-        QTemporaryDir dir;
-        const QDir where(dir.path());
-        QVERIFY(where.mkpath(QStringLiteral("data")) && where.mkpath(QStringLiteral("other data")));
-        const QString data = where.filePath(QStringLiteral("data"));
-        const QString prefs = QDir(data).filePath(QLatin1String(kPrefsFileName));
-        const QString otherPrefs = where.filePath(QStringLiteral("other data/") + QLatin1String(kPrefsFileName));
-        writeAll(prefs, "the old game, longer than the new one......" + QByteArray(5000, 'o'));
-        writeAll(otherPrefs, "another player's game");
-        const QString state = where.filePath(QStringLiteral("state"));
-        Environment env;
-        env.set("XDG_STATE_HOME", QFile::encodeName(state));
-        struct stat before = {};
-        QCOMPARE(::stat(QFile::encodeName(prefs).constData(), &before), 0);
-        {
-            test::FolderTakingNoNewFile refusing(data);
-            QVERIFY(refusing.active());
-            g_failingWrite = {before.st_ino, -1, EIO};
-            int said = 0;
-            QCOMPARE(int(WholeFile::Write(prefs, aGame(), WholeFile::AtALink::WriteItsTarget, &said)),
-                     int(WholeFile::WriteResult::Failed));
-            g_failingWrite = {};
-            QCOMPARE(said, EIO);
-        }
-        QCOMPARE(entriesOf(journalsIn(state)).size(), 1);
-        const QString journal = QDir(journalsIn(state)).filePath(journalNameOf(prefs));
-        QVERIFY(QFileInfo::exists(journal));
-
-        QByteArray expected = aGame();
-        if (since == QLatin1String("saved")) {
-            QCOMPARE(int(WholeFile::Write(prefs, "a game written since", WholeFile::AtALink::WriteItsTarget)),
-                     int(WholeFile::WriteResult::Written));
-            QCOMPARE(entriesOf(journalsIn(state)), QStringList());
-            expected = "a game written since";
-        } else if (since == QLatin1String("inode taken")) {
-            // As if the newer file had the old one's inode number: its journal
-            // names the newer file's device and inode.
-            writeAll(data + QStringLiteral("/new"), "a game written since");
-            QVERIFY(QFile::remove(prefs) && QFile::rename(data + QStringLiteral("/new"), prefs));
-            struct stat newer = {};
-            QCOMPARE(::stat(QFile::encodeName(prefs).constData(), &newer), 0);
-            QByteArray record = readAll(journal);
-            const QByteArray was = '\n' + QByteArray::number(quint64(before.st_dev)) + ' ' +
-                                   QByteArray::number(quint64(before.st_ino)) + ' ';
-            QVERIFY(record.contains(was));
-            record.replace(was, '\n' + QByteArray::number(quint64(newer.st_dev)) + ' ' +
-                                    QByteArray::number(quint64(newer.st_ino)) + ' ');
-            QVERIFY(QFile::remove(journal));
-            const QString taken = QDir(journalsIn(state)).filePath(journalNameOf(prefs));
-            writeAll(taken, record);
-            QVERIFY(QFile::setPermissions(taken, QFile::ReadOwner | QFile::WriteOwner));
-            expected = "a game written since";
-        } else if (since == QLatin1String("full disk")) {
-            const QByteArray untouched = readAll(prefs);
-            g_failingWrite = {before.st_ino, -1, ENOSPC};
-            StderrCapture stderrOf;
-            WholeFile::ReplayInPlaceJournal(data);
-            const QByteArray said = stderrOf.end();
-            g_failingWrite = {};
-            QCOMPARE(readAll(prefs), untouched);
-            QVERIFY(QFileInfo::exists(journal));
-            QVERIFY2(said.startsWith("brixolan: the journal \"" + QFile::encodeName(journal) + '"') &&
-                         said.endsWith(QByteArray(": ") + std::strerror(ENOSPC) + '\n') &&
-                         said.count('\n') == 1,
-                     said.constData());
-        } else if (since == QLatin1String("replaced")) {
-            writeAll(data + QStringLiteral("/new"), "a game written since");
-            QVERIFY(QFile::remove(prefs) && QFile::rename(data + QStringLiteral("/new"), prefs));
-            expected = "a game written since";
-        } else if (since == QLatin1String("another folder")) {
-            const QByteArray untouched = readAll(prefs);
-            WholeFile::ReplayInPlaceJournal(where.filePath(QStringLiteral("other data")));
-            QCOMPARE(entriesOf(journalsIn(state)).size(), 1);
-            QCOMPARE(readAll(prefs), untouched);
-            QCOMPARE(readAll(otherPrefs), QByteArray("another player's game"));
-        }
-        WholeFile::ReplayInPlaceJournal(data);
-        QCOMPARE(readAll(prefs), expected);
-        QCOMPARE(entriesOf(journalsIn(state)), QStringList());
-        QCOMPARE(readAll(otherPrefs), QByteArray("another player's game"));
-    }
-
     // The program itself, its preferences in a data folder that takes no new
     // file: its quit's write in place is killed just before each of its
     // steps, or meets a full disk or a file-size limit. The next start finds
@@ -922,168 +399,6 @@ private slots:
         QCOMPARE(entriesOf(journals), QStringList());
     }
 
-    // The order of a write in place's syncs: a folder made on the way to
-    // the journals lasts once its parent is synced; the journal (the file,
-    // then its name) lasts before the file is touched; the journal's removal
-    // is synced last, or after a power cut it could come back and be
-    // replayed over a newer file.
-    void syncsOfAWriteInPlace_data() {
-        QTest::addColumn<bool>("journalFolderThere");
-        QTest::addColumn<QStringList>("syncs"); // folders below the test's own folder
-        const QString journals = QStringLiteral("state/") + QLatin1String(Fncts::AppIdentifier);
-        QTest::newRow("its folders to be made")
-            << false << QStringList{".", "state", "the journal", journals, "the file", journals};
-        QTest::newRow("its folder there")
-            << true << QStringList{"the journal", journals, "the file", journals};
-    }
-    void syncsOfAWriteInPlace() {
-        QFETCH(bool, journalFolderThere);
-        QFETCH(QStringList, syncs);
-        InPlace at("the old game");
-        if (journalFolderThere) QVERIFY(at.makeJournals());
-        struct stat file = {};
-        QCOMPARE(::stat(QFile::encodeName(at.prefs).constData(), &file), 0);
-        const QDir base(QFileInfo(at.dir.path()).canonicalFilePath());
-        QStringList seen;
-        g_atEverySync = [&](int fd) {
-            struct stat item = {};
-            if (::fstat(fd, &item) != 0) return;
-            if (S_ISDIR(item.st_mode))
-                seen << base.relativeFilePath(
-                    QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(fd)));
-            else
-                seen << (item.st_ino == file.st_ino ? QStringLiteral("the file")
-                                                    : QStringLiteral("the journal"));
-        };
-        WholeFile::WriteResult result;
-        {
-            test::FolderTakingNoNewFile refusing(at.data);
-            QVERIFY(refusing.active());
-            result = WholeFile::Write(at.prefs, aGame(), WholeFile::AtALink::WriteItsTarget);
-        }
-        g_atEverySync = {};
-        QCOMPARE(int(result), int(WholeFile::WriteResult::Written));
-        QCOMPARE(seen, syncs);
-    }
-
-    // A journal is replayed whole or not at all: cut at any length, it is
-    // dropped and the file stays as it is.
-    void aJournalCutShortIsNeverReplayed() {
-        const QByteArray old = "the old game";
-        InPlace at(old);
-        QVERIFY(at.leaveAJournal());
-        const QString journal = at.journal();
-        const QByteArray whole = readAll(journal);
-        QVERIFY(whole.endsWith(aGame()));
-        g_syncsSkipped = true;
-        const auto syncAgain = qScopeGuard([] { g_syncsSkipped = false; });
-        for (qsizetype length = 0; length < whole.size(); ++length) {
-            writeAll(journal, whole.left(length));
-            WholeFile::ReplayInPlaceJournal(at.data);
-            if (readAll(at.prefs) != old || QFileInfo::exists(journal))
-                QFAIL(qPrintable(QStringLiteral("a journal cut to %1 of its %2 bytes was replayed or kept")
-                                     .arg(length)
-                                     .arg(whole.size())));
-        }
-        writeAll(journal, whole);
-        WholeFile::ReplayInPlaceJournal(at.data);
-        QCOMPARE(readAll(at.prefs), aGame());
-        QCOMPARE(entriesOf(at.journals()), QStringList());
-    }
-
-    // Whatever stands at a journal's name and is no journal of the player's
-    // (a folder, a FIFO, a socket, a link, another user's file) blocks no
-    // save: a write in place takes it out of the way, and so does a start.
-    // A folder with something in it is moved aside, its content kept.
-    void inTheWayAtTheJournalsName_data() {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<bool>("atStart"); // else at a save
-        for (const char* kind : {"folder", "folder with a file", "FIFO", "socket", "link to a file",
-                                 "link to nothing", "another user's file"})
-            for (const bool atStart : {false, true})
-                QTest::addRow("%s, %s", kind, atStart ? "a start" : "a save")
-                    << QString::fromLatin1(kind) << atStart;
-    }
-    void inTheWayAtTheJournalsName() {
-        QFETCH(QString, kind);
-        QFETCH(bool, atStart);
-        if (kind == QLatin1String("another user's file") && !test::runningAsRoot())
-            QSKIP("only root can give a file to another user; the run as root covers it");
-        const QByteArray old = "the old game";
-        InPlace at(old);
-        QVERIFY(at.makeJournals());
-        const QString name = journalNameOf(at.prefs);
-        const QString journal = at.journal();
-        const QByteArray path = QFile::encodeName(journal);
-        const QString elsewhere = QDir(at.dir.path()).filePath(QStringLiteral("elsewhere"));
-        writeAll(elsewhere, "kept");
-        if (kind.startsWith(QLatin1String("folder"))) {
-            QVERIFY(QDir().mkdir(journal));
-            if (kind.endsWith(QLatin1String("file")))
-                writeAll(QDir(journal).filePath(QStringLiteral("f")), "kept");
-        } else if (kind == QLatin1String("FIFO")) {
-            QCOMPARE(::mkfifo(path.constData(), 0600), 0);
-        } else if (kind == QLatin1String("socket")) {
-            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-            sockaddr_un address = {};
-            address.sun_family = AF_UNIX;
-            QVERIFY(size_t(path.size()) < sizeof address.sun_path);
-            std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
-            QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-            ::close(fd);
-        } else if (kind == QLatin1String("link to a file")) {
-            QVERIFY(QFile::link(elsewhere, journal));
-        } else if (kind == QLatin1String("link to nothing")) {
-            QVERIFY(QFile::link(elsewhere + QStringLiteral("-gone"), journal));
-        } else {
-            writeAll(journal, "theirs");
-            const passwd* nobody = ::getpwnam("nobody");
-            QVERIFY(nobody);
-            QCOMPARE(::chown(path.constData(), nobody->pw_uid, nobody->pw_gid), 0);
-        }
-
-        if (atStart) {
-            WholeFile::ReplayInPlaceJournal(at.data);
-            QCOMPARE(readAll(at.prefs), old);
-        } else {
-            test::FolderTakingNoNewFile refusing(at.data);
-            QVERIFY(refusing.active());
-            int said = -1;
-            QCOMPARE(int(WholeFile::Write(at.prefs, aGame(), WholeFile::AtALink::WriteItsTarget, &said)),
-                     int(WholeFile::WriteResult::Written));
-            QCOMPARE(said, 0);
-            QCOMPARE(readAll(at.prefs), aGame());
-        }
-        const QStringList left = entriesOf(at.journals());
-        if (kind == QLatin1String("folder with a file")) {
-            QCOMPARE(left.size(), 1);
-            QVERIFY2(left.first().startsWith(name + QStringLiteral(".in-the-way-")),
-                     qPrintable(left.first()));
-            QCOMPARE(readAll(QDir(at.journals()).filePath(left.first() + QStringLiteral("/f"))),
-                     QByteArray("kept"));
-        } else {
-            QCOMPARE(left, QStringList());
-        }
-        QCOMPARE(readAll(elsewhere), QByteArray("kept"));
-    }
-
-    // A journal that cannot be written (its folder refuses a new file) fails
-    // the save before the file is touched, and the failure names the journal.
-    void aJournalThatCannotBeWrittenIsNamed() {
-        const QByteArray old = "the old game";
-        InPlace at(old);
-        QVERIFY(at.makeJournals());
-        test::FolderTakingNoNewFile refusingData(at.data), refusingJournals(at.journals());
-        QVERIFY(refusingData.active() && refusingJournals.active());
-        int said = 0;
-        QString failed;
-        QCOMPARE(int(WholeFile::Write(at.prefs, aGame(), WholeFile::AtALink::WriteItsTarget, &said, &failed)),
-                 int(WholeFile::WriteResult::Failed));
-        QVERIFY2(said == EPERM || said == EACCES, std::strerror(said));
-        QCOMPARE(failed, at.journal());
-        QCOMPARE(readAll(at.prefs), old);
-    }
-
     // A full file system under the journal's folder only (a few KiB of
     // tmpfs): the write in place, which fits, goes on with the old bytes in
     // memory, and says so on stderr. For root and for an ordinary user.
@@ -1157,39 +472,6 @@ private slots:
                  said.constData());
         QCOMPARE(entriesOf(journalsIn(where.filePath(QStringLiteral("state")))),
                  QStringList{QStringLiteral("filler")});
-    }
-
-    // Two copies of the program (two data folders) keep their journals in
-    // one folder: the start of one never sweeps away the other's journal
-    // while it is a named temporary, between its link and its rename. A
-    // leftover is swept by a start that meets no write.
-    void twoDataFoldersShareTheJournalFolder() {
-        InPlace at("the old game");
-        QVERIFY(at.makeJournals());
-        const QString leftover = QDir(at.journals()).filePath(QStringLiteral(".Brixolan-0123abcd.tmp"));
-        writeAll(leftover, "cut short");
-        const QString otherData = QDir(at.dir.path()).filePath(QStringLiteral("other data"));
-        QVERIFY(QDir().mkpath(otherData));
-        writeAll(QDir(otherData).filePath(QLatin1String(kPrefsFileName)), "another player's game");
-        QStringList atTheRename;
-        g_atTheRename = [&](const char*) {
-            atTheRename = entriesOf(at.journals());
-            WholeFile::ReplayInPlaceJournal(otherData);
-        };
-        WholeFile::WriteResult result;
-        {
-            test::FolderTakingNoNewFile refusing(at.data);
-            QVERIFY(refusing.active());
-            result = WholeFile::Write(at.prefs, aGame(), WholeFile::AtALink::WriteItsTarget);
-        }
-        g_atTheRename = {};
-        // The other copy's start ran while the journal was a named temporary.
-        QCOMPARE(atTheRename.size(), 2);
-        QCOMPARE(int(result), int(WholeFile::WriteResult::Written));
-        QCOMPARE(readAll(at.prefs), aGame());
-        QCOMPARE(entriesOf(at.journals()), QStringList{QStringLiteral(".Brixolan-0123abcd.tmp")});
-        WholeFile::ReplayInPlaceJournal(otherData);
-        QCOMPARE(entriesOf(at.journals()), QStringList());
     }
 
     // The program itself, its preferences in a data folder that takes no new

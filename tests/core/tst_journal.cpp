@@ -1,0 +1,463 @@
+// The preferences written in place (their folder takes no new file): the old
+// bytes stay or, through the journal the next start replays, the whole new
+// ones come. The journal's folder, its syncs, its replay onto its own file
+// only, and whatever stands in its way.
+
+#include "CoreTestMain.h"
+#include "FileItems.h"
+#include "FileSizeLimit.h"
+#include "InPlaceWrite.h"
+#include "StderrCapture.h"
+#include "WriteFaults.h"
+#include "core/files/DataFolderNames.h"
+#include "core/files/RedoJournal.h"
+#include "core/files/WholeFileWriter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using namespace brixolan;
+using namespace brixolan::test;
+
+namespace {
+
+bool runningAsRoot() {
+    return ::geteuid() == 0;
+}
+
+} // namespace
+
+class TestJournal : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The preferences where their folder takes no new file: written over in
+    // place, the journal whole before the file is touched. A failure in the
+    // write, the sync or under a file-size limit leaves the old bytes, and
+    // no journal, where the state folder can be had and where it cannot
+    // (the old bytes then come back from memory). An old file longer than
+    // the new one ends where the new one does.
+    void writeInPlace_data() {
+        QTest::addColumn<int>("oldSize");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("sizeLimit"); // 0: none
+        QTest::addColumn<bool>("stateFolder");
+        QTest::addColumn<int>("error"); // 0: written
+        QTest::newRow("old file longer than the new") << 9000 << "" << 0 << true << 0;
+        QTest::newRow("old file shorter than the new") << 100 << "" << 0 << true << 0;
+        QTest::newRow("no state folder") << 9000 << "" << 0 << false << 0;
+        QTest::newRow("full disk in the write") << 9000 << "write" << 0 << true << ENOSPC;
+        QTest::newRow("the sync fails") << 9000 << "sync" << 0 << true << EIO;
+        QTest::newRow("file-size limit cuts the journal") << 100 << "" << 4150 << true << EFBIG;
+        QTest::newRow("no state folder, full disk in the write") << 9000 << "write" << 0 << false << ENOSPC;
+        QTest::newRow("no state folder, the sync fails") << 100 << "sync" << 0 << false << EIO;
+        QTest::newRow("no state folder, file-size limit") << 9000 << "" << 5000 << false << EFBIG;
+    }
+    void writeInPlace() {
+        QFETCH(int, oldSize);
+        QFETCH(QString, fault);
+        QFETCH(int, sizeLimit);
+        QFETCH(bool, stateFolder);
+        QFETCH(int, error);
+        catchFileSizeLimitSignal(); // as the program's start-up does
+        QTemporaryDir dir;
+        const QDir where(dir.path());
+        QVERIFY(where.mkpath(QStringLiteral("data")));
+        const QString data = where.filePath(QStringLiteral("data"));
+        const QString prefs = QDir(data).filePath(QLatin1String(kPrefsFileName));
+        const QByteArray old(oldSize, 'o');
+        writeAll(prefs, old);
+        // A state folder to be made, or none to be had (a file is in its way).
+        writeAll(where.filePath(QStringLiteral("a file")), "");
+        const QString state =
+            where.filePath(stateFolder ? QStringLiteral("state") : QStringLiteral("a file/state"));
+        Environment env;
+        env.set("XDG_STATE_HOME", QFile::encodeName(state));
+        struct stat before = {};
+        QCOMPARE(::stat(QFile::encodeName(prefs).constData(), &before), 0);
+        test::FolderTakingNoNewFile refusing(data);
+        QVERIFY(refusing.active());
+
+        // Looked at as the file is first written: the journal is whole then.
+        QStringList journalsAtTheWrite{QStringLiteral("not looked at")};
+        QByteArray journalAtTheWrite;
+        g_atTheWriteInPlace = [&](int) {
+            journalsAtTheWrite = entriesOf(journalsIn(state));
+            if (journalsAtTheWrite.size() == 1)
+                journalAtTheWrite = readAll(QDir(journalsIn(state)).filePath(journalsAtTheWrite.first()));
+        };
+        FailingCalls& failing = fault == QLatin1String("write") ? g_failingWrite : g_failingFileSync;
+        if (!fault.isEmpty()) failing = {before.st_ino, 1, error};
+        int said = -1;
+        WholeFile::WriteResult result;
+        {
+            std::optional<test::FileSizeLimit> limit;
+            if (sizeLimit) limit.emplace(rlim_t(sizeLimit));
+            result = WholeFile::Write(prefs, aGame(), WholeFile::AtALink::WriteItsTarget, &said);
+        }
+        g_atTheWriteInPlace = {};
+        g_failingWrite = g_failingFileSync = {};
+
+        QCOMPARE(int(result), int(error ? WholeFile::WriteResult::Failed : WholeFile::WriteResult::Written));
+        QCOMPARE(said, error);
+        QCOMPARE(readAll(prefs), error ? old : aGame());
+        struct stat after = {};
+        QCOMPARE(::stat(QFile::encodeName(prefs).constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(entriesOf(data), QStringList{QLatin1String(kPrefsFileName)});
+        if (sizeLimit && stateFolder) return; // the file was never written
+        if (!stateFolder) {
+            QVERIFY(!QFileInfo::exists(state));
+            return;
+        }
+        QCOMPARE(journalsAtTheWrite.size(), 1);
+        QVERIFY(journalAtTheWrite.endsWith(aGame()));
+        QCOMPARE(entriesOf(journalsIn(state)), QStringList());
+        // Made for the player alone.
+        QCOMPARE(QFileInfo(state).permissions() & 0x0777, QFileDevice::Permissions(0x0700));
+        QCOMPARE(QFileInfo(journalsIn(state)).permissions() & 0x0777, QFileDevice::Permissions(0x0700));
+    }
+
+    // Where the journals go: $XDG_STATE_HOME when it is absolute, else
+    // ~/.local/state, made (mode 0700) when missing.
+    void journalFolder_data() {
+        QTest::addColumn<QByteArray>("stateHome"); // null: unset
+        QTest::addColumn<QString>("expected");     // below the test's folder
+        QTest::newRow("absolute") << QByteArray("@/state") << QStringLiteral("state");
+        QTest::newRow("relative, ignored") << QByteArray("state") << QStringLiteral("home/.local/state");
+        QTest::newRow("unset") << QByteArray() << QStringLiteral("home/.local/state");
+    }
+    void journalFolder() {
+        QFETCH(QByteArray, stateHome);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        const QDir where(dir.path());
+        QVERIFY(where.mkpath(QStringLiteral("data")) && where.mkpath(QStringLiteral("home")));
+        const QString data = where.filePath(QStringLiteral("data"));
+        const QString prefs = QDir(data).filePath(QLatin1String(kPrefsFileName));
+        writeAll(prefs, "the old game");
+        Environment env;
+        env.set("HOME", QFile::encodeName(where.filePath(QStringLiteral("home"))));
+        env.set("XDG_STATE_HOME", stateHome.replace('@', QFile::encodeName(dir.path())));
+        const QString state = where.filePath(expected);
+        QStringList journals;
+        g_atTheWriteInPlace = [&](int) { journals = entriesOf(journalsIn(state)); };
+        {
+            test::FolderTakingNoNewFile refusing(data);
+            QVERIFY(refusing.active());
+            QCOMPARE(int(WholeFile::Write(prefs, aGame(), WholeFile::AtALink::WriteItsTarget)),
+                     int(WholeFile::WriteResult::Written));
+        }
+        g_atTheWriteInPlace = {};
+        QCOMPARE(journals.size(), 1);
+        QCOMPARE(QFileInfo(journalsIn(state)).permissions() & 0x0777, QFileDevice::Permissions(0x0700));
+    }
+
+    // A write in place whose old bytes cannot be put back either keeps its
+    // journal: a start writes the new bytes again, onto that same file only.
+    // A journal whose file was replaced since is dropped, and so is one whose
+    // file was saved since, or whose inode number a newer file took (ext4
+    // gives a freed one out again at once); one for another data folder's
+    // preferences waits for that folder's start. A replay that fails says so
+    // on stderr and keeps the journal for the next start.
+    void journalReplayedOntoItsOwnFileOnly_data() {
+        QTest::addColumn<QString>("since");
+        QTest::newRow("nothing") << "";
+        QTest::newRow("the file replaced") << "replaced";
+        QTest::newRow("another data folder starts") << "another folder";
+        QTest::newRow("saved since by a new file") << "saved";
+        QTest::newRow("its inode number taken by a newer file") << "inode taken";
+        QTest::newRow("a start meets a full disk") << "full disk";
+    }
+    void journalReplayedOntoItsOwnFileOnly() {
+        QFETCH(QString, since);
+        QTemporaryDir dir;
+        const QDir where(dir.path());
+        QVERIFY(where.mkpath(QStringLiteral("data")) && where.mkpath(QStringLiteral("other data")));
+        const QString data = where.filePath(QStringLiteral("data"));
+        const QString prefs = QDir(data).filePath(QLatin1String(kPrefsFileName));
+        const QString otherPrefs =
+            where.filePath(QStringLiteral("other data/") + QLatin1String(kPrefsFileName));
+        writeAll(prefs, "the old game, longer than the new one......" + QByteArray(5000, 'o'));
+        writeAll(otherPrefs, "another player's game");
+        const QString state = where.filePath(QStringLiteral("state"));
+        Environment env;
+        env.set("XDG_STATE_HOME", QFile::encodeName(state));
+        struct stat before = {};
+        QCOMPARE(::stat(QFile::encodeName(prefs).constData(), &before), 0);
+        {
+            test::FolderTakingNoNewFile refusing(data);
+            QVERIFY(refusing.active());
+            g_failingWrite = {before.st_ino, -1, EIO};
+            int said = 0;
+            QCOMPARE(int(WholeFile::Write(prefs, aGame(), WholeFile::AtALink::WriteItsTarget, &said)),
+                     int(WholeFile::WriteResult::Failed));
+            g_failingWrite = {};
+            QCOMPARE(said, EIO);
+        }
+        QCOMPARE(entriesOf(journalsIn(state)).size(), 1);
+        const QString journal = QDir(journalsIn(state)).filePath(journalNameOf(prefs));
+        QVERIFY(QFileInfo::exists(journal));
+
+        QByteArray expected = aGame();
+        if (since == QLatin1String("saved")) {
+            QCOMPARE(int(WholeFile::Write(prefs, "a game written since", WholeFile::AtALink::WriteItsTarget)),
+                     int(WholeFile::WriteResult::Written));
+            QCOMPARE(entriesOf(journalsIn(state)), QStringList());
+            expected = "a game written since";
+        } else if (since == QLatin1String("inode taken")) {
+            // As if the newer file had the old one's inode number: its journal
+            // names the newer file's device and inode.
+            writeAll(data + QStringLiteral("/new"), "a game written since");
+            QVERIFY(QFile::remove(prefs) && QFile::rename(data + QStringLiteral("/new"), prefs));
+            struct stat newer = {};
+            QCOMPARE(::stat(QFile::encodeName(prefs).constData(), &newer), 0);
+            QByteArray record = readAll(journal);
+            const QByteArray was = '\n' + QByteArray::number(quint64(before.st_dev)) + ' ' +
+                                   QByteArray::number(quint64(before.st_ino)) + ' ';
+            QVERIFY(record.contains(was));
+            record.replace(was, '\n' + QByteArray::number(quint64(newer.st_dev)) + ' ' +
+                                    QByteArray::number(quint64(newer.st_ino)) + ' ');
+            QVERIFY(QFile::remove(journal));
+            const QString taken = QDir(journalsIn(state)).filePath(journalNameOf(prefs));
+            writeAll(taken, record);
+            QVERIFY(QFile::setPermissions(taken, QFile::ReadOwner | QFile::WriteOwner));
+            expected = "a game written since";
+        } else if (since == QLatin1String("full disk")) {
+            const QByteArray untouched = readAll(prefs);
+            g_failingWrite = {before.st_ino, -1, ENOSPC};
+            StderrCapture stderrOf;
+            WholeFile::ReplayInPlaceJournal(data);
+            const QByteArray said = stderrOf.end();
+            g_failingWrite = {};
+            QCOMPARE(readAll(prefs), untouched);
+            QVERIFY(QFileInfo::exists(journal));
+            QVERIFY2(said.startsWith("brixolan: the journal \"" + QFile::encodeName(journal) + '"') &&
+                         said.endsWith(QByteArray(": ") + std::strerror(ENOSPC) + '\n') &&
+                         said.count('\n') == 1,
+                     said.constData());
+        } else if (since == QLatin1String("replaced")) {
+            writeAll(data + QStringLiteral("/new"), "a game written since");
+            QVERIFY(QFile::remove(prefs) && QFile::rename(data + QStringLiteral("/new"), prefs));
+            expected = "a game written since";
+        } else if (since == QLatin1String("another folder")) {
+            const QByteArray untouched = readAll(prefs);
+            WholeFile::ReplayInPlaceJournal(where.filePath(QStringLiteral("other data")));
+            QCOMPARE(entriesOf(journalsIn(state)).size(), 1);
+            QCOMPARE(readAll(prefs), untouched);
+            QCOMPARE(readAll(otherPrefs), QByteArray("another player's game"));
+        }
+        WholeFile::ReplayInPlaceJournal(data);
+        QCOMPARE(readAll(prefs), expected);
+        QCOMPARE(entriesOf(journalsIn(state)), QStringList());
+        QCOMPARE(readAll(otherPrefs), QByteArray("another player's game"));
+    }
+
+    // The order of a write in place's syncs: a folder made on the way to
+    // the journals lasts once its parent is synced; the journal (the file,
+    // then its name) lasts before the file is touched; the journal's removal
+    // is synced last, or after a power cut it could come back and be
+    // replayed over a newer file.
+    void syncsOfAWriteInPlace_data() {
+        QTest::addColumn<bool>("journalFolderThere");
+        QTest::addColumn<QStringList>("syncs"); // folders below the test's own folder
+        const QString journals = QStringLiteral("state/") + QLatin1String(Fncts::AppIdentifier);
+        QTest::newRow("its folders to be made")
+            << false << QStringList{".", "state", "the journal", journals, "the file", journals};
+        QTest::newRow("its folder there")
+            << true << QStringList{"the journal", journals, "the file", journals};
+    }
+    void syncsOfAWriteInPlace() {
+        QFETCH(bool, journalFolderThere);
+        QFETCH(QStringList, syncs);
+        InPlace at("the old game");
+        if (journalFolderThere) QVERIFY(at.makeJournals());
+        struct stat file = {};
+        QCOMPARE(::stat(QFile::encodeName(at.prefs).constData(), &file), 0);
+        const QDir base(QFileInfo(at.dir.path()).canonicalFilePath());
+        QStringList seen;
+        g_atEverySync = [&](int fd) {
+            struct stat item = {};
+            if (::fstat(fd, &item) != 0) return;
+            if (S_ISDIR(item.st_mode))
+                seen << base.relativeFilePath(
+                    QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(fd)));
+            else
+                seen << (item.st_ino == file.st_ino ? QStringLiteral("the file")
+                                                    : QStringLiteral("the journal"));
+        };
+        WholeFile::WriteResult result;
+        {
+            test::FolderTakingNoNewFile refusing(at.data);
+            QVERIFY(refusing.active());
+            result = WholeFile::Write(at.prefs, aGame(), WholeFile::AtALink::WriteItsTarget);
+        }
+        g_atEverySync = {};
+        QCOMPARE(int(result), int(WholeFile::WriteResult::Written));
+        QCOMPARE(seen, syncs);
+    }
+
+    // A journal is replayed whole or not at all: cut at any length, it is
+    // dropped and the file stays as it is.
+    void aJournalCutShortIsNeverReplayed() {
+        const QByteArray old = "the old game";
+        InPlace at(old);
+        QVERIFY(at.leaveAJournal());
+        const QString journal = at.journal();
+        const QByteArray whole = readAll(journal);
+        QVERIFY(whole.endsWith(aGame()));
+        g_syncsSkipped = true;
+        const auto syncAgain = qScopeGuard([] { g_syncsSkipped = false; });
+        for (qsizetype length = 0; length < whole.size(); ++length) {
+            writeAll(journal, whole.left(length));
+            WholeFile::ReplayInPlaceJournal(at.data);
+            if (readAll(at.prefs) != old || QFileInfo::exists(journal))
+                QFAIL(qPrintable(QStringLiteral("a journal cut to %1 of its %2 bytes was replayed or kept")
+                                     .arg(length)
+                                     .arg(whole.size())));
+        }
+        writeAll(journal, whole);
+        WholeFile::ReplayInPlaceJournal(at.data);
+        QCOMPARE(readAll(at.prefs), aGame());
+        QCOMPARE(entriesOf(at.journals()), QStringList());
+    }
+
+    // Whatever stands at a journal's name and is no journal of the player's
+    // (a folder, a FIFO, a socket, a link, another user's file) blocks no
+    // save: a write in place takes it out of the way, and so does a start.
+    // A folder with something in it is moved aside, its content kept.
+    void inTheWayAtTheJournalsName_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("atStart"); // else at a save
+        for (const char* kind : {"folder", "folder with a file", "FIFO", "socket", "link to a file",
+                                 "link to nothing", "another user's file"})
+            for (const bool atStart : {false, true})
+                QTest::addRow("%s, %s", kind, atStart ? "a start" : "a save")
+                    << QString::fromLatin1(kind) << atStart;
+    }
+    void inTheWayAtTheJournalsName() {
+        QFETCH(QString, kind);
+        QFETCH(bool, atStart);
+        if (kind == QLatin1String("another user's file") && !runningAsRoot())
+            QSKIP("only root can give a file to another user; the run as root covers it");
+        const QByteArray old = "the old game";
+        InPlace at(old);
+        QVERIFY(at.makeJournals());
+        const QString name = journalNameOf(at.prefs);
+        const QString journal = at.journal();
+        const QByteArray path = QFile::encodeName(journal);
+        const QString elsewhere = QDir(at.dir.path()).filePath(QStringLiteral("elsewhere"));
+        writeAll(elsewhere, "kept");
+        if (kind.startsWith(QLatin1String("folder"))) {
+            QVERIFY(QDir().mkdir(journal));
+            if (kind.endsWith(QLatin1String("file")))
+                writeAll(QDir(journal).filePath(QStringLiteral("f")), "kept");
+        } else if (kind == QLatin1String("FIFO")) {
+            QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+        } else if (kind == QLatin1String("socket")) {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_un address = {};
+            address.sun_family = AF_UNIX;
+            QVERIFY(size_t(path.size()) < sizeof address.sun_path);
+            std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+            QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+            ::close(fd);
+        } else if (kind == QLatin1String("link to a file")) {
+            QVERIFY(QFile::link(elsewhere, journal));
+        } else if (kind == QLatin1String("link to nothing")) {
+            QVERIFY(QFile::link(elsewhere + QStringLiteral("-gone"), journal));
+        } else {
+            writeAll(journal, "theirs");
+            const passwd* nobody = ::getpwnam("nobody");
+            QVERIFY(nobody);
+            QCOMPARE(::chown(path.constData(), nobody->pw_uid, nobody->pw_gid), 0);
+        }
+
+        if (atStart) {
+            WholeFile::ReplayInPlaceJournal(at.data);
+            QCOMPARE(readAll(at.prefs), old);
+        } else {
+            test::FolderTakingNoNewFile refusing(at.data);
+            QVERIFY(refusing.active());
+            int said = -1;
+            QCOMPARE(int(WholeFile::Write(at.prefs, aGame(), WholeFile::AtALink::WriteItsTarget, &said)),
+                     int(WholeFile::WriteResult::Written));
+            QCOMPARE(said, 0);
+            QCOMPARE(readAll(at.prefs), aGame());
+        }
+        const QStringList left = entriesOf(at.journals());
+        if (kind == QLatin1String("folder with a file")) {
+            QCOMPARE(left.size(), 1);
+            QVERIFY2(left.first().startsWith(name + QStringLiteral(".in-the-way-")),
+                     qPrintable(left.first()));
+            QCOMPARE(readAll(QDir(at.journals()).filePath(left.first() + QStringLiteral("/f"))),
+                     QByteArray("kept"));
+        } else {
+            QCOMPARE(left, QStringList());
+        }
+        QCOMPARE(readAll(elsewhere), QByteArray("kept"));
+    }
+
+    // A journal that cannot be written (its folder refuses a new file) fails
+    // the save before the file is touched, and the failure names the journal.
+    void aJournalThatCannotBeWrittenIsNamed() {
+        const QByteArray old = "the old game";
+        InPlace at(old);
+        QVERIFY(at.makeJournals());
+        test::FolderTakingNoNewFile refusingData(at.data), refusingJournals(at.journals());
+        QVERIFY(refusingData.active() && refusingJournals.active());
+        int said = 0;
+        QString failed;
+        QCOMPARE(int(WholeFile::Write(at.prefs, aGame(), WholeFile::AtALink::WriteItsTarget, &said, &failed)),
+                 int(WholeFile::WriteResult::Failed));
+        QVERIFY2(said == EPERM || said == EACCES, std::strerror(said));
+        QCOMPARE(failed, at.journal());
+        QCOMPARE(readAll(at.prefs), old);
+    }
+
+    // Two copies of the program (two data folders) keep their journals in
+    // one folder: the start of one never sweeps away the other's journal
+    // while it is a named temporary, between its link and its rename. A
+    // leftover is swept by a start that meets no write.
+    void twoDataFoldersShareTheJournalFolder() {
+        InPlace at("the old game");
+        QVERIFY(at.makeJournals());
+        const QString leftover = QDir(at.journals()).filePath(QStringLiteral(".Brixolan-0123abcd.tmp"));
+        writeAll(leftover, "cut short");
+        const QString otherData = QDir(at.dir.path()).filePath(QStringLiteral("other data"));
+        QVERIFY(QDir().mkpath(otherData));
+        writeAll(QDir(otherData).filePath(QLatin1String(kPrefsFileName)), "another player's game");
+        QStringList atTheRename;
+        g_atTheRename = [&](const char*) {
+            atTheRename = entriesOf(at.journals());
+            WholeFile::ReplayInPlaceJournal(otherData);
+        };
+        WholeFile::WriteResult result;
+        {
+            test::FolderTakingNoNewFile refusing(at.data);
+            QVERIFY(refusing.active());
+            result = WholeFile::Write(at.prefs, aGame(), WholeFile::AtALink::WriteItsTarget);
+        }
+        g_atTheRename = {};
+        // The other copy's start ran while the journal was a named temporary.
+        QCOMPARE(atTheRename.size(), 2);
+        QCOMPARE(int(result), int(WholeFile::WriteResult::Written));
+        QCOMPARE(readAll(at.prefs), aGame());
+        QCOMPARE(entriesOf(at.journals()), QStringList{QStringLiteral(".Brixolan-0123abcd.tmp")});
+        WholeFile::ReplayInPlaceJournal(otherData);
+        QCOMPARE(entriesOf(at.journals()), QStringList());
+    }
+};
+
+BRIXOLAN_CORE_TEST_MAIN(TestJournal)
+#include "tst_journal.moc"
