@@ -6,6 +6,7 @@
 
 #include "AsNobody.h"
 #include "FileItems.h"
+#include "NobodysItems.h"
 #include "RealProgram.h"
 #include "ScopedEnvironment.h"
 #include "TestMain.h"
@@ -53,61 +54,6 @@ QByteArray newBytes() { return QByteArray(4096, 'x'); }
 
 // The write in place of this inode fails, the old bytes' too: its journal stays.
 ino_t g_failingInode = 0;
-
-const passwd* nobody() { return ::getpwnam("nobody"); }
-
-// The item itself (not a link's target) given to nobody.
-void giveToNobody(const QString& path) {
-    const passwd* user = nobody();
-    QVERIFY(user);
-    QCOMPARE(::lchown(QFile::encodeName(path).constData(), user->pw_uid, user->pw_gid), 0);
-}
-
-// Items under `base` from lines "dir a", "file a/f", "link a/l -> @/text"
-// (@: `base`), each ending with " @nobody" for one of nobody's; the rest is
-// the running user's, folders 0700 and files 0600.
-void build(const QString& base, const QStringList& items) {
-    for (QString line : items) {
-        const bool nobodys = line.endsWith(QStringLiteral(" @nobody"));
-        if (nobodys) line.chop(8);
-        const QString kind = line.section(QLatin1Char(' '), 0, 0);
-        const QString rest = line.section(QLatin1Char(' '), 1);
-        const QString path = base + QLatin1Char('/') + rest.section(QStringLiteral(" -> "), 0, 0);
-        if (kind == QLatin1String("dir")) {
-            QCOMPARE(::mkdir(QFile::encodeName(path).constData(), 0700), 0);
-        } else if (kind == QLatin1String("file")) {
-            writeAll(path, "for its owner only");
-            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
-        } else {
-            const QString text = rest.section(QStringLiteral(" -> "), 1).replace(QLatin1Char('@'), base);
-            QCOMPARE(::symlink(QFile::encodeName(text).constData(), QFile::encodeName(path).constData()), 0);
-        }
-        if (nobodys) giveToNobody(path);
-    }
-}
-
-// Every folder under `path` (itself included) dated long ago, so that a name
-// made there since, even one removed again, shows in its date.
-void dateFoldersLongAgo(const QString& path) {
-    QStringList folders{path};
-    QDirIterator it(path, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) folders << it.next();
-    const timespec longAgo[2] = {{1000000000, 0}, {1000000000, 0}};
-    for (const QString& folder : std::as_const(folders))
-        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), longAgo, AT_SYMLINK_NOFOLLOW),
-                 0);
-}
-
-// The items under `path` (itself included) that are not nobody's.
-QStringList notNobodys(const QString& path) {
-    QStringList out;
-    for (const QString& p : itemsUnder(path)) {
-        struct stat st = {};
-        if (::lstat(QFile::encodeName(p).constData(), &st) != 0 || st.st_uid != nobody()->pw_uid) out << p;
-    }
-    return out;
-}
 
 // The environment's folders as a test wants them, put back afterwards.
 class Environment : public test::ScopedEnvironment {
@@ -166,59 +112,6 @@ class TestUserFolders : public QObject {
 private slots:
     void init() { FakePlatform::instance().reset(); }
     void cleanupTestCase() { delete WinMain::current(); }
-
-    // Root with nobody's HOME (sudo -E) writes its preferences in place
-    // (their folder takes no new file): the journal's folder on the way is
-    // nobody's, or nobody's link to root's. Nothing of root's is written or
-    // removed, no journal goes into a folder of nobody's, all that root made
-    // in nobody's HOME is nobody's, and the game is saved all the same.
-    void journalAsRootInNobodysHome_data() {
-        QTest::addColumn<QStringList>("items");
-        QTest::addColumn<QString>("nobodysFolder"); // as it was, when not empty
-        QTest::newRow("nobody's ~/.local/state to root's folder")
-            << QStringList{"dir root-state", "link home/.local/state -> @/root-state @nobody"} << "";
-        QTest::newRow("nobody's ~/.local/state to root's state folder")
-            << QStringList{"dir root-state", "dir root-state/org.brixolan.Brixolan",
-                           "file root-state/org.brixolan.Brixolan/1-2.redo",
-                           "file root-state/org.brixolan.Brixolan/.Brixolan-0123abcd.tmp",
-                           "link home/.local/state -> @/root-state @nobody"}
-            << "";
-        QTest::newRow("nobody's journal folder")
-            << QStringList{"dir home/.local/state @nobody", "dir home/" + kJournals + " @nobody"}
-            << "home/" + kJournals;
-        QTest::newRow("nobody's ~/.local/state, no journal folder")
-            << QStringList{"dir home/.local/state @nobody"} << "";
-        QTest::newRow("no ~/.local/state") << QStringList{} << "";
-    }
-    void journalAsRootInNobodysHome() {
-        QFETCH(QStringList, items);
-        QFETCH(QString, nobodysFolder);
-        if (!runningAsRoot()) QSKIP("only root can give folders to nobody; the run as root covers it");
-        QTemporaryDir place;
-        build(place.path(), QStringList{"dir home @nobody", "dir home/.local @nobody", "dir data"} + items);
-        const QString prefs = place.filePath(QStringLiteral("data/") + QLatin1String(kPrefsFileName));
-        writeAll(prefs, "the old game");
-        const QString root = place.filePath(QStringLiteral("root-state"));
-        const QString watched = nobodysFolder.isEmpty() ? QString() : place.filePath(nobodysFolder);
-        if (QFileInfo::exists(root)) dateFoldersLongAgo(root);
-        if (!watched.isEmpty()) dateFoldersLongAgo(watched);
-        const QStringList rootBefore = snapshot(root, FolderDates::Compared);
-        const QStringList nobodysBefore = watched.isEmpty() ? QStringList() : snapshot(watched, FolderDates::Compared);
-        Environment env;
-        env.home(QFile::encodeName(place.filePath(QStringLiteral("home"))));
-
-        {
-            FolderTakingNoNewFile refusing(place.filePath(QStringLiteral("data")));
-            QVERIFY(refusing.active());
-            QCOMPARE(int(WholeFile::Write(prefs, newBytes(), WholeFile::AtALink::WriteItsTarget)),
-                     int(WholeFile::WriteResult::Written));
-        }
-        WholeFile::ReplayInPlaceJournal(place.filePath(QStringLiteral("data")));
-        QCOMPARE(readAll(prefs), newBytes());
-        QCOMPARE(snapshot(root, FolderDates::Compared), rootBefore);
-        if (!watched.isEmpty()) QCOMPARE(snapshot(watched, FolderDates::Compared), nobodysBefore);
-        QCOMPARE(notNobodys(place.filePath(QStringLiteral("home"))), QStringList());
-    }
 
     // The user's own link at the journal folder (to the user's own folder) is
     // followed: a write in place whose file cannot be written keeps its
