@@ -23,6 +23,13 @@ public:
         if (value.isNull()) qunsetenv(name);
         else qputenv(name, value);
     }
+    // HOME alone decides where the user's folders are.
+    void home(const QByteArray& path) {
+        set("HOME", path);
+        set("XDG_DATA_HOME", {});
+        set("XDG_CONFIG_HOME", {});
+        set("XDG_STATE_HOME", {});
+    }
     ~ScopedEnvironment() {
         for (auto it = m_saved.cbegin(); it != m_saved.cend(); ++it) {
             if (it.value()) qputenv(it.key(), *it.value());

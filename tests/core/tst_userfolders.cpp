@@ -30,17 +30,7 @@ QByteArray newBytes() {
     return QByteArray(4096, 'x');
 }
 
-// The environment's folders as a test wants them, put back afterwards.
-class Environment : public test::ScopedEnvironment {
-public:
-    // HOME alone decides.
-    void home(const QByteArray& path) {
-        set("HOME", path);
-        set("XDG_DATA_HOME", {});
-        set("XDG_CONFIG_HOME", {});
-        set("XDG_STATE_HOME", {});
-    }
-};
+using Environment = test::ScopedEnvironment;
 
 } // namespace
 

@@ -55,17 +55,7 @@ QByteArray newBytes() { return QByteArray(4096, 'x'); }
 // The write in place of this inode fails, the old bytes' too: its journal stays.
 ino_t g_failingInode = 0;
 
-// The environment's folders as a test wants them, put back afterwards.
-class Environment : public test::ScopedEnvironment {
-public:
-    // HOME alone decides.
-    void home(const QByteArray& path) {
-        set("HOME", path);
-        set("XDG_DATA_HOME", {});
-        set("XDG_CONFIG_HOME", {});
-        set("XDG_STATE_HOME", {});
-    }
-};
+using Environment = test::ScopedEnvironment;
 
 bool isFolder(const QByteArray& path) {
     struct stat st = {};
