@@ -82,8 +82,6 @@ bool placeFolder(const QString& from, const QString& to) {
 
 } // namespace
 
-bool runningAsRoot() { return ::geteuid() == 0; }
-
 QString nobodysCopy(const QString& program, QString& why) {
     // Under the temporary folder, which every user may pass; removed with
     // this process. The build's own folder may be out of nobody's reach.

@@ -5,6 +5,8 @@
 // ordinary user (root writes in a read-only folder; tests run as root on CI),
 // or simply apart, for a row that may end or kill its process (a signal).
 
+#include "RunningAsRoot.h"
+
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -33,8 +35,6 @@ struct ChildSetup {
     // Added to the child's environment.
     QProcessEnvironment environment;
 };
-
-bool runningAsRoot();
 
 // True inside a child that runCurrentRowInChild started.
 bool inChildRow();

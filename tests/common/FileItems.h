@@ -2,6 +2,8 @@
 
 // Small looks at files and folders for the tests of the game's files.
 
+#include "RunningAsRoot.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -91,7 +93,7 @@ inline bool setImmutable(const QString& path, bool on) {
 class FolderTakingNoNewFile {
 public:
     explicit FolderTakingNoNewFile(const QString& folder) : m_folder(folder) {
-        if (::geteuid() == 0) {
+        if (runningAsRoot()) {
             m_immutable = setImmutable(folder, true);
             m_ok = m_immutable;
         } else {

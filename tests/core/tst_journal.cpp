@@ -31,10 +31,6 @@ using namespace brixolan::test;
 
 namespace {
 
-bool runningAsRoot() {
-    return ::geteuid() == 0;
-}
-
 } // namespace
 
 class TestJournal : public QObject {

@@ -21,10 +21,6 @@ namespace {
 
 const QString kJournals = QStringLiteral(".local/state/") + QLatin1String(Fncts::AppIdentifier);
 
-bool runningAsRoot() {
-    return ::geteuid() == 0;
-}
-
 // New preferences, for a write that needs no real game.
 QByteArray newBytes() {
     return QByteArray(4096, 'x');
