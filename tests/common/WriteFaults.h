@@ -96,6 +96,15 @@ extern "C" int rename(const char* from, const char* to) noexcept {
     return real(from, to);
 }
 
+// The writer renames in the folder it found: the same look before it.
+extern "C" int renameat(int fromFolder, const char* from, int toFolder, const char* to) noexcept {
+    using namespace brixolan::test;
+    static const auto real =
+        reinterpret_cast<int (*)(int, const char*, int, const char*)>(::dlsym(RTLD_NEXT, "renameat"));
+    if (g_atTheRename) std::exchange(g_atTheRename, {})(to);
+    return real(fromFolder, from, toFolder, to);
+}
+
 extern "C" ssize_t fgetxattr(int fd, const char* name, void* value, size_t size) noexcept {
     using namespace brixolan::test;
     static const auto real =

@@ -6,6 +6,7 @@
 #include "FileItems.h"
 #include "FileSizeLimit.h"
 #include "InPlaceWrite.h"
+#include "NobodysItems.h"
 #include "WriteFaults.h"
 #include "core/files/WholeFileWriter.h"
 
@@ -14,9 +15,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <thread>
 
 using namespace brixolan;
 using namespace brixolan::test;
@@ -26,6 +32,11 @@ namespace {
 // Set in the child that dies in its write: the folder it writes in.
 constexpr char kDieInTheWrite[] = "BRIXOLAN_TEST_DIE_IN_THE_WRITE";
 constexpr int kWaitMs = 60000;
+// Writes while a folder on the way is swapped with a link: those that get
+// past the walk meet the swap at every step many times over. At most a few
+// seconds on a busy machine.
+constexpr int kSwappedWritesDone = 50;
+constexpr int kSwappedWritesAtMost = 2000;
 
 } // namespace
 
@@ -92,6 +103,121 @@ private slots:
         QCOMPARE(entriesOf(where.filePath(QStringLiteral("data"))), QStringList{QStringLiteral("game.txt")});
         QCOMPARE(entriesOf(where.filePath(QStringLiteral("dotfiles"))),
                  preferencesBehindALink ? QStringList{QStringLiteral("game.txt")} : QStringList());
+    }
+
+    // Root with another user's HOME: that user swaps the data folder with a
+    // link of theirs to a folder of root's, over and over, while root saves.
+    // Each save lands in the folder its walk found, or fails: root's folder
+    // keeps its file, gains no temporary and nothing of nobody's.
+    void folderSwappedWithALinkDuringTheWrite_data() {
+        QTest::addColumn<bool>("preferences");
+        QTest::newRow("preferences") << true;
+        QTest::newRow("saved game") << false;
+    }
+    void folderSwappedWithALinkDuringTheWrite() {
+        QFETCH(bool, preferences);
+        if (!runningAsRoot())
+            QSKIP("needs a folder of root's and a link of nobody's to it: the run as root covers it");
+        const passwd* user = nobody();
+        QVERIFY(user);
+        QTemporaryDir home;
+        QTemporaryDir rootsOwn;
+        const QString name = QLatin1String(kPrefsFileName);
+        writeAll(QDir(rootsOwn.path()).filePath(name), "root's own");
+        QCOMPARE(::chmod(QFile::encodeName(rootsOwn.path()).constData(), 0700), 0);
+        const QString data = QDir(home.path()).filePath(QStringLiteral("Brixolan"));
+        const QString swap = QDir(home.path()).filePath(QStringLiteral("swap"));
+        QVERIFY(QDir().mkpath(data));
+        writeAll(QDir(data).filePath(name), "nobody's game");
+        QVERIFY(QFile::link(rootsOwn.path(), swap));
+        for (const QString& item : {home.path(), data, QDir(data).filePath(name), swap})
+            giveToNobody(item);
+        const QStringList rootsBefore = snapshot(rootsOwn.path());
+
+        std::atomic<bool> stop = false;
+        std::atomic<int> swaps = 0;
+        std::thread swapper([&] {
+            const QByteArray a = QFile::encodeName(data), b = QFile::encodeName(swap);
+            while (!stop)
+                if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_EXCHANGE) == 0)
+                    ++swaps;
+        });
+        int written = 0;
+        int rounds = 0;
+        for (; rounds < kSwappedWritesAtMost && written < kSwappedWritesDone; ++rounds)
+            if (WholeFile::Write(QDir(data).filePath(name), aGame(),
+                                 preferences
+                                     ? WholeFile::AtALink::WriteItsTarget
+                                     : WholeFile::AtALink::ReplaceIt) == WholeFile::WriteResult::Written)
+                ++written;
+        stop = true;
+        swapper.join();
+        qInfo("%d of %d writes done, %d swaps", written, rounds, int(swaps));
+        QVERIFY(swaps > rounds);
+        QVERIFY(written > 0);
+
+        QCOMPARE(snapshot(rootsOwn.path()), rootsBefore);
+        // Nobody's folder, wherever the last swap left it, holds its game.
+        const QString nobodysFolder = QFileInfo(data).isSymLink() ? swap : data;
+        QCOMPARE(entriesOf(nobodysFolder), QStringList{name});
+        QCOMPARE(readAll(QDir(nobodysFolder).filePath(name)), aGame());
+    }
+
+    // A data folder on a full disk: no room for the new file's bytes, or no
+    // inode left for it. The preferences are written over in place, through
+    // their journal; a saved game, never written in place, fails and keeps
+    // the old one. Nothing is left beside them.
+    void fullDisk_data() {
+        QTest::addColumn<bool>("preferences");
+        QTest::addColumn<bool>("noInode"); // else no room for the bytes
+        QTest::newRow("preferences, no room for the bytes") << true << false;
+        QTest::newRow("preferences, no inode left") << true << true;
+        QTest::newRow("saved game, no room for the bytes") << false << false;
+    }
+    void fullDisk() {
+        QFETCH(bool, preferences);
+        QFETCH(bool, noInode);
+        if (!runningAsRoot()) QSKIP("mounting a small file system needs root; the run as root covers it");
+        QTemporaryDir dir;
+        const QString data = QDir(dir.path()).filePath(QStringLiteral("data"));
+        QVERIFY(QDir().mkpath(data));
+        const QByteArray where = QFile::encodeName(data);
+        const QByteArray options = noInode ? "size=1m,nr_inodes=8" : "size=64k";
+        if (::mount("tmpfs", where.constData(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC,
+                    options.constData()) != 0)
+            QSKIP(qPrintable(QStringLiteral("no tmpfs can be mounted here: ") + std::strerror(errno)));
+        const auto unmount = qScopeGuard([&] { ::umount2(where.constData(), MNT_DETACH); });
+        Environment env;
+        env.set("XDG_STATE_HOME", QFile::encodeName(QDir(dir.path()).filePath(QStringLiteral("state"))));
+        const QString file = QDir(data).filePath(QLatin1String(kPrefsFileName));
+        const QByteArray old(aGame().size(), 'o');
+        writeAll(file, old);
+        // Full: not one more inode, or not one more byte.
+        for (int n = 0;; ++n) {
+            QFile filler(QDir(data).filePath(QStringLiteral("filler-%1").arg(n)));
+            if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) break;
+            if (noInode) continue;
+            while (filler.write(QByteArray(512, 'f')) > 0) {
+            }
+            break;
+        }
+        const QStringList entries = entriesOf(data);
+        struct stat before = {};
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &before), 0);
+
+        int error = -1;
+        const WholeFile::WriteResult result = WholeFile::Write(
+            file, aGame(), preferences ? WholeFile::AtALink::WriteItsTarget : WholeFile::AtALink::ReplaceIt,
+            &error);
+        QCOMPARE(int(result),
+                 int(preferences ? WholeFile::WriteResult::Written : WholeFile::WriteResult::Failed));
+        QCOMPARE(error, preferences ? 0 : ENOSPC);
+        QCOMPARE(readAll(file), preferences ? aGame() : old);
+        struct stat after = {};
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(entriesOf(data), entries);
+        QCOMPARE(entriesOf(journalsIn(QDir(dir.path()).filePath(QStringLiteral("state")))), QStringList());
     }
 
     // Where unnamed files are refused (vfat and exFAT sticks, some NFS), a

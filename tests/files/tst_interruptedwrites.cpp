@@ -10,6 +10,7 @@
 #include "AsNobody.h"
 #include "FileItems.h"
 #include "InPlaceWrite.h"
+#include "NobodysItems.h"
 #include "RealProgram.h"
 #include "ScopedEnvironment.h"
 #include "StderrCapture.h"
@@ -19,6 +20,7 @@
 #include "app/SingleInstance.h"
 #include "core/files/DataFolderNames.h"
 #include "core/files/WholeFileWriter.h"
+#include "core/launch/LaunchLock.h"
 
 #include <QFileSystemWatcher>
 #include <QMap>
@@ -46,6 +48,8 @@ constexpr char kSandboxedFile[] = "BRIXOLAN_TEST_SANDBOXED_FILE";
 constexpr int kWaitMs = 60000;
 // Set in the child that saves with no room for the journal: its folder.
 constexpr char kNoRoomFolder[] = "BRIXOLAN_TEST_NO_ROOM_FOLDER";
+// Set in nobody's copy after root's: nobody's data folder.
+constexpr char kUsersDataFolder[] = "BRIXOLAN_TEST_USERS_DATA_FOLDER";
 
 // The game of a preferences file: its board, its row and the pawns of every
 // row, never the stamps, the window's place or the pegs the open row would get.
@@ -282,6 +286,99 @@ private slots:
         QCOMPARE(readAll(userLeftover), QByteArray("kept"));
     }
 
+    // Root run with another user's HOME makes the lock file and the first
+    // preferences in that user's data folder: both are the user's, as the
+    // folders root makes there are. The user's next copy takes the lock,
+    // writes its record into it, and saves without a change of mode.
+    void rootsFilesInAUsersDataFolderAreTheUsers() {
+        const auto lockIn = [](const QString& data) {
+            return QDir(data).filePath(QStringLiteral(".running.lock"));
+        };
+        const auto prefsIn = [](const QString& data) {
+            return QDir(data).filePath(QLatin1String(kPrefsFileName));
+        };
+        if (test::inChildRow()) {
+            const QString data = qEnvironmentVariable(kUsersDataFolder);
+            LaunchLock lock(lockIn(data));
+            QCOMPARE(int(lock.tryTake()), int(LaunchLock::Result::Taken));
+            QVERIFY(lock.write("nobody's record"));
+            QCOMPARE(int(WholeFile::Write(prefsIn(data), aGame(), WholeFile::AtALink::WriteItsTarget)),
+                     int(WholeFile::WriteResult::Written));
+            return;
+        }
+        if (!test::runningAsRoot())
+            QSKIP("root's files in another user's folder need root: the run as root covers it");
+        const passwd* user = test::nobody();
+        QVERIFY(user);
+        QTemporaryDir home;
+        const QString data = QDir(home.path()).filePath(QStringLiteral("data"));
+        QVERIFY(QDir().mkpath(data));
+        test::giveToNobody(home.path());
+        test::giveToNobody(data);
+        {
+            LaunchLock lock(lockIn(data));
+            QCOMPARE(int(lock.tryTake()), int(LaunchLock::Result::Taken));
+            QCOMPARE(int(WholeFile::Write(prefsIn(data), "root's game", WholeFile::AtALink::WriteItsTarget)),
+                     int(WholeFile::WriteResult::Written));
+        }
+        QCOMPARE(test::notNobodys(home.path()), QStringList());
+        struct stat before = {};
+        QCOMPARE(::stat(QFile::encodeName(prefsIn(data)).constData(), &before), 0);
+        QCOMPARE(before.st_gid, user->pw_gid);
+
+        test::ChildSetup setup;
+        setup.asNobody = true;
+        setup.environment.insert(QLatin1String(kUsersDataFolder), data);
+        BRIXOLAN_VERIFY_ROW_IN_CHILD(setup);
+        QCOMPARE(readAll(lockIn(data)), QByteArray("nobody's record"));
+        QCOMPARE(readAll(prefsIn(data)), aGame());
+        struct stat after = {};
+        QCOMPARE(::stat(QFile::encodeName(prefsIn(data)).constData(), &after), 0);
+        QCOMPARE(QString::number(after.st_mode & 07777, 8), QString::number(before.st_mode & 07777, 8));
+        QCOMPARE(test::notNobodys(home.path()), QStringList());
+    }
+
+    // The program itself, its data folder on a full disk (a small tmpfs,
+    // filled): its quit writes the game over in place, through the journal,
+    // and ends with status 0.
+    void fullDiskOnTheRealProgram() {
+        if (!test::runningAsRoot())
+            QSKIP("mounting a small file system needs root; the run as root covers it");
+        RealProgram program;
+        QVERIFY(program.makeFolders());
+        const QByteArray data = QFile::encodeName(program.data());
+        if (::mount("tmpfs", data.constData(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, "size=64k") != 0)
+            QSKIP(qPrintable(QStringLiteral("no tmpfs can be mounted here: ") + std::strerror(errno)));
+        const auto unmount = qScopeGuard([&] { ::umount2(data.constData(), MNT_DETACH); });
+        const QString prefs = program.prefs();
+        const QByteArray old = readAll(QStringLiteral(BRIXOLAN_BENCH_DIR "/game-in-progress-prefs.txt"));
+        QVERIFY(!gameOf(old).isEmpty());
+        writeAll(prefs, old);
+        writeAll(QDir(program.data()).filePath(QStringLiteral(".running.lock")), "");
+        {
+            QFile filler(QDir(program.data()).filePath(QStringLiteral("filler")));
+            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            while (filler.write(QByteArray(512, 'f')) > 0) {
+            }
+        }
+        const QStringList dataBefore = entriesOf(program.data());
+        struct stat before = {};
+        QCOMPARE(::stat(QFile::encodeName(prefs).constData(), &before), 0);
+
+        QVERIFY2(program.startAndWait(), program.process.readAll().constData());
+        QVERIFY(program.terminate());
+        const QByteArray said = program.process.readAll();
+        QVERIFY2(program.process.exitStatus() == QProcess::NormalExit && program.process.exitCode() == 0,
+                 said.constData());
+        QVERIFY2(!said.contains("could not be written"), said.constData());
+        struct stat after = {};
+        QCOMPARE(::stat(QFile::encodeName(prefs).constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(gameOf(readAll(prefs)), gameOf(old));
+        QCOMPARE(entriesOf(program.data()), dataBefore);
+        QCOMPARE(entriesOf(journalsIn(program.path(QStringLiteral(".local/state")))), QStringList());
+    }
+
     // The program itself under a file-size limit: its quit's write fails and
     // is reported, on stderr too, where the session's journal keeps it (the
     // quit closes the box at once); the program ends by itself, with status
@@ -320,7 +417,7 @@ private slots:
         QTest::addColumn<int>("sizeLimit");    // 0: none
         QTest::addColumn<bool>("journalLeft"); // after the cut-short quit
         QTest::newRow("killed as the journal is named")
-            << "rename:signal=KILL:when=1" << "" << 0 << false;
+            << "rename,renameat:signal=KILL:when=1" << "" << 0 << false;
         QTest::newRow("killed before the write") << "pwrite64:signal=KILL" << "prefs" << 0 << true;
         QTest::newRow("killed before the truncate") << "ftruncate:signal=KILL" << "prefs" << 0 << true;
         QTest::newRow("killed before the sync") << "fsync:signal=KILL" << "prefs" << 0 << true;

@@ -331,6 +331,33 @@ private slots:
         QVERIFY(program.terminate());
         QCOMPARE(snapshot(fixture.target), before);
     }
+
+    // The program run as root with nobody's HOME (sudo without -H): all it
+    // makes in nobody's home (the data folder, its lock, the preferences the
+    // quit writes) is nobody's, whose own copy may use it.
+    void programAsRootInNobodysHome() {
+        if (!runningAsRoot()) QSKIP("only root can run with another user's home; the run as root covers it");
+        delete WinMain::current();
+        QTemporaryDir place;
+        const QString home = place.filePath(QStringLiteral("home"));
+        QVERIFY(QDir().mkpath(home));
+        giveToNobody(home);
+        LaunchedProgram program;
+        QVERIFY(program.runtime.isValid());
+        QVERIFY2(program.start(home, true), program.process.readAll().constData());
+        QVERIFY(program.terminate());
+        QVERIFY(QFileInfo::exists(home + QLatin1Char('/') + kPrefs));
+        QVERIFY(QFileInfo::exists(home + QLatin1Char('/') + kDataFolder + QStringLiteral("/.running.lock")));
+        const passwd* nobody = ::getpwnam("nobody");
+        QVERIFY(nobody);
+        QStringList notNobodys;
+        for (const QString& item : itemsUnder(home)) {
+            struct stat st = {};
+            if (::lstat(QFile::encodeName(item).constData(), &st) != 0 || st.st_uid != nobody->pw_uid)
+                notNobodys << item;
+        }
+        QCOMPARE(notNobodys, QStringList());
+    }
 };
 
 BRIXOLAN_TEST_MAIN(TestLinks)

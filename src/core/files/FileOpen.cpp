@@ -18,6 +18,13 @@ int retrying(const char* path, int flags, mode_t mode) {
     return fd;
 }
 
+int retryingAt(int folder, const char* name, int flags, mode_t mode) {
+    int fd;
+    do fd = ::openat(folder, name, flags, mode);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
 int regular(const QByteArray& path, int flags, mode_t mode, struct stat* info) {
     const int fd = retrying(path.constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode);
     if (fd < 0) return -1;
@@ -43,6 +50,19 @@ void syncFolder(const QByteArray& folder) {
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+}
+
+void syncFolderAt(int folder) {
+    const int fd = retryingAt(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+void giveToFoldersOwner(int fd, int folder) {
+    struct stat where = {};
+    if (::geteuid() != 0 || folder < 0 || ::fstat(folder, &where) != 0 || where.st_uid == 0) return;
+    ::fchown(fd, where.st_uid, where.st_gid);
 }
 
 } // namespace brixolan::FileOpen

@@ -17,8 +17,9 @@ inline constexpr int kNotRegularFile = 0x10000;
 // The system's text of an errno value, or the text of kNotRegularFile.
 QByteArray errorText(int error);
 
-// open(2), tried again when a signal interrupts it.
+// open(2), tried again when a signal interrupts it; openat(2) the same.
 int retrying(const char* path, int flags, mode_t mode = 0);
+int retryingAt(int folder, const char* name, int flags, mode_t mode = 0);
 
 // A regular file opened with `flags` (O_RDONLY, O_WRONLY or O_RDWR, with
 // O_CREAT and the like) and always O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC:
@@ -32,5 +33,12 @@ int regular(const QByteArray& path, int flags, mode_t mode = 0, struct stat* inf
 // a power cut only then). What was named is done already: a failure here is
 // no write error, and none is reported.
 void syncFolder(const QByteArray& folder);
+// The same for an open folder (an O_PATH descriptor will do).
+void syncFolderAt(int folder);
+
+// A file that root has just made in another user's folder (a HOME under
+// sudo) is given to that user, as the folders made there are: root's file
+// would lock the user out of it.
+void giveToFoldersOwner(int fd, int folder);
 
 } // namespace brixolan::FileOpen

@@ -11,7 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -71,7 +70,8 @@ mode_t narrowedMode(const struct stat& replaced, int source, const char* path, b
     mode_t mode = replaced.st_mode & 07777;
     *extended = false;
     acl_t acl = source >= 0 ? ::acl_get_fd(source) : nullptr;
-    // The same list by name, should the descriptor's read fail.
+    // The same list by `path` (the item's descriptor in /proc, never its name
+    // again), should the descriptor's read fail or the file not be readable.
     if (!acl && (source < 0 || (errno != ENOTSUP && errno != ENOSYS))) acl = ::acl_get_file(path, ACL_TYPE_ACCESS);
     if (!acl) {
         if (errno == ENOTSUP || errno == ENOSYS) return mode;
@@ -132,10 +132,21 @@ Carried copyAccess(int fd, const struct stat& replaced, int source, const char* 
 }
 
 bool refuses(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+bool noRoom(int error) { return error == ENOSPC || error == EDQUOT; }
 
-// The preferences' own file, open for a write in place; -1 when it cannot be
-// written.
-int openToWriteInPlace(const QByteArray& target) { return FileOpen::regular(target, O_WRONLY); }
+QByteArray descriptorPath(int fd) { return "/proc/self/fd/" + QByteArray::number(fd); }
+
+// The preferences' own file in `folder`, open for a write in place; -1 when
+// it cannot be written.
+int openToWriteInPlace(int folder, const QByteArray& name) {
+    const int fd =
+        FileOpen::retryingAt(folder, name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat item = {};
+    if (fd < 0 || (::fstat(fd, &item) == 0 && S_ISREG(item.st_mode))) return fd;
+    ::close(fd);
+    errno = FileOpen::kNotRegularFile;
+    return -1;
+}
 
 WriteResult writeInPlaceAndClose(int fd, const QByteArray& target, int source, const QByteArray& bytes,
                                  int* error, QString* failedFile) {
@@ -149,6 +160,36 @@ WriteResult writeInPlaceAndClose(int fd, const QByteArray& target, int source, c
 
 bool g_namedTemporaries = false;
 
+// The folder that holds `file` and its last name, for a file replaced itself
+// (a link at its place too): the folder found through the links the user may
+// trust only.
+TrustedLinkWalk::Item folderOf(const QString& file) {
+    const QByteArray bytes = RawPaths::bytes(file);
+    const qsizetype slash = bytes.lastIndexOf('/');
+    const QByteArray name = bytes.mid(slash + 1);
+    if (name.isEmpty() || name == "." || name == "..") {
+        TrustedLinkWalk::Item none;
+        none.error = FileOpen::kNotRegularFile;
+        return none;
+    }
+    TrustedLinkWalk::Item folder = TrustedLinkWalk::find(RawPaths::text(slash < 0    ? QByteArray(".")
+                                                                        : slash == 0 ? QByteArray("/")
+                                                                                     : bytes.left(slash)));
+    TrustedLinkWalk::Item place;
+    if (!folder.isFolder()) {
+        place.error = folder.state == TrustedLinkWalk::Item::Unusable ? folder.error
+                      : folder.state == TrustedLinkWalk::Item::Found  ? ENOTDIR
+                                                                      : ENOENT;
+        return place;
+    }
+    place.state = TrustedLinkWalk::Item::Missing; // whatever is there, it is replaced
+    place.folder = std::move(folder.itself);
+    place.name = name;
+    const QByteArray where = RawPaths::bytes(folder.path);
+    place.path = RawPaths::text(where.endsWith('/') ? where + name : where + '/' + name);
+    return place;
+}
+
 } // namespace
 
 WriteResult Write(const QString& file, const QByteArray& bytes, AtALink atALink, int* error,
@@ -156,25 +197,47 @@ WriteResult Write(const QString& file, const QByteArray& bytes, AtALink atALink,
     int ignored = 0;
     if (!error) error = &ignored;
     *error = 0;
-    QString path = QFileInfo(file).absoluteFilePath();
-    if (atALink == AtALink::WriteItsTarget) {
-        // Through the links the user may trust only (TrustedLinkWalk): another
-        // user's link to what that user does not own is a file that cannot
-        // be written. A link that leads nowhere is replaced itself.
-        const TrustedLinkWalk::Item item = TrustedLinkWalk::find(path);
-        if (item.state == TrustedLinkWalk::Item::Unusable) {
-            *error = item.error;
-            return WriteResult::Failed;
-        }
-        path = item.path;
+    // The path is walked once, here; every later step is taken in the folder
+    // the walk found, by the name it found, whatever the path leads to since
+    // (a link swapped in for a folder on the way). Through the links the user
+    // may trust only (TrustedLinkWalk): another user's link to what that user
+    // does not own is a file that cannot be written. For the preferences, a
+    // link that leads nowhere is replaced itself.
+    const TrustedLinkWalk::Item place =
+        atALink == AtALink::WriteItsTarget ? TrustedLinkWalk::find(file) : folderOf(file);
+    if (place.state == TrustedLinkWalk::Item::Unusable) {
+        *error = place.error;
+        return place.error == FileOpen::kNotRegularFile ? WriteResult::NotReplaceable : WriteResult::Failed;
     }
-    const QByteArray target = RawPaths::bytes(path);
+    return WriteIn(place.folder.get(), place.name, RawPaths::bytes(place.path), bytes, atALink, error,
+                   failedFile);
+}
+
+WriteResult WriteIn(int folder, const QByteArray& name, const QByteArray& target, const QByteArray& bytes,
+                    AtALink atALink, int* error, QString* failedFile) {
+    int ignored = 0;
+    if (!error) error = &ignored;
+    *error = 0;
+    const bool preferences = atALink == AtALink::WriteItsTarget;
     struct stat item = {};
-    const bool inTheWay = ::lstat(target.constData(), &item) == 0;
+    const bool inTheWay = ::fstatat(folder, name.constData(), &item, AT_SYMLINK_NOFOLLOW) == 0;
+    // A saved game that replaces a link takes the rights of the file it led
+    // to, where the link is the user's or root's. The preferences' walk has
+    // followed the links already: one at the name now leads nowhere, and is
+    // replaced itself.
+    const bool throughALink =
+        inTheWay && S_ISLNK(item.st_mode) && !preferences && (item.st_uid == ::geteuid() || item.st_uid == 0);
+    // The item (O_PATH), for its ACL should its descriptor's read fail.
+    const int nofollow = throughALink ? 0 : O_NOFOLLOW;
+    const int itself =
+        inTheWay ? FileOpen::retryingAt(folder, name.constData(), O_PATH | O_CLOEXEC | nofollow) : -1;
+    const auto closeItself = qScopeGuard([itself] {
+        if (itself >= 0) ::close(itself);
+    });
+    struct stat replaced = {};
+    const bool replacing = itself >= 0 && ::fstat(itself, &replaced) == 0 && !S_ISLNK(replaced.st_mode);
     // Only a regular file is ours to replace, as only one is read (also
     // behind a link).
-    struct stat replaced = {};
-    const bool replacing = ::stat(target.constData(), &replaced) == 0;
     if (replacing && !S_ISREG(replaced.st_mode)) {
         *error = FileOpen::kNotRegularFile;
         return WriteResult::NotReplaceable;
@@ -184,11 +247,11 @@ WriteResult Write(const QString& file, const QByteArray& bytes, AtALink atALink,
     // take its inode number.
     if (inTheWay) DropJournalOf(item);
     // Read only, for its ACL and attributes: a file the writer may replace
-    // but not read keeps its owner and mode alone. Through a link on
-    // purpose: a saved game that replaces a link takes the rights of the
-    // file it led to. Non-blocking, should a pipe have taken its place since.
-    const int source =
-        replacing ? FileOpen::retrying(target.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+    // but not read keeps its owner and mode alone. Non-blocking, should a
+    // pipe have taken its place since.
+    const int source = replacing ? FileOpen::retryingAt(folder, name.constData(),
+                                                        O_RDONLY | O_NONBLOCK | O_CLOEXEC | nofollow)
+                                 : -1;
     const auto closeSource = qScopeGuard([source] {
         if (source >= 0) ::close(source);
     });
@@ -196,12 +259,11 @@ WriteResult Write(const QString& file, const QByteArray& bytes, AtALink atALink,
         *error = FileOpen::kNotRegularFile;
         return WriteResult::NotReplaceable;
     }
+    const QByteArray rightsPath = descriptorPath(source >= 0 ? source : itself);
 
     // A new file in the target's folder (not in a link's target's): the rename
     // below then replaces the item itself. While written it is the writer's
     // alone when it replaces a file, whose access rights it takes at the end.
-    const QString folderPath = QFileInfo(path).absolutePath();
-    const QByteArray folder = RawPaths::bytes(folderPath);
     const mode_t mode = replacing ? 0600 : 0666;
 
     // Unnamed until whole: a crash during the write leaves nothing behind. It
@@ -212,49 +274,57 @@ WriteResult Write(const QString& file, const QByteArray& bytes, AtALink atALink,
     int openError = 0;
     const bool unnamedRoad = !g_namedTemporaries && ::access("/proc/self/fd", X_OK) == 0;
     if (unnamedRoad) {
-        fd = FileOpen::retrying(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+        fd = FileOpen::retryingAt(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
         if (fd < 0) openError = errno;
     }
     const bool unnamed = fd >= 0;
     if (!unnamed && (!unnamedRoad || openError == EOPNOTSUPP || openError == EISDIR)) {
         for (int attempt = 0; attempt < 16; ++attempt) {
-            temp = RawPaths::bytes(QDir(folderPath).filePath(temporaryName()));
-            fd = FileOpen::retrying(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+            temp = RawPaths::bytes(temporaryName());
+            fd = FileOpen::retryingAt(folder, temp.constData(),
+                                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
             if (fd >= 0) break;
             openError = errno;
             temp.clear();
             if (openError != EEXIST) break;
         }
     }
-    if (fd < 0) {
-        // The preferences where their folder takes no new file.
-        if (atALink == AtALink::WriteItsTarget && replacing && refuses(openError)) {
-            const int inPlace = openToWriteInPlace(target);
-            if (inPlace < 0) {
-                *error = errno;
-                return WriteResult::Failed;
-            }
-            return writeInPlaceAndClose(inPlace, target, source, bytes, error, failedFile);
+    // The preferences where their folder takes no new file, or their disk
+    // has no room for one: written over in place, through the journal.
+    const auto inPlaceInstead = [&]() {
+        if (fd >= 0) ::close(fd);
+        if (!temp.isEmpty()) ::unlinkat(folder, temp.constData(), 0);
+        const int inPlace = openToWriteInPlace(folder, name);
+        if (inPlace < 0) {
+            *error = errno;
+            return WriteResult::Failed;
         }
+        return writeInPlaceAndClose(inPlace, target, source, bytes, error, failedFile);
+    };
+    if (fd < 0) {
+        if (preferences && replacing && (refuses(openError) || noRoom(openError))) return inPlaceInstead();
         *error = openError;
         // "Cannot replace" is for an item kept by a folder that refuses; any
         // other error (full disk, no inode, I/O, no descriptor) is a write error.
         return inTheWay && refuses(openError) ? WriteResult::NotReplaceable : WriteResult::Failed;
     }
+    // New preferences that root makes in another user's data folder are that
+    // user's, whose next copy writes them.
+    if (preferences && !replacing) FileOpen::giveToFoldersOwner(fd, folder);
 
     bool written = writeAll(fd, bytes);
     int writeError = written ? 0 : errno;
     if (written && replacing) {
-        const Carried carried = copyAccess(fd, replaced, source, target.constData());
+        const Carried carried = copyAccess(fd, replaced, source, rightsPath.constData());
         // The preferences keep their inode, and all it carries, where a new
         // file cannot carry it all and the old one may be written. Otherwise
         // the new file replaces it: the data folder is the user's, and the
         // game must be saved.
-        if (atALink == AtALink::WriteItsTarget && !carried.all()) {
-            const int inPlace = openToWriteInPlace(target);
+        if (preferences && !carried.all()) {
+            const int inPlace = openToWriteInPlace(folder, name);
             if (inPlace >= 0) {
                 ::close(fd);
-                if (!temp.isEmpty()) ::unlink(temp.constData());
+                if (!temp.isEmpty()) ::unlinkat(folder, temp.constData(), 0);
                 return writeInPlaceAndClose(inPlace, target, source, bytes, error, failedFile);
             }
         }
@@ -266,34 +336,36 @@ WriteResult Write(const QString& file, const QByteArray& bytes, AtALink atALink,
         writeError = errno;
     }
     if (written && unnamed) {
-        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+        const QByteArray self = descriptorPath(fd);
         bool linked = false;
         for (int attempt = 0; attempt < 16 && !linked; ++attempt) {
-            temp = RawPaths::bytes(QDir(folderPath).filePath(temporaryName()));
-            linked = ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, temp.constData(), AT_SYMLINK_FOLLOW) == 0;
+            temp = RawPaths::bytes(temporaryName());
+            linked = ::linkat(AT_FDCWD, self.constData(), folder, temp.constData(), AT_SYMLINK_FOLLOW) == 0;
             if (!linked) writeError = errno;
             if (!linked && errno != EEXIST) break;
         }
         if (!linked) temp.clear();
         written = linked;
     }
+    if (!written && preferences && replacing && noRoom(writeError)) return inPlaceInstead();
     if (::close(fd) != 0 && written) {
         written = false;
         writeError = errno;
     }
+    fd = -1;
     if (!written) {
         *error = writeError ? writeError : EIO;
-        if (!temp.isEmpty()) ::unlink(temp.constData());
+        if (!temp.isEmpty()) ::unlinkat(folder, temp.constData(), 0);
         return WriteResult::Failed;
     }
-    if (::rename(temp.constData(), target.constData()) != 0) {
+    if (::renameat(folder, temp.constData(), folder, name.constData()) != 0) {
         const int renameError = errno;
         *error = renameError;
-        ::unlink(temp.constData());
+        ::unlinkat(folder, temp.constData(), 0);
         // An immutable or append-only file.
         return refuses(renameError) ? WriteResult::NotReplaceable : WriteResult::Failed;
     }
-    FileOpen::syncFolder(folder);
+    FileOpen::syncFolderAt(folder);
     return WriteResult::Written;
 }
 
@@ -327,8 +399,17 @@ void RemoveLeftoverTemporaries(const QString& folder) {
     const TrustedLinkWalk::Item prefs =
         TrustedLinkWalk::find(QDir(folder).filePath(QLatin1String(kPrefsFileName)));
     if (prefs.state != TrustedLinkWalk::Item::Found) return;
-    const QString there = QFileInfo(prefs.path).absolutePath();
-    if (there != QFileInfo(folder).canonicalFilePath()) removeLeftoversIn(there, true);
+    // Another folder than the data folder itself: told by the folders, not
+    // by their names.
+    struct stat there = {};
+    struct stat data = {};
+    if (::fstat(prefs.folder.get(), &there) != 0 ||
+        (::stat(RawPaths::bytes(folder).constData(), &data) == 0 && data.st_dev == there.st_dev &&
+         data.st_ino == there.st_ino))
+        return;
+    const QByteArray path = RawPaths::bytes(prefs.path);
+    const qsizetype slash = path.lastIndexOf('/');
+    removeLeftoversIn(RawPaths::text(slash <= 0 ? QByteArray("/") : path.left(slash)), true);
 }
 
 } // namespace WholeFile

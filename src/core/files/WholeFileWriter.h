@@ -38,6 +38,14 @@ enum class AtALink { ReplaceIt, WriteItsTarget };
 // Any save of a file first drops its journal, out of date from then on.
 WriteResult Write(const QString& file, const QByteArray& bytes, AtALink atALink, int* error = nullptr,
                   QString* failedFile = nullptr);
+// The same in the open folder `folder` (an O_PATH descriptor will do), for
+// the item `name` there, which `target` names in a journal and in messages:
+// every step (the new file, its link and rename, the write in place) is
+// taken in that folder, never by a path again. For WriteItsTarget, `name` is
+// what a careful walk found: a link there is replaced itself. `folder` is
+// not closed.
+WriteResult WriteIn(int folder, const QByteArray& name, const QByteArray& target, const QByteArray& bytes,
+                    AtALink atALink, int* error = nullptr, QString* failedFile = nullptr);
 // Tests: the road of a file system without unnamed files (vfat, exFAT, some
 // NFS), a named temporary file from the start.
 void SetNamedTemporariesForTests(bool on);

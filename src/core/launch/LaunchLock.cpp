@@ -29,9 +29,17 @@ int openFolder(const QByteArray& path) {
 // only. Never through a link (a game run as root with this user's HOME would
 // make or open whatever it points at), never waiting (a FIFO without a
 // writer), and only a regular file: anything else is a file this user
-// cannot use. Never inherited by a program that this one starts.
-int openLockFile(const QByteArray& path) {
-    const int fd = FileOpen::regular(path, O_RDWR | O_CREAT, 0600);
+// cannot use. Never inherited by a program that this one starts. Made by
+// root in another user's data folder (open on `folder`), it is that user's,
+// whose next copy writes its record there.
+int openLockFile(const QByteArray& path, int folder) {
+    int fd = FileOpen::regular(path, O_RDWR | O_CREAT | O_EXCL, 0600);
+    if (fd >= 0) {
+        FileOpen::giveToFoldersOwner(fd, folder);
+        return fd;
+    }
+    if (errno != EEXIST) return FileOpen::regular(path, O_RDONLY);
+    fd = FileOpen::regular(path, O_RDWR | O_CREAT, 0600);
     return fd >= 0 ? fd : FileOpen::regular(path, O_RDONLY);
 }
 
@@ -54,7 +62,7 @@ LaunchLock::Result LaunchLock::tryTake() {
     // (opened now if it is not yet); taken only if the name still leads to
     // the locked item: one replaced while this launch waited would leave it
     // locking what no later launch opens, so the new one is locked instead.
-    const auto lockByName = [](int& fd, const QByteArray& path, int (*open)(const QByteArray&)) {
+    const auto lockByName = [](int& fd, const QByteArray& path, const auto& open) {
         for (int attempt = 0; attempt < 2; ++attempt) {
             if (fd < 0) fd = open(path);
             if (fd < 0) return Result::Unavailable;
@@ -79,7 +87,8 @@ LaunchLock::Result LaunchLock::tryTake() {
     // a file open for writing with a lock on the server that reaches other
     // machines too (unless the mount uses nolock or local_lock). A file this
     // user cannot open leaves the folder's lock alone.
-    const Result file = lockByName(m_lockFd, RawPaths::bytes(m_lockPath), openLockFile);
+    const Result file = lockByName(m_lockFd, RawPaths::bytes(m_lockPath),
+                                   [this](const QByteArray& path) { return openLockFile(path, m_folderFd); });
     if (file == Result::Held) {
         // Its copy runs: the other launches may take their turns meanwhile.
         if (folder == Result::Taken) ::flock(m_folderFd, LOCK_UN);
