@@ -23,6 +23,7 @@
 #include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -30,6 +31,25 @@ using namespace brixolan;
 using namespace brixolan::test;
 
 namespace {
+
+// A journal's record in its parts, to be spoilt one at a time: its first
+// line, the six fields of its header, its file's path and the new bytes.
+struct Record {
+    QByteArray magic;
+    QList<QByteArray> fields; // device, inode, birth, generation, path size, body size
+    QByteArray target, body;
+    static Record of(const QByteArray& whole) {
+        Record r;
+        const qsizetype first = whole.indexOf('\n') + 1, second = whole.indexOf('\n', first) + 1;
+        r.magic = whole.left(first);
+        r.fields = whole.mid(first, second - first - 1).split(' ');
+        const qsizetype pathSize = r.fields.value(4).toLongLong();
+        r.target = whole.mid(second, pathSize);
+        r.body = whole.mid(second + pathSize);
+        return r;
+    }
+    QByteArray whole() const { return magic + fields.join(' ') + '\n' + target + body; }
+};
 
 } // namespace
 
@@ -58,6 +78,9 @@ private slots:
         QTest::newRow("no state folder, full disk in the write") << 9000 << "write" << 0 << false << ENOSPC;
         QTest::newRow("no state folder, the sync fails") << 100 << "sync" << 0 << false << EIO;
         QTest::newRow("no state folder, file-size limit") << 9000 << "" << 5000 << false << EFBIG;
+        // A limit the file reaches, not passes, cuts nothing.
+        QTest::newRow("no state folder, the new size exactly the limit") << 100 << "" << 4096 << false << 0;
+        QTest::newRow("no state folder, the old size exactly the limit") << 5000 << "" << 5000 << false << 0;
     }
     void writeInPlace() {
         QFETCH(int, oldSize);
@@ -314,6 +337,7 @@ private slots:
         QVERIFY(whole.endsWith(aGame()));
         g_syncsSkipped = true;
         const auto syncAgain = qScopeGuard([] { g_syncsSkipped = false; });
+        StderrCapture stderrOf;
         for (qsizetype length = 0; length < whole.size(); ++length) {
             writeAll(journal, whole.left(length));
             WholeFile::ReplayInPlaceJournal(at.data);
@@ -322,6 +346,10 @@ private slots:
                                      .arg(length)
                                      .arg(whole.size())));
         }
+        // Each drop said.
+        const QByteArray line =
+            "brixolan: the journal \"" + QFile::encodeName(journal) + "\" was dropped: cut short\n";
+        QCOMPARE(stderrOf.end(), line.repeated(whole.size()));
         writeAll(journal, whole);
         WholeFile::ReplayInPlaceJournal(at.data);
         QCOMPARE(readAll(at.prefs), aGame());
@@ -422,10 +450,17 @@ private slots:
     }
 
     // Two copies of the program (two data folders) keep their journals in
-    // one folder: the start of one never sweeps away the other's journal
-    // while it is a named temporary, between its link and its rename. A
-    // leftover is swept by a start that meets no write.
+    // one folder: the start of one never sweeps the folder while the other
+    // writes its journal (on a file system without unnamed files, a named
+    // temporary between its creation and its rename). A leftover is swept
+    // by a start that meets no write.
+    void twoDataFoldersShareTheJournalFolder_data() {
+        QTest::addColumn<bool>("named");
+        QTest::newRow("unnamed journal") << false;
+        QTest::newRow("named temporary") << true;
+    }
     void twoDataFoldersShareTheJournalFolder() {
+        QFETCH(bool, named);
         InPlace at("the old game");
         QVERIFY(at.makeJournals());
         const QString leftover = QDir(at.journals()).filePath(QStringLiteral(".Brixolan-0123abcd.tmp"));
@@ -433,24 +468,215 @@ private slots:
         const QString otherData = QDir(at.dir.path()).filePath(QStringLiteral("other data"));
         QVERIFY(QDir().mkpath(otherData));
         writeAll(QDir(otherData).filePath(QLatin1String(kPrefsFileName)), "another player's game");
-        QStringList atTheRename;
-        g_atTheRename = [&](const char*) {
-            atTheRename = entriesOf(at.journals());
+        struct stat prefs = {};
+        QCOMPARE(::stat(QFile::encodeName(at.prefs).constData(), &prefs), 0);
+        QStringList atTheJournalsSync{QStringLiteral("not seen")};
+        // The other copy starts as the journal is synced, before its name.
+        bool started = false;
+        g_atEverySync = [&](int fd) {
+            struct stat item = {};
+            if (started || ::fstat(fd, &item) != 0 || !S_ISREG(item.st_mode) || item.st_ino == prefs.st_ino)
+                return;
+            started = true;
             WholeFile::ReplayInPlaceJournal(otherData);
+            atTheJournalsSync = entriesOf(at.journals());
         };
+        WholeFile::SetNamedJournalsForTests(named);
         WholeFile::WriteResult result;
         {
             test::FolderTakingNoNewFile refusing(at.data);
             QVERIFY(refusing.active());
             result = WholeFile::Write(at.prefs, aGame(), WholeFile::AtALink::WriteItsTarget);
         }
-        g_atTheRename = {};
-        // The other copy's start ran while the journal was a named temporary.
-        QCOMPARE(atTheRename.size(), 2);
+        WholeFile::SetNamedJournalsForTests(false);
+        g_atEverySync = {};
+        QCOMPARE(atTheJournalsSync.size(), named ? 2 : 1);
+        QVERIFY(atTheJournalsSync.contains(QStringLiteral(".Brixolan-0123abcd.tmp")));
         QCOMPARE(int(result), int(WholeFile::WriteResult::Written));
         QCOMPARE(readAll(at.prefs), aGame());
         QCOMPARE(entriesOf(at.journals()), QStringList{QStringLiteral(".Brixolan-0123abcd.tmp")});
         WholeFile::ReplayInPlaceJournal(otherData);
+        QCOMPARE(entriesOf(at.journals()), QStringList());
+    }
+
+    // The journal folder is walked once: swapped for the player's link to
+    // another folder after the walk, it still gets the journal, and the
+    // folder the link leads to never sees it, on either road of its write.
+    void theJournalStaysInTheFolderItsWalkFound_data() {
+        QTest::addColumn<bool>("named");
+        QTest::newRow("unnamed journal") << false;
+        QTest::newRow("named temporary") << true;
+    }
+    void theJournalStaysInTheFolderItsWalkFound() {
+        QFETCH(bool, named);
+        InPlace at("the old game");
+        QVERIFY(at.makeJournals());
+        const QString walked = at.journals() + QStringLiteral(" as walked");
+        const QString elsewhere = QDir(at.dir.path()).filePath(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkpath(elsewhere));
+        struct stat prefs = {};
+        QCOMPARE(::stat(QFile::encodeName(at.prefs).constData(), &prefs), 0);
+        bool swapped = false;
+        g_atEverySync = [&](int fd) {
+            struct stat item = {};
+            if (swapped || ::fstat(fd, &item) != 0 || !S_ISREG(item.st_mode) || item.st_ino == prefs.st_ino)
+                return;
+            swapped = QDir().rename(at.journals(), walked) && QFile::link(elsewhere, at.journals());
+        };
+        QStringList inWalked, inElsewhere;
+        g_atTheWriteInPlace = [&](int) {
+            inWalked = entriesOf(walked);
+            inElsewhere = entriesOf(elsewhere);
+        };
+        WholeFile::SetNamedJournalsForTests(named);
+        WholeFile::WriteResult result;
+        {
+            test::FolderTakingNoNewFile refusing(at.data);
+            QVERIFY(refusing.active());
+            result = WholeFile::Write(at.prefs, aGame(), WholeFile::AtALink::WriteItsTarget);
+        }
+        WholeFile::SetNamedJournalsForTests(false);
+        g_atEverySync = {};
+        g_atTheWriteInPlace = {};
+        QVERIFY(swapped);
+        QCOMPARE(int(result), int(WholeFile::WriteResult::Written));
+        QCOMPARE(readAll(at.prefs), aGame());
+        QCOMPARE(inWalked, QStringList{journalNameOf(at.prefs)});
+        QCOMPARE(inElsewhere, QStringList());
+        QCOMPARE(entriesOf(walked), QStringList());
+        QCOMPARE(entriesOf(elsewhere), QStringList());
+    }
+
+    // A journal dropped at a start says so on stderr, in one line naming
+    // the journal and why; its file is left as it is. A journal is whole and
+    // holds what the reader takes, or it is dropped: digits only for its
+    // sizes, a path without NUL, a body of 1 byte to the reader's limit, and
+    // sizes whose sum cannot wrap.
+    void aJournalDroppedAtAStartSaysWhy_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QByteArray>("why"); // "@": the file's path
+        QTest::newRow("its file gone") << "gone" << QByteArray("\"@\": No such file or directory");
+        QTest::newRow("another file at its name")
+            << "replaced" << QByteArray("\"@\": another file is at its name");
+        QTest::newRow("a folder at its name") << "folder" << QByteArray("\"@\": Not a regular file");
+        QTest::newRow("another birth time")
+            << "birth" << QByteArray("\"@\" is a newer file (another birth time or generation)");
+        QTest::newRow("another generation")
+            << "generation" << QByteArray("\"@\" is a newer file (another birth time or generation)");
+        QTest::newRow("cut short") << "cut" << QByteArray("cut short");
+        QTest::newRow("longer than it says") << "longer" << QByteArray("too long");
+        QTest::newRow("a body past the reader's limit") << "70000" << QByteArray("too long");
+        QTest::newRow("an empty body") << "empty" << QByteArray("a bad journal");
+        QTest::newRow("a size with a sign") << "+size" << QByteArray("a bad journal");
+        QTest::newRow("an inode with a sign") << "+inode" << QByteArray("a bad journal");
+        QTest::newRow("a NUL in its path") << "NUL" << QByteArray("a bad journal");
+        QTest::newRow("a relative path") << "relative" << QByteArray("a bad journal");
+        QTest::newRow("sizes whose sum passes 63 bits") << "sum" << QByteArray("cut short");
+        QTest::newRow("a size past 64 bits") << "huge" << QByteArray("a bad journal");
+        QTest::newRow("the older version") << "version 1" << QByteArray("not a journal of this version");
+    }
+    void aJournalDroppedAtAStartSaysWhy() {
+        QFETCH(QString, change);
+        QFETCH(QByteArray, why);
+        const QByteArray old = "the old game";
+        InPlace at(old);
+        QVERIFY(at.leaveAJournal());
+        const QString journal = at.journal();
+        Record r = Record::of(readAll(journal));
+        QCOMPARE(r.whole(), readAll(journal));
+        QCOMPARE(r.body, aGame());
+        QString expectedThere = QStringLiteral("file ") + QString::fromLatin1(old);
+        if (change == QLatin1String("gone")) {
+            QVERIFY(QFile::remove(at.prefs));
+            expectedThere = QStringLiteral("none");
+        } else if (change == QLatin1String("replaced")) {
+            writeAll(at.data + QStringLiteral("/new"), "a game written since");
+            QVERIFY(QFile::remove(at.prefs) && QFile::rename(at.data + QStringLiteral("/new"), at.prefs));
+            expectedThere = QStringLiteral("file a game written since");
+        } else if (change == QLatin1String("folder")) {
+            QVERIFY(QFile::remove(at.prefs) && QDir().mkdir(at.prefs));
+            expectedThere = QStringLiteral("folder");
+        } else if (change == QLatin1String("birth")) {
+            r.fields[2] = "1.0";
+        } else if (change == QLatin1String("generation")) {
+            r.fields[3] = r.fields[3] == "7" ? "8" : "7";
+        } else if (change == QLatin1String("cut")) {
+            r.body.chop(1);
+        } else if (change == QLatin1String("longer")) {
+            r.body += 'x';
+        } else if (change == QLatin1String("70000")) {
+            r.body = QByteArray(70000, 'x');
+            r.fields[5] = "70000";
+        } else if (change == QLatin1String("empty")) {
+            r.body.clear();
+            r.fields[5] = "0";
+        } else if (change == QLatin1String("+size")) {
+            r.fields[5] = '+' + r.fields[5];
+        } else if (change == QLatin1String("+inode")) {
+            r.fields[1] = '+' + r.fields[1];
+        } else if (change == QLatin1String("NUL")) {
+            r.target.insert(1, '\0');
+            r.fields[4] = QByteArray::number(r.target.size());
+        } else if (change == QLatin1String("relative")) {
+            r.target.remove(0, 1);
+            r.fields[4] = QByteArray::number(r.target.size());
+        } else if (change == QLatin1String("sum")) {
+            r.fields[4] = "9223372036854775807";
+        } else if (change == QLatin1String("huge")) {
+            r.fields[4] = "18446744073709551616";
+        } else if (change == QLatin1String("version 1")) {
+            r.magic.replace(" 2\n", " 1\n");
+        }
+        writeAll(journal, r.whole());
+        StderrCapture stderrOf;
+        WholeFile::ReplayInPlaceJournal(at.data);
+        const QByteArray said = stderrOf.end();
+        QCOMPARE(describe(at.prefs), expectedThere);
+        QCOMPARE(entriesOf(at.journals()), QStringList());
+        QCOMPARE(said, "brixolan: the journal \"" + QFile::encodeName(journal) +
+                           "\" was dropped: " + why.replace('@', QFile::encodeName(at.prefs)) + '\n');
+    }
+
+    // A journal whose file's disk is not mounted (its recorded device is
+    // nowhere) is kept, said once a start, and replayed by the first start
+    // that finds the disk back.
+    void aJournalWhoseDiskIsNotMountedIsKept() {
+        InPlace at("the old game");
+        QVERIFY(at.leaveAJournal());
+        const QString journal = at.journal();
+        const QByteArray whole = readAll(journal);
+        Record r = Record::of(whole);
+        // No system gives out so high a device number.
+        r.fields[0] = QByteArray::number(quint64(makedev(4095, 1048575)));
+        writeAll(journal, r.whole());
+        for (int start = 0; start < 2; ++start) {
+            StderrCapture stderrOf;
+            WholeFile::ReplayInPlaceJournal(at.data);
+            QCOMPARE(stderrOf.end(), "brixolan: the journal \"" + QFile::encodeName(journal) +
+                                         "\" is kept: the disk of \"" + r.target + "\" is not mounted\n");
+            QCOMPARE(readAll(at.prefs), QByteArray("the old game"));
+            QCOMPARE(readAll(journal), r.whole());
+        }
+        writeAll(journal, whole); // the disk back
+        WholeFile::ReplayInPlaceJournal(at.data);
+        QCOMPARE(readAll(at.prefs), aGame());
+        QCOMPARE(entriesOf(at.journals()), QStringList());
+    }
+
+    // The replay reaches its file as every open does: through the player's
+    // own link, made at the preferences' name after the crash.
+    void theReplayFollowsThePlayersOwnLink() {
+        InPlace at("the old game");
+        QVERIFY(at.leaveAJournal());
+        const QString dotfiles = QDir(at.dir.path()).filePath(QStringLiteral("dotfiles"));
+        QVERIFY(QDir().mkpath(dotfiles));
+        const QString moved = QDir(dotfiles).filePath(QLatin1String(kPrefsFileName));
+        QVERIFY(QFile::rename(at.prefs, moved) && QFile::link(moved, at.prefs));
+        StderrCapture stderrOf;
+        WholeFile::ReplayInPlaceJournal(at.data);
+        QCOMPARE(stderrOf.end(), QByteArray());
+        QCOMPARE(readAll(moved), aGame());
+        QVERIFY(QFileInfo(at.prefs).isSymLink());
         QCOMPARE(entriesOf(at.journals()), QStringList());
     }
 };
