@@ -19,6 +19,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <pwd.h>
 #include <sys/socket.h>
@@ -50,6 +51,32 @@ struct Record {
     }
     QByteArray whole() const { return magic + fields.join(' ') + '\n' + target + body; }
 };
+
+// A write in place of aGame() over `at`'s preferences, on the journal's
+// unnamed road or on its named one, with `atTheJournalsSync` run once, as
+// the journal is synced before it has its name.
+WholeFile::WriteResult writeInPlaceOf(const InPlace& at, bool named,
+                                      const std::function<void()>& atTheJournalsSync) {
+    struct stat prefs = {};
+    if (::stat(QFile::encodeName(at.prefs).constData(), &prefs) != 0) return WholeFile::WriteResult::Failed;
+    bool seen = false;
+    g_atEverySync = [&](int fd) {
+        struct stat item = {};
+        if (seen || ::fstat(fd, &item) != 0 || !S_ISREG(item.st_mode) || item.st_ino == prefs.st_ino) return;
+        seen = true;
+        atTheJournalsSync();
+    };
+    WholeFile::SetNamedJournalsForTests(named);
+    WholeFile::WriteResult result = WholeFile::WriteResult::Failed;
+    {
+        test::FolderTakingNoNewFile refusing(at.data);
+        if (refusing.active())
+            result = WholeFile::Write(at.prefs, aGame(), WholeFile::AtALink::WriteItsTarget);
+    }
+    WholeFile::SetNamedJournalsForTests(false);
+    g_atEverySync = {};
+    return result;
+}
 
 } // namespace
 
@@ -468,28 +495,12 @@ private slots:
         const QString otherData = QDir(at.dir.path()).filePath(QStringLiteral("other data"));
         QVERIFY(QDir().mkpath(otherData));
         writeAll(QDir(otherData).filePath(QLatin1String(kPrefsFileName)), "another player's game");
-        struct stat prefs = {};
-        QCOMPARE(::stat(QFile::encodeName(at.prefs).constData(), &prefs), 0);
         QStringList atTheJournalsSync{QStringLiteral("not seen")};
         // The other copy starts as the journal is synced, before its name.
-        bool started = false;
-        g_atEverySync = [&](int fd) {
-            struct stat item = {};
-            if (started || ::fstat(fd, &item) != 0 || !S_ISREG(item.st_mode) || item.st_ino == prefs.st_ino)
-                return;
-            started = true;
+        const WholeFile::WriteResult result = writeInPlaceOf(at, named, [&] {
             WholeFile::ReplayInPlaceJournal(otherData);
             atTheJournalsSync = entriesOf(at.journals());
-        };
-        WholeFile::SetNamedJournalsForTests(named);
-        WholeFile::WriteResult result;
-        {
-            test::FolderTakingNoNewFile refusing(at.data);
-            QVERIFY(refusing.active());
-            result = WholeFile::Write(at.prefs, aGame(), WholeFile::AtALink::WriteItsTarget);
-        }
-        WholeFile::SetNamedJournalsForTests(false);
-        g_atEverySync = {};
+        });
         QCOMPARE(atTheJournalsSync.size(), named ? 2 : 1);
         QVERIFY(atTheJournalsSync.contains(QStringLiteral(".Brixolan-0123abcd.tmp")));
         QCOMPARE(int(result), int(WholeFile::WriteResult::Written));
@@ -514,29 +525,15 @@ private slots:
         const QString walked = at.journals() + QStringLiteral(" as walked");
         const QString elsewhere = QDir(at.dir.path()).filePath(QStringLiteral("elsewhere"));
         QVERIFY(QDir().mkpath(elsewhere));
-        struct stat prefs = {};
-        QCOMPARE(::stat(QFile::encodeName(at.prefs).constData(), &prefs), 0);
-        bool swapped = false;
-        g_atEverySync = [&](int fd) {
-            struct stat item = {};
-            if (swapped || ::fstat(fd, &item) != 0 || !S_ISREG(item.st_mode) || item.st_ino == prefs.st_ino)
-                return;
-            swapped = QDir().rename(at.journals(), walked) && QFile::link(elsewhere, at.journals());
-        };
         QStringList inWalked, inElsewhere;
         g_atTheWriteInPlace = [&](int) {
             inWalked = entriesOf(walked);
             inElsewhere = entriesOf(elsewhere);
         };
-        WholeFile::SetNamedJournalsForTests(named);
-        WholeFile::WriteResult result;
-        {
-            test::FolderTakingNoNewFile refusing(at.data);
-            QVERIFY(refusing.active());
-            result = WholeFile::Write(at.prefs, aGame(), WholeFile::AtALink::WriteItsTarget);
-        }
-        WholeFile::SetNamedJournalsForTests(false);
-        g_atEverySync = {};
+        bool swapped = false;
+        const WholeFile::WriteResult result = writeInPlaceOf(at, named, [&] {
+            swapped = QDir().rename(at.journals(), walked) && QFile::link(elsewhere, at.journals());
+        });
         g_atTheWriteInPlace = {};
         QVERIFY(swapped);
         QCOMPARE(int(result), int(WholeFile::WriteResult::Written));

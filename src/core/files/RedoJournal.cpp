@@ -61,32 +61,18 @@ int openAt(int folder, const char* name, int flags, mode_t mode = 0) {
     return fd;
 }
 
-bool writeAll(int fd, const QByteArray& bytes) {
-    const char* at = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, at, size_t(left));
+// All of `bytes`, again after a signal: from the file's start (pwrite, over
+// the file in place), or on from its offset (the journal, a new file).
+bool writeWhole(int fd, const QByteArray& bytes, bool fromTheStart) {
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const char* at = bytes.constData() + done;
+        const size_t left = size_t(bytes.size() - done);
+        const ssize_t n = fromTheStart ? ::pwrite(fd, at, left, off_t(done)) : ::write(fd, at, left);
         if (n < 0 && errno == EINTR) continue;
         if (n == 0) errno = ENOSPC;
         if (n <= 0) return false;
-        at += n;
-        left -= n;
-    }
-    return true;
-}
-
-bool pwriteAll(int fd, const QByteArray& bytes) {
-    const char* at = bytes.constData();
-    qint64 left = bytes.size();
-    off_t offset = 0;
-    while (left > 0) {
-        const ssize_t n = ::pwrite(fd, at, size_t(left), offset);
-        if (n < 0 && errno == EINTR) continue;
-        if (n == 0) errno = ENOSPC;
-        if (n <= 0) return false;
-        at += n;
-        left -= n;
-        offset += n;
+        done += n;
     }
     return true;
 }
@@ -110,7 +96,7 @@ std::optional<QByteArray> preadAll(int fd, qint64 limit) {
 // The bytes, then their length, then the sync: a file longer than the new
 // bytes must end with them.
 bool overwrite(int fd, const QByteArray& bytes) {
-    return pwriteAll(fd, bytes) && ::ftruncate(fd, off_t(bytes.size())) == 0 && ::fsync(fd) == 0;
+    return writeWhole(fd, bytes, true) && ::ftruncate(fd, off_t(bytes.size())) == 0 && ::fsync(fd) == 0;
 }
 
 // One journal per file: named by its device and inode.
@@ -336,7 +322,7 @@ int writeJournal(const OpenFolder& folder, const QByteArray& name, const QByteAr
     }
     int error = 0;
     errno = 0;
-    if (!writeAll(fd, record) || ::fsync(fd) != 0) error = errno ? errno : EIO;
+    if (!writeWhole(fd, record, false) || ::fsync(fd) != 0) error = errno ? errno : EIO;
     if (!error && temp.isEmpty()) {
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
         // Whatever took the name since it was cleared is taken out again.
