@@ -10,6 +10,7 @@
 #include "StderrCapture.h"
 #include "WriteFaults.h"
 #include "core/files/DataFolderNames.h"
+#include "core/files/RawPaths.h"
 #include "core/files/RedoJournal.h"
 #include "core/files/WholeFileWriter.h"
 
@@ -58,7 +59,7 @@ struct Record {
 WholeFile::WriteResult writeInPlaceOf(const InPlace& at, bool named,
                                       const std::function<void()>& atTheJournalsSync) {
     struct stat prefs = {};
-    if (::stat(QFile::encodeName(at.prefs).constData(), &prefs) != 0) return WholeFile::WriteResult::Failed;
+    if (::stat(RawPaths::bytes(at.prefs).constData(), &prefs) != 0) return WholeFile::WriteResult::Failed;
     bool seen = false;
     g_atEverySync = [&](int fd) {
         struct stat item = {};
@@ -128,9 +129,9 @@ private slots:
         const QString state =
             where.filePath(stateFolder ? QStringLiteral("state") : QStringLiteral("a file/state"));
         Environment env;
-        env.set("XDG_STATE_HOME", QFile::encodeName(state));
+        env.set("XDG_STATE_HOME", RawPaths::bytes(state));
         struct stat before = {};
-        QCOMPARE(::stat(QFile::encodeName(prefs).constData(), &before), 0);
+        QCOMPARE(::stat(RawPaths::bytes(prefs).constData(), &before), 0);
         test::FolderTakingNoNewFile refusing(data);
         QVERIFY(refusing.active());
 
@@ -158,7 +159,7 @@ private slots:
         QCOMPARE(said, error);
         QCOMPARE(readAll(prefs), error ? old : aGame());
         struct stat after = {};
-        QCOMPARE(::stat(QFile::encodeName(prefs).constData(), &after), 0);
+        QCOMPARE(::stat(RawPaths::bytes(prefs).constData(), &after), 0);
         QCOMPARE(after.st_ino, before.st_ino);
         QCOMPARE(entriesOf(data), QStringList{QLatin1String(kPrefsFileName)});
         if (sizeLimit && stateFolder) return; // the file was never written
@@ -193,8 +194,8 @@ private slots:
         const QString prefs = QDir(data).filePath(QLatin1String(kPrefsFileName));
         writeAll(prefs, "the old game");
         Environment env;
-        env.set("HOME", QFile::encodeName(where.filePath(QStringLiteral("home"))));
-        env.set("XDG_STATE_HOME", stateHome.replace('@', QFile::encodeName(dir.path())));
+        env.set("HOME", RawPaths::bytes(where.filePath(QStringLiteral("home"))));
+        env.set("XDG_STATE_HOME", stateHome.replace('@', RawPaths::bytes(dir.path())));
         const QString state = where.filePath(expected);
         QStringList journals;
         g_atTheWriteInPlace = [&](int) { journals = entriesOf(journalsIn(state)); };
@@ -238,9 +239,9 @@ private slots:
         writeAll(otherPrefs, "another player's game");
         const QString state = where.filePath(QStringLiteral("state"));
         Environment env;
-        env.set("XDG_STATE_HOME", QFile::encodeName(state));
+        env.set("XDG_STATE_HOME", RawPaths::bytes(state));
         struct stat before = {};
-        QCOMPARE(::stat(QFile::encodeName(prefs).constData(), &before), 0);
+        QCOMPARE(::stat(RawPaths::bytes(prefs).constData(), &before), 0);
         {
             test::FolderTakingNoNewFile refusing(data);
             QVERIFY(refusing.active());
@@ -267,7 +268,7 @@ private slots:
             writeAll(data + QStringLiteral("/new"), "a game written since");
             QVERIFY(QFile::remove(prefs) && QFile::rename(data + QStringLiteral("/new"), prefs));
             struct stat newer = {};
-            QCOMPARE(::stat(QFile::encodeName(prefs).constData(), &newer), 0);
+            QCOMPARE(::stat(RawPaths::bytes(prefs).constData(), &newer), 0);
             QByteArray record = readAll(journal);
             const QByteArray was = '\n' + QByteArray::number(quint64(before.st_dev)) + ' ' +
                                    QByteArray::number(quint64(before.st_ino)) + ' ';
@@ -288,7 +289,7 @@ private slots:
             g_failingWrite = {};
             QCOMPARE(readAll(prefs), untouched);
             QVERIFY(QFileInfo::exists(journal));
-            QVERIFY2(said.startsWith("brixolan: the journal \"" + QFile::encodeName(journal) + '"') &&
+            QVERIFY2(said.startsWith("brixolan: the journal \"" + RawPaths::bytes(journal) + '"') &&
                          said.endsWith(QByteArray(": ") + std::strerror(ENOSPC) + '\n') &&
                          said.count('\n') == 1,
                      said.constData());
@@ -329,7 +330,7 @@ private slots:
         InPlace at("the old game");
         if (journalFolderThere) QVERIFY(at.makeJournals());
         struct stat file = {};
-        QCOMPARE(::stat(QFile::encodeName(at.prefs).constData(), &file), 0);
+        QCOMPARE(::stat(RawPaths::bytes(at.prefs).constData(), &file), 0);
         const QDir base(QFileInfo(at.dir.path()).canonicalFilePath());
         QStringList seen;
         g_atEverySync = [&](int fd) {
@@ -375,7 +376,7 @@ private slots:
         }
         // Each drop said.
         const QByteArray line =
-            "brixolan: the journal \"" + QFile::encodeName(journal) + "\" was dropped: cut short\n";
+            "brixolan: the journal \"" + RawPaths::bytes(journal) + "\" was dropped: cut short\n";
         QCOMPARE(stderrOf.end(), line.repeated(whole.size()));
         writeAll(journal, whole);
         WholeFile::ReplayInPlaceJournal(at.data);
@@ -406,7 +407,7 @@ private slots:
         QVERIFY(at.makeJournals());
         const QString name = journalNameOf(at.prefs);
         const QString journal = at.journal();
-        const QByteArray path = QFile::encodeName(journal);
+        const QByteArray path = RawPaths::bytes(journal);
         const QString elsewhere = QDir(at.dir.path()).filePath(QStringLiteral("elsewhere"));
         writeAll(elsewhere, "kept");
         if (kind.startsWith(QLatin1String("folder"))) {
@@ -630,8 +631,8 @@ private slots:
         const QByteArray said = stderrOf.end();
         QCOMPARE(describe(at.prefs), expectedThere);
         QCOMPARE(entriesOf(at.journals()), QStringList());
-        QCOMPARE(said, "brixolan: the journal \"" + QFile::encodeName(journal) +
-                           "\" was dropped: " + why.replace('@', QFile::encodeName(at.prefs)) + '\n');
+        QCOMPARE(said, "brixolan: the journal \"" + RawPaths::bytes(journal) +
+                           "\" was dropped: " + why.replace('@', RawPaths::bytes(at.prefs)) + '\n');
     }
 
     // A journal whose file's disk is not mounted (its recorded device is
@@ -649,7 +650,7 @@ private slots:
         for (int start = 0; start < 2; ++start) {
             StderrCapture stderrOf;
             WholeFile::ReplayInPlaceJournal(at.data);
-            QCOMPARE(stderrOf.end(), "brixolan: the journal \"" + QFile::encodeName(journal) +
+            QCOMPARE(stderrOf.end(), "brixolan: the journal \"" + RawPaths::bytes(journal) +
                                          "\" is kept: the disk of \"" + r.target + "\" is not mounted\n");
             QCOMPARE(readAll(at.prefs), QByteArray("the old game"));
             QCOMPARE(readAll(journal), r.whole());

@@ -223,7 +223,10 @@ void clearJournalName(const OpenFolder& folder, const QByteArray& name, bool eve
         // Under a name that no sweep takes.
         const QByteArray aside =
             name + ".in-the-way-" + QByteArray::number(QRandomGenerator::global()->generate(), 16);
-        if (::renameat2(at, name.constData(), at, aside.constData(), RENAME_NOREPLACE) != 0) return;
+        int moved = ::renameat2(at, name.constData(), at, aside.constData(), RENAME_NOREPLACE);
+        // A file system that cannot tell (some network ones): the name is random.
+        if (moved != 0 && errno == EINVAL) moved = ::renameat(at, name.constData(), at, aside.constData());
+        if (moved != 0) return;
     }
     ::fsync(at);
 }
