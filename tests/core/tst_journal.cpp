@@ -23,6 +23,7 @@
 #include <functional>
 #include <optional>
 #include <pwd.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -659,6 +660,33 @@ private slots:
         WholeFile::ReplayInPlaceJournal(at.data);
         QCOMPARE(readAll(at.prefs), aGame());
         QCOMPARE(entriesOf(at.journals()), QStringList());
+    }
+
+    // The same on a real disk: the data folder on a file system of its own,
+    // not mounted at the next start.
+    void aJournalWhoseDataFolderIsNotMountedIsKept() {
+        if (!runningAsRoot()) QSKIP("mounting a file system needs root; the run as root covers it");
+        InPlace at("");
+        const QByteArray data = RawPaths::bytes(at.data);
+        if (::mount("tmpfs", data.constData(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, "size=1m") != 0)
+            QSKIP(qPrintable(QStringLiteral("no tmpfs can be mounted here: ") +
+                             QString::fromLocal8Bit(std::strerror(errno))));
+        bool mounted = true;
+        const auto unmount = qScopeGuard([&] {
+            if (mounted) ::umount2(data.constData(), MNT_DETACH);
+        });
+        writeAll(at.prefs, "the old game");
+        QVERIFY(at.leaveAJournal());
+        const QString journal = at.journal();
+        const QByteArray record = readAll(journal);
+        QCOMPARE(::umount2(data.constData(), MNT_DETACH), 0);
+        mounted = false;
+        StderrCapture stderrOf;
+        WholeFile::ReplayInPlaceJournal(at.data);
+        QCOMPARE(stderrOf.end(), "brixolan: the journal \"" + RawPaths::bytes(journal) +
+                                     "\" is kept: the disk of \"" + RawPaths::bytes(at.prefs) +
+                                     "\" is not mounted\n");
+        QCOMPARE(readAll(journal), record);
     }
 
     // The replay reaches its file as every open does: through the player's
