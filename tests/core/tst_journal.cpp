@@ -10,6 +10,7 @@
 #include "StderrCapture.h"
 #include "WriteFaults.h"
 #include "core/files/DataFolderNames.h"
+#include "core/files/RawPaths.h"
 #include "core/files/RedoJournal.h"
 #include "core/files/WholeFileWriter.h"
 
@@ -19,10 +20,13 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <pwd.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -30,6 +34,51 @@ using namespace brixolan;
 using namespace brixolan::test;
 
 namespace {
+
+// A journal's record in its parts, to be spoilt one at a time: its first
+// line, the six fields of its header, its file's path and the new bytes.
+struct Record {
+    QByteArray magic;
+    QList<QByteArray> fields; // device, inode, birth, generation, path size, body size
+    QByteArray target, body;
+    static Record of(const QByteArray& whole) {
+        Record r;
+        const qsizetype first = whole.indexOf('\n') + 1, second = whole.indexOf('\n', first) + 1;
+        r.magic = whole.left(first);
+        r.fields = whole.mid(first, second - first - 1).split(' ');
+        const qsizetype pathSize = r.fields.value(4).toLongLong();
+        r.target = whole.mid(second, pathSize);
+        r.body = whole.mid(second + pathSize);
+        return r;
+    }
+    QByteArray whole() const { return magic + fields.join(' ') + '\n' + target + body; }
+};
+
+// A write in place of aGame() over `at`'s preferences, on the journal's
+// unnamed road or on its named one, with `atTheJournalsSync` run once, as
+// the journal is synced before it has its name.
+WholeFile::WriteResult writeInPlaceOf(const InPlace& at, bool named,
+                                      const std::function<void()>& atTheJournalsSync) {
+    struct stat prefs = {};
+    if (::stat(RawPaths::bytes(at.prefs).constData(), &prefs) != 0) return WholeFile::WriteResult::Failed;
+    bool seen = false;
+    g_atEverySync = [&](int fd) {
+        struct stat item = {};
+        if (seen || ::fstat(fd, &item) != 0 || !S_ISREG(item.st_mode) || item.st_ino == prefs.st_ino) return;
+        seen = true;
+        atTheJournalsSync();
+    };
+    WholeFile::SetNamedJournalsForTests(named);
+    WholeFile::WriteResult result = WholeFile::WriteResult::Failed;
+    {
+        test::FolderTakingNoNewFile refusing(at.data);
+        if (refusing.active())
+            result = WholeFile::Write(at.prefs, aGame(), WholeFile::AtALink::WriteItsTarget);
+    }
+    WholeFile::SetNamedJournalsForTests(false);
+    g_atEverySync = {};
+    return result;
+}
 
 } // namespace
 
@@ -58,6 +107,9 @@ private slots:
         QTest::newRow("no state folder, full disk in the write") << 9000 << "write" << 0 << false << ENOSPC;
         QTest::newRow("no state folder, the sync fails") << 100 << "sync" << 0 << false << EIO;
         QTest::newRow("no state folder, file-size limit") << 9000 << "" << 5000 << false << EFBIG;
+        // A limit the file reaches, not passes, cuts nothing.
+        QTest::newRow("no state folder, the new size exactly the limit") << 100 << "" << 4096 << false << 0;
+        QTest::newRow("no state folder, the old size exactly the limit") << 5000 << "" << 5000 << false << 0;
     }
     void writeInPlace() {
         QFETCH(int, oldSize);
@@ -78,9 +130,9 @@ private slots:
         const QString state =
             where.filePath(stateFolder ? QStringLiteral("state") : QStringLiteral("a file/state"));
         Environment env;
-        env.set("XDG_STATE_HOME", QFile::encodeName(state));
+        env.set("XDG_STATE_HOME", RawPaths::bytes(state));
         struct stat before = {};
-        QCOMPARE(::stat(QFile::encodeName(prefs).constData(), &before), 0);
+        QCOMPARE(::stat(RawPaths::bytes(prefs).constData(), &before), 0);
         test::FolderTakingNoNewFile refusing(data);
         QVERIFY(refusing.active());
 
@@ -108,7 +160,7 @@ private slots:
         QCOMPARE(said, error);
         QCOMPARE(readAll(prefs), error ? old : aGame());
         struct stat after = {};
-        QCOMPARE(::stat(QFile::encodeName(prefs).constData(), &after), 0);
+        QCOMPARE(::stat(RawPaths::bytes(prefs).constData(), &after), 0);
         QCOMPARE(after.st_ino, before.st_ino);
         QCOMPARE(entriesOf(data), QStringList{QLatin1String(kPrefsFileName)});
         if (sizeLimit && stateFolder) return; // the file was never written
@@ -143,8 +195,8 @@ private slots:
         const QString prefs = QDir(data).filePath(QLatin1String(kPrefsFileName));
         writeAll(prefs, "the old game");
         Environment env;
-        env.set("HOME", QFile::encodeName(where.filePath(QStringLiteral("home"))));
-        env.set("XDG_STATE_HOME", stateHome.replace('@', QFile::encodeName(dir.path())));
+        env.set("HOME", RawPaths::bytes(where.filePath(QStringLiteral("home"))));
+        env.set("XDG_STATE_HOME", stateHome.replace('@', RawPaths::bytes(dir.path())));
         const QString state = where.filePath(expected);
         QStringList journals;
         g_atTheWriteInPlace = [&](int) { journals = entriesOf(journalsIn(state)); };
@@ -188,9 +240,9 @@ private slots:
         writeAll(otherPrefs, "another player's game");
         const QString state = where.filePath(QStringLiteral("state"));
         Environment env;
-        env.set("XDG_STATE_HOME", QFile::encodeName(state));
+        env.set("XDG_STATE_HOME", RawPaths::bytes(state));
         struct stat before = {};
-        QCOMPARE(::stat(QFile::encodeName(prefs).constData(), &before), 0);
+        QCOMPARE(::stat(RawPaths::bytes(prefs).constData(), &before), 0);
         {
             test::FolderTakingNoNewFile refusing(data);
             QVERIFY(refusing.active());
@@ -217,7 +269,7 @@ private slots:
             writeAll(data + QStringLiteral("/new"), "a game written since");
             QVERIFY(QFile::remove(prefs) && QFile::rename(data + QStringLiteral("/new"), prefs));
             struct stat newer = {};
-            QCOMPARE(::stat(QFile::encodeName(prefs).constData(), &newer), 0);
+            QCOMPARE(::stat(RawPaths::bytes(prefs).constData(), &newer), 0);
             QByteArray record = readAll(journal);
             const QByteArray was = '\n' + QByteArray::number(quint64(before.st_dev)) + ' ' +
                                    QByteArray::number(quint64(before.st_ino)) + ' ';
@@ -238,7 +290,7 @@ private slots:
             g_failingWrite = {};
             QCOMPARE(readAll(prefs), untouched);
             QVERIFY(QFileInfo::exists(journal));
-            QVERIFY2(said.startsWith("brixolan: the journal \"" + QFile::encodeName(journal) + '"') &&
+            QVERIFY2(said.startsWith("brixolan: the journal \"" + RawPaths::bytes(journal) + '"') &&
                          said.endsWith(QByteArray(": ") + std::strerror(ENOSPC) + '\n') &&
                          said.count('\n') == 1,
                      said.constData());
@@ -279,7 +331,7 @@ private slots:
         InPlace at("the old game");
         if (journalFolderThere) QVERIFY(at.makeJournals());
         struct stat file = {};
-        QCOMPARE(::stat(QFile::encodeName(at.prefs).constData(), &file), 0);
+        QCOMPARE(::stat(RawPaths::bytes(at.prefs).constData(), &file), 0);
         const QDir base(QFileInfo(at.dir.path()).canonicalFilePath());
         QStringList seen;
         g_atEverySync = [&](int fd) {
@@ -314,6 +366,7 @@ private slots:
         QVERIFY(whole.endsWith(aGame()));
         g_syncsSkipped = true;
         const auto syncAgain = qScopeGuard([] { g_syncsSkipped = false; });
+        StderrCapture stderrOf;
         for (qsizetype length = 0; length < whole.size(); ++length) {
             writeAll(journal, whole.left(length));
             WholeFile::ReplayInPlaceJournal(at.data);
@@ -322,6 +375,10 @@ private slots:
                                      .arg(length)
                                      .arg(whole.size())));
         }
+        // Each drop said.
+        const QByteArray line =
+            "brixolan: the journal \"" + RawPaths::bytes(journal) + "\" was dropped: cut short\n";
+        QCOMPARE(stderrOf.end(), line.repeated(whole.size()));
         writeAll(journal, whole);
         WholeFile::ReplayInPlaceJournal(at.data);
         QCOMPARE(readAll(at.prefs), aGame());
@@ -351,7 +408,7 @@ private slots:
         QVERIFY(at.makeJournals());
         const QString name = journalNameOf(at.prefs);
         const QString journal = at.journal();
-        const QByteArray path = QFile::encodeName(journal);
+        const QByteArray path = RawPaths::bytes(journal);
         const QString elsewhere = QDir(at.dir.path()).filePath(QStringLiteral("elsewhere"));
         writeAll(elsewhere, "kept");
         if (kind.startsWith(QLatin1String("folder"))) {
@@ -422,10 +479,17 @@ private slots:
     }
 
     // Two copies of the program (two data folders) keep their journals in
-    // one folder: the start of one never sweeps away the other's journal
-    // while it is a named temporary, between its link and its rename. A
-    // leftover is swept by a start that meets no write.
+    // one folder: the start of one never sweeps the folder while the other
+    // writes its journal (on a file system without unnamed files, a named
+    // temporary between its creation and its rename). A leftover is swept
+    // by a start that meets no write.
+    void twoDataFoldersShareTheJournalFolder_data() {
+        QTest::addColumn<bool>("named");
+        QTest::newRow("unnamed journal") << false;
+        QTest::newRow("named temporary") << true;
+    }
     void twoDataFoldersShareTheJournalFolder() {
+        QFETCH(bool, named);
         InPlace at("the old game");
         QVERIFY(at.makeJournals());
         const QString leftover = QDir(at.journals()).filePath(QStringLiteral(".Brixolan-0123abcd.tmp"));
@@ -433,24 +497,212 @@ private slots:
         const QString otherData = QDir(at.dir.path()).filePath(QStringLiteral("other data"));
         QVERIFY(QDir().mkpath(otherData));
         writeAll(QDir(otherData).filePath(QLatin1String(kPrefsFileName)), "another player's game");
-        QStringList atTheRename;
-        g_atTheRename = [&](const char*) {
-            atTheRename = entriesOf(at.journals());
+        QStringList atTheJournalsSync{QStringLiteral("not seen")};
+        // The other copy starts as the journal is synced, before its name.
+        const WholeFile::WriteResult result = writeInPlaceOf(at, named, [&] {
             WholeFile::ReplayInPlaceJournal(otherData);
-        };
-        WholeFile::WriteResult result;
-        {
-            test::FolderTakingNoNewFile refusing(at.data);
-            QVERIFY(refusing.active());
-            result = WholeFile::Write(at.prefs, aGame(), WholeFile::AtALink::WriteItsTarget);
-        }
-        g_atTheRename = {};
-        // The other copy's start ran while the journal was a named temporary.
-        QCOMPARE(atTheRename.size(), 2);
+            atTheJournalsSync = entriesOf(at.journals());
+        });
+        QCOMPARE(atTheJournalsSync.size(), named ? 2 : 1);
+        QVERIFY(atTheJournalsSync.contains(QStringLiteral(".Brixolan-0123abcd.tmp")));
         QCOMPARE(int(result), int(WholeFile::WriteResult::Written));
         QCOMPARE(readAll(at.prefs), aGame());
         QCOMPARE(entriesOf(at.journals()), QStringList{QStringLiteral(".Brixolan-0123abcd.tmp")});
         WholeFile::ReplayInPlaceJournal(otherData);
+        QCOMPARE(entriesOf(at.journals()), QStringList());
+    }
+
+    // The journal folder is walked once: swapped for the player's link to
+    // another folder after the walk, it still gets the journal, and the
+    // folder the link leads to never sees it, on either road of its write.
+    void theJournalStaysInTheFolderItsWalkFound_data() {
+        QTest::addColumn<bool>("named");
+        QTest::newRow("unnamed journal") << false;
+        QTest::newRow("named temporary") << true;
+    }
+    void theJournalStaysInTheFolderItsWalkFound() {
+        QFETCH(bool, named);
+        InPlace at("the old game");
+        QVERIFY(at.makeJournals());
+        const QString walked = at.journals() + QStringLiteral(" as walked");
+        const QString elsewhere = QDir(at.dir.path()).filePath(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkpath(elsewhere));
+        QStringList inWalked, inElsewhere;
+        g_atTheWriteInPlace = [&](int) {
+            inWalked = entriesOf(walked);
+            inElsewhere = entriesOf(elsewhere);
+        };
+        bool swapped = false;
+        const WholeFile::WriteResult result = writeInPlaceOf(at, named, [&] {
+            swapped = QDir().rename(at.journals(), walked) && QFile::link(elsewhere, at.journals());
+        });
+        g_atTheWriteInPlace = {};
+        QVERIFY(swapped);
+        QCOMPARE(int(result), int(WholeFile::WriteResult::Written));
+        QCOMPARE(readAll(at.prefs), aGame());
+        QCOMPARE(inWalked, QStringList{journalNameOf(at.prefs)});
+        QCOMPARE(inElsewhere, QStringList());
+        QCOMPARE(entriesOf(walked), QStringList());
+        QCOMPARE(entriesOf(elsewhere), QStringList());
+    }
+
+    // A journal dropped at a start says so on stderr, in one line naming
+    // the journal and why; its file is left as it is. A journal is whole and
+    // holds what the reader takes, or it is dropped: digits only for its
+    // sizes, a path without NUL, a body of 1 byte to the reader's limit, and
+    // sizes whose sum cannot wrap.
+    void aJournalDroppedAtAStartSaysWhy_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QByteArray>("why"); // "@": the file's path
+        QTest::newRow("its file gone") << "gone" << QByteArray("\"@\": No such file or directory");
+        QTest::newRow("another file at its name")
+            << "replaced" << QByteArray("\"@\": another file is at its name");
+        QTest::newRow("a folder at its name") << "folder" << QByteArray("\"@\": Not a regular file");
+        QTest::newRow("another birth time")
+            << "birth" << QByteArray("\"@\" is a newer file (another birth time or generation)");
+        QTest::newRow("another generation")
+            << "generation" << QByteArray("\"@\" is a newer file (another birth time or generation)");
+        QTest::newRow("cut short") << "cut" << QByteArray("cut short");
+        QTest::newRow("longer than it says") << "longer" << QByteArray("too long");
+        QTest::newRow("a body past the reader's limit") << "70000" << QByteArray("too long");
+        QTest::newRow("an empty body") << "empty" << QByteArray("a bad journal");
+        QTest::newRow("a size with a sign") << "+size" << QByteArray("a bad journal");
+        QTest::newRow("an inode with a sign") << "+inode" << QByteArray("a bad journal");
+        QTest::newRow("a NUL in its path") << "NUL" << QByteArray("a bad journal");
+        QTest::newRow("a relative path") << "relative" << QByteArray("a bad journal");
+        QTest::newRow("sizes whose sum passes 63 bits") << "sum" << QByteArray("cut short");
+        QTest::newRow("a size past 64 bits") << "huge" << QByteArray("a bad journal");
+        QTest::newRow("the older version") << "version 1" << QByteArray("not a journal of this version");
+    }
+    void aJournalDroppedAtAStartSaysWhy() {
+        QFETCH(QString, change);
+        QFETCH(QByteArray, why);
+        const QByteArray old = "the old game";
+        InPlace at(old);
+        QVERIFY(at.leaveAJournal());
+        const QString journal = at.journal();
+        Record r = Record::of(readAll(journal));
+        QCOMPARE(r.whole(), readAll(journal));
+        QCOMPARE(r.body, aGame());
+        QString expectedThere = QStringLiteral("file ") + QString::fromLatin1(old);
+        if (change == QLatin1String("gone")) {
+            QVERIFY(QFile::remove(at.prefs));
+            expectedThere = QStringLiteral("none");
+        } else if (change == QLatin1String("replaced")) {
+            writeAll(at.data + QStringLiteral("/new"), "a game written since");
+            QVERIFY(QFile::remove(at.prefs) && QFile::rename(at.data + QStringLiteral("/new"), at.prefs));
+            expectedThere = QStringLiteral("file a game written since");
+        } else if (change == QLatin1String("folder")) {
+            QVERIFY(QFile::remove(at.prefs) && QDir().mkdir(at.prefs));
+            expectedThere = QStringLiteral("folder");
+        } else if (change == QLatin1String("birth")) {
+            r.fields[2] = "1.0";
+        } else if (change == QLatin1String("generation")) {
+            r.fields[3] = r.fields[3] == "7" ? "8" : "7";
+        } else if (change == QLatin1String("cut")) {
+            r.body.chop(1);
+        } else if (change == QLatin1String("longer")) {
+            r.body += 'x';
+        } else if (change == QLatin1String("70000")) {
+            r.body = QByteArray(70000, 'x');
+            r.fields[5] = "70000";
+        } else if (change == QLatin1String("empty")) {
+            r.body.clear();
+            r.fields[5] = "0";
+        } else if (change == QLatin1String("+size")) {
+            r.fields[5] = '+' + r.fields[5];
+        } else if (change == QLatin1String("+inode")) {
+            r.fields[1] = '+' + r.fields[1];
+        } else if (change == QLatin1String("NUL")) {
+            r.target.insert(1, '\0');
+            r.fields[4] = QByteArray::number(r.target.size());
+        } else if (change == QLatin1String("relative")) {
+            r.target.remove(0, 1);
+            r.fields[4] = QByteArray::number(r.target.size());
+        } else if (change == QLatin1String("sum")) {
+            r.fields[4] = "9223372036854775807";
+        } else if (change == QLatin1String("huge")) {
+            r.fields[4] = "18446744073709551616";
+        } else if (change == QLatin1String("version 1")) {
+            r.magic.replace(" 2\n", " 1\n");
+        }
+        writeAll(journal, r.whole());
+        StderrCapture stderrOf;
+        WholeFile::ReplayInPlaceJournal(at.data);
+        const QByteArray said = stderrOf.end();
+        QCOMPARE(describe(at.prefs), expectedThere);
+        QCOMPARE(entriesOf(at.journals()), QStringList());
+        QCOMPARE(said, "brixolan: the journal \"" + RawPaths::bytes(journal) +
+                           "\" was dropped: " + why.replace('@', RawPaths::bytes(at.prefs)) + '\n');
+    }
+
+    // A journal whose file's disk is not mounted (its recorded device is
+    // nowhere) is kept, said once a start, and replayed by the first start
+    // that finds the disk back.
+    void aJournalWhoseDiskIsNotMountedIsKept() {
+        InPlace at("the old game");
+        QVERIFY(at.leaveAJournal());
+        const QString journal = at.journal();
+        const QByteArray whole = readAll(journal);
+        Record r = Record::of(whole);
+        // No system gives out so high a device number.
+        r.fields[0] = QByteArray::number(quint64(makedev(4095, 1048575)));
+        writeAll(journal, r.whole());
+        for (int start = 0; start < 2; ++start) {
+            StderrCapture stderrOf;
+            WholeFile::ReplayInPlaceJournal(at.data);
+            QCOMPARE(stderrOf.end(), "brixolan: the journal \"" + RawPaths::bytes(journal) +
+                                         "\" is kept: the disk of \"" + r.target + "\" is not mounted\n");
+            QCOMPARE(readAll(at.prefs), QByteArray("the old game"));
+            QCOMPARE(readAll(journal), r.whole());
+        }
+        writeAll(journal, whole); // the disk back
+        WholeFile::ReplayInPlaceJournal(at.data);
+        QCOMPARE(readAll(at.prefs), aGame());
+        QCOMPARE(entriesOf(at.journals()), QStringList());
+    }
+
+    // The same on a real disk: the data folder on a file system of its own,
+    // not mounted at the next start.
+    void aJournalWhoseDataFolderIsNotMountedIsKept() {
+        if (!runningAsRoot()) QSKIP("mounting a file system needs root; the run as root covers it");
+        InPlace at("");
+        const QByteArray data = RawPaths::bytes(at.data);
+        if (::mount("tmpfs", data.constData(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, "size=1m") != 0)
+            QSKIP(qPrintable(QStringLiteral("no tmpfs can be mounted here: ") +
+                             QString::fromLocal8Bit(std::strerror(errno))));
+        bool mounted = true;
+        const auto unmount = qScopeGuard([&] {
+            if (mounted) ::umount2(data.constData(), MNT_DETACH);
+        });
+        writeAll(at.prefs, "the old game");
+        QVERIFY(at.leaveAJournal());
+        const QString journal = at.journal();
+        const QByteArray record = readAll(journal);
+        QCOMPARE(::umount2(data.constData(), MNT_DETACH), 0);
+        mounted = false;
+        StderrCapture stderrOf;
+        WholeFile::ReplayInPlaceJournal(at.data);
+        QCOMPARE(stderrOf.end(), "brixolan: the journal \"" + RawPaths::bytes(journal) +
+                                     "\" is kept: the disk of \"" + RawPaths::bytes(at.prefs) +
+                                     "\" is not mounted\n");
+        QCOMPARE(readAll(journal), record);
+    }
+
+    // The replay reaches its file as every open does: through the player's
+    // own link, made at the preferences' name after the crash.
+    void theReplayFollowsThePlayersOwnLink() {
+        InPlace at("the old game");
+        QVERIFY(at.leaveAJournal());
+        const QString dotfiles = QDir(at.dir.path()).filePath(QStringLiteral("dotfiles"));
+        QVERIFY(QDir().mkpath(dotfiles));
+        const QString moved = QDir(dotfiles).filePath(QLatin1String(kPrefsFileName));
+        QVERIFY(QFile::rename(at.prefs, moved) && QFile::link(moved, at.prefs));
+        StderrCapture stderrOf;
+        WholeFile::ReplayInPlaceJournal(at.data);
+        QCOMPARE(stderrOf.end(), QByteArray());
+        QCOMPARE(readAll(moved), aGame());
+        QVERIFY(QFileInfo(at.prefs).isSymLink());
         QCOMPARE(entriesOf(at.journals()), QStringList());
     }
 };

@@ -413,15 +413,15 @@ private slots:
     // leaves no journal behind.
     void writeInPlaceOnTheRealProgram_data() {
         QTest::addColumn<QString>("inject");   // strace's, on the calls at `on`
-        QTest::addColumn<QString>("on");       // "prefs" or "journal"
+        QTest::addColumn<QString>("on");       // "prefs", "journal" or "journals" (its folder)
         QTest::addColumn<int>("sizeLimit");    // 0: none
         QTest::addColumn<bool>("journalLeft"); // after the cut-short quit
         QTest::newRow("killed as the journal is named")
-            << "rename,renameat:signal=KILL:when=1" << "" << 0 << false;
+            << "linkat:signal=KILL:when=1" << "journals" << 0 << false;
         QTest::newRow("killed before the write") << "pwrite64:signal=KILL" << "prefs" << 0 << true;
         QTest::newRow("killed before the truncate") << "ftruncate:signal=KILL" << "prefs" << 0 << true;
         QTest::newRow("killed before the sync") << "fsync:signal=KILL" << "prefs" << 0 << true;
-        QTest::newRow("killed before the journal goes") << "unlink,unlinkat:signal=KILL" << "journal" << 0 << true;
+        QTest::newRow("killed before the journal goes") << "unlink,unlinkat:signal=KILL" << "journals" << 0 << true;
         QTest::newRow("full disk in the write") << "pwrite64:error=ENOSPC:when=1" << "prefs" << 0 << false;
         QTest::newRow("file-size limit") << "" << "" << 1000 << false;
     }
@@ -452,10 +452,12 @@ private slots:
             program.launcher = QStringList{QStringLiteral("strace"), QStringLiteral("-f"), QStringLiteral("-qq"),
                                            QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-e"),
                                            QStringLiteral("inject=") + inject};
-        // strace 6.1 matches a rename by its first name only, a temporary's
-        // here: the journal's is the program's first rename (its socket is
-        // put in place by a link).
-        if (!on.isEmpty()) program.launcher << QStringLiteral("-P") << (on == QLatin1String("prefs") ? prefs : journal);
+        // The journal is named by a link made in its folder's descriptor.
+        if (!on.isEmpty())
+            program.launcher << QStringLiteral("-P")
+                             << (on == QLatin1String("prefs")      ? prefs
+                                 : on == QLatin1String("journals") ? journals
+                                                                   : journal);
         QVERIFY2(program.startAndWait([sizeLimit] {
                      if (!sizeLimit) return;
                      rlimit limit = {};
@@ -467,13 +469,8 @@ private slots:
         QVERIFY(program.terminate());
         const QByteArray firstSaid = program.process.readAll();
         if (inject.contains(QLatin1String("KILL"))) QCOMPARE(program.process.exitStatus(), QProcess::CrashExit);
-        // Killed between the journal's temporary and its name: the temporary
-        // is there until the next start.
-        if (inject.startsWith(QLatin1String("rename"))) {
-            const QStringList left = entriesOf(journals);
-            QCOMPARE(left.size(), 1);
-            QVERIFY(left.first().startsWith(QLatin1String(".Brixolan-")));
-        }
+        // Killed before the journal has a name: nothing of it is left.
+        if (inject.startsWith(QLatin1String("linkat"))) QCOMPARE(entriesOf(journals), QStringList());
         QCOMPARE(QFileInfo::exists(journal), journalLeft);
         if (!journalLeft) QCOMPARE(readAll(prefs), old);
         // The journal holds the whole new preferences: the same game.

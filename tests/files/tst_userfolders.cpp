@@ -229,7 +229,7 @@ private slots:
         env.home(home);
         const QByteArray data = home + "/.local/share/" + DataFolderName().toUtf8();
         if (folder == QLatin1String("state")) {
-            QCOMPARE(UserFolders::journalFolder(true), home + "/.local/state/" + Fncts::AppIdentifier);
+            QCOMPARE(UserFolders::journalFolder(true).path, home + "/.local/state/" + Fncts::AppIdentifier);
             QVERIFY(isFolder(home + "/.local/state/" + Fncts::AppIdentifier));
         } else {
             if (folder == QLatin1String("older")) {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -99,9 +100,9 @@ bool isFolder(const QString& item) {
     return !item.isEmpty() && statOf(item, info) && S_ISDIR(info.st_mode);
 }
 
-QList<QByteArray> namesIn(const QByteArray& folder) {
+namespace {
+QList<QByteArray> namesAndClose(DIR* dir) {
     QList<QByteArray> names;
-    DIR* dir = ::opendir(folder.constData());
     if (!dir) return names;
     while (const dirent* entry = ::readdir(dir)) {
         const QByteArray name(entry->d_name);
@@ -109,6 +110,19 @@ QList<QByteArray> namesIn(const QByteArray& folder) {
     }
     ::closedir(dir);
     return names;
+}
+} // namespace
+
+QList<QByteArray> namesIn(const QByteArray& folder) {
+    return namesAndClose(::opendir(folder.constData()));
+}
+
+QList<QByteArray> namesIn(int folder) {
+    // A descriptor of its own: closedir() closes it.
+    const int own = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* dir = own >= 0 ? ::fdopendir(own) : nullptr;
+    if (!dir && own >= 0) ::close(own);
+    return namesAndClose(dir);
 }
 
 QByteArray workingFolder() {

@@ -25,6 +25,9 @@ bool isFolder(const QString& item);
 // The names in a folder named by its bytes, "." and ".." left out; none
 // where it cannot be read.
 QList<QByteArray> namesIn(const QByteArray& folder);
+// The same of a folder open on `folder` (the folder itself, whatever its
+// name leads to now).
+QList<QByteArray> namesIn(int folder);
 // The working folder's bytes, of any length (the C library walks up a folder
 // deeper than the system call's 4,096 bytes); empty when it cannot be named
 // (removed, or a folder on the way that this user may not read).

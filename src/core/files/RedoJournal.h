@@ -31,9 +31,15 @@ WriteResult WriteInPlace(int fd, const QByteArray& target, int oldSource, const 
 void DropJournalOf(const struct stat& target);
 
 // Writes again what a write in place cut short by a crash was writing into
-// the preferences of the data folder `folder` (its journal), and drops
-// journals whose file is gone or replaced. Under the lock, before the
-// preferences are read.
+// the preferences of the data folder `folder` (its journal), found through
+// the links the user may trust only. Drops, saying why on stderr, a journal
+// that is no whole journal, whose file is a newer one, or whose file's own
+// disk shows its name gone or holding another item; keeps (and says) one
+// whose disk is not mounted. Under the lock, before the preferences are read.
 void ReplayInPlaceJournal(const QString& folder);
+
+// Tests: the journal's road on a file system without unnamed files, a named
+// temporary renamed at its name.
+void SetNamedJournalsForTests(bool on);
 
 } // namespace brixolan::WholeFile

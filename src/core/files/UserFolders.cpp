@@ -4,6 +4,7 @@
 #include "core/files/RawPaths.h"
 #include "core/files/TrustedLinkWalk.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -42,7 +43,7 @@ QByteArray stateHome() { return xdgOrHome("XDG_STATE_HOME", "/.local/state"); }
 
 QByteArray runtimeFolder() { return absolute("XDG_RUNTIME_DIR"); }
 
-QByteArray journalFolder(bool create) {
+OpenFolder journalFolder(bool create) {
     const QByteArray base = stateHome();
     if (base.isEmpty()) return {};
     const QString folder = RawPaths::text(base + '/' + Fncts::AppIdentifier);
@@ -51,7 +52,11 @@ QByteArray journalFolder(bool create) {
     // Another user's folder (root with that user's HOME) is not where our
     // journals go: that user could remove or replace them.
     if (!item.isFolder() || item.info.st_uid != ::geteuid()) return {};
-    return RawPaths::bytes(item.path);
+    // The folder the walk found, whatever takes its name later.
+    OpenFolder found;
+    found.fd = TrustedLinkWalk::Descriptor(TrustedLinkWalk::open(item, O_RDONLY | O_DIRECTORY));
+    if (found.isOpen()) found.path = RawPaths::bytes(item.path);
+    return found;
 }
 
 } // namespace brixolan::UserFolders

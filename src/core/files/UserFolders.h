@@ -5,6 +5,8 @@
 // U+FFFD, a folder beside HOME. A relative XDG_* variable names no place of
 // its own (it would follow the working folder), and is ignored.
 
+#include "core/files/TrustedLinkWalk.h"
+
 #include <QByteArray>
 
 namespace brixolan::UserFolders {
@@ -21,10 +23,19 @@ QByteArray stateHome();
 // $XDG_RUNTIME_DIR when absolute, else empty.
 QByteArray runtimeFolder();
 
+// A folder as one walk found it: every later step works on `fd` (open
+// O_RDONLY | O_DIRECTORY, for the *at() calls, flock and fsync); `path` is
+// its real path, to name it in a message only.
+struct OpenFolder {
+    TrustedLinkWalk::Descriptor fd;
+    QByteArray path;
+    bool isOpen() const { return fd.get() >= 0; }
+};
+
 // Our folder in the state folder, for the journals of writes in place:
 // reached through the links the user may trust only (TrustedLinkWalk), made
-// (mode 0700, with what is missing on the way) when `create`. Its real path;
-// empty when there is none that is a folder of the running user's.
-QByteArray journalFolder(bool create);
+// (mode 0700, with what is missing on the way) when `create`. Not open when
+// there is none that is a folder of the running user's.
+OpenFolder journalFolder(bool create);
 
 } // namespace brixolan::UserFolders
