@@ -4,6 +4,11 @@
 
 #include "core/files/FileOpen.h"
 
+#include "core/files/RawPaths.h"
+
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -57,6 +62,36 @@ void syncFolderAt(int folder) {
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+}
+
+QByteArray temporaryName() {
+    return ".Brixolan-" + QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, '0') +
+           ".tmp";
+}
+
+void removeTemporariesAt(int folder, bool onlyMine) {
+    static const QRegularExpression temporary(QStringLiteral("^\\.Brixolan-[0-9a-f]{8}\\.tmp$"));
+    for (const QByteArray& name : RawPaths::namesIn(folder)) {
+        struct stat item = {};
+        if (temporary.match(QString::fromLatin1(name)).hasMatch() &&
+            ::fstatat(folder, name.constData(), &item, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(item.st_mode) &&
+            (!onlyMine || item.st_uid == ::geteuid()))
+            ::unlinkat(folder, name.constData(), 0);
+    }
+}
+
+bool writeWhole(int fd, const QByteArray& bytes, bool fromTheStart) {
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const char* at = bytes.constData() + done;
+        const size_t left = size_t(bytes.size() - done);
+        const ssize_t n = fromTheStart ? ::pwrite(fd, at, left, off_t(done)) : ::write(fd, at, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = ENOSPC;
+        if (n <= 0) return false;
+        done += n;
+    }
+    return true;
 }
 
 void giveToFoldersOwner(int fd, int folder) {

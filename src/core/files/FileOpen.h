@@ -36,6 +36,20 @@ void syncFolder(const QByteArray& folder);
 // The same for an open folder (an O_PATH descriptor will do).
 void syncFolderAt(int folder);
 
+// The name of a temporary file on the named road, as every version of the
+// program names them: ".Brixolan-" and 8 hexadecimal digits, ".tmp".
+QByteArray temporaryName();
+// Removes from the open folder (an O_PATH descriptor will do) the
+// temporaries that a write cut short by a crash left there: regular files
+// only, never what a link points to; only the running user's when
+// `onlyMine` (a folder not the program's alone).
+void removeTemporariesAt(int folder, bool onlyMine);
+
+// All of `bytes`, again after a signal: on from the file's offset, or from
+// its start with pwrite (over a file in place). False with errno set (ENOSPC
+// for a write that takes nothing).
+bool writeWhole(int fd, const QByteArray& bytes, bool fromTheStart = false);
+
 // A file that root has just made in another user's folder (a HOME under
 // sudo) is given to that user, as the folders made there are: root's file
 // would lock the user out of it.

@@ -61,22 +61,6 @@ int openAt(int folder, const char* name, int flags, mode_t mode = 0) {
     return fd;
 }
 
-// All of `bytes`, again after a signal: from the file's start (pwrite, over
-// the file in place), or on from its offset (the journal, a new file).
-bool writeWhole(int fd, const QByteArray& bytes, bool fromTheStart) {
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const char* at = bytes.constData() + done;
-        const size_t left = size_t(bytes.size() - done);
-        const ssize_t n = fromTheStart ? ::pwrite(fd, at, left, off_t(done)) : ::write(fd, at, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n == 0) errno = ENOSPC;
-        if (n <= 0) return false;
-        done += n;
-    }
-    return true;
-}
-
 // The whole content of a regular file of at most `limit` bytes.
 std::optional<QByteArray> preadAll(int fd, qint64 limit) {
     struct stat item = {};
@@ -96,7 +80,7 @@ std::optional<QByteArray> preadAll(int fd, qint64 limit) {
 // The bytes, then their length, then the sync: a file longer than the new
 // bytes must end with them.
 bool overwrite(int fd, const QByteArray& bytes) {
-    return writeWhole(fd, bytes, true) && ::ftruncate(fd, off_t(bytes.size())) == 0 && ::fsync(fd) == 0;
+    return FileOpen::writeWhole(fd, bytes, true) && ::ftruncate(fd, off_t(bytes.size())) == 0 && ::fsync(fd) == 0;
 }
 
 // One journal per file: named by its device and inode.
@@ -286,24 +270,6 @@ private:
     bool m_held = false;
 };
 
-// The named road's temporaries, as every version of the program names them.
-QByteArray temporaryName() {
-    return ".Brixolan-" +
-           QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, '0') + ".tmp";
-}
-
-// What a write cut short by a crash left in the journal folder: regular
-// files only, never what a link points to.
-void removeLeftoverTemporaries(int folder) {
-    static const QRegularExpression leftover(QStringLiteral("^\\.Brixolan-[0-9a-f]{8}\\.tmp$"));
-    for (const QByteArray& name : RawPaths::namesIn(folder)) {
-        struct stat item = {};
-        if (leftover.match(QString::fromLatin1(name)).hasMatch() &&
-            ::fstatat(folder, name.constData(), &item, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(item.st_mode))
-            ::unlinkat(folder, name.constData(), 0);
-    }
-}
-
 // Puts `record` whole under `name` in the journal folder: unnamed until it is
 // whole and synced, then linked at its name (through /proc, since linking
 // the descriptor itself needs a privilege), the folder synced. Without
@@ -317,7 +283,7 @@ int writeJournal(const OpenFolder& folder, const QByteArray& name, const QByteAr
     if (fd < 0) {
         if (unnamedRoad && errno != EOPNOTSUPP && errno != EISDIR) return errno;
         for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-            temp = temporaryName();
+            temp = FileOpen::temporaryName();
             fd = openAt(at, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
             if (fd < 0 && errno != EEXIST) return errno;
         }
@@ -325,7 +291,7 @@ int writeJournal(const OpenFolder& folder, const QByteArray& name, const QByteAr
     }
     int error = 0;
     errno = 0;
-    if (!writeWhole(fd, record, false) || ::fsync(fd) != 0) error = errno ? errno : EIO;
+    if (!FileOpen::writeWhole(fd, record) || ::fsync(fd) != 0) error = errno ? errno : EIO;
     if (!error && temp.isEmpty()) {
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
         // Whatever took the name since it was cleared is taken out again.
@@ -508,7 +474,7 @@ void ReplayInPlaceJournal(const QString& dataFolder) {
         // Not while another copy writes its journal: its temporary is not
         // left over. The next start sweeps.
         const FolderLock alone(folder.fd.get(), LOCK_EX | LOCK_NB);
-        if (alone.held()) removeLeftoverTemporaries(folder.fd.get());
+        if (alone.held()) FileOpen::removeTemporariesAt(folder.fd.get(), false);
     }
     // The preferences' file, at the end of a link as the writer finds it:
     // through the links the user may trust only.

@@ -11,8 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <acl/libacl.h>
@@ -29,26 +27,6 @@ namespace brixolan {
 namespace WholeFile {
 
 namespace {
-
-// The name a new file takes just before it replaces the target. The start-up
-// sweep recognises it by this pattern.
-QString temporaryName() {
-    return QStringLiteral(".Brixolan-%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-}
-
-bool writeAll(int fd, const QByteArray& bytes) {
-    const char* at = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, at, size_t(left));
-        if (n < 0 && errno == EINTR) continue;
-        if (n == 0) errno = ENOSPC;
-        if (n <= 0) return false;
-        at += n;
-        left -= n;
-    }
-    return true;
-}
 
 // What of the replaced file's access a new file took.
 struct Carried {
@@ -280,7 +258,7 @@ WriteResult WriteIn(int folder, const QByteArray& name, const QByteArray& target
     const bool unnamed = fd >= 0;
     if (!unnamed && (!unnamedRoad || openError == EOPNOTSUPP || openError == EISDIR)) {
         for (int attempt = 0; attempt < 16; ++attempt) {
-            temp = RawPaths::bytes(temporaryName());
+            temp = FileOpen::temporaryName();
             fd = FileOpen::retryingAt(folder, temp.constData(),
                                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
             if (fd >= 0) break;
@@ -312,7 +290,7 @@ WriteResult WriteIn(int folder, const QByteArray& name, const QByteArray& target
     // user's, whose next copy writes them.
     if (preferences && !replacing) FileOpen::giveToFoldersOwner(fd, folder);
 
-    bool written = writeAll(fd, bytes);
+    bool written = FileOpen::writeWhole(fd, bytes);
     int writeError = written ? 0 : errno;
     if (written && replacing) {
         const Carried carried = copyAccess(fd, replaced, source, rightsPath.constData());
@@ -339,7 +317,7 @@ WriteResult WriteIn(int folder, const QByteArray& name, const QByteArray& target
         const QByteArray self = descriptorPath(fd);
         bool linked = false;
         for (int attempt = 0; attempt < 16 && !linked; ++attempt) {
-            temp = RawPaths::bytes(temporaryName());
+            temp = FileOpen::temporaryName();
             linked = ::linkat(AT_FDCWD, self.constData(), folder, temp.constData(), AT_SYMLINK_FOLLOW) == 0;
             if (!linked) writeError = errno;
             if (!linked && errno != EEXIST) break;
@@ -371,45 +349,26 @@ WriteResult WriteIn(int folder, const QByteArray& name, const QByteArray& target
 
 void SetNamedTemporariesForTests(bool on) { g_namedTemporaries = on; }
 
-namespace {
-
-// `onlyMine`: a folder not ours alone, where only this user's files are.
-void removeLeftoversIn(const QString& folder, bool onlyMine) {
-    static const QRegularExpression leftover(QStringLiteral("^\\.Brixolan-[0-9a-f]{8}\\.tmp$"));
-    // By the folder's bytes, which need not be UTF-8.
-    const QByteArray where = RawPaths::bytes(folder);
-    for (const QByteArray& name : RawPaths::namesIn(where)) {
-        if (!leftover.match(QString::fromLatin1(name)).hasMatch()) continue;
-        const QByteArray path = where + '/' + name;
-        struct stat item = {};
-        // Regular files only: never what a link points to.
-        if (::lstat(path.constData(), &item) == 0 && S_ISREG(item.st_mode) && (!onlyMine || item.st_uid == ::geteuid()))
-            ::unlink(path.constData());
-    }
-}
-
-} // namespace
-
 void RemoveLeftoverTemporaries(const QString& folder) {
     if (folder.isEmpty()) return;
-    removeLeftoversIn(folder, false);
+    // By the folder's bytes, which need not be UTF-8; opened once, then told
+    // apart from the other folder by what was opened, not by its name.
+    const TrustedLinkWalk::Descriptor data(
+        FileOpen::retrying(RawPaths::bytes(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (data.get() >= 0) FileOpen::removeTemporariesAt(data.get(), false);
     // The preferences kept elsewhere behind a link (a folder of dotfiles): a
-    // write there is cut short there.
+    // write there is cut short there; only this user's files go there.
     // Found through the links the user may trust only, as the writer finds it.
     const TrustedLinkWalk::Item prefs =
         TrustedLinkWalk::find(QDir(folder).filePath(QLatin1String(kPrefsFileName)));
     if (prefs.state != TrustedLinkWalk::Item::Found) return;
-    // Another folder than the data folder itself: told by the folders, not
-    // by their names.
     struct stat there = {};
-    struct stat data = {};
+    struct stat here = {};
     if (::fstat(prefs.folder.get(), &there) != 0 ||
-        (::stat(RawPaths::bytes(folder).constData(), &data) == 0 && data.st_dev == there.st_dev &&
-         data.st_ino == there.st_ino))
+        (data.get() >= 0 && ::fstat(data.get(), &here) == 0 && here.st_dev == there.st_dev &&
+         here.st_ino == there.st_ino))
         return;
-    const QByteArray path = RawPaths::bytes(prefs.path);
-    const qsizetype slash = path.lastIndexOf('/');
-    removeLeftoversIn(RawPaths::text(slash <= 0 ? QByteArray("/") : path.left(slash)), true);
+    FileOpen::removeTemporariesAt(prefs.folder.get(), true);
 }
 
 } // namespace WholeFile
