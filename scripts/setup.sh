@@ -30,10 +30,12 @@ for option in "$@"; do
   # away from the program, under Qt's and GTK's platform themes; and Qt's
   # Wayland plugin with two headless compositors of the tests' own, Weston
   # (taken away from the program) and sway (which has xdg-activation, for a
-  # later launch's token); a sound server of the tests' own, on which the
-  # sound module's first sound plays.
+  # later launch's token), and GNOME's and KDE's, headless too (mutter on
+  # a session bus of its own); a sound server of the tests' own, on which
+  # the sound module's first sound plays.
   --with-tests) packages+=(clang libclang-rt-14-dev openssl desktop-file-utils shared-mime-info appstream acl attr git groff-base
-    strace fonts-noto-core fonts-cantarell xvfb xauth qt6-gtk-platformtheme qt6-wayland weston sway pulseaudio) ;;
+    strace fonts-noto-core fonts-cantarell xvfb xauth qt6-gtk-platformtheme qt6-wayland weston sway pulseaudio
+    mutter dbus-daemon kwin-wayland) ;;
   --with-display) packages+=(xvfb xauth imagemagick x11-apps) ;;
   # bench/measure-startup.sh: a private X server; a sound server for the
   # benchmarks of the waits and of the first sound.

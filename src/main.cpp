@@ -20,5 +20,6 @@ int main(int argc, char** argv) {
     brixolan::DisplayLoss::install();
     const int code = app.Run(request.documents);
     // A game that the quit could not write ends the program with status 1.
-    return code != 0 ? code : brixolan::QuitRoad::exitStatus();
+    // A compositor lost from here on ends it at once with that status.
+    return brixolan::QuitRoad::endOfTheLoop(code);
 }

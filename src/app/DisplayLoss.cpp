@@ -10,7 +10,9 @@
 // The game belongs to the interface thread, and only that thread writes it:
 // a warning from another thread hands it the write (it takes it between two
 // events, where the game is whole) and waits for it before Qt goes on to
-// _exit; a warning on the interface thread itself writes at once.
+// _exit; a warning on the interface thread itself writes at once. Once the
+// quit has written the game, or the event loop has ended, nothing is left to
+// write: the program ends at once with the quit's status.
 
 #include "app/DisplayLoss.h"
 
@@ -22,12 +24,14 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QSemaphore>
 #include <QThread>
 
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 
 // Last: Xlib's macros (None, Bool, Status...) would clash with Qt's names.
 #include <X11/Xlib.h>
@@ -45,6 +49,14 @@ QSemaphore g_written;
 // How long Qt's thread waits for the interface thread: it may be held in a
 // call of its own that the broken connection never ends.
 constexpr int kWriteWaitMs = 5000;
+constexpr int kWriteLookMs = 10;
+QLoggingCategory::CategoryFilter g_nextFilter = nullptr;
+// Whether the logging rules want the default category's warnings.
+std::atomic<bool> g_defaultWarningsWanted = true;
+
+bool isDefaultCategory(const QMessageLogContext& context) {
+    return !context.category || std::strcmp(context.category, "default") == 0;
+}
 
 void atExit() { writeGame(); }
 
@@ -73,9 +85,19 @@ bool connectionLost(const QString& message) {
     return message.startsWith(QLatin1String("The Wayland connection "));
 }
 
+// Ends the program with the quit's status: the quit has written the game
+// or the event loop has ended. Qt's road would wait on an interface thread
+// that runs no loop any more, then end it with status 1.
+void endWithTheQuit() {
+    if (QuitRoad::nothingLeftToWrite()) std::_Exit(QuitRoad::exitStatus());
+}
+
 void onMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    g_nextMessageHandler(type, context, message);
+    // Warnings the logging rules switched off are heard here, not printed.
+    if (type != QtWarningMsg || !isDefaultCategory(context) || g_defaultWarningsWanted)
+        g_nextMessageHandler(type, context, message);
     if (type != QtWarningMsg || !connectionLost(message)) return;
+    endWithTheQuit();
     QCoreApplication* app = QCoreApplication::instance();
     if (!app) return;
     if (QThread::currentThread() == app->thread()) {
@@ -89,7 +111,26 @@ void onMessage(QtMsgType type, const QMessageLogContext& context, const QString&
             g_written.release();
         },
         Qt::QueuedConnection);
-    g_written.tryAcquire(1, kWriteWaitMs);
+    // Looked at again and again: the quit may write, or the loop end,
+    // meanwhile.
+    for (int waited = 0; waited < kWriteWaitMs; waited += kWriteLookMs) {
+        if (g_written.tryAcquire(1, kWriteLookMs)) break;
+        endWithTheQuit();
+    }
+    endWithTheQuit();
+}
+
+// The logging rules (QT_LOGGING_RULES, a desktop's qtlogging.ini) may switch
+// the default category's warnings off, Qt's Wayland plugin's among them:
+// they are kept on for the handler above, which prints only what the rules
+// wanted.
+void keepDefaultWarnings(QLoggingCategory* category) {
+    // Null while the filter is being installed: each category still holds
+    // what the rules gave it.
+    if (g_nextFilter) g_nextFilter(category);
+    if (std::strcmp(category->categoryName(), "default") != 0) return;
+    g_defaultWarningsWanted = category->isWarningEnabled();
+    category->setEnabled(QtWarningMsg, true);
 }
 
 } // namespace
@@ -102,11 +143,12 @@ void install() {
     std::atexit(atExit);
     g_replaced = ::XSetIOErrorHandler(onIOError);
     g_nextMessageHandler = qInstallMessageHandler(onMessage);
+    g_nextFilter = QLoggingCategory::installFilter(keepDefaultWarnings);
 }
 
 void writeGame() {
     // Once: Qt's road may follow GTK's, or the other way round.
-    if (g_tried) return;
+    if (g_tried || QuitRoad::quitWritten()) return;
     // Before start-up has finished nothing is written at a quit; once the
     // closing has written, the game is on disk (and a failed write has
     // been reported there). As at a logout, the carried piece goes back to

@@ -11,7 +11,8 @@ namespace brixolan::DisplayLoss {
 // Qt's road out (exit(1)) and a process-wide Xlib I/O error handler for
 // GTK's (_exit(1)), which writes and then calls the handler it replaced;
 // and a message handler that knows the warning Qt's Wayland plugin prints
-// before its _exit(1), from whichever thread.
+// before its _exit(1), from whichever thread, whatever the logging rules
+// say of warnings.
 void install();
 
 // What both run: the game written once, quietly (PrefsEcrireWithoutDisplay),

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
@@ -39,7 +40,12 @@ QPointer<QTimer> g_quitDeadline;
 // Set by the first quitting signal or the session's end: from then on no one
 // sees a box, and a failed write is told on stderr.
 bool g_quitTaken = false;
-int g_exitStatus = 0;
+// Read by Qt's event thread too, as the compositor goes away.
+std::atomic<int> g_exitStatus = 0;
+// The preferences the quit's write put on disk.
+QByteArray g_writtenAtQuit;
+std::atomic<bool> g_quitWritten = false;
+std::atomic<bool> g_loopEnded = false;
 
 QTimer* quitPoller() {
     static QPointer<QTimer> timer;
@@ -92,6 +98,7 @@ void takeOnSignal(qsizetype count) {
     quitWhenIdle();
     // A failed write has been reported: the closing does not try again.
     if (!writeGameNow()) Fncts::AinitProg = false;
+    markQuitWritten();
     if (count > 1) endNow();
 }
 
@@ -145,5 +152,23 @@ void cancelDialog(QWidget* modal) {
     else
         modal->close();
 }
+
+void noteWrittenAtQuit(const QByteArray& text) { g_writtenAtQuit = text; }
+
+bool writtenAtQuit(const QByteArray& text) {
+    return g_quitTaken && !g_writtenAtQuit.isNull() && text == g_writtenAtQuit;
+}
+
+void markQuitWritten() { g_quitWritten = true; }
+
+bool quitWritten() { return g_quitWritten; }
+
+int endOfTheLoop(int code) {
+    if (code != 0) g_exitStatus = code;
+    g_loopEnded = true;
+    return g_exitStatus;
+}
+
+bool nothingLeftToWrite() { return g_quitWritten || g_loopEnded; }
 
 } // namespace brixolan::QuitRoad

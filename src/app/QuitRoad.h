@@ -6,6 +6,7 @@
 
 #include <QtGlobal>
 
+class QByteArray;
 class QString;
 class QTimer;
 class QWidget;
@@ -56,5 +57,27 @@ void quitWhenIdle();
 // Closes a modal dialog for the quit: our own dialogs through their cancel
 // button, a message box or any other dialog without pressing a button.
 void cancelDialog(QWidget* modal);
+
+// The whole preferences that a write under a quitting signal or the
+// session's end put on disk (PrefsEcrire tells them).
+void noteWrittenAtQuit(const QByteArray& text);
+// True when `text` is what the quit wrote: the closing that follows has
+// nothing new to write.
+bool writtenAtQuit(const QByteArray& text);
+
+// The quit's write has run, the signal's or the closing's, written or
+// reported: from then on the game is on disk or said lost.
+void markQuitWritten();
+// From any thread.
+bool quitWritten();
+
+// The event loop has ended with `code`: the program's status from here on
+// (`code`, or exitStatus() when it is 0).
+int endOfTheLoop(int code);
+
+// From any thread: the quit's write has run or the event loop has ended, so
+// a display that goes away leaves nothing to write, and the program may end
+// at once with exitStatus().
+bool nothingLeftToWrite();
 
 } // namespace brixolan::QuitRoad

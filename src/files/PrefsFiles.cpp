@@ -53,6 +53,9 @@ bool App::PrefsEcrire(const QString& file, bool full) {
     WinMain& w = WinMain::get();
     if (w.isMinimized()) w.showNormal();
     const QByteArray text = prefsText(*this, w);
+    // Once a quitting signal or the session's end has written the game, the
+    // closing writes it again only if it changed since.
+    if (full && QuitRoad::writtenAtQuit(text)) return true;
     // A link to the preferences (kept in a folder of dotfiles, say) keeps
     // getting them; a saved game replaces the item the user chose.
     int error = 0;
@@ -60,7 +63,10 @@ bool App::PrefsEcrire(const QString& file, bool full) {
     const WholeFile::WriteResult result = WholeFile::Write(
         file, text, full ? WholeFile::AtALink::WriteItsTarget : WholeFile::AtALink::ReplaceIt, &error,
         &failed);
-    if (result == WholeFile::WriteResult::Written) return true;
+    if (result == WholeFile::WriteResult::Written) {
+        if (full && QuitRoad::quitTaken()) QuitRoad::noteWrittenAtQuit(text);
+        return true;
+    }
     if (full) {
         // Under a quitting signal or the session's end no one will read the
         // box, which the quit closes at once: the session's journal gets the

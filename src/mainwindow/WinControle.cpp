@@ -4,6 +4,7 @@
 #include "app/Menubar.h"
 #include "core/report/Alerts.h"
 #include "mainwindow/WinMain.h"
+#include "mainwindow/WindowPlacement.h"
 #include "util/BoardIdle.h"
 #include "util/Fncts.h"
 #include "util/Localisation.h"
@@ -66,8 +67,16 @@ WinControle* WinControle::current() { return g_winControle; }
 WinControle& WinControle::get() {
     if (!g_winControle) {
         // A tool window of the main window stays above it without a task-bar entry.
-        auto* window = new WinControle(WinMain::current());
-        window->show();
+        WinMain* wm = WinMain::current();
+        auto* window = new WinControle(wm);
+        // A Wayland compositor learns that a window is another's child only
+        // when the child's surface is made after the parent's: before the
+        // main window shows, the control window opens unseen, and shows
+        // after it.
+        if (wm && !wm->isVisible() && !PlatformTellsWindowPlace())
+            window->openBeforeTheMainWindow(*wm);
+        else
+            window->show();
     }
     return *g_winControle;
 }
@@ -102,6 +111,27 @@ void WinControle::showEvent(QShowEvent* event) {
     m_opened = true;
     LabBlockUI_Opening(LabBlockUI(0));
     Event_Opening();
+}
+
+void WinControle::openBeforeTheMainWindow(WinMain& wm) {
+    m_opened = true;
+    LabBlockUI_Opening(LabBlockUI(0));
+    Event_Opening();
+    wm.installEventFilter(this);
+}
+
+bool WinControle::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && watched == WinMain::current()) {
+        watched->removeEventFilter(this);
+        // Once the main window's show has made its surface.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (App* app = App::current(); app && app->WinCtrlOpen) show();
+            },
+            Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void WinControle::Event_Opening() {

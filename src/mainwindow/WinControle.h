@@ -14,6 +14,8 @@ class QLabel;
 
 namespace brixolan {
 
+class WinMain;
+
 class WinControle : public QWidget {
     Q_OBJECT
 public:
@@ -58,12 +60,16 @@ public:
     static Offsets& offsets();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    // Opens now, and shows once the main window has shown.
+    void openBeforeTheMainWindow(WinMain& wm);
+
     QWidget* m_canvas = nullptr;
     brixolan::LabBlockUI* m_labBlockUI = nullptr;
     bool m_opened = false;

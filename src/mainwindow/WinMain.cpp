@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/Menubar.h"
+#include "app/QuitRoad.h"
 #include "board/DragCanvas.h"
 #include "core/files/DataFolderNames.h"
 #include "core/report/Alerts.h"
@@ -286,7 +287,10 @@ bool WinMain::Event_CancelClosing(bool quitting) {
     // A piece carried at this moment is put back first, so that the cells
     // and the supply positions written are those of a board at rest.
     m_canvas->CloseGestureUnderWay();
+    // After a quitting signal's write, again only if the game changed since
+    // (an animation that ran to its end).
     if (Fncts::AinitProg) app.PrefsEcrire(prefsFile(), true);
+    QuitRoad::markQuitWritten();
     Fncts::AinitProg = false;
     app.DrapOkQuit = true;
     Fncts::DrapMenu = false;

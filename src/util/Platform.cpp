@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
@@ -28,11 +29,26 @@ namespace brixolan {
 
 namespace {
 
+// Nothing places a window without a parent on Wayland (the game places its
+// boxes itself on X11): there the boxes, the colour picker and the file
+// dialogs get the game's main window as their transient parent, and the
+// compositor keeps them with it.
+QWidget* transientParent() {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMainWindow*>(window) && window->isVisible()) return window;
+    }
+    return nullptr;
+}
+
 // ---- message boxes ----------------------------------------------------------
 
 // Qt's box answers its close control with the escape button; ours answers
 // with none of its buttons (0), like a box closed because the program quits.
 class AnswerBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
 protected:
     void closeEvent(QCloseEvent* event) override { QDialog::closeEvent(event); }
 
@@ -75,7 +91,7 @@ private:
 class QtMessageBoxes final : public IMessageBoxes {
 public:
     int dialogBox(const DialogBoxRequest& request) override {
-        AnswerBox box;
+        AnswerBox box(transientParent());
         box.setWindowModality(Qt::ApplicationModal);
         box.setWindowTitle(QString());
         switch (request.icon) {
@@ -120,7 +136,7 @@ public:
     }
 
     void plainMessage(const QString& text) override {
-        QMessageBox box;
+        QMessageBox box(transientParent());
         box.setWindowModality(Qt::ApplicationModal);
         box.setTextFormat(Qt::PlainText);
         box.setText(text);
@@ -176,7 +192,7 @@ public:
 class QtColorPicker final : public IColorPicker {
 public:
     bool pickColor(const QColor& initial, const QString& title, QColor& chosen) override {
-        const QColor c = QColorDialog::getColor(initial, nullptr, title);
+        const QColor c = QColorDialog::getColor(initial, transientParent(), title);
         if (!c.isValid()) return false;
         chosen = c;
         return true;
@@ -267,7 +283,7 @@ std::unique_ptr<QFileDialog> newSaveDialog(const QString& title, const QString& 
     // would add the suffix only after it has closed; the caller completes
     // the name and asks about the completed one, whatever the dialog.
     const QFileInfo start(startPath);
-    auto dialog = std::make_unique<QFileDialog>(nullptr, title,
+    auto dialog = std::make_unique<QFileDialog>(transientParent(), title,
                                                 start.isDir() ? start.absoluteFilePath() : start.absolutePath(), filter);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
@@ -283,7 +299,7 @@ std::unique_ptr<QFileDialog> newOpenDialog(const QString& title, const QString& 
                                            const QString& filter) {
     // QFileDialog::getOpenFileName's steps. The game has no word of its own
     // for opening: the dialog keeps the desktop's.
-    auto dialog = std::make_unique<QFileDialog>(nullptr, title, startDir, filter);
+    auto dialog = std::make_unique<QFileDialog>(transientParent(), title, startDir, filter);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     return dialog;

@@ -1,8 +1,8 @@
 // The program itself on the desktops a player meets: a Wayland compositor
-// (Weston, sway) and an X server. A compositor that goes away loses no game;
-// a Wayland run keeps the window's place the preferences held (a compositor
-// never tells it); a later launch's token from the desktop brings the
-// running window forward.
+// (Weston, sway, mutter, kwin) and an X server. A compositor that goes away
+// loses no game; a Wayland run keeps the window's place the preferences held
+// (a compositor never tells it); a later launch's token from the desktop
+// brings the running window forward; the control window stays with the game.
 
 #include "../commands/CommandFixture.h"
 #include "AsNobody.h"
@@ -15,6 +15,9 @@
 #include "WaylandToken.h"
 
 #include <QDeadlineTimer>
+#include <QJsonArray>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 using namespace brixolan;
@@ -53,8 +56,10 @@ bool waitForOutput(QProcess& process, const QByteArray& needle, QByteArray& seen
 }
 
 // A later launch of the program in the running one's home, as the desktop
-// starts it (`extra`: its platform, its token); its exit status.
-int launchAgain(const RealProgram& running, const QProcessEnvironment& extra, QByteArray& said) {
+// starts it (`extra`: its platform, its token; `documents` to hand over);
+// its exit status.
+int launchAgain(const RealProgram& running, const QProcessEnvironment& extra, QByteArray& said,
+                const QStringList& documents = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), running.home.path());
     env.insert(QStringLiteral("XDG_DATA_HOME"), running.path(QStringLiteral("data")));
@@ -66,7 +71,8 @@ int launchAgain(const RealProgram& running, const QProcessEnvironment& extra, QB
     QProcess launch;
     launch.setProcessEnvironment(env);
     launch.setProcessChannelMode(QProcess::MergedChannels);
-    launch.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("brixolan")), {});
+    launch.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("brixolan")),
+                 documents);
     if (!launch.waitForFinished(kWaitMs)) return -1;
     said = launch.readAll();
     return launch.exitStatus() == QProcess::NormalExit ? launch.exitCode() : -1;
@@ -80,6 +86,25 @@ void onCompositor(RealProgram& program, const HeadlessCompositor& compositor) {
     // The requests it makes: its window shown and configured, an activation.
     program.environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
     program.environment.insert(QStringLiteral("XDG_ACTIVATION_TOKEN"), QString());
+}
+
+// The windows of process `pid` in sway's tree, in the order sway stacks
+// them (floating windows above tiled ones, the later above the earlier),
+// each with its "rect" on the screen.
+QList<QJsonObject> windowsOf(const QJsonObject& node, qint64 pid) {
+    QList<QJsonObject> found;
+    if (node.value(QLatin1String("pid")).toInteger() == pid) found << node;
+    for (const char* children : {"nodes", "floating_nodes"}) {
+        for (const QJsonValue& child : node.value(QLatin1String(children)).toArray())
+            found << windowsOf(child.toObject(), pid);
+    }
+    return found;
+}
+
+QRect rectOf(const QJsonObject& window) {
+    const QJsonObject r = window.value(QLatin1String("rect")).toObject();
+    return QRect(r.value(QLatin1String("x")).toInt(), r.value(QLatin1String("y")).toInt(),
+                 r.value(QLatin1String("width")).toInt(), r.value(QLatin1String("height")).toInt());
 }
 
 // sway refuses root: its rows run as nobody.
@@ -98,42 +123,70 @@ private slots:
     void init() { resetForNewLaunch(); }
     void cleanupTestCase() { delete WinMain::current(); }
 
-    // A game in progress on Weston, its window shown; then the player's
-    // quit (by a signal, as the session's end does it), or the compositor
-    // killed as a crash kills it. Either way the game is written, and the
-    // window's place is the one the preferences held: the compositor placed
-    // the window itself.
-    void onWeston_data() {
+    // A game in progress on a compositor (Weston, GNOME's mutter, KDE's
+    // kwin), its window shown; then the player's quit (by a signal, as the
+    // session's end does it), or the compositor killed as a crash kills it,
+    // also with Qt's warnings switched off by the logging rules. Either way
+    // the game is written, and the window's place is the one the preferences
+    // held: the compositor placed the window itself.
+    void onACompositor_data() {
+        QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("compositorKilled");
-        QTest::newRow("quit") << false;
-        QTest::newRow("compositor killed") << true;
+        QTest::addColumn<bool>("warningsOff");
+        const std::pair<HeadlessCompositor::Kind, const char*> compositors[] = {
+            {HeadlessCompositor::Weston, "Weston"},
+            {HeadlessCompositor::Mutter, "mutter"},
+            {HeadlessCompositor::KWin, "kwin"}};
+        for (const auto& [kind, name] : compositors) {
+            QTest::addRow("%s, quit", name) << int(kind) << false << false;
+            QTest::addRow("%s, compositor killed", name) << int(kind) << true << false;
+        }
+        QTest::newRow("Weston, compositor killed, warnings off")
+            << int(HeadlessCompositor::Weston) << true << true;
     }
-    void onWeston() {
+    void onACompositor() {
+        QFETCH(int, kind);
         QFETCH(bool, compositorKilled);
-        HeadlessCompositor weston(HeadlessCompositor::Weston);
+        QFETCH(bool, warningsOff);
+        HeadlessCompositor compositor{HeadlessCompositor::Kind(kind)};
         QString why;
-        if (!weston.start(why)) QSKIP(qPrintable(why));
+        if (!compositor.start(why)) QSKIP(qPrintable(why));
         RealProgram program;
         QVERIFY(program.makeFolders());
         writeAll(program.prefs(), gameInProgress());
         const QString oldCopy = program.path(QStringLiteral("old.txt"));
         writeAll(oldCopy, gameInProgress());
-        onCompositor(program, weston);
+        onCompositor(program, compositor);
+        // The quit's writes, traced: the whole preferences are put in place
+        // once.
+        const QString trace = program.path(QStringLiteral("trace"));
+        const bool traced = !compositorKilled && !QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty();
+        if (traced)
+            program.launcher = QStringList{QStringLiteral("strace"), QStringLiteral("-f"), QStringLiteral("-qq"),
+                                           QStringLiteral("-o"), trace, QStringLiteral("-e"),
+                                           QStringLiteral("trace=rename,renameat,renameat2")};
+        if (warningsOff)
+            program.environment.insert(QStringLiteral("QT_LOGGING_RULES"),
+                                       QStringLiteral("default.warning=false"));
         QVERIFY2(program.startAndWait(), program.process.readAll().constData());
         QByteArray said;
         // The end of start-up shows the window; the compositor configures it.
         QVERIFY2(waitForOutput(program.process, "ack_configure(", said, kWaitMs),
                  said.right(3000).constData());
         if (compositorKilled) {
-            weston.kill();
+            compositor.kill();
             QVERIFY(program.process.waitForFinished(kWaitMs));
             said += program.process.readAll();
-            QVERIFY2(said.contains("The Wayland connection broke"), said.right(3000).constData());
+            QVERIFY2(said.contains("The Wayland connection broke") != warningsOff,
+                     said.right(3000).constData());
             QVERIFY2(program.process.exitStatus() == QProcess::NormalExit && program.process.exitCode() == 1,
                      said.right(2000).constData());
         } else {
             QVERIFY(program.terminate());
             QCOMPARE(program.process.exitCode(), 0);
+            const QRegularExpression ontoThePrefs(QStringLiteral("rename\\w*\\(.*\"(?:[^\"]*/)?%1\"")
+                                                      .arg(QRegularExpression::escape(QLatin1String(kPrefsFileName))));
+            if (traced) QVERIFY2(QString::fromLocal8Bit(readAll(trace)).count(ontoThePrefs) == 1, readAll(trace).constData());
         }
         const QByteArray now = readAll(program.prefs());
         QVERIFY2(now.contains("\r\n"), "the game was not written");
@@ -204,6 +257,67 @@ private slots:
                  said.right(3000).constData());
         QVERIFY2(waitForOutput(program.process, ".activate(\"" + given + "\"", said, kWaitMs),
                  said.right(3000).constData());
+    }
+
+    // The control window, open at the last quit, reopens with the game
+    // under sway: its surface is made once the main window's is, as the
+    // game's child (set_parent), and sway keeps it above the game.
+    void controlWindowReopensAboveTheGame() {
+        RUN_AS_NOBODY_UNDER_ROOT();
+        HeadlessCompositor sway(HeadlessCompositor::Sway);
+        QString why;
+        if (!sway.start(why)) QSKIP(qPrintable(why));
+        RealProgram program;
+        QVERIFY(program.makeFolders());
+        writeAll(program.prefs(),
+                 gameInProgress().replace("Fenetre Ctrl Ouv :@: False", "Fenetre Ctrl Ouv :@: True"));
+        onCompositor(program, sway);
+        QVERIFY2(program.startAndWait(), program.process.readAll().constData());
+        const qint64 pid = program.process.processId();
+        QList<QJsonObject> windows;
+        const QDeadlineTimer deadline(kWaitMs);
+        while (windows.size() < 2 && !deadline.hasExpired()) {
+            sway.waitForWindowEvent([](const QString&, const QJsonObject&) { return true; }, 1000);
+            windows = windowsOf(sway.tree(why), pid);
+        }
+        QCOMPARE(windows.size(), 2);
+        QByteArray said;
+        QVERIFY2(waitForOutput(program.process, ".set_parent(xdg_toplevel@", said, kWaitMs),
+                 said.right(3000).constData());
+        // Both float (sway centres a child on its parent); the control
+        // window, the smaller, is stacked above the main window: the later.
+        for (const QJsonObject& window : std::as_const(windows))
+            QCOMPARE(window.value(QLatin1String("type")).toString(), QStringLiteral("floating_con"));
+        QVERIFY2(rectOf(windows.at(1)).height() < rectOf(windows.at(0)).height(),
+                 "the control window lies under the game");
+        QVERIFY(program.terminate());
+        QCOMPARE(program.process.exitCode(), 0);
+    }
+
+    // A later launch hands a saved game over while a game is in progress:
+    // the running program's question comes up as the game's child
+    // (set_parent), and the compositor keeps it with the game.
+    void handedOverQuestionIsTheGamesChild() {
+        HeadlessCompositor weston(HeadlessCompositor::Weston);
+        QString why;
+        if (!weston.start(why)) QSKIP(qPrintable(why));
+        RealProgram program;
+        QVERIFY(program.makeFolders());
+        writeAll(program.prefs(), gameInProgress());
+        onCompositor(program, weston);
+        QVERIFY2(program.startAndWait(), program.process.readAll().constData());
+        QByteArray said;
+        QVERIFY2(waitForOutput(program.process, "ack_configure(", said, kWaitMs),
+                 said.right(3000).constData());
+        const QByteArray parent = ".set_parent(xdg_toplevel@";
+        QVERIFY2(!said.contains(parent), said.right(3000).constData());
+        const QString game = program.path(QStringLiteral("Documents/game.brixolan"));
+        writeAll(game, gameInProgress());
+        QByteArray launchSaid;
+        QCOMPARE(launchAgain(program, {}, launchSaid, {game}), 0);
+        QVERIFY2(waitForOutput(program.process, parent, said, kWaitMs), said.right(3000).constData());
+        QVERIFY(program.terminate());
+        QCOMPARE(program.process.exitCode(), 0);
     }
 
     // On X11, a later launch's startup id: the running window is asked

@@ -16,11 +16,14 @@
 #include "TestMain.h"
 #include "UnsavedLine.h"
 #include "app/DisplayLoss.h"
+#include "app/QuitRoad.h"
 #include "app/QuitSignals.h"
 #include "core/files/DataFolderNames.h"
 #include "util/Fncts.h"
 
+#include <QElapsedTimer>
 #include <QLibraryInfo>
+#include <QLoggingCategory>
 
 #include <cerrno>
 #include <cstdlib>
@@ -190,22 +193,30 @@ private slots:
     // Qt's Wayland plugin: its warning, then _exit(1), from its thread that
     // reads the compositor's events or from the interface thread. The game
     // is written by the interface thread, before the _exit.
+    // Logging rules that switch warnings off (QT_LOGGING_RULES, a desktop's
+    // qtlogging.ini) change nothing: the warning is heard, not printed.
     void waylandConnectionLost_data() {
         QTest::addColumn<QString>("warning");
         QTest::addColumn<bool>("fromQtsThread");
+        QTest::addColumn<bool>("warningsOff");
         const QString broke = QStringLiteral("The Wayland connection broke. Did the Wayland compositor die?");
-        QTest::newRow("broken, from Qt's thread") << broke << true;
-        QTest::newRow("broken, from the interface thread") << broke << false;
+        QTest::newRow("broken, from Qt's thread") << broke << true << false;
+        QTest::newRow("broken, from the interface thread") << broke << false << false;
         QTest::newRow("another fatal error, from Qt's thread")
-            << QStringLiteral("The Wayland connection experienced a fatal error: Protocol error") << true;
+            << QStringLiteral("The Wayland connection experienced a fatal error: Protocol error") << true
+            << false;
+        QTest::newRow("broken, from Qt's thread, warnings off") << broke << true << true;
+        QTest::newRow("broken, from the interface thread, warnings off") << broke << false << true;
     }
     void waylandConnectionLost() {
         QFETCH(QString, warning);
         QFETCH(bool, fromQtsThread);
+        QFETCH(bool, warningsOff);
         if (!test::inChildRow()) {
             ChildInAFolder child;
             const test::ChildRun run = child.run();
             QVERIFY2(!run.crashed && run.exitCode == 1, qPrintable(run.detail));
+            QCOMPARE(run.detail.contains(warning), !warningsOff);
             const QString prefs = child.prefs();
             QVERIFY(!prefs.isEmpty());
             QVERIFY2(QFile::exists(prefs), "the game was not written");
@@ -213,7 +224,12 @@ private slots:
             QCOMPARE(WinMain::get().NoCoup, qint16(1));
             return;
         }
+        // As a desktop's logging configuration does, before or after.
+        if (warningsOff && fromQtsThread)
+            QLoggingCategory::setFilterRules(QStringLiteral("default.warning=false"));
         DisplayLoss::install();
+        if (warningsOff && !fromQtsThread)
+            QLoggingCategory::setFilterRules(QStringLiteral("*.warning=false"));
         WinMain& wm = openWindowAsRelaunch();
         QTest::keyClick(&wm, Qt::Key_Return);
         runChain(wm);
@@ -226,6 +242,51 @@ private slots:
         if (!fromQtsThread) lose();
         std::thread reader(lose);
         QEventLoop().exec();
+    }
+
+    // The compositor goes away once the quit has written the game, or once
+    // the event loop has ended: the interface thread runs no loop any more
+    // (it waits for Qt's thread, as the Wayland plugin's end does). Nothing
+    // is written again; the program ends at once with the quit's status,
+    // where Qt's road would wait for a write that never comes, then end it
+    // with status 1.
+    void compositorLostAfterTheQuit_data() {
+        QTest::addColumn<bool>("loopEnded");
+        QTest::addColumn<bool>("writeFailed");
+        QTest::newRow("the quit has written") << false << false;
+        QTest::newRow("the quit's write failed") << false << true;
+        QTest::newRow("the event loop has ended") << true << false;
+    }
+    void compositorLostAfterTheQuit() {
+        QFETCH(bool, loopEnded);
+        QFETCH(bool, writeFailed);
+        if (!test::inChildRow()) {
+            ChildInAFolder child;
+            QElapsedTimer took;
+            took.start();
+            const test::ChildRun run = child.run();
+            QVERIFY2(!run.crashed && run.exitCode == (writeFailed ? 1 : 0), qPrintable(run.detail));
+            // Well within the 5 s Qt's thread would wait.
+            QVERIFY2(took.elapsed() < 4000, qPrintable(QString::number(took.elapsed())));
+            QVERIFY(!child.prefs().isEmpty());
+            QVERIFY2(!QFile::exists(child.prefs()), "written again");
+            return;
+        }
+        DisplayLoss::install();
+        openWindowAsRelaunch();
+        const QString prefs = QDir(Fncts::DossierPref).filePath(QLatin1String(kPrefsFileName));
+        if (loopEnded) {
+            QuitRoad::endOfTheLoop(0);
+        } else {
+            if (writeFailed) QuitRoad::reportUnsavedAtQuit(prefs, EIO);
+            QuitRoad::markQuitWritten();
+        }
+        QFile::remove(prefs);
+        std::thread reader([] {
+            qWarning("The Wayland connection broke. Did the Wayland compositor die?");
+            ::_exit(1);
+        });
+        reader.join();
     }
 };
 

@@ -238,14 +238,19 @@ private slots:
         QuitSignals::catchFileSizeLimit(); // as the program's start-up does
         WinMain& wm = openWindow();
         QTest::keyClick(&wm, Qt::Key_Return);
-        runChain(wm);
+        // At the closing: the signal comes during the key pegs' animation,
+        // and the closing has the game at rest to write.
+        if (!atTheClosing) runChain(wm);
         QFile::remove(prefsPath());
         std::optional<FileSizeLimit> limit;
         if (!atTheClosing) limit.emplace(100);
         ::raise(SIGTERM);
         QCoreApplication::processEvents(); // the signal's write
         QCOMPARE(QFile::exists(prefsPath()), atTheClosing);
-        if (atTheClosing) limit.emplace(100);
+        if (atTheClosing) {
+            limit.emplace(100);
+            QVERIFY(runChain(wm) > 0);
+        }
         QVERIFY(runUntilQuit(wm));
         QCOMPARE(QuitRoad::exitStatus(), 1);
         QCOMPARE(fp.beeper.count, 3);
@@ -383,6 +388,40 @@ private slots:
         QVERIFY(runUntilQuit(wm));
         QCOMPARE(fp.beeper.count, 0);
         QCOMPARE(relaunch().NoCoup, qint16(1));
+    }
+
+    // A quitting signal or the session's end writes the whole preferences
+    // once: the closing that follows writes them again only when the game
+    // changed since (an animation ran to its end).
+    void quitBySignalWritesOnce_data() {
+        QTest::addColumn<bool>("sessionEnd");
+        QTest::addColumn<bool>("duringAnimation");
+        QTest::newRow("SIGTERM") << false << false;
+        QTest::newRow("the session's end") << true << false;
+        QTest::newRow("SIGTERM during the key pegs' animation") << false << true;
+    }
+    void quitBySignalWritesOnce() {
+        QFETCH(bool, sessionEnd);
+        QFETCH(bool, duringAnimation);
+        BRIXOLAN_RUN_ROW_IN_A_CHILD();
+        WinMain& wm = openWindow();
+        QTest::keyClick(&wm, Qt::Key_Return);
+        if (!duringAnimation) runChain(wm);
+        QFile::remove(prefsPath());
+        if (sessionEnd) {
+            QEvent quit(QEvent::Quit); // the session manager's last word
+            QCoreApplication::sendEvent(&App::get(), &quit);
+        } else {
+            ::raise(SIGTERM);
+            QCoreApplication::processEvents(); // the signal's write
+        }
+        QVERIFY(QuitRoad::quitTaken());
+        QVERIFY(QFile::remove(prefsPath()));
+        if (duringAnimation) QVERIFY(runChain(wm) > 0);
+        QVERIFY(runUntilQuit(wm));
+        QCOMPARE(QFile::exists(prefsPath()), duringAnimation);
+        QCOMPARE(QuitRoad::exitStatus(), 0);
+        if (duringAnimation) QCOMPARE(relaunch().NoCoup, qint16(1));
     }
 
     // A box that never closes (GTK's own question or error box, in GTK's own

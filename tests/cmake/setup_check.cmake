@@ -38,7 +38,7 @@ set(cases
   "1000|none|0||1|sudo is not installed\\. Run this line once as root.*\n  ${line}[^\n]*fonts-dejavu-core\n"
   "1000|refuses|0||1|could not be installed through sudo\\. Run this line once as root.*\n  ${line}"
   "0|none|100||1|apt-get failed \\(see above\\)\\..*\n  ${line}"
-  "1000|works|0|--with-tests|0|^Installing through sudo: cmake .* clang libclang-rt-14-dev openssl desktop-file-utils shared-mime-info appstream acl attr git groff-base strace fonts-noto-core fonts-cantarell xvfb xauth qt6-gtk-platformtheme qt6-wayland weston sway pulseaudio\n$")
+  "1000|works|0|--with-tests|0|^Installing through sudo: cmake .* clang libclang-rt-14-dev openssl desktop-file-utils shared-mime-info appstream acl attr git groff-base strace fonts-noto-core fonts-cantarell xvfb xauth qt6-gtk-platformtheme qt6-wayland weston sway pulseaudio mutter dbus-daemon kwin-wayland\n$")
 foreach(case IN LISTS cases)
   string(REPLACE "|" ";" fields "${case}")
   list(GET fields 0 uid)

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 
+#include <csignal>
 #include <cstring>
 
 namespace brixolan::test {
@@ -16,6 +17,7 @@ namespace {
 constexpr int kStartMs = 30000;
 // sway's IPC: a subscription, and the type of a window event.
 constexpr quint32 kSubscribe = 2;
+constexpr quint32 kGetTree = 4;
 constexpr quint32 kWindowEvent = 0x80000003;
 
 // The first entry of the folder matching `pattern` that is a socket, once
@@ -32,6 +34,29 @@ QString waitForSocket(const QString& folder, const QString& pattern, const QProc
         changed.wait(int(deadline.remainingTime()));
     }
 }
+
+// The next whole message of sway's IPC `socket` (its type and JSON), read on
+// from `input`; false when none comes within `ms`.
+bool readMessage(QLocalSocket& socket, QByteArray& input, quint32& type, QByteArray& payload, int ms) {
+    const QDeadlineTimer deadline(ms);
+    // "i3-ipc", the payload's length, the type, the payload.
+    constexpr qsizetype kHeader = 14;
+    for (;;) {
+        if (input.size() >= kHeader) {
+            quint32 header[2];
+            std::memcpy(header, input.constData() + 6, sizeof header);
+            if (input.size() >= kHeader + qsizetype(header[0])) {
+                type = header[1];
+                payload = input.mid(kHeader, header[0]);
+                input.remove(0, kHeader + header[0]);
+                return true;
+            }
+        }
+        if (deadline.hasExpired() || socket.state() != QLocalSocket::ConnectedState) return false;
+        socket.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
+        input += socket.readAll();
+    }
+}
 } // namespace
 
 HeadlessCompositor::~HeadlessCompositor() {
@@ -40,8 +65,9 @@ HeadlessCompositor::~HeadlessCompositor() {
 }
 
 bool HeadlessCompositor::start(QString& why) {
-    const QString name = m_kind == Weston ? QStringLiteral("weston") : QStringLiteral("sway");
-    const QString program = QStandardPaths::findExecutable(name);
+    const char* const names[] = {"weston", "sway", "mutter", "kwin_wayland"};
+    const QString name = QLatin1String(names[m_kind]);
+    QString program = QStandardPaths::findExecutable(name);
     if (program.isEmpty()) {
         why = name + QStringLiteral(" is not installed (scripts/setup.sh --with-tests installs it)");
         return false;
@@ -60,6 +86,37 @@ bool HeadlessCompositor::start(QString& why) {
     if (m_kind == Weston) {
         arguments = {QStringLiteral("--backend=headless-backend.so"),
                      QStringLiteral("--socket=brixolan-test"), QStringLiteral("--no-config")};
+        pattern = QStringLiteral("brixolan-test");
+    } else if (m_kind == Mutter) {
+        // mutter asserts that it has a session bus.
+        arguments = {QStringLiteral("--"),           program,
+                     QStringLiteral("--headless"),   QStringLiteral("--wayland"),
+                     QStringLiteral("--no-x11"),     QStringLiteral("--virtual-monitor"),
+                     QStringLiteral("1024x768"),     QStringLiteral("--wayland-display"),
+                     QStringLiteral("brixolan-test")};
+        program = QStandardPaths::findExecutable(QStringLiteral("dbus-run-session"));
+        if (program.isEmpty()) {
+            why = QStringLiteral(
+                "dbus-run-session is not installed (scripts/setup.sh --with-tests installs it)");
+            return false;
+        }
+        env.insert(QStringLiteral("HOME"), m_runtime.path());
+        pattern = QStringLiteral("brixolan-test");
+    } else if (m_kind == KWin) {
+        // Debian gives the program a file capability (CAP_SYS_RESOURCE)
+        // that a container's bounding set may lack, and then its exec fails:
+        // a copy has none. Its name must end as the program's, or its own
+        // Qt platform plugin refuses to load.
+        const QString copy = m_runtime.filePath(name);
+        if (!QFile::copy(program, copy) || !QFile::setPermissions(copy, QFile::ReadOwner | QFile::ExeOwner)) {
+            why = QStringLiteral("cannot copy kwin_wayland");
+            return false;
+        }
+        program = copy;
+        arguments = {QStringLiteral("--virtual"), QStringLiteral("--socket"), QStringLiteral("brixolan-test"),
+                     QStringLiteral("--no-lockscreen")};
+        env.insert(QStringLiteral("HOME"), m_runtime.path());
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         pattern = QStringLiteral("brixolan-test");
     } else {
         // A window that asks with a valid token is given the focus (the
@@ -86,14 +143,24 @@ bool HeadlessCompositor::start(QString& why) {
               QString::fromLocal8Bit(m_process.readAll().right(2000));
         return false;
     }
-    if (m_kind == Weston) return true;
+    if (m_kind != Sway) return true;
     const QString ipc = waitForSocket(m_runtime.path(), QStringLiteral("sway-ipc.*.sock"), m_process);
+    m_ipc = ipc;
     if (ipc.isEmpty()) {
         why = QStringLiteral("sway has no IPC socket");
         return false;
     }
-    // Subscribed to window events once sway has said so.
-    m_events.connectToServer(ipc);
+    // Subscribed to window events once sway has said so. Its socket's name
+    // may be there a moment before it listens: tried again until then, each
+    // time it says something.
+    const QDeadlineTimer listening(kStartMs);
+    for (;;) {
+        m_events.connectToServer(ipc);
+        if (m_events.waitForConnected(kStartMs) || listening.hasExpired() ||
+            m_process.state() == QProcess::NotRunning)
+            break;
+        m_process.waitForReadyRead(100);
+    }
     const QByteArray subscribe = "[\"window\"]";
     QByteArray message = QByteArrayLiteral("i3-ipc");
     const quint32 header[2] = {quint32(subscribe.size()), kSubscribe};
@@ -110,24 +177,7 @@ bool HeadlessCompositor::start(QString& why) {
 }
 
 bool HeadlessCompositor::nextMessage(quint32& type, QByteArray& payload, int ms) {
-    const QDeadlineTimer deadline(ms);
-    // "i3-ipc", the payload's length, the type, the payload.
-    constexpr qsizetype kHeader = 14;
-    for (;;) {
-        if (m_input.size() >= kHeader) {
-            quint32 header[2];
-            std::memcpy(header, m_input.constData() + 6, sizeof header);
-            if (m_input.size() >= kHeader + qsizetype(header[0])) {
-                type = header[1];
-                payload = m_input.mid(kHeader, header[0]);
-                m_input.remove(0, kHeader + header[0]);
-                return true;
-            }
-        }
-        if (deadline.hasExpired() || m_events.state() != QLocalSocket::ConnectedState) return false;
-        m_events.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
-        m_input += m_events.readAll();
-    }
+    return readMessage(m_events, m_input, type, payload, ms);
 }
 
 bool HeadlessCompositor::waitForWindowEvent(
@@ -145,8 +195,41 @@ bool HeadlessCompositor::waitForWindowEvent(
     return false;
 }
 
+QJsonObject HeadlessCompositor::tree(QString& why) {
+    QLocalSocket ipc;
+    ipc.connectToServer(m_ipc);
+    QByteArray message = QByteArrayLiteral("i3-ipc");
+    const quint32 header[2] = {0, kGetTree};
+    message.append(reinterpret_cast<const char*>(header), sizeof header);
+    if (!ipc.waitForConnected(kStartMs) || ipc.write(message) < 0 || !ipc.waitForBytesWritten(kStartMs)) {
+        why = QStringLiteral("sway's tree cannot be asked: ") + ipc.errorString();
+        return {};
+    }
+    QByteArray input, payload;
+    quint32 type = 0;
+    if (!readMessage(ipc, input, type, payload, kStartMs) || type != kGetTree) {
+        why = QStringLiteral("sway's tree did not come");
+        return {};
+    }
+    return QJsonDocument::fromJson(payload).object();
+}
+
 void HeadlessCompositor::kill() {
     if (m_process.state() == QProcess::NotRunning) return;
+    if (m_kind == Mutter) {
+        // dbus-run-session's children: the bus and mutter.
+        const qint64 session = m_process.processId();
+        QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(session));
+        if (children.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& pid : children.readAll().trimmed().split(' ')) {
+                QFile name(QStringLiteral("/proc/%1/comm").arg(QString::fromLatin1(pid)));
+                if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "mutter")
+                    ::kill(pid_t(pid.toLongLong()), SIGKILL);
+            }
+        }
+        // It ends once its command has ended, and ends the bus.
+        if (m_process.waitForFinished(kStartMs)) return;
+    }
     m_process.kill();
     m_process.waitForFinished(kStartMs);
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 // A Wayland compositor of the test's own, headless, in a runtime folder of
-// its own: Weston (which runs as root), or sway (which refuses root: under
-// root, run the row as nobody), with sway's own view of its windows.
+// its own: Weston (which runs as root), sway (which refuses root: under
+// root, run the row as nobody), with sway's own view of its windows, GNOME's
+// mutter (on a session bus of its own) or KDE's kwin_wayland.
 
 #include <QJsonObject>
 #include <QLocalSocket>
@@ -16,7 +17,7 @@ namespace brixolan::test {
 
 class HeadlessCompositor {
 public:
-    enum Kind { Weston, Sway };
+    enum Kind { Weston, Sway, Mutter, KWin };
     explicit HeadlessCompositor(Kind kind) : m_kind(kind) {}
     ~HeadlessCompositor();
 
@@ -26,7 +27,8 @@ public:
     // Its socket's whole path, for WAYLAND_DISPLAY.
     QString socket() const { return m_socket; }
 
-    // Ends it at once (SIGKILL), as a crash does.
+    // Ends it at once (SIGKILL), as a crash does: the compositor itself, not
+    // the session bus it runs under.
     void kill();
 
     // Sway: waits for a window event (its "change" and container) for which
@@ -36,8 +38,13 @@ public:
     waitForWindowEvent(const std::function<bool(const QString& change, const QJsonObject& container)>& wanted,
                        int ms);
 
+    // Sway: its tree of outputs, workspaces and windows now (swaymsg -t
+    // get_tree), with each window's place; empty, saying why, on failure.
+    QJsonObject tree(QString& why);
+
 private:
     Kind m_kind;
+    QString m_ipc;
     QTemporaryDir m_runtime;
     QProcess m_process;
     // sway's window events, over its IPC socket.

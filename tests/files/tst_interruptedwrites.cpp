@@ -657,7 +657,8 @@ private slots:
         QVERIFY2(program.process.exitStatus() == QProcess::NormalExit && program.process.exitCode() == 0,
                  said.constData());
         QVERIFY2(!said.contains("could not be written"), said.constData());
-        QCOMPARE(said.contains("brixolan: no room for the journal"), trouble == QLatin1String("full"));
+        // Said once: the quit's one write.
+        QCOMPARE(said.count("brixolan: no room for the journal"), trouble == QLatin1String("full") ? 1 : 0);
         QCOMPARE(gameOf(readAll(prefs)), gameOf(old));
         QCOMPARE(entriesOf(journals),
                  trouble == QLatin1String("full") ? QStringList{QStringLiteral("filler")} : QStringList());
