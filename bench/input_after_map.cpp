@@ -11,8 +11,10 @@
 //   pulseaudio -k
 //
 // Prints: the longest gap in ms, the ms after the map at which it ended, the
-// number of gaps over 4 ms, and the CPU ms of the whole process in that
-// second (getrusage: the sound module's threads included).
+// number of gaps over 4 ms, the CPU ms of the interface thread in that second
+// (the timer's own ticks included) and of the whole process (getrusage: the
+// sound module's threads included). On a loaded machine the gaps are mostly
+// the scheduler's; the interface thread's CPU is steadier.
 
 #include "app/App.h"
 #include "core/files/DataFolderNames.h"
@@ -29,12 +31,19 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 using namespace brixolan;
 
 namespace {
 
 constexpr int kWatchMs = 1000;
+
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 double cpuMs() {
     rusage u{};
@@ -55,6 +64,7 @@ private:
     void start() {
         m_started = true;
         m_cpu0 = cpuMs();
+        m_threadCpu0 = threadCpuMs();
         m_since.start();
         m_timer.setTimerType(Qt::PreciseTimer);
         m_timer.setInterval(1);
@@ -71,14 +81,15 @@ private:
         }
         if (gap > 4) ++m_over4;
         if (now < kWatchMs) return;
-        std::printf("%.2f %.0f %d %.1f\n", m_longest, m_longestAt, m_over4, cpuMs() - m_cpu0);
+        std::printf("%.2f %.0f %d %.1f %.1f\n", m_longest, m_longestAt, m_over4, threadCpuMs() - m_threadCpu0,
+                    cpuMs() - m_cpu0);
         std::fflush(stdout);
         std::_Exit(0);
     }
     bool m_started = false;
     QElapsedTimer m_since;
     QTimer m_timer;
-    double m_last = 0, m_longest = 0, m_longestAt = 0, m_cpu0 = 0;
+    double m_last = 0, m_longest = 0, m_longestAt = 0, m_cpu0 = 0, m_threadCpu0 = 0;
     int m_over4 = 0;
 };
 

@@ -83,6 +83,12 @@ std::shared_ptr<const Samples> decodeWav(const QByteArray& bytes) {
 
     const int frameBytes = f.channels * f.bits / 8;
     const qsizetype frames = dataSize / frameBytes;
+    // The game's own files: taken as they are.
+    if (f.encoding == kPcm && f.bits == 16 && f.channels == 1 && f.rate == kRate) {
+        auto out = std::make_shared<Samples>(size_t(frames));
+        qFromLittleEndian<qint16>(data, frames, out->data());
+        return out;
+    }
     std::vector<double> mono(size_t(frames), 0.0);
     for (qsizetype i = 0; i < frames; ++i) {
         double sum = 0;

@@ -24,9 +24,11 @@ using namespace brixolan::sound;
 
 namespace {
 
-// The output's buffer: a sound is heard within it, and the client's thread
-// wakes about twice per buffer while a sound plays.
-constexpr std::size_t kBufferFrames = kRate * 60 / 1000;
+// The output's buffer: the client's thread wakes about twice per buffer while
+// a sound plays (100 ms wakes it a third less often than 60 ms). A sound
+// started on a dry stream is heard at once; one started while another plays,
+// within a buffer.
+constexpr std::size_t kBufferFrames = kRate * 100 / 1000;
 constexpr std::size_t kRequestFrames = kBufferFrames / 2;
 
 class PulseOutput {
