@@ -55,9 +55,20 @@ public:
         pa_proplist_free(props);
         if (!m_context) return sayNoServer(at("no memory"));
         pa_context_set_state_callback(m_context, &PulseOutput::onContext, this);
-        if (pa_context_connect(m_context, m_server.constData(), PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
-            return sayNoServer(at(pa_strerror(pa_context_errno(m_context))));
-        if (pa_threaded_mainloop_start(m_loop) < 0) sayNoServer(at("no thread for the client"));
+        if (pa_context_connect(m_context, m_server.constData(), PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+            sayNoServer(at(pa_strerror(pa_context_errno(m_context))));
+            return close();
+        }
+        // The caller's thread (never the interface thread) waits for the
+        // server's answer; without a server the client goes at once, with
+        // its thread and descriptors.
+        pa_threaded_mainloop_lock(m_loop);
+        const bool started = pa_threaded_mainloop_start(m_loop) >= 0;
+        while (started && !m_failed && pa_context_get_state(m_context) != PA_CONTEXT_READY)
+            pa_threaded_mainloop_wait(m_loop);
+        pa_threaded_mainloop_unlock(m_loop);
+        if (!started) sayNoServer(at("no thread for the client"));
+        if (m_failed) close();
     }
 
     // Interface thread: the notices of voices that end go to its event loop.
@@ -138,8 +149,9 @@ private:
             out->sayNoServer(out->at(pa_strerror(pa_context_errno(context))));
             break;
         default:
-            break;
+            return;
         }
+        pa_threaded_mainloop_signal(out->m_loop, 0);
     }
 
     void makeStream() {
