@@ -14,8 +14,10 @@
 
 #include <pulse/context.h>
 #include <pulse/error.h>
+#include <pulse/rtclock.h>
 #include <pulse/stream.h>
 #include <pulse/thread-mainloop.h>
+#include <pulse/timeval.h>
 
 #include <map>
 
@@ -30,6 +32,8 @@ namespace {
 // within a buffer.
 constexpr std::size_t kBufferFrames = kRate * 100 / 1000;
 constexpr std::size_t kRequestFrames = kBufferFrames / 2;
+// How long the loading thread waits for the server's answer.
+constexpr pa_usec_t kAnswerUsec = 3 * PA_USEC_PER_SEC;
 
 class PulseOutput {
 public:
@@ -60,12 +64,15 @@ public:
             return close();
         }
         // The caller's thread (never the interface thread) waits for the
-        // server's answer; without a server the client goes at once, with
-        // its thread and descriptors.
+        // server's answer, a bounded time; without a server the client goes
+        // at once, with its thread and descriptors.
         pa_threaded_mainloop_lock(m_loop);
+        pa_time_event* bound =
+            pa_context_rttime_new(m_context, pa_rtclock_now() + kAnswerUsec, &PulseOutput::onNoAnswer, this);
         const bool started = pa_threaded_mainloop_start(m_loop) >= 0;
         while (started && !m_failed && pa_context_get_state(m_context) != PA_CONTEXT_READY)
             pa_threaded_mainloop_wait(m_loop);
+        if (bound) pa_threaded_mainloop_get_api(m_loop)->time_free(bound);
         pa_threaded_mainloop_unlock(m_loop);
         if (!started) sayNoServer(at("no thread for the client"));
         if (m_failed) close();
@@ -135,6 +142,13 @@ private:
                     if (const Voice voice = weak.lock(); voice && voice->onChanged) voice->onChanged();
                 },
                 Qt::QueuedConnection);
+    }
+
+    static void onNoAnswer(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* self) {
+        auto* out = static_cast<PulseOutput*>(self);
+        if (pa_context_get_state(out->m_context) == PA_CONTEXT_READY) return;
+        out->sayNoServer(out->at("no answer"));
+        pa_threaded_mainloop_signal(out->m_loop, 0);
     }
 
     static void onContext(pa_context* context, void* self) {

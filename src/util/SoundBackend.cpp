@@ -4,8 +4,11 @@
 #include "util/ModuleLoader.h"
 #include "util/SoundModule.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QtEndian>
+
+#include <set>
 
 namespace brixolan {
 
@@ -55,12 +58,33 @@ int wavDurationMs(const QString& path) {
     return -1;
 }
 
+namespace {
+
+// The backends whose load may still run: it is waited for before the
+// application object goes, never left running into the program's exit.
+std::set<ModuleSoundBackend*>& loading() {
+    static std::set<ModuleSoundBackend*> backends;
+    static const bool waitedAtExit = [] {
+        qAddPostRoutine([] {
+            for (ModuleSoundBackend* backend : backends)
+                backend->module();
+        });
+        return true;
+    }();
+    Q_UNUSED(waitedAtExit);
+    return backends;
+}
+
+} // namespace
+
 ModuleSoundBackend::~ModuleSoundBackend() {
+    loading().erase(this);
     if (m_loader.joinable()) m_loader.join();
 }
 
 void ModuleSoundBackend::startLoading() {
     m_started = true; // once per run: a missing module is said once, then silence
+    loading().insert(this);
     // Read here, in the interface thread; the loading thread only opens.
     const QStringList folders = ModuleLoader::folders();
     const QByteArray runtimeFolder = RuntimeFolder::path();

@@ -18,6 +18,7 @@
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QLocalServer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -623,24 +624,30 @@ void TestSounds::theSoundModuleLoadsOffTheInterfaceThread() {
 
 // The program itself, sound effects on, no sound server: the client looks
 // only in the runtime folder the game accepted (a relative one, or one whose
-// parent is missing, is not: the game's own fallback is), makes nothing, and
-// the missing server is said once, in the game's words.
+// parent is missing, is not: the game's own fallback is) or where
+// PULSE_SERVER says, makes nothing, and the missing server is said once, in
+// the game's words; a server that never answers is given up, the game
+// answering a later launch meanwhile.
 void TestSounds::theSoundServerIsLookedForOnlyWhereTheGameLooks_data() {
     QTest::addColumn<QString>("runtime");   // XDG_RUNTIME_DIR, "~" for the home
     QTest::addColumn<QString>("looked");    // where the server is looked for, from the home
     QTest::addColumn<QString>("untouched"); // what must not exist afterwards, from the home
+    QTest::addColumn<bool>("mute");         // PULSE_SERVER names a socket that never answers
     QTest::newRow("accepted") << QStringLiteral("~/runtime") << QStringLiteral("runtime/pulse/native")
-                              << QStringLiteral("runtime/pulse");
+                              << QStringLiteral("runtime/pulse") << false;
     QTest::newRow("relative") << QStringLiteral("rel") << QStringLiteral("tmp/runtime-")
-                              << QStringLiteral("work/rel/pulse");
+                              << QStringLiteral("work/rel/pulse") << false;
     QTest::newRow("parent missing") << QStringLiteral("~/gone/run") << QStringLiteral("tmp/runtime-")
-                                    << QStringLiteral("gone");
+                                    << QStringLiteral("gone") << false;
+    QTest::newRow("a server that never answers")
+        << QStringLiteral("~/runtime") << QStringLiteral("mute") << QStringLiteral("runtime/pulse") << true;
 }
 
 void TestSounds::theSoundServerIsLookedForOnlyWhereTheGameLooks() {
     QFETCH(QString, runtime);
     QFETCH(QString, looked);
     QFETCH(QString, untouched);
+    QFETCH(bool, mute);
     test::RealProgram program;
     QVERIFY(program.makeFolders());
     QVERIFY(QDir().mkpath(program.path(QStringLiteral("work"))) &&
@@ -652,9 +659,16 @@ void TestSounds::theSoundServerIsLookedForOnlyWhereTheGameLooks() {
     runtime.replace(QLatin1Char('~'), program.home.path());
     program.environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     program.environment.insert(QStringLiteral("TMPDIR"), program.path(QStringLiteral("tmp")));
-    program.rawEnvironment.insert("PULSE_SERVER", QByteArray()); // none named
+    QLocalServer server; // listens, accepts nothing, answers nothing
+    if (mute) {
+        QVERIFY(server.listen(program.path(QStringLiteral("mute"))));
+        program.rawEnvironment.insert("PULSE_SERVER", "unix:" + QFile::encodeName(program.path(looked)));
+    } else {
+        program.rawEnvironment.insert("PULSE_SERVER", QByteArray()); // none named
+    }
     program.process.setProcessChannelMode(QProcess::MergedChannels);
     program.start({}, QFile::encodeName(program.path(QStringLiteral("work"))));
+    if (mute) QVERIFY(program.waitUntilAnswering());
     QByteArray said;
     const QDeadlineTimer deadline(20000);
     while (!said.contains("sound server") && !deadline.hasExpired() &&
