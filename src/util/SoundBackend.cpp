@@ -61,18 +61,19 @@ int wavDurationMs(const QString& path) {
 namespace {
 
 // The backends whose load may still run: it is waited for before the
-// application object goes, never left running into the program's exit.
+// application object goes, never left running into the program's exit. Never
+// destroyed: the program's own backend, a static, leaves it at exit.
 std::set<ModuleSoundBackend*>& loading() {
-    static std::set<ModuleSoundBackend*> backends;
+    static auto* const backends = new std::set<ModuleSoundBackend*>;
     static const bool waitedAtExit = [] {
         qAddPostRoutine([] {
-            for (ModuleSoundBackend* backend : backends)
+            for (ModuleSoundBackend* backend : *backends)
                 backend->module();
         });
         return true;
     }();
     Q_UNUSED(waitedAtExit);
-    return backends;
+    return *backends;
 }
 
 } // namespace
