@@ -1,8 +1,9 @@
 // Wall and CPU time of the program's blocking waits, on the real clock and
 // the real sound output: a 10-tick pause, one validation of a row (its sound,
 // its pause, then its chain of steps to the idle board, run by the event
-// loop in real time) and a waited sound. CPU time is the whole process's,
-// user + system, from getrusage (the sound library's threads included).
+// loop in real time), with sound effects off and on, and a waited sound. CPU
+// time is the whole process's, user + system, from getrusage (the sound
+// module's threads included).
 //
 //   build-*/bin/bench_waits     (the program's own pictures and sounds when
 //                                built, else small test ones)
@@ -24,10 +25,10 @@
 #include "util/Pause.h"
 #include "util/SoundPlay.h"
 
-#include <QAudioDevice>
+#include "core/files/RuntimeFolder.h"
+
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QMediaDevices>
 
 #include <sys/resource.h>
 
@@ -85,6 +86,13 @@ bool ownResources() {
     return QFileInfo::exists(Catalogue::resourceDir() + QStringLiteral("/PionCoul_A@2x.png"));
 }
 
+// A sound server answers where the sound module looks for one.
+bool soundServer() {
+    const QByteArray chosen = qgetenv("PULSE_SERVER");
+    if (!chosen.isEmpty()) return true;
+    return QFileInfo::exists(QFile::decodeName(RuntimeFolder::path()) + QStringLiteral("/pulse/native"));
+}
+
 // The real clock and sound output in place of the fakes, from the first
 // sound opened on.
 void useRealClockAndSound() {
@@ -102,6 +110,7 @@ private slots:
     void cleanup() { FakePlatform::instance().install(); }
 
     void pauseOfTenTicks();
+    void validation_data();
     void validation();
     void waitedSound();
 };
@@ -114,36 +123,61 @@ void BenchWaits::pauseOfTenTicks() {
     f.print();
 }
 
-// Five rows validated one after the other on a 6-hole expert board, none of
+// Seven rows validated one after the other on a 6-hole expert board, none of
 // them the secret: the call (sound + 10-tick pause), then its steps (key pegs
-// with their sounds, the drop zone moving up) until the board is idle.
+// with their sounds, the drop zone moving up) until the board is idle. With
+// sound effects on, the output is opened first, as the game does once its
+// window shows, and the first row is not counted.
+void BenchWaits::validation_data() {
+    QTest::addColumn<bool>("sounds");
+    QTest::newRow("sound effects off") << false;
+    QTest::newRow("sound effects on") << true;
+}
+
 void BenchWaits::validation() {
+    QFETCH(bool, sounds);
+    if (sounds && !soundServer()) QSKIP("no sound server: nothing would play");
     GameBoard g(3, 1.0, !ownResources());
     WinMain& wm = *g.wm;
     wm.NoNiveau = NivExpert;
     wm.Initialisation(true, TireNouvelle);
     useRealClockAndSound();
+    App::get().Sfx = sounds;
     App::get().DefVolSon(10, true);
-    Figures call(QStringLiteral("validation, the call (sound and pause)"));
-    Figures chain(QStringLiteral("validation, its steps until the board is idle"));
-    for (int r = 0; r < 5; ++r) {
+    if (sounds) Platform::soundBackend().openOutput();
+    const QString what = sounds ? QStringLiteral("sounds on") : QStringLiteral("sounds off");
+    Figures call(QStringLiteral("validation, %1, the call (sound and pause)").arg(what));
+    Figures chain(QStringLiteral("validation, %1, its steps until the board is idle").arg(what));
+    Figures whole(QStringLiteral("validation, %1, call and steps").arg(what));
+    for (int r = 0; r < 7; ++r) {
         QCOMPARE(int(wm.NoCoup), r);
         for (int h = 0; h < kHoles; ++h)
             wm.Essai[h][r] = qint8((wm.Combinaison[h] + 1 + r) % wm.NbCouleurs);
         QVERIFY(Fncts::DrapMenu);
-        call.measure([&] { wm.BtnValider(); });
-        chain.measure([&] {
+        const auto validate = [&] { wm.BtnValider(); };
+        const auto untilIdle = [&] {
             while (!Fncts::DrapMenu)
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        };
+        if (r == 0) {
+            validate();
+            untilIdle();
+            continue;
+        }
+        whole.measure([&] {
+            call.measure(validate);
+            chain.measure(untilIdle);
         });
         QVERIFY(!wm.Gagne && !wm.Perdu);
     }
     call.print();
     chain.print();
+    whole.print();
+    Catalogue::clearCachesForTests(); // the next row opens its sounds anew
 }
 
 void BenchWaits::waitedSound() {
-    if (QMediaDevices::defaultAudioOutput().isNull()) QSKIP("no audio output: no sound can be waited for");
+    if (!soundServer()) QSKIP("no sound server: no sound can be waited for");
     if (!ownResources()) useTestResources();
     useRealClockAndSound();
     App::get().DefVolSon(10, true);

@@ -1,21 +1,24 @@
 // The delay of the first sound a run plays, which loads the sound module,
 // opens the sound output and its file at that moment: how long the call holds
 // the caller (as a validation's first sound holds the validation) and how long
-// until the sound reports playing. With --ahead the module is loaded and the
-// output opened first, as the game does once its window shows while sound
-// effects are on. One measure per
-// process: run it in a loop.
+// until the sound reports playing. With --ahead the output is opened first, as
+// the game does once its window shows while sound effects are on: that call
+// only starts the module's load in its own thread, and the sound is played
+// once the load is over (a game's first sound comes later than that). One
+// measure per process: run it in a loop.
 //
 //   export XDG_RUNTIME_DIR=$(mktemp -d) HOME=$(mktemp -d)
 //   pulseaudio -D -n --exit-idle-time=-1 --load=module-null-sink --load=module-native-protocol-unix
 //   for i in $(seq 9); do build-test/bin/first_sound; done; pulseaudio -k
 //
 // Prints: call wall ms, call CPU ms, wall ms until playing (-1: never within 2 s),
-// and the call wall ms of another sound's first use after it.
+// the call wall ms of another sound's first use after it, and with --ahead
+// the wall ms the opening of the output held its caller.
 
 #include "app/App.h"
 #include "pieces/Catalogue.h"
 #include "util/Platform.h"
+#include "util/SoundBackend.h"
 #include "util/SoundPlay.h"
 
 #include <QElapsedTimer>
@@ -39,8 +42,14 @@ double threadCpuMs() {
 int main(int argc, char** argv) {
     App app(argc, argv);
     app.DefVolSon(80, true);
-    if (argc > 1 && QByteArray(argv[1]) == "--ahead") Platform::soundBackend().openOutput();
     QElapsedTimer wall;
+    double openMs = -1;
+    if (argc > 1 && QByteArray(argv[1]) == "--ahead") {
+        wall.start();
+        Platform::soundBackend().openOutput();
+        openMs = double(wall.nsecsElapsed()) / 1e6;
+        if (auto* modules = dynamic_cast<ModuleSoundBackend*>(&Platform::soundBackend())) modules->module();
+    }
     const double cpu0 = threadCpuMs();
     wall.start();
     const SoundPtr sound = Sounds::Glass_t();
@@ -66,6 +75,6 @@ int main(int argc, char** argv) {
     wall.restart();
     Fncts::PlayT(Sounds::Tic(), false);
     const double nextMs = double(wall.nsecsElapsed()) / 1e6;
-    std::printf("%.2f %.2f %.2f %.2f\n", callMs, callCpuMs, playingMs, nextMs);
+    std::printf("%.2f %.2f %.2f %.2f %.2f\n", callMs, callCpuMs, playingMs, nextMs, openMs);
     return 0;
 }

@@ -14,24 +14,25 @@
 #   --display   the Xvfb display to use (default: one Xvfb picks itself);
 #   --program   one more program launched in every round, after the game
 #               (another build of it, to compare two builds in one run).
-# Needs Xvfb: bash scripts/setup.sh --with-bench.
+# Needs Xvfb and pulseaudio: bash scripts/setup.sh --with-bench.
 #
 # Each round launches the bare window, then the game, then each --program, in
 # turn, each with a fresh home (and fresh XDG and temporary folders, so no
-# launch sees an earlier one). Two cases: a first launch (nothing in the
+# launch sees an earlier one). Three cases: a first launch (nothing in the
 # home), and a launch with a game in progress (the home holds
-# bench/game-in-progress-prefs.txt, sound effects off).
+# bench/game-in-progress-prefs.txt) with sound effects off, then on. With
+# them on, the sounds play on a private sound server with a null output
+# (pulseaudio, reached through PULSE_SERVER); without pulseaudio that case
+# is left out.
 # bin/map_probe launches each program and, when the X server maps the
 # process's first top-level window (its _NET_WM_PID), reads the wall time
 # since the launch and the process's CPU clock (user + system time of all its
 # threads, in ns). 3 s later it reads the CPU clock again, the resident memory
 # (VmRSS), the peak (VmHWM) and how many shared libraries the process has
-# mapped. Each program runs under LD_DEBUG=statistics, which gives the
-# dynamic loader's start-up time (in TSC cycles, printed in ms at the first
-# "cpu MHz" of /proc/cpuinfo; libraries loaded later, at first use, are not
-# in it). Printed: each program's medians, and against
-# the bare window of the same round, the ratio and the difference per round
-# with their medians (steadier on a busy machine than the medians' ratio).
+# mapped (the sound module's included, loaded once the window shows).
+# Printed: each program's medians, and against the bare window of the same
+# round, the ratio and the difference per round with their medians (steadier
+# on a busy machine than the medians' ratio).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -75,8 +76,10 @@ esac
 
 work=$(mktemp -d)
 xvfb=
+pulse=
 cleanup() {
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  [ -n "$pulse" ] && kill "$pulse" 2>/dev/null && wait "$pulse" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -102,32 +105,45 @@ export DISPLAY=$display
 unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORM SESSION_MANAGER
 export QT_QPA_PLATFORM=xcb
 
-# The TSC's rate, for the loader's cycles.
-cpu_mhz=$(awk -F: '/^cpu MHz/ {print $2 + 0; exit}' /proc/cpuinfo)
-[ -n "$cpu_mhz" ] || cpu_mhz=1000
+# A private sound server with a null output, for the case with sounds on.
+pulse_server=
+if command -v pulseaudio >/dev/null; then
+  mkdir -m 700 "$work/pulse"
+  HOME=$work/pulse XDG_RUNTIME_DIR=$work/pulse pulseaudio -n --daemonize=no --exit-idle-time=-1 \
+    --log-level=error --load=module-null-sink \
+    --load="module-native-protocol-unix auth-anonymous=1 socket=$work/pulse/native" >"$work/pulse.log" 2>&1 &
+  pulse=$!
+  for _ in $(seq 200); do [ -S "$work/pulse/native" ] && break; sleep 0.05; done
+  [ -S "$work/pulse/native" ] && pulse_server=unix:$work/pulse/native
+fi
+[ -n "$pulse_server" ] || echo "note: no sound server (pulseaudio): the case with sounds on is left out" >&2
 
 # launch CASE EXE: prints map_probe's line "wall cpu cpu3 rss peak libraries"
-# for one launch with a fresh home, and the loader's start-up time in ms.
+# for one launch with a fresh home.
 launch() {
-  local case=$1 exe=$2 home line cycles
+  local case=$1 exe=$2 home line
   home=$(mktemp -d "$work/home.XXXXXX")
   mkdir -p "$home/data" "$home/config" "$home/cache" "$home/run" "$home/tmp"
   chmod 700 "$home/run"
-  if [ "$case" = game ]; then
+  case $case in
+  game | sounds)
     mkdir -p "$home/data/org.brixolan.Brixolan Datas"
-    cp "$fixture" "$home/data/org.brixolan.Brixolan Datas/Brixolan Prefs.txt"
-  fi
+    if [ "$case" = sounds ]; then
+      sed 's/^Option Sons :@: False\r$/Option Sons :@: True\r/' "$fixture"
+    else
+      cat "$fixture"
+    fi >"$home/data/org.brixolan.Brixolan Datas/Brixolan Prefs.txt"
+    ;;
+  esac
   if ! line=$(HOME=$home XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache \
-    XDG_RUNTIME_DIR=$home/run TMPDIR=$home/tmp "$probe" -- \
-    env LD_DEBUG=statistics LD_DEBUG_OUTPUT="$home/ld" "$exe" 2>"$home/err.log"); then
+    XDG_RUNTIME_DIR=$home/run TMPDIR=$home/tmp PULSE_SERVER=$pulse_server "$probe" -- "$exe" \
+    2>"$home/err.log"); then
     echo "no window from $exe ($case):" >&2
     cat "$home/err.log" >&2
     return 1
   fi
-  cycles=$(cat "$home"/ld.* 2>/dev/null |
-    awk '/total startup time in dynamic loader/ {print $(NF - 1); exit}')
   rm -rf "$home"
-  echo "$line $(awk -v c="${cycles:-0}" -v mhz="$cpu_mhz" 'BEGIN {printf "%.2f", c / mhz / 1000}')"
+  echo "$line"
 }
 
 median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
@@ -142,16 +158,15 @@ report() {
     for n in "${!names[@]}"; do launch "$case" "${paths[n]}" >>"$work/${names[n]}.$case"; done
   done
   echo "$title: medians of $runs rounds"
-  printf '  %-10s %9s %9s %11s %8s %8s %6s %8s\n' "" "wall ms" "CPU ms" "CPU +3 s" "RSS MB" "peak MB" \
-    "libs" "ld.so ms"
+  printf '  %-10s %9s %9s %11s %8s %8s %6s\n' "" "wall ms" "CPU ms" "CPU +3 s" "RSS MB" "peak MB" "libs"
   local file
   for n in "${!names[@]}"; do
     file=$work/${names[n]}.$case
-    printf '  %-10s %9.1f %9.1f %11.1f %8.1f %8.1f %6d %8.1f\n' "${names[n]}" "$(column 1 "$file" | median)" \
+    printf '  %-10s %9.1f %9.1f %11.1f %8.1f %8.1f %6d\n' "${names[n]}" "$(column 1 "$file" | median)" \
       "$(column 2 "$file" | median)" "$(column 3 "$file" | median)" \
       "$(column 4 "$file" | median | awk '{print $1 / 1024}')" \
       "$(column 5 "$file" | median | awk '{print $1 / 1024}')" \
-      "$(column 6 "$file" | median)" "$(column 7 "$file" | median)"
+      "$(column 6 "$file" | median)"
   done
   echo "  against the bare window of the same round (ratio, difference):"
   local bare=$work/bare.$case pairs
@@ -159,16 +174,19 @@ report() {
     [ "$n" = 0 ] && continue
     pairs=$work/pairs
     paste -d' ' "$work/${names[n]}.$case" "$bare" >"$pairs"
-    printf '  %-10s wall x%.2f %+7.1f ms   CPU x%.2f %+7.1f ms   peak %+5.1f MB   ld.so %+5.1f ms\n' \
+    printf '  %-10s wall x%.2f %+7.1f ms   CPU x%.2f %+7.1f ms   CPU +3 s %+7.1f ms   peak %+5.1f MB\n' \
       "${names[n]}" \
-      "$(awk '{print $1 / $8}' "$pairs" | median)" "$(awk '{print $1 - $8}' "$pairs" | median)" \
-      "$(awk '{print $2 / $9}' "$pairs" | median)" "$(awk '{print $2 - $9}' "$pairs" | median)" \
-      "$(awk '{print ($5 - $12) / 1024}' "$pairs" | median)" "$(awk '{print $7 - $14}' "$pairs" | median)"
-    printf '  %-10s   wall, per round: %s\n' "" "$(awk '{printf "x%.2f ", $1 / $8}' "$pairs")"
-    printf '  %-10s   CPU, per round:  %s\n' "" "$(awk '{printf "x%.2f ", $2 / $9}' "$pairs")"
+      "$(awk '{print $1 / $7}' "$pairs" | median)" "$(awk '{print $1 - $7}' "$pairs" | median)" \
+      "$(awk '{print $2 / $8}' "$pairs" | median)" "$(awk '{print $2 - $8}' "$pairs" | median)" \
+      "$(awk '{print $3 - $9}' "$pairs" | median)" "$(awk '{print ($5 - $11) / 1024}' "$pairs" | median)"
+    printf '  %-10s   wall, per round: %s\n' "" "$(awk '{printf "x%.2f ", $1 / $7}' "$pairs")"
+    printf '  %-10s   CPU, per round:  %s\n' "" "$(awk '{printf "x%.2f ", $2 / $8}' "$pairs")"
   done
 }
 
 echo "display $DISPLAY, $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg), build $build_dir"
 report first "First launch (fresh home)"
 report game "Game in progress (bench/game-in-progress-prefs.txt, sound effects off)"
+if [ -n "$pulse_server" ]; then
+  report sounds "Game in progress, sound effects on (a private sound server with a null output)"
+fi

@@ -6,7 +6,9 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++
-  qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins qt6-translations-l10n
+  qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
+  # The sound module's client of the sound server (PulseAudio, or PipeWire's).
+  libpulse-dev pkgconf
   # lrelease compiles the translations at build time.
   qt6-tools-dev qt6-l10n-tools
   # A replaced file keeps its access ACL and extended attributes.

@@ -1,50 +1,286 @@
-// The sound module: the voices of the game's sounds on Qt Multimedia.
+// The sound module: the game's sounds mixed by the game itself into one
+// output stream on the sound server, kept open for the run and fed from the
+// client's own thread. While nothing plays nothing is written, and the
+// stream waits, so a quiet game wakes nobody; a playing one wakes only that
+// thread, about twice per buffer.
 
+#include "Mixer.h"
+#include "Pcm.h"
 #include "util/SoundModule.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QFile>
+#include <QMetaObject>
+#include <QObject>
+
+#include <pulse/context.h>
+#include <pulse/error.h>
+#include <pulse/rtclock.h>
+#include <pulse/stream.h>
+#include <pulse/thread-mainloop.h>
+#include <pulse/timeval.h>
+
+#include <map>
 
 using namespace brixolan;
+using namespace brixolan::sound;
 
 namespace {
 
-class QtSoundVoice final : public ISoundVoice {
+// The output's buffer: the client's thread wakes about twice per buffer while
+// a sound plays (100 ms wakes it a third less often than 60 ms). A sound
+// started on a dry stream is heard at once; one started while another plays,
+// within a buffer.
+constexpr std::size_t kBufferFrames = kRate * 100 / 1000;
+constexpr std::size_t kRequestFrames = kBufferFrames / 2;
+// How long the loading thread waits for the server's answer.
+constexpr pa_usec_t kAnswerUsec = 3 * PA_USEC_PER_SEC;
+
+class PulseOutput {
 public:
-    QtSoundVoice(const QString& path, int durationMs) : m_durationMs(durationMs) {
-        m_effect.setSource(QUrl::fromLocalFile(path));
-        QObject::connect(&m_effect, &QSoundEffect::playingChanged, &m_effect, [this] {
-            if (m_onPlayingChanged) m_onPlayingChanged();
-        });
+    ~PulseOutput() { close(); }
+
+    void open(const QByteArray& runtimeFolder) {
+        // PULSE_SERVER is the user's own choice of a server; otherwise the
+        // server's socket in the runtime folder the game accepted, named
+        // outright so that the client never works one out (and makes it)
+        // from XDG_RUNTIME_DIR. The list's separator is a blank.
+        m_server = qgetenv("PULSE_SERVER");
+        if (m_server.isEmpty()) {
+            if (runtimeFolder.isEmpty()) return sayNoServer("(no runtime folder the game accepted)");
+            if (hasBlank(runtimeFolder)) return sayNoServer("(a blank in the runtime folder's name)");
+            m_server = "unix:" + runtimeFolder + "/pulse/native";
+        }
+        m_loop = pa_threaded_mainloop_new();
+        if (!m_loop) return sayNoServer(at("no memory"));
+        pa_proplist* props = pa_proplist_new();
+        pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, "Brixolan");
+        pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "game");
+        m_context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_loop), "Brixolan", props);
+        pa_proplist_free(props);
+        if (!m_context) return sayNoServer(at("no memory"));
+        pa_context_set_state_callback(m_context, &PulseOutput::onContext, this);
+        if (pa_context_connect(m_context, m_server.constData(), PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+            sayNoServer(at(pa_strerror(pa_context_errno(m_context))));
+            return close();
+        }
+        // The caller's thread (never the interface thread) waits for the
+        // server's answer, a bounded time; without a server the client goes
+        // at once, with its thread and descriptors.
+        pa_threaded_mainloop_lock(m_loop);
+        pa_time_event* bound =
+            pa_context_rttime_new(m_context, pa_rtclock_now() + kAnswerUsec, &PulseOutput::onNoAnswer, this);
+        const bool started = pa_threaded_mainloop_start(m_loop) >= 0;
+        while (started && !m_failed && pa_context_get_state(m_context) != PA_CONTEXT_READY)
+            pa_threaded_mainloop_wait(m_loop);
+        if (bound) pa_threaded_mainloop_get_api(m_loop)->time_free(bound);
+        pa_threaded_mainloop_unlock(m_loop);
+        if (!started) sayNoServer(at("no thread for the client"));
+        if (m_failed) close();
     }
-    bool play() override {
-        if (m_effect.status() == QSoundEffect::Error) return false;
-        m_effect.play();
+
+    // Interface thread: the notices of voices that end go to its event loop.
+    void setNotifier(QObject* notifier) { m_notifier = notifier; }
+
+    bool start(const Voice& voice) {
+        if (m_failed) return false;
+        m_mixer.start(voice);
+        // The stream asks for nothing more once it has run dry: it is given
+        // what it asked for and left unwritten, which starts it again.
+        pa_threaded_mainloop_lock(m_loop);
+        if (m_stream && pa_stream_get_state(m_stream) == PA_STREAM_READY) feed(m_stream, this);
+        pa_threaded_mainloop_unlock(m_loop);
+        // The server went away meanwhile: the voice is taken out again.
+        if (m_failed) stop(voice);
         return true;
     }
-    void stop() override { m_effect.stop(); }
-    bool isPlaying() const override { return m_effect.isPlaying(); }
-    void onPlayingChanged(std::function<void()> handler) override { m_onPlayingChanged = std::move(handler); }
-    void setVolume(int volume0to100) override { m_effect.setVolume(qBound(0, volume0to100, 100) / 100.0); }
+
+    void stop(const Voice& voice) {
+        if (m_mixer.stop(voice)) notify({voice});
+    }
+
+private:
+    static bool hasBlank(const QByteArray& s) {
+        return s.contains(' ') || s.contains('\t') || s.contains('\n') || s.contains('\r');
+    }
+
+    void close() {
+        if (m_loop) pa_threaded_mainloop_stop(m_loop);
+        if (m_stream) {
+            pa_stream_disconnect(m_stream);
+            pa_stream_unref(m_stream);
+        }
+        if (m_context) {
+            pa_context_disconnect(m_context);
+            pa_context_unref(m_context);
+        }
+        if (m_loop) pa_threaded_mainloop_free(m_loop);
+        m_stream = nullptr;
+        m_context = nullptr;
+        m_loop = nullptr;
+    }
+
+    QByteArray at(const char* why) const { return "at " + m_server + " (" + why + ')'; }
+
+    // Said once for the run; the voices refuse to start from then on.
+    void sayNoServer(const QByteArray& why) {
+        m_failed = true;
+        notify(m_mixer.stopAll());
+        if (m_said) return;
+        m_said = true;
+        qWarning("brixolan: %s %s: the game goes on without sounds",
+                 m_wasReady ? "the sound server went away" : "no sound server", why.constData());
+    }
+
+    // The voices' listeners run in the interface thread, from its event loop.
+    void notify(const std::vector<Voice>& ended) {
+        QObject* notifier = m_notifier;
+        if (!notifier) return;
+        for (const Voice& v : ended)
+            QMetaObject::invokeMethod(
+                notifier,
+                [weak = std::weak_ptr<VoiceState>(v)] {
+                    if (const Voice voice = weak.lock(); voice && voice->onChanged) voice->onChanged();
+                },
+                Qt::QueuedConnection);
+    }
+
+    static void onNoAnswer(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* self) {
+        auto* out = static_cast<PulseOutput*>(self);
+        if (pa_context_get_state(out->m_context) == PA_CONTEXT_READY) return;
+        out->sayNoServer(out->at("no answer"));
+        pa_threaded_mainloop_signal(out->m_loop, 0);
+    }
+
+    static void onContext(pa_context* context, void* self) {
+        auto* out = static_cast<PulseOutput*>(self);
+        switch (pa_context_get_state(context)) {
+        case PA_CONTEXT_READY:
+            out->m_wasReady = true;
+            out->makeStream();
+            break;
+        case PA_CONTEXT_FAILED:
+        case PA_CONTEXT_TERMINATED:
+            out->sayNoServer(out->at(pa_strerror(pa_context_errno(context))));
+            break;
+        default:
+            return;
+        }
+        pa_threaded_mainloop_signal(out->m_loop, 0);
+    }
+
+    void makeStream() {
+        const pa_sample_spec spec{PA_SAMPLE_S16NE, kRate, 1};
+        m_stream = pa_stream_new(m_context, "Brixolan sounds", &spec, nullptr);
+        if (!m_stream) return sayNoServer(at(pa_strerror(pa_context_errno(m_context))));
+        pa_stream_set_state_callback(m_stream, &PulseOutput::onStream, this);
+        pa_stream_set_write_callback(m_stream, &PulseOutput::onWrite, this);
+        pa_buffer_attr attr;
+        attr.maxlength = std::uint32_t(-1);
+        attr.tlength = std::uint32_t(kBufferFrames * sizeof(std::int16_t));
+        attr.prebuf = std::uint32_t(-1);
+        attr.minreq = std::uint32_t(kRequestFrames * sizeof(std::int16_t));
+        attr.fragsize = std::uint32_t(-1);
+        // The buffer is the stream's own: the server's device keeps its
+        // latency, and is not made to wake more often for it.
+        if (pa_stream_connect_playback(m_stream, nullptr, &attr, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0)
+            sayNoServer(at(pa_strerror(pa_context_errno(m_context))));
+    }
+
+    static void onStream(pa_stream* stream, void* self) {
+        auto* out = static_cast<PulseOutput*>(self);
+        switch (pa_stream_get_state(stream)) {
+        case PA_STREAM_READY:
+            // Sounds started while the stream was being made.
+            feed(stream, out);
+            break;
+        case PA_STREAM_FAILED:
+            out->sayNoServer(out->at(pa_strerror(pa_context_errno(out->m_context))));
+            break;
+        default:
+            break;
+        }
+    }
+
+    static void onWrite(pa_stream* stream, std::size_t, void* self) { feed(stream, self); }
+
+    // Under the client's lock: mixes what the stream asked for, unless
+    // nothing plays: then the stream runs dry and stops asking.
+    static void feed(pa_stream* stream, void* self) {
+        auto* out = static_cast<PulseOutput*>(self);
+        std::size_t bytes = pa_stream_writable_size(stream);
+        if (bytes == std::size_t(-1)) return;
+        while (bytes >= sizeof(std::int16_t) && !out->m_mixer.idle()) {
+            void* buffer = nullptr;
+            std::size_t size = bytes;
+            if (pa_stream_begin_write(stream, &buffer, &size) < 0 || !buffer) break;
+            size -= size % sizeof(std::int16_t);
+            if (size == 0) {
+                pa_stream_cancel_write(stream);
+                break;
+            }
+            out->notify(out->m_mixer.mix(static_cast<std::int16_t*>(buffer), size / sizeof(std::int16_t)));
+            pa_stream_write(stream, buffer, size, nullptr, 0, PA_SEEK_RELATIVE);
+            bytes -= size;
+        }
+    }
+
+    Mixer m_mixer{kBufferFrames};
+    QByteArray m_server;
+    pa_threaded_mainloop* m_loop = nullptr;
+    pa_context* m_context = nullptr;
+    pa_stream* m_stream = nullptr;
+    std::atomic<QObject*> m_notifier{nullptr};
+    std::atomic<bool> m_failed{false};
+    // The client's thread's.
+    bool m_wasReady = false;
+    bool m_said = false;
+};
+
+class PulseVoice final : public ISoundVoice {
+public:
+    PulseVoice(PulseOutput& output, std::shared_ptr<const Samples> samples, int durationMs)
+        : m_output(output), m_voice(std::make_shared<VoiceState>(std::move(samples))),
+          m_durationMs(durationMs) {}
+    ~PulseVoice() override { m_output.stop(m_voice); }
+    bool play() override { return m_output.start(m_voice); }
+    void stop() override { m_output.stop(m_voice); }
+    bool isPlaying() const override { return m_voice->playing; }
+    void onPlayingChanged(std::function<void()> handler) override { m_voice->onChanged = std::move(handler); }
+    void setVolume(int volume0to100) override { m_voice->volume = qBound(0, volume0to100, 100); }
     int durationMs() const override { return m_durationMs; }
 
 private:
-    // Declared before the effect, which may still report while it is destroyed.
-    std::function<void()> m_onPlayingChanged;
-    QSoundEffect m_effect;
-    int m_durationMs;
+    PulseOutput& m_output;
+    const Voice m_voice;
+    const int m_durationMs;
 };
 
-class QtSoundOutput final : public ISoundModule {
+class PulseSoundModule final : public ISoundModule {
 public:
-    // The first look at the devices connects to the sound server, for the run.
-    void openOutput() override { QMediaDevices::defaultAudioOutput(); }
+    void openOutput(const QByteArray& runtimeFolder) override { m_output.open(runtimeFolder); }
+
     std::unique_ptr<ISoundVoice> newVoice(const QString& wavPath, int durationMs) override {
-        if (QMediaDevices::defaultAudioOutput().isNull()) return nullptr;
-        return std::make_unique<QtSoundVoice>(wavPath, durationMs);
+        if (!m_notifier) {
+            m_notifier = std::make_unique<QObject>(); // lives in the interface thread
+            m_output.setNotifier(m_notifier.get());
+        }
+        std::shared_ptr<const Samples>& samples = m_decoded[wavPath];
+        if (!samples) {
+            QFile file(wavPath);
+            if (!file.open(QIODevice::ReadOnly)) return nullptr;
+            samples = decodeWav(file.readAll());
+            if (!samples) return nullptr;
+        }
+        return std::make_unique<PulseVoice>(m_output, samples, durationMs);
     }
+
+private:
+    // Declared first, gone last: the client's thread stops before the
+    // notifier it posts to is deleted.
+    std::unique_ptr<QObject> m_notifier;
+    PulseOutput m_output;
+    // A copy of a sound shares its file's samples.
+    std::map<QString, std::shared_ptr<const Samples>> m_decoded;
 };
 
 } // namespace
@@ -54,6 +290,6 @@ extern "C" Q_DECL_EXPORT int brixolan_module_interface() {
 }
 
 extern "C" Q_DECL_EXPORT ISoundModule* brixolan_sound_module() {
-    static QtSoundOutput output;
-    return &output;
+    static PulseSoundModule module;
+    return &module;
 }

@@ -11,12 +11,12 @@ namespace {
 
 QStringList g_testFolders;
 
+} // namespace
+
 QStringList folders() {
     if (!g_testFolders.isEmpty()) return g_testFolders;
     return foldersFor(QCoreApplication::applicationDirPath());
 }
-
-} // namespace
 
 QStringList foldersFor(const QString& exeDir) {
     // The installed folder, relative to the installed program, is fixed when
@@ -27,8 +27,13 @@ QStringList foldersFor(const QString& exeDir) {
 
 QFunctionPointer factory(const QString& fileName, int interfaceVersion, const char* factorySymbol,
                          QString* error) {
+    return factory(fileName, interfaceVersion, factorySymbol, error, folders());
+}
+
+QFunctionPointer factory(const QString& fileName, int interfaceVersion, const char* factorySymbol,
+                         QString* error, const QStringList& in) {
     QString path;
-    for (const QString& folder : folders()) {
+    for (const QString& folder : in) {
         const QFileInfo candidate(QDir(folder).filePath(fileName));
         if (candidate.isAbsolute() && candidate.isFile()) {
             path = candidate.absoluteFilePath();
@@ -36,8 +41,7 @@ QFunctionPointer factory(const QString& fileName, int interfaceVersion, const ch
         }
     }
     if (path.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("%1 is in none of %2").arg(fileName, folders().join(QLatin1String(", ")));
+        if (error) *error = QStringLiteral("%1 is in none of %2").arg(fileName, in.join(QLatin1String(", ")));
         return nullptr;
     }
     // Never unloaded: objects it made may live until the program ends.

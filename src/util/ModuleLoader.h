@@ -24,6 +24,9 @@ inline constexpr char kInterfaceSymbol[] = "brixolan_module_interface";
 
 // The folders a module is looked for in, in order, for a program in `exeDir`.
 QStringList foldersFor(const QString& exeDir);
+// The folders this program looks in (the tests' own, when they set them).
+// Interface thread: a module loaded in another thread is given them.
+QStringList folders();
 
 // Loads the module `fileName` and returns its function `factorySymbol`, once
 // the module says it was built for `interfaceVersion`; nullptr with `error`
@@ -31,6 +34,9 @@ QStringList foldersFor(const QString& exeDir);
 // version. A module, once loaded, stays for the run.
 QFunctionPointer factory(const QString& fileName, int interfaceVersion, const char* factorySymbol,
                          QString* error);
+// The same, looking in `in`: callable from any thread.
+QFunctionPointer factory(const QString& fileName, int interfaceVersion, const char* factorySymbol,
+                         QString* error, const QStringList& in);
 
 // Tests: look in these folders instead (an empty list puts the program's own back).
 void setFoldersForTests(const QStringList& folders);

@@ -1,10 +1,14 @@
 #include "util/SoundBackend.h"
 
+#include "core/files/RuntimeFolder.h"
 #include "util/ModuleLoader.h"
 #include "util/SoundModule.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QtEndian>
+
+#include <set>
 
 namespace brixolan {
 
@@ -54,19 +58,60 @@ int wavDurationMs(const QString& path) {
     return -1;
 }
 
+namespace {
+
+// The backends whose load may still run: it is waited for before the
+// application object goes, never left running into the program's exit. Never
+// destroyed: the program's own backend, a static, leaves it at exit.
+std::set<ModuleSoundBackend*>& loading() {
+    static auto* const backends = new std::set<ModuleSoundBackend*>;
+    static const bool waitedAtExit = [] {
+        qAddPostRoutine([] {
+            for (ModuleSoundBackend* backend : *backends)
+                backend->module();
+        });
+        return true;
+    }();
+    Q_UNUSED(waitedAtExit);
+    return *backends;
+}
+
+} // namespace
+
+ModuleSoundBackend::~ModuleSoundBackend() {
+    loading().erase(this);
+    if (m_loader.joinable()) m_loader.join();
+}
+
+void ModuleSoundBackend::startLoading() {
+    m_started = true; // once per run: a missing module is said once, then silence
+    loading().insert(this);
+    // Read here, in the interface thread; the loading thread only opens.
+    const QStringList folders = ModuleLoader::folders();
+    const QByteArray runtimeFolder = RuntimeFolder::path();
+    m_loader = std::thread([this, folders, runtimeFolder] {
+        QString error;
+        const auto make = reinterpret_cast<SoundModule::Factory>(
+            ModuleLoader::factory(QLatin1String(SoundModule::kFileName), SoundModule::kInterface,
+                                  SoundModule::kFactorySymbol, &error, folders));
+        ISoundModule* made = make ? make() : nullptr;
+        if (!made) {
+            qWarning("brixolan: no sound: %s", qPrintable(error));
+            return;
+        }
+        made->openOutput(runtimeFolder);
+        m_module = made;
+    });
+}
+
 ISoundModule* ModuleSoundBackend::module() {
-    if (m_tried) return m_module;
-    m_tried = true; // once per run: a missing module is said once, then silence
-    QString error;
-    const auto make = reinterpret_cast<SoundModule::Factory>(ModuleLoader::factory(
-        QLatin1String(SoundModule::kFileName), SoundModule::kInterface, SoundModule::kFactorySymbol, &error));
-    if (make) m_module = make();
-    if (!m_module) qWarning("brixolan: no sound: %s", qPrintable(error));
+    if (!m_started) startLoading();
+    if (m_loader.joinable()) m_loader.join();
     return m_module;
 }
 
 void ModuleSoundBackend::openOutput() {
-    if (ISoundModule* sound = module()) sound->openOutput();
+    if (!m_started) startLoading();
 }
 
 std::unique_ptr<ISoundVoice> ModuleSoundBackend::open(const QString& wavPath) {

@@ -15,13 +15,19 @@
 #include "util/SoundPlay.h"
 #include "util/Ticks.h"
 
+#include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QLibrary>
+#include <QLocalServer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
 
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <unistd.h>
 
 using namespace brixolan;
 using brixolan::test::FakePlatform;
@@ -139,6 +145,9 @@ private slots:
     // First of those that use the real sound output: it reads whether
     // this process loaded the sound module.
     void soundsTurnedOnLaterLoadTheirModuleAndPlay();
+    void theSoundModuleLoadsOffTheInterfaceThread();
+    void theSoundServerIsLookedForOnlyWhereTheGameLooks_data();
+    void theSoundServerIsLookedForOnlyWhereTheGameLooks();
     void qtBackendReadsWavLengthAndRefusesMissingFiles();
     void clockWaitsEndAtTheFirstMillisecondOfTheirTick();
     void soundsOpenAtTheirFirstUse_data();
@@ -466,8 +475,9 @@ void TestSounds::soundsOpenAtTheirFirstUse() {
 }
 
 // The program itself, traced from its launch until it answers a later one:
-// it opens no sound file (none has played yet), and with sound effects off
-// it never reaches the sound server.
+// it opens no sound file (none has played yet) and no picture of another
+// skin than its own, and with sound effects off it never reaches the sound
+// server.
 void TestSounds::startUpOpensNoSound_data() {
     QTest::addColumn<QString>("sounds");
     QTest::newRow("sound effects off") << QStringLiteral("False");
@@ -490,26 +500,31 @@ void TestSounds::startUpOpensNoSound() {
                         trace};
     QFile prefs(program.prefs());
     QVERIFY(prefs.open(QIODevice::WriteOnly));
-    prefs.write("Option Sons :@: " + sounds.toLatin1() + "\n");
+    prefs.write("Option Sons :@: " + sounds.toLatin1() + "\nNo Skin :@: 4\n");
     prefs.close();
     QVERIFY(program.startAndWait());
     QVERIFY(program.terminate());
+    const QRegularExpression otherSkin(QStringLiteral("/(Fond|Capot)(Gris|Bleu|Jaune|Vert|Violet)[@.]"));
     QFile file(trace);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
     QVERIFY(lines.size() > 10);
     const bool soundsOff = sounds == QLatin1String("False");
+    int ownSkin = 0;
     for (const QByteArray& line : lines) {
         QVERIFY2(!line.contains(".wav\""), line.constData());
+        QVERIFY2(!QString::fromLocal8Bit(line).contains(otherSkin), line.constData());
+        if (line.contains("/FondRouge.png\"")) ++ownSkin;
         if (!soundsOff) continue;
         QVERIFY2(!(line.contains("connect(") && line.contains("pulse")), line.constData());
         QVERIFY2(!(line.contains("execve(") && line.contains("pulseaudio")), line.constData());
     }
+    QVERIFY(ownSkin > 0);
 }
 
-// The program itself: Qt Multimedia comes with the sound module, which a run
-// with sound effects off never loads; with them on it is loaded once the
-// window shows.
+// The program itself: the sound server's client comes with the sound module,
+// which a run with sound effects off never loads; with them on it is loaded
+// once the window shows.
 void TestSounds::startUpLoadsTheSoundModuleOnlyWithSoundsOn_data() {
     QTest::addColumn<bool>("soundsOn");
     QTest::newRow("sound effects off") << false;
@@ -532,22 +547,22 @@ void TestSounds::startUpLoadsTheSoundModuleOnlyWithSoundsOn() {
     QVERIFY(maps(pid, "libQt6Widgets"));
     if (soundsOn) {
         QTRY_VERIFY_WITH_TIMEOUT(maps(pid, "/brixolan-sound.so"), 10000);
-        QVERIFY(maps(pid, "libQt6Multimedia"));
+        QVERIFY(maps(pid, "/libpulse.so"));
     } else {
         QVERIFY(!maps(pid, "/brixolan-sound.so"));
-        QVERIFY(!maps(pid, "libQt6Multimedia"));
+        QVERIFY(!maps(pid, "/libpulse.so"));
     }
     QVERIFY(!maps(pid, "/brixolan-network.so"));
     QVERIFY(program.terminate());
 }
 
-// In this process, which links no Qt Multimedia either: sound effects turned
+// In this process, which links no sound client either: sound effects turned
 // on load the module, and the next sound event plays on a sound server.
 void TestSounds::soundsTurnedOnLaterLoadTheirModuleAndPlay() {
     if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty())
         QSKIP("pulseaudio is missing: bash scripts/setup.sh --with-tests installs it");
     const QString self = QStringLiteral("self");
-    QVERIFY2(!maps(self, "libQt6Multimedia") && !maps(self, "/brixolan-sound.so"),
+    QVERIFY2(!maps(self, "/libpulse.so") && !maps(self, "/brixolan-sound.so"),
              "this test must run before anything in its process loads the sound module");
     PrivateSoundServer server;
     QVERIFY(server.start());
@@ -570,12 +585,12 @@ void TestSounds::soundsTurnedOnLaterLoadTheirModuleAndPlay() {
     app._EditCopiEss_Action(); // a sound event, sound effects off
     test::runChain(win);
     QVERIFY(!backend.moduleLoaded());
-    QVERIFY(!maps(self, "libQt6Multimedia"));
+    QVERIFY(!maps(self, "/libpulse.so"));
 
     test::openMenuBar();
     app._OptionsSfx_Action();
     QTRY_VERIFY(backend.moduleLoaded());
-    QVERIFY(maps(self, "/brixolan-sound.so") && maps(self, "libQt6Multimedia"));
+    QVERIFY(maps(self, "/brixolan-sound.so") && maps(self, "/libpulse.so"));
 
     test::openMenuBar();
     app._EditCopiEss_Action();
@@ -589,6 +604,84 @@ void TestSounds::soundsTurnedOnLaterLoadTheirModuleAndPlay() {
     pouet->stop();
     Fncts::DrapMenu = true;
     delete &win;
+}
+
+// The module and its libraries are opened in a thread of their own: the
+// interface thread goes on while they load.
+void TestSounds::theSoundModuleLoadsOffTheInterfaceThread() {
+    ModuleLoader::setFoldersForTests({QFileInfo(QStringLiteral(BRIXOLAN_LOAD_THREAD_SOUND)).path()});
+    const auto restore = qScopeGuard([] { ModuleLoader::setFoldersForTests({}); });
+    ModuleSoundBackend backend;
+    backend.openOutput();
+    QVERIFY(!backend.module()); // the probe makes no output
+    QLibrary probe(QStringLiteral(BRIXOLAN_LOAD_THREAD_SOUND));
+    QVERIFY(probe.isLoaded() || probe.load());
+    const auto loadedBy = reinterpret_cast<pid_t (*)()>(probe.resolve("brixolan_loaded_by"));
+    QVERIFY(loadedBy);
+    QVERIFY(loadedBy() > 0);
+    QCOMPARE_NE(loadedBy(), ::gettid());
+}
+
+// The program itself, sound effects on, no sound server: the client looks
+// only in the runtime folder the game accepted (a relative one, or one whose
+// parent is missing, is not: the game's own fallback is) or where
+// PULSE_SERVER says, makes nothing, and the missing server is said once, in
+// the game's words; a server that never answers is given up, the game
+// answering a later launch meanwhile.
+void TestSounds::theSoundServerIsLookedForOnlyWhereTheGameLooks_data() {
+    QTest::addColumn<QString>("runtime");   // XDG_RUNTIME_DIR, "~" for the home
+    QTest::addColumn<QString>("looked");    // where the server is looked for, from the home
+    QTest::addColumn<QString>("untouched"); // what must not exist afterwards, from the home
+    QTest::addColumn<bool>("mute");         // PULSE_SERVER names a socket that never answers
+    QTest::newRow("accepted") << QStringLiteral("~/runtime") << QStringLiteral("runtime/pulse/native")
+                              << QStringLiteral("runtime/pulse") << false;
+    QTest::newRow("relative") << QStringLiteral("rel") << QStringLiteral("tmp/runtime-")
+                              << QStringLiteral("work/rel/pulse") << false;
+    QTest::newRow("parent missing") << QStringLiteral("~/gone/run") << QStringLiteral("tmp/runtime-")
+                                    << QStringLiteral("gone") << false;
+    QTest::newRow("a server that never answers")
+        << QStringLiteral("~/runtime") << QStringLiteral("mute") << QStringLiteral("runtime/pulse") << true;
+}
+
+void TestSounds::theSoundServerIsLookedForOnlyWhereTheGameLooks() {
+    QFETCH(QString, runtime);
+    QFETCH(QString, looked);
+    QFETCH(QString, untouched);
+    QFETCH(bool, mute);
+    test::RealProgram program;
+    QVERIFY(program.makeFolders());
+    QVERIFY(QDir().mkpath(program.path(QStringLiteral("work"))) &&
+            QDir().mkpath(program.path(QStringLiteral("tmp"))));
+    QFile prefs(program.prefs());
+    QVERIFY(prefs.open(QIODevice::WriteOnly));
+    prefs.write("Option Sons :@: True\n");
+    prefs.close();
+    runtime.replace(QLatin1Char('~'), program.home.path());
+    program.environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    program.environment.insert(QStringLiteral("TMPDIR"), program.path(QStringLiteral("tmp")));
+    QLocalServer server; // listens, accepts nothing, answers nothing
+    if (mute) {
+        QVERIFY(server.listen(program.path(QStringLiteral("mute"))));
+        program.rawEnvironment.insert("PULSE_SERVER", "unix:" + QFile::encodeName(program.path(looked)));
+    } else {
+        program.rawEnvironment.insert("PULSE_SERVER", QByteArray()); // none named
+    }
+    program.process.setProcessChannelMode(QProcess::MergedChannels);
+    program.start({}, QFile::encodeName(program.path(QStringLiteral("work"))));
+    if (mute) QVERIFY(program.waitUntilAnswering());
+    QByteArray said;
+    const QDeadlineTimer deadline(20000);
+    while (!said.contains("sound server") && !deadline.hasExpired() &&
+           program.process.waitForReadyRead(int(deadline.remainingTime())))
+        said += program.process.readAll();
+    QVERIFY2(said.contains("sound server"), said.constData());
+    QVERIFY(program.terminate());
+    said += program.process.readAll();
+    const QString where = QStringLiteral("unix:") + program.path(looked);
+    QVERIFY2(said.contains(where.toLocal8Bit()), said.constData());
+    QCOMPARE(said.count("sound server"), 1);
+    QVERIFY2(!said.contains("PulseAudio"), said.constData());
+    QVERIFY(!QFileInfo::exists(program.path(untouched)));
 }
 
 // No module, a file that is no library, a module of another interface: each
