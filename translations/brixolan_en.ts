@@ -562,7 +562,7 @@ This version was built for ¿% on ¿%.</translation>
     <message>
         <source>Localisation.Txt_ResumePartie</source>
         <extracomment>Plateau : ¿%, Nombre de pions : ¿%, Niveau : ¿%</extracomment>
-        <translation>Board: ¿%, number of colours: ¿%, level: ¿%</translation>
+        <translation>Board: ¿%, Number of Colours: ¿%, Level: ¿%</translation>
     </message>
     <message>
         <source>Localisation.Txt_NiveauFacile</source>

@@ -256,7 +256,7 @@
     <message>
         <source>Localisation.Btn_LireAbout</source>
         <extracomment>Lire À propos</extracomment>
-        <translation>Leer «Acerca de»</translation>
+        <translation>Ver «Acerca de»</translation>
     </message>
     <message>
         <source>Localisation.Btn_FAQ</source>
@@ -394,7 +394,7 @@ Localisation Anglaise : les développeurs de Brixolan</extracomment>
 • Principiante: la combinación solo contiene colores distintos;
 • Normal: un mismo color puede aparecer varias veces en la combinación;
 • Experto: los colores pueden repetirse y uno o varios huecos pueden quedar vacíos.
-En el modo fácil, las clavijas de respuesta se colocan en el orden de las fichas.
+En el modo fácil, las clavijas de respuesta se colocan en el mismo orden que las fichas.
  
 Reglas del juego:
 Tienes 16 intentos para encontrar la combinación. Forma tu intento arrastrando las fichas de la reserva, a la derecha del tablero, hasta la fila actual.
@@ -501,7 +501,7 @@ Usa esa copia o ciérrala y vuelve a abrir Brixolan.</translation>
     <message>
         <source>Localisation.Txt_CopierCombinaison</source>
         <extracomment>Copiez le texte ci-dessous et sélectionnez le menu “¿%” dans ¿% :</extracomment>
-        <translation>Copia el texto de abajo y elige «¿%» en el menú de ¿%:</translation>
+        <translation>Copia el texto de abajo y elige «¿%» en el menú Archivo de ¿%:</translation>
     </message>
     <message>
         <source>Localisation.Txt_AideNonDispo</source>

@@ -276,7 +276,7 @@
     <message>
         <source>Localisation.Btn_JeTriche</source>
         <extracomment>Je contrôlais</extracomment>
-        <translation>Jag ville bara kontrollera</translation>
+        <translation>Jag kollade bara</translation>
     </message>
     <message>
         <source>Localisation.Btn_NouvPart</source>
@@ -296,7 +296,7 @@
     <message>
         <source>Localisation.Titre_WinControle</source>
         <extracomment>Contrôle</extracomment>
-        <translation>Kontroll</translation>
+        <translation>Kontrollfönster</translation>
     </message>
     <message>
         <source>Localisation.WinPref_Title</source>
