@@ -444,12 +444,12 @@ Anglický překlad: vývojáři hry Brixolan</translation>
     <message>
         <source>Localisation.Txt_SelectFichier</source>
         <extracomment>Sélectionner le fichier à charger :</extracomment>
-        <translation>Vyberte soubor k načtení:</translation>
+        <translation>Vyberte soubor k načtení</translation>
     </message>
     <message>
         <source>Localisation.Txt_SelectDossSauv</source>
         <extracomment>Sélectionner le dossier de sauvegarde :</extracomment>
-        <translation>Vyberte složku pro uložení:</translation>
+        <translation>Vyberte, kam hru uložit</translation>
     </message>
     <message>
         <source>Localisation.Txt_EnrPartieEnCours</source>

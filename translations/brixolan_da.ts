@@ -444,12 +444,12 @@ Engelsk oversættelse: Brixolans udviklere</translation>
     <message>
         <source>Localisation.Txt_SelectFichier</source>
         <extracomment>Sélectionner le fichier à charger :</extracomment>
-        <translation>Vælg den fil, der skal åbnes:</translation>
+        <translation>Vælg den fil, der skal åbnes</translation>
     </message>
     <message>
         <source>Localisation.Txt_SelectDossSauv</source>
         <extracomment>Sélectionner le dossier de sauvegarde :</extracomment>
-        <translation>Vælg, hvor spillet skal gemmes:</translation>
+        <translation>Vælg, hvor spillet skal gemmes</translation>
     </message>
     <message>
         <source>Localisation.Txt_EnrPartieEnCours</source>

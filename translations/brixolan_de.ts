@@ -444,12 +444,12 @@ Englische Übersetzung: die Entwickler von Brixolan</translation>
     <message>
         <source>Localisation.Txt_SelectFichier</source>
         <extracomment>Sélectionner le fichier à charger :</extracomment>
-        <translation>Zu öffnendes Spiel auswählen:</translation>
+        <translation>Zu öffnendes Spiel auswählen</translation>
     </message>
     <message>
         <source>Localisation.Txt_SelectDossSauv</source>
         <extracomment>Sélectionner le dossier de sauvegarde :</extracomment>
-        <translation>Speicherort für das Spiel auswählen:</translation>
+        <translation>Speicherort für das Spiel auswählen</translation>
     </message>
     <message>
         <source>Localisation.Txt_EnrPartieEnCours</source>

@@ -444,12 +444,12 @@ Traducción al inglés: los desarrolladores de Brixolan</translation>
     <message>
         <source>Localisation.Txt_SelectFichier</source>
         <extracomment>Sélectionner le fichier à charger :</extracomment>
-        <translation>Selecciona el archivo que quieres abrir:</translation>
+        <translation>Selecciona el archivo que quieres abrir</translation>
     </message>
     <message>
         <source>Localisation.Txt_SelectDossSauv</source>
         <extracomment>Sélectionner le dossier de sauvegarde :</extracomment>
-        <translation>Selecciona dónde guardar la partida:</translation>
+        <translation>Selecciona dónde guardar la partida</translation>
     </message>
     <message>
         <source>Localisation.Txt_EnrPartieEnCours</source>

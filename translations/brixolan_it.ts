@@ -444,12 +444,12 @@ Traduzione inglese: gli sviluppatori di Brixolan</translation>
     <message>
         <source>Localisation.Txt_SelectFichier</source>
         <extracomment>Sélectionner le fichier à charger :</extracomment>
-        <translation>Seleziona il file da aprire:</translation>
+        <translation>Seleziona il file da aprire</translation>
     </message>
     <message>
         <source>Localisation.Txt_SelectDossSauv</source>
         <extracomment>Sélectionner le dossier de sauvegarde :</extracomment>
-        <translation>Seleziona dove salvare la partita:</translation>
+        <translation>Seleziona dove salvare la partita</translation>
     </message>
     <message>
         <source>Localisation.Txt_EnrPartieEnCours</source>

@@ -444,12 +444,12 @@ Engelse vertaling: de ontwikkelaars van Brixolan</translation>
     <message>
         <source>Localisation.Txt_SelectFichier</source>
         <extracomment>Sélectionner le fichier à charger :</extracomment>
-        <translation>Kies het spel dat u wilt openen:</translation>
+        <translation>Kies het spel dat u wilt openen</translation>
     </message>
     <message>
         <source>Localisation.Txt_SelectDossSauv</source>
         <extracomment>Sélectionner le dossier de sauvegarde :</extracomment>
-        <translation>Kies waar u het spel wilt opslaan:</translation>
+        <translation>Kies waar u het spel wilt opslaan</translation>
     </message>
     <message>
         <source>Localisation.Txt_EnrPartieEnCours</source>

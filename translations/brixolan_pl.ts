@@ -444,12 +444,12 @@ Tłumaczenie na angielski: twórcy gry Brixolan</translation>
     <message>
         <source>Localisation.Txt_SelectFichier</source>
         <extracomment>Sélectionner le fichier à charger :</extracomment>
-        <translation>Wybierz plik do wczytania:</translation>
+        <translation>Wybierz plik do wczytania</translation>
     </message>
     <message>
         <source>Localisation.Txt_SelectDossSauv</source>
         <extracomment>Sélectionner le dossier de sauvegarde :</extracomment>
-        <translation>Wybierz katalog zapisu:</translation>
+        <translation>Wybierz, gdzie zapisać grę</translation>
     </message>
     <message>
         <source>Localisation.Txt_EnrPartieEnCours</source>

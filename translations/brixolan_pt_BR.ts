@@ -444,12 +444,12 @@ Tradução para o inglês: os desenvolvedores do Brixolan</translation>
     <message>
         <source>Localisation.Txt_SelectFichier</source>
         <extracomment>Sélectionner le fichier à charger :</extracomment>
-        <translation>Selecione o arquivo que deseja abrir:</translation>
+        <translation>Selecione o arquivo que deseja abrir</translation>
     </message>
     <message>
         <source>Localisation.Txt_SelectDossSauv</source>
         <extracomment>Sélectionner le dossier de sauvegarde :</extracomment>
-        <translation>Selecione onde salvar a partida:</translation>
+        <translation>Selecione onde salvar a partida</translation>
     </message>
     <message>
         <source>Localisation.Txt_EnrPartieEnCours</source>

@@ -444,12 +444,12 @@ Engelsk översättning: Brixolans utvecklare</translation>
     <message>
         <source>Localisation.Txt_SelectFichier</source>
         <extracomment>Sélectionner le fichier à charger :</extracomment>
-        <translation>Välj spelet som ska öppnas:</translation>
+        <translation>Välj spelet som ska öppnas</translation>
     </message>
     <message>
         <source>Localisation.Txt_SelectDossSauv</source>
         <extracomment>Sélectionner le dossier de sauvegarde :</extracomment>
-        <translation>Välj var spelet ska sparas:</translation>
+        <translation>Välj var spelet ska sparas</translation>
     </message>
     <message>
         <source>Localisation.Txt_EnrPartieEnCours</source>

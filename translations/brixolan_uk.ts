@@ -444,12 +444,12 @@ Brixolan створює теку «org.brixolan.Brixolan Datas» у теці д�
     <message>
         <source>Localisation.Txt_SelectFichier</source>
         <extracomment>Sélectionner le fichier à charger :</extracomment>
-        <translation>Виберіть файл для завантаження:</translation>
+        <translation>Виберіть файл для завантаження</translation>
     </message>
     <message>
         <source>Localisation.Txt_SelectDossSauv</source>
         <extracomment>Sélectionner le dossier de sauvegarde :</extracomment>
-        <translation>Виберіть теку для збереження:</translation>
+        <translation>Виберіть, куди зберегти гру</translation>
     </message>
     <message>
         <source>Localisation.Txt_EnrPartieEnCours</source>

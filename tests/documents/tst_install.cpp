@@ -13,6 +13,7 @@
 #include "files/SavedGames.h"
 #include "mainwindow/FetchModule.h"
 #include "util/Fncts.h"
+#include "util/Localisation.h"
 #include "util/ModuleLoader.h"
 #include "util/SoundModule.h"
 
@@ -150,10 +151,16 @@ private slots:
         QVERIFY2(lines.contains("StartupWMClass=" + QCoreApplication::applicationName()), qPrintable(text));
     }
 
-    // Every listed language, and no other; and the game's Swedish for Qt's own texts.
+    // Every listed language, and no other; and the game's own files of Qt's texts.
     void translations() {
         QStringList installed = QDir(file("share/brixolan/translations")).entryList(QDir::Files);
-        QStringList expected{"qtbase_extra_sv.qm"};
+        QStringList expected;
+        for (QString extra : QDir(QStringLiteral(BRIXOLAN_TRANSLATIONS_SOURCE_DIR))
+                                 .entryList({QStringLiteral("qtbase_extra_*.ts")}, QDir::Files)) {
+            extra.chop(3);
+            expected << extra + QStringLiteral(".qm");
+        }
+        QVERIFY(expected.contains(QStringLiteral("qtbase_extra_sv.qm")));
         for (const QString& language : test::listedLanguages()) {
             expected << QStringLiteral("brixolan_%1.qm").arg(language);
             QTranslator t;
@@ -233,6 +240,27 @@ private slots:
         for (const QString& line : text("share/applications/org.brixolan.Brixolan.desktop").split('\n'))
             if (line.startsWith("Categories=")) entryCategories = line.mid(11).split(';', Qt::SkipEmptyParts);
         QCOMPARE(categories, entryCategories);
+    }
+
+    // The software centre names the makers as the about box's copyright
+    // line does, in French and in every language.
+    void developerNameAsTheAboutBox() {
+        QHash<QString, QString> names;
+        for (QXmlStreamReader xml(text("share/metainfo/org.brixolan.Brixolan.metainfo.xml")); !xml.atEnd();)
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"developer_name") {
+                const QString language = xml.attributes().value("xml:lang").toString();
+                names.insert(language, xml.readElementText());
+            }
+        const auto holder = [](const QString& line) { return line.section(QStringLiteral("¿% "), 1); };
+        QCOMPARE(names.value("fr"), holder(Localisation::frenchDefault("Infos_DroitsAuteur")));
+        for (const QString& language : test::listedLanguages()) {
+            QTranslator t;
+            QVERIFY(t.load(file("share/brixolan/translations/brixolan_" + language + ".qm")));
+            const QString holderThere =
+                holder(t.translate("Localisation", "Localisation.Infos_DroitsAuteur"));
+            QVERIFY2(!holderThere.isEmpty(), qPrintable(language));
+            QCOMPARE(names.value(language == u"en" ? QString() : language), holderThere);
+        }
     }
 
     // The saved-game type: its pattern, its parent, its name in every
