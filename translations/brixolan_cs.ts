@@ -390,11 +390,11 @@ Les auteurs ne sauraient être tenus pour responsables des conséquences de l'ut
 Merci à tous ceux qui ont testé le jeu et contribué à ses graphismes et à ses localisations.
 Graphisme : les développeurs de Brixolan
 Localisation Anglaise : les développeurs de Brixolan</extracomment>
-        <translation>Cílem hry je odhalit kombinaci, kterou vylosoval počítač. Kromě počtu polí (4 nebo 6) a počtu barev (6, 8, 10 nebo 12) si volíte jeden ze tří způsobů losování:
+        <translation>Cílem hry je odhalit kombinaci, kterou vylosoval počítač. Kromě počtu polí (4 nebo 6) a počtu barev (6, 8, 10 nebo 12) si volíte jednu ze tří úrovní:
 • Začátečník: kombinace obsahuje jen navzájem různé barvy;
 • Normální: stejná barva se v kombinaci může objevit vícekrát;
 • Expert: barvy se mohou opakovat a některá pole mohou zůstat prázdná.
-Ve snadném režimu stojí kolíčky odpovědi v pořadí kamenů.
+Ve snadném režimu stojí kolíčky odpovědi ve stejném pořadí jako kameny.
  
 Pravidla hry:
 Na odhalení kombinace máte 16 pokusů. Pokus sestavíte přetažením kamenů ze zásobníku vpravo od desky do aktuální řady.
@@ -416,7 +416,7 @@ Rozehraná hra se obnoví při každém spuštění programu Brixolan a kdykoli 
 Testovací režim: když při posouvání krytu držíte klávesy Ctrl a Alt, kryt se nevrátí na své místo.
  
 Položka nabídky „Vytvořit kombinaci“ spustí novou hru, v níž je kombinací váš aktuální pokus, nebo po skončení hry novou hru se stejnou kombinací: na stejném počítači si tak může zahrát někdo další.
-Položka nabídky „Kopírovat kombinaci“ zkopíruje do schránky text, který můžete poslat příteli e-mailem; ten ho vloží do hry Brixolan a zahraje si stejnou hru.
+Položka nabídky „Kopírovat kombinaci“ zkopíruje do schránky text, který můžete poslat příteli e-mailem; ten ho vloží do hry Brixolan a zahraje si se stejnou kombinací.
  
 Brixolan je svobodný software šířený pod licencí MIT: smíte jej volně používat, kopírovat, upravovat a dále šířit v souladu s touto licencí.
  
@@ -429,7 +429,7 @@ Autoři nenesou odpovědnost za následky používání tohoto programu ani za p
  
 Děkujeme všem, kteří hru testovali a přispěli k její grafice a překladům.
 Grafika: vývojáři hry Brixolan
-Anglická lokalizace: vývojáři hry Brixolan</translation>
+Anglický překlad: vývojáři hry Brixolan</translation>
     </message>
     <message>
         <source>Localisation.Infos_StTextCopRight</source>
@@ -444,12 +444,12 @@ Anglická lokalizace: vývojáři hry Brixolan</translation>
     <message>
         <source>Localisation.Txt_SelectFichier</source>
         <extracomment>Sélectionner le fichier à charger :</extracomment>
-        <translation>Vyberte soubor k načtení:</translation>
+        <translation>Vyberte soubor k načtení</translation>
     </message>
     <message>
         <source>Localisation.Txt_SelectDossSauv</source>
         <extracomment>Sélectionner le dossier de sauvegarde :</extracomment>
-        <translation>Vyberte složku pro uložení:</translation>
+        <translation>Vyberte, kam hru uložit</translation>
     </message>
     <message>
         <source>Localisation.Txt_EnrPartieEnCours</source>

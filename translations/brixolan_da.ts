@@ -236,7 +236,7 @@
     <message>
         <source>Localisation.Btn_Annuler</source>
         <extracomment>Annuler</extracomment>
-        <translation>Annullér</translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Localisation.Btn_Fermer</source>
@@ -296,7 +296,7 @@
     <message>
         <source>Localisation.Titre_WinControle</source>
         <extracomment>Contrôle</extracomment>
-        <translation>Kontrol</translation>
+        <translation>Kontrolvindue</translation>
     </message>
     <message>
         <source>Localisation.WinPref_Title</source>
@@ -390,7 +390,7 @@ Les auteurs ne sauraient être tenus pour responsables des conséquences de l'ut
 Merci à tous ceux qui ont testé le jeu et contribué à ses graphismes et à ses localisations.
 Graphisme : les développeurs de Brixolan
 Localisation Anglaise : les développeurs de Brixolan</extracomment>
-        <translation>Målet med spillet er at finde den kode, som computeren har trukket. Ud over antallet af huller (4 eller 6) og antallet af farver (6, 8, 10 eller 12) vælger du et af tre niveauer:
+        <translation>Målet med spillet er at finde den kode, som computeren har valgt. Ud over antallet af huller (4 eller 6) og antallet af farver (6, 8, 10 eller 12) vælger du et af tre niveauer:
 • Begynder: Koden indeholder kun forskellige farver;
 • Normal: Den samme farve kan optræde flere gange i koden;
 • Ekspert: Farverne kan gentages, og et eller flere huller kan stå tomme.
@@ -444,12 +444,12 @@ Engelsk oversættelse: Brixolans udviklere</translation>
     <message>
         <source>Localisation.Txt_SelectFichier</source>
         <extracomment>Sélectionner le fichier à charger :</extracomment>
-        <translation>Vælg den fil, der skal åbnes:</translation>
+        <translation>Vælg den fil, der skal åbnes</translation>
     </message>
     <message>
         <source>Localisation.Txt_SelectDossSauv</source>
         <extracomment>Sélectionner le dossier de sauvegarde :</extracomment>
-        <translation>Vælg, hvor spillet skal gemmes:</translation>
+        <translation>Vælg, hvor spillet skal gemmes</translation>
     </message>
     <message>
         <source>Localisation.Txt_EnrPartieEnCours</source>
@@ -522,7 +522,7 @@ Denne version er bygget til ¿% den ¿%.</translation>
     <message>
         <source>Localisation.Txt_Ver_Nouv</source>
         <extracomment>Une nouvelle mise à jour est disponible.</extracomment>
-        <translation>Der er kommet en ny opdatering.</translation>
+        <translation>Der er en ny version.</translation>
     </message>
     <message>
         <source>Localisation.Txt_Ver_MaJ_impo</source>
@@ -542,7 +542,7 @@ Denne version er bygget til ¿% den ¿%.</translation>
     <message>
         <source>Localisation.Txt_CombVue</source>
         <extracomment>Cette image est affichée parce que vous jouez une partie avec la combinaison non tirée par l'ordinateur.</extracomment>
-        <translation>Dette billede vises, fordi du spiller et spil, hvor koden ikke er trukket af computeren.</translation>
+        <translation>Dette billede vises, fordi du spiller et spil, hvor koden ikke er valgt af computeren.</translation>
     </message>
     <message>
         <source>Localisation.Txt_SelectCoul</source>

@@ -391,7 +391,7 @@ Merci à tous ceux qui ont testé le jeu et contribué à ses graphismes et à s
 Graphisme : les développeurs de Brixolan
 Localisation Anglaise : les développeurs de Brixolan</extracomment>
         <translation>Ziel des Spiels ist es, den Code zu finden, den der Computer ausgelost hat. Neben der Zahl der Löcher (4 oder 6) und der Zahl der Farben (6, 8, 10 oder 12) wählen Sie eine von drei Stufen:
-• Anfänger: Der Code enthält nur verschiedene Farben;
+• Anfänger: Alle Farben im Code sind verschieden;
 • Normal: Eine Farbe kann mehrmals im Code vorkommen;
 • Experte: Farben können sich wiederholen, und ein oder mehrere Löcher können leer bleiben.
 Im leichten Modus stehen die Wertungsstifte in derselben Reihenfolge wie die Steine.
@@ -444,12 +444,12 @@ Englische Übersetzung: die Entwickler von Brixolan</translation>
     <message>
         <source>Localisation.Txt_SelectFichier</source>
         <extracomment>Sélectionner le fichier à charger :</extracomment>
-        <translation>Zu öffnendes Spiel auswählen:</translation>
+        <translation>Zu öffnendes Spiel auswählen</translation>
     </message>
     <message>
         <source>Localisation.Txt_SelectDossSauv</source>
         <extracomment>Sélectionner le dossier de sauvegarde :</extracomment>
-        <translation>Speicherort für das Spiel auswählen:</translation>
+        <translation>Speicherort für das Spiel auswählen</translation>
     </message>
     <message>
         <source>Localisation.Txt_EnrPartieEnCours</source>

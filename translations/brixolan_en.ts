@@ -444,12 +444,12 @@ English localisation: the Brixolan developers</translation>
     <message>
         <source>Localisation.Txt_SelectFichier</source>
         <extracomment>Sélectionner le fichier à charger :</extracomment>
-        <translation>Choose the game to open:</translation>
+        <translation>Choose the game to open</translation>
     </message>
     <message>
         <source>Localisation.Txt_SelectDossSauv</source>
         <extracomment>Sélectionner le dossier de sauvegarde :</extracomment>
-        <translation>Choose where to save the game:</translation>
+        <translation>Choose where to save the game</translation>
     </message>
     <message>
         <source>Localisation.Txt_EnrPartieEnCours</source>
@@ -562,7 +562,7 @@ This version was built for ¿% on ¿%.</translation>
     <message>
         <source>Localisation.Txt_ResumePartie</source>
         <extracomment>Plateau : ¿%, Nombre de pions : ¿%, Niveau : ¿%</extracomment>
-        <translation>Board: ¿%, number of colours: ¿%, level: ¿%</translation>
+        <translation>Board: ¿%, Number of Colours: ¿%, Level: ¿%</translation>
     </message>
     <message>
         <source>Localisation.Txt_NiveauFacile</source>

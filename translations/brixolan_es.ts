@@ -256,7 +256,7 @@
     <message>
         <source>Localisation.Btn_LireAbout</source>
         <extracomment>Lire À propos</extracomment>
-        <translation>Leer «Acerca de»</translation>
+        <translation>Ver «Acerca de»</translation>
     </message>
     <message>
         <source>Localisation.Btn_FAQ</source>
@@ -394,7 +394,7 @@ Localisation Anglaise : les développeurs de Brixolan</extracomment>
 • Principiante: la combinación solo contiene colores distintos;
 • Normal: un mismo color puede aparecer varias veces en la combinación;
 • Experto: los colores pueden repetirse y uno o varios huecos pueden quedar vacíos.
-En el modo fácil, las clavijas de respuesta se colocan en el orden de las fichas.
+En el modo fácil, las clavijas de respuesta se colocan en el mismo orden que las fichas.
  
 Reglas del juego:
 Tienes 16 intentos para encontrar la combinación. Forma tu intento arrastrando las fichas de la reserva, a la derecha del tablero, hasta la fila actual.
@@ -444,12 +444,12 @@ Traducción al inglés: los desarrolladores de Brixolan</translation>
     <message>
         <source>Localisation.Txt_SelectFichier</source>
         <extracomment>Sélectionner le fichier à charger :</extracomment>
-        <translation>Selecciona el archivo que quieres abrir:</translation>
+        <translation>Selecciona el archivo que quieres abrir</translation>
     </message>
     <message>
         <source>Localisation.Txt_SelectDossSauv</source>
         <extracomment>Sélectionner le dossier de sauvegarde :</extracomment>
-        <translation>Selecciona dónde guardar la partida:</translation>
+        <translation>Selecciona dónde guardar la partida</translation>
     </message>
     <message>
         <source>Localisation.Txt_EnrPartieEnCours</source>
@@ -501,7 +501,7 @@ Usa esa copia o ciérrala y vuelve a abrir Brixolan.</translation>
     <message>
         <source>Localisation.Txt_CopierCombinaison</source>
         <extracomment>Copiez le texte ci-dessous et sélectionnez le menu “¿%” dans ¿% :</extracomment>
-        <translation>Copia el texto de abajo y elige «¿%» en el menú de ¿%:</translation>
+        <translation>Copia el texto de abajo y elige «¿%» en el menú Archivo de ¿%:</translation>
     </message>
     <message>
         <source>Localisation.Txt_AideNonDispo</source>

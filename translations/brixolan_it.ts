@@ -394,7 +394,7 @@ Localisation Anglaise : les développeurs de Brixolan</extracomment>
 • Principiante: la combinazione contiene solo colori diversi;
 • Normale: lo stesso colore può comparire più volte nella combinazione;
 • Esperto: i colori possono ripetersi e uno o più fori possono restare vuoti.
-In modo facile, i pioli di risposta sono disposti nell’ordine delle pedine.
+In modo facile, i pioli di risposta sono disposti nello stesso ordine delle pedine.
  
 Regole del gioco:
 Hai 16 tentativi per trovare la combinazione. Componi il tuo tentativo trascinando le pedine dalla riserva, a destra del tabellone, sulla riga in corso.
@@ -409,14 +409,14 @@ Tenendo premuto uno di questi tasti e facendo clic sulla riga in corso, metti un
 Conferma il tuo tentativo con il pulsante verde. Il computer risponde con dei pioli: un piolo bianco per ogni pedina del colore giusto al posto sbagliato, un piolo nero per ogni pedina del colore giusto al posto giusto.
 L’ordine e la disposizione dei pioli non dicono nulla sulla posizione delle pedine a cui si riferiscono.
  
-Un suono diverso segnala un tentativo che non può vincere, per esempio due pedine dello stesso colore o un foro vuoto al livello Principiante: così eviti di sprecare un tentativo per distrazione.
+Un suono diverso segnala un tentativo che non può essere la combinazione, per esempio due pedine dello stesso colore o un foro vuoto al livello Principiante: così eviti di sprecare un tentativo per distrazione.
  
 La partita in corso viene ripristinata a ogni avvio di Brixolan, e puoi salvare una partita in qualsiasi momento.
  
 Modo test: tieni premuti i tasti Ctrl e Alt mentre sposti la copertura per impedirle di tornare al suo posto.
  
-Il menu «Crea combinazione» avvia una nuova partita con il tuo tentativo in corso come combinazione, oppure con la stessa combinazione se la partita è finita: così un’altra persona può giocare sullo stesso computer.
-Il menu «Copia combinazione» mette negli appunti un testo che puoi inviare a un amico per e-mail; il tuo amico lo incollerà in Brixolan per giocare la stessa partita.
+La voce «Crea combinazione» del menu File avvia una nuova partita con il tuo tentativo in corso come combinazione, oppure con la stessa combinazione se la partita è finita: così un’altra persona può giocare sullo stesso computer.
+La voce «Copia combinazione» del menu File mette negli appunti un testo che puoi inviare a un amico per e-mail; il tuo amico lo incollerà in Brixolan per giocare la stessa partita.
  
 Brixolan è software libero, distribuito con licenza MIT: puoi usarlo, copiarlo, modificarlo e ridistribuirlo liberamente, nel rispetto di questa licenza.
  
@@ -444,12 +444,12 @@ Traduzione inglese: gli sviluppatori di Brixolan</translation>
     <message>
         <source>Localisation.Txt_SelectFichier</source>
         <extracomment>Sélectionner le fichier à charger :</extracomment>
-        <translation>Seleziona il file da aprire:</translation>
+        <translation>Seleziona il file da aprire</translation>
     </message>
     <message>
         <source>Localisation.Txt_SelectDossSauv</source>
         <extracomment>Sélectionner le dossier de sauvegarde :</extracomment>
-        <translation>Seleziona dove salvare la partita:</translation>
+        <translation>Seleziona dove salvare la partita</translation>
     </message>
     <message>
         <source>Localisation.Txt_EnrPartieEnCours</source>
@@ -522,7 +522,7 @@ Questa versione è stata compilata per ¿% il ¿%.</translation>
     <message>
         <source>Localisation.Txt_Ver_Nouv</source>
         <extracomment>Une nouvelle mise à jour est disponible.</extracomment>
-        <translation>È disponibile un nuovo aggiornamento.</translation>
+        <translation>È disponibile una nuova versione.</translation>
     </message>
     <message>
         <source>Localisation.Txt_Ver_MaJ_impo</source>

@@ -394,11 +394,11 @@ Localisation Anglaise : les développeurs de Brixolan</extracomment>
 • Beginner: de code bevat alleen verschillende kleuren;
 • Normaal: een kleur kan meer dan eens in de code voorkomen;
 • Expert: kleuren kunnen vaker voorkomen en een of meer gaten kunnen leeg blijven.
-In de makkelijke modus staan de pinnen in de volgorde van de pionnen.
+In de makkelijke modus staan de pinnen in dezelfde volgorde als de pionnen.
  
 Spelregels:
 U hebt 16 pogingen om de code te vinden. Stel uw poging samen door pionnen uit de voorraad, rechts van het bord, naar de huidige rij te slepen.
-U kunt twee pionnen van de rij verwisselen door de ene op de andere te slepen, of een kleur veranderen door een nieuwe pion op een al geplaatste pion te zetten. Om een pion te verwijderen, sleept u hem van de rij af en laat u hem ergens los. Dubbelklikken op een pion zet hem op de rij of verwijdert hem.
+U kunt twee pionnen in de rij verwisselen door de ene op de andere te slepen, of een kleur veranderen door een nieuwe pion op een al geplaatste pion te zetten. Om een pion te verwijderen, sleept u hem van de rij af en laat u hem ergens los. Dubbelklikken op een pion zet hem op de rij of verwijdert hem.
 De rode wisknop wist de hele huidige rij.
 Om de vorige poging naar de huidige rij te kopiëren, kiest u ‘Vorige poging kopiëren’ in het menu ‘Bewerken’, of houdt u Shift, Alt of Ctrl ingedrukt terwijl u op de wisknop klikt.
 Als u een van deze toetsen ingedrukt houdt terwijl u bevestigt, wordt uw poging ook naar de volgende rij gekopieerd.
@@ -444,12 +444,12 @@ Engelse vertaling: de ontwikkelaars van Brixolan</translation>
     <message>
         <source>Localisation.Txt_SelectFichier</source>
         <extracomment>Sélectionner le fichier à charger :</extracomment>
-        <translation>Kies het spel dat u wilt openen:</translation>
+        <translation>Kies het spel dat u wilt openen</translation>
     </message>
     <message>
         <source>Localisation.Txt_SelectDossSauv</source>
         <extracomment>Sélectionner le dossier de sauvegarde :</extracomment>
-        <translation>Kies waar u het spel wilt opslaan:</translation>
+        <translation>Kies waar u het spel wilt opslaan</translation>
     </message>
     <message>
         <source>Localisation.Txt_EnrPartieEnCours</source>

@@ -390,7 +390,7 @@ Les auteurs ne sauraient être tenus pour responsables des conséquences de l'ut
 Merci à tous ceux qui ont testé le jeu et contribué à ses graphismes et à ses localisations.
 Graphisme : les développeurs de Brixolan
 Localisation Anglaise : les développeurs de Brixolan</extracomment>
-        <translation>Celem gry jest odgadnięcie kodu wylosowanego przez komputer. Oprócz liczby pól (4 lub 6) i liczby kolorów (6, 8, 10 lub 12) wybierasz jeden z trzech sposobów losowania:
+        <translation>Celem gry jest odgadnięcie kodu wylosowanego przez komputer. Oprócz liczby pól (4 lub 6) i liczby kolorów (6, 8, 10 lub 12) wybierasz jeden z trzech poziomów:
 • Początkujący: kod składa się wyłącznie z różnych kolorów;
 • Normalny: ten sam kolor może wystąpić w kodzie kilka razy;
 • Ekspert: kolory mogą się powtarzać, a niektóre pola mogą pozostać puste.
@@ -444,12 +444,12 @@ Tłumaczenie na angielski: twórcy gry Brixolan</translation>
     <message>
         <source>Localisation.Txt_SelectFichier</source>
         <extracomment>Sélectionner le fichier à charger :</extracomment>
-        <translation>Wybierz plik do wczytania:</translation>
+        <translation>Wybierz plik do wczytania</translation>
     </message>
     <message>
         <source>Localisation.Txt_SelectDossSauv</source>
         <extracomment>Sélectionner le dossier de sauvegarde :</extracomment>
-        <translation>Wybierz katalog zapisu:</translation>
+        <translation>Wybierz, gdzie zapisać grę</translation>
     </message>
     <message>
         <source>Localisation.Txt_EnrPartieEnCours</source>
@@ -501,7 +501,7 @@ Użyj już otwartej kopii albo ją zamknij i ponownie uruchom grę Brixolan.</tr
     <message>
         <source>Localisation.Txt_CopierCombinaison</source>
         <extracomment>Copiez le texte ci-dessous et sélectionnez le menu “¿%” dans ¿% :</extracomment>
-        <translation>Skopiuj poniższy tekst i wybierz polecenie menu „¿%” w programie ¿%:</translation>
+        <translation>Skopiuj poniższy tekst i wybierz polecenie menu „¿%” w grze ¿%:</translation>
     </message>
     <message>
         <source>Localisation.Txt_AideNonDispo</source>

@@ -400,7 +400,7 @@ Regras do jogo:
 Você tem 16 tentativas para encontrar a combinação. Monte sua tentativa arrastando os pinos da reserva, à direita do tabuleiro, para a fileira atual.
 Você pode trocar dois pinos da fileira de lugar arrastando um sobre o outro, ou mudar uma cor soltando um novo pino sobre um pino já colocado. Para tirar um pino, arraste-o para fora da fileira e solte-o em qualquer lugar. Um clique duplo em um pino o coloca na fileira ou o tira.
 O botão vermelho Apagar apaga a fileira atual inteira.
-Para copiar a tentativa anterior para a fileira atual, escolha o menu “Copiar tentativa anterior” ou mantenha pressionada a tecla Shift, Alt ou Ctrl ao clicar no botão Apagar.
+Para copiar a tentativa anterior para a fileira atual, escolha “Copiar tentativa anterior” no menu Editar ou mantenha pressionada a tecla Shift, Alt ou Ctrl ao clicar no botão Apagar.
 Se você mantiver uma dessas teclas pressionada ao validar, sua tentativa também será copiada para a fileira seguinte.
 
 Você pode mover à vontade os pinos da reserva, por exemplo para deixar no alto as cores que não podem estar na combinação e embaixo as que com certeza estão nela.
@@ -409,14 +409,14 @@ Mantendo uma dessas teclas pressionada e clicando na fileira atual, você coloca
 Valide sua tentativa com o botão verde. O computador responde com marcadores: um marcador branco para cada pino da cor certa no lugar errado, um marcador preto para cada pino da cor certa no lugar certo.
 A ordem e a disposição dos marcadores não dizem nada sobre a posição dos pinos a que se referem.
  
-Um som diferente indica uma tentativa que não pode vencer, por exemplo dois pinos da mesma cor ou uma casa vazia no nível Iniciante: assim você não desperdiça uma tentativa por descuido.
+Um som diferente indica uma tentativa que não pode ser a combinação, por exemplo dois pinos da mesma cor ou uma casa vazia no nível Iniciante: assim você não desperdiça uma tentativa por descuido.
  
 A partida em andamento é restaurada sempre que o Brixolan é aberto, e você pode salvar uma partida a qualquer momento.
  
 Modo de teste: mantenha as teclas Ctrl e Alt pressionadas ao mover a tampa para impedir que ela volte ao lugar.
  
-O menu “Criar combinação” começa uma nova partida com a sua tentativa atual como combinação, ou com a mesma combinação quando a partida já terminou: assim outra pessoa pode jogar no mesmo computador.
-O menu “Copiar combinação” coloca na área de transferência um texto que você pode enviar a um amigo por e-mail; ele só precisa colá-lo no Brixolan para jogar a mesma partida.
+O item “Criar combinação” do menu Arquivo começa uma nova partida com a sua tentativa atual como combinação, ou com a mesma combinação quando a partida já terminou: assim outra pessoa pode jogar no mesmo computador.
+O item “Copiar combinação” do menu Arquivo coloca na área de transferência um texto que você pode enviar a um amigo por e-mail; ele só precisa colá-lo no Brixolan para jogar a mesma partida.
  
 O Brixolan é um software livre, distribuído sob a licença MIT: você pode usá-lo, copiá-lo, modificá-lo e redistribuí-lo livremente, respeitando essa licença.
  
@@ -444,12 +444,12 @@ Tradução para o inglês: os desenvolvedores do Brixolan</translation>
     <message>
         <source>Localisation.Txt_SelectFichier</source>
         <extracomment>Sélectionner le fichier à charger :</extracomment>
-        <translation>Selecione o arquivo que deseja abrir:</translation>
+        <translation>Selecione o arquivo que deseja abrir</translation>
     </message>
     <message>
         <source>Localisation.Txt_SelectDossSauv</source>
         <extracomment>Sélectionner le dossier de sauvegarde :</extracomment>
-        <translation>Selecione onde salvar a partida:</translation>
+        <translation>Selecione onde salvar a partida</translation>
     </message>
     <message>
         <source>Localisation.Txt_EnrPartieEnCours</source>
@@ -501,7 +501,7 @@ Use a cópia já aberta, ou feche-a e abra o Brixolan novamente.</translation>
     <message>
         <source>Localisation.Txt_CopierCombinaison</source>
         <extracomment>Copiez le texte ci-dessous et sélectionnez le menu “¿%” dans ¿% :</extracomment>
-        <translation>Copie o texto abaixo e escolha o menu “¿%” do programa ¿%:</translation>
+        <translation>Copie o texto abaixo e escolha “¿%” no menu Arquivo do ¿%:</translation>
     </message>
     <message>
         <source>Localisation.Txt_AideNonDispo</source>

@@ -444,12 +444,12 @@ Brixolan создаёт папку «org.brixolan.Brixolan Datas» в папке
     <message>
         <source>Localisation.Txt_SelectFichier</source>
         <extracomment>Sélectionner le fichier à charger :</extracomment>
-        <translation>Выберите файл для загрузки:</translation>
+        <translation>Выберите файл для загрузки</translation>
     </message>
     <message>
         <source>Localisation.Txt_SelectDossSauv</source>
         <extracomment>Sélectionner le dossier de sauvegarde :</extracomment>
-        <translation>Выберите папку для сохранения:</translation>
+        <translation>Выберите, куда сохранить игру</translation>
     </message>
     <message>
         <source>Localisation.Txt_EnrPartieEnCours</source>

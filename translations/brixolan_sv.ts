@@ -276,7 +276,7 @@
     <message>
         <source>Localisation.Btn_JeTriche</source>
         <extracomment>Je contrôlais</extracomment>
-        <translation>Jag ville bara kontrollera</translation>
+        <translation>Jag kollade bara</translation>
     </message>
     <message>
         <source>Localisation.Btn_NouvPart</source>
@@ -296,7 +296,7 @@
     <message>
         <source>Localisation.Titre_WinControle</source>
         <extracomment>Contrôle</extracomment>
-        <translation>Kontroll</translation>
+        <translation>Kontrollfönster</translation>
     </message>
     <message>
         <source>Localisation.WinPref_Title</source>
@@ -444,12 +444,12 @@ Engelsk översättning: Brixolans utvecklare</translation>
     <message>
         <source>Localisation.Txt_SelectFichier</source>
         <extracomment>Sélectionner le fichier à charger :</extracomment>
-        <translation>Välj spelet som ska öppnas:</translation>
+        <translation>Välj spelet som ska öppnas</translation>
     </message>
     <message>
         <source>Localisation.Txt_SelectDossSauv</source>
         <extracomment>Sélectionner le dossier de sauvegarde :</extracomment>
-        <translation>Välj var spelet ska sparas:</translation>
+        <translation>Välj var spelet ska sparas</translation>
     </message>
     <message>
         <source>Localisation.Txt_EnrPartieEnCours</source>

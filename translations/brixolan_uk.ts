@@ -346,7 +346,7 @@
     <message>
         <source>Localisation.PushButtSelColFdFctrl_HT</source>
         <extracomment>⌥ clic sur le bouton pour réinitialiser la couleur par défaut</extracomment>
-        <translation>Клацніть кнопку з натиснутою Alt, щоб повернути типовий колір</translation>
+        <translation>Клацніть кнопку з натиснутою Alt, щоб відновити типовий колір</translation>
     </message>
     <message>
         <source>Localisation.Infos_Texte</source>
@@ -416,7 +416,7 @@ Localisation Anglaise : les développeurs de Brixolan</extracomment>
 Тестовий режим: якщо посувати кришку, утримуючи клавіші Ctrl і Alt, вона не повернеться на місце.
  
 Пункт меню «Створити комбінацію» починає нову гру, у якій комбінацією стає ваша поточна спроба, а якщо гру закінчено — та сама комбінація: так на одному комп’ютері може зіграти інша людина.
-Пункт меню «Копіювати комбінацію» копіює до буфера обміну текст, який можна надіслати другові електронною поштою: друг вставить його в Brixolan і зіграє ту саму гру.
+Пункт меню «Копіювати комбінацію» копіює до буфера обміну текст, який можна надіслати другові електронною поштою: друг вставить його в Brixolan і зіграє з тією самою комбінацією.
  
 Brixolan — вільна програма, що поширюється за ліцензією MIT: ви можете вільно використовувати, копіювати, змінювати й поширювати її, дотримуючись умов цієї ліцензії.
  
@@ -444,12 +444,12 @@ Brixolan створює теку «org.brixolan.Brixolan Datas» у теці д�
     <message>
         <source>Localisation.Txt_SelectFichier</source>
         <extracomment>Sélectionner le fichier à charger :</extracomment>
-        <translation>Виберіть файл для завантаження:</translation>
+        <translation>Виберіть файл для завантаження</translation>
     </message>
     <message>
         <source>Localisation.Txt_SelectDossSauv</source>
         <extracomment>Sélectionner le dossier de sauvegarde :</extracomment>
-        <translation>Виберіть теку для збереження:</translation>
+        <translation>Виберіть, куди зберегти гру</translation>
     </message>
     <message>
         <source>Localisation.Txt_EnrPartieEnCours</source>

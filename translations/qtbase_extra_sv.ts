@@ -15,12 +15,20 @@
 <context>
     <name>QColorDialog</name>
     <message>
+        <source>&amp;Add to Custom Colors</source>
+        <translation>Lägg &amp;till i anpassade färger</translation>
+    </message>
+    <message>
+        <source>&amp;Custom colors</source>
+        <translation>Anpassade &amp;färger</translation>
+    </message>
+    <message>
         <source>&amp;HTML:</source>
         <translation>&amp;HTML:</translation>
     </message>
     <message>
         <source>&amp;Pick Screen Color</source>
-        <translation>&amp;Hämta färg från skärmen</translation>
+        <translation>Hämta färg från &amp;skärmen</translation>
     </message>
     <message>
         <source>Cursor at %1, %2

@@ -13,15 +13,20 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QListView>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
+#include <QTreeView>
 #include <QWidget>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -199,6 +204,49 @@ public:
     }
 };
 
+// Qt's own file dialog sizes its detail view's columns for English samples
+// ("128.88 GB"): a longer header (Spanish "Última modificación", Italian
+// "Dimensione") is cut. When it shows, each column takes at least its
+// header's width and the dialog widens until every column is in view; on a
+// screen too narrow for that, the names' column gives up what it can spare.
+class HeadersShownWhole final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) fit(static_cast<QFileDialog*>(watched));
+        return false;
+    }
+
+private:
+    static void fit(QFileDialog* dialog) {
+        auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        if (!tree) return; // a native dialog
+        QHeaderView* header = tree->header();
+        int needed = tree->verticalScrollBar()->sizeHint().width();
+        for (int i = 0; i < header->count(); ++i) {
+            if (header->isSectionHidden(i)) continue;
+            header->resizeSection(i, std::max(header->sectionSize(i), header->sectionSizeHint(i)));
+            needed += header->sectionSize(i);
+        }
+        // The view shown now (detail or list) has the room the columns get.
+        QAbstractScrollArea* shown = tree;
+        if (auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+            list && !tree->isVisible())
+            shown = list;
+        int missing = needed - shown->maximumViewportSize().width();
+        if (missing <= 0) return;
+        int wider = missing;
+        if (const QScreen* where = dialog->screen())
+            wider = std::clamp(where->availableGeometry().width() - dialog->width(), 0, missing);
+        dialog->resize(dialog->width() + wider, dialog->height());
+        missing -= wider;
+        if (missing > 0 && !header->isSectionHidden(0))
+            header->resizeSection(0, std::max(header->sectionSizeHint(0), header->sectionSize(0) - missing));
+    }
+};
+
 class QtFileDialogs final : public IFileDialogs {
 public:
     QString openFile(const QString& title, const QString& startDir, const QString& filter) override {
@@ -292,6 +340,7 @@ std::unique_ptr<QFileDialog> newSaveDialog(const QString& title, const QString& 
     // theirs (Qt's Polish differs from the game's). No access key: GTK would
     // show the "&".
     dialog->setLabelText(QFileDialog::Accept, Localisation::Btn_Enreg());
+    dialog->installEventFilter(new HeadersShownWhole(dialog.get()));
     return dialog;
 }
 
@@ -302,6 +351,7 @@ std::unique_ptr<QFileDialog> newOpenDialog(const QString& title, const QString& 
     auto dialog = std::make_unique<QFileDialog>(transientParent(), title, startDir, filter);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->installEventFilter(new HeadersShownWhole(dialog.get()));
     return dialog;
 }
 

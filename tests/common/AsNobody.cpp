@@ -124,7 +124,7 @@ bool inChildRow() { return qEnvironmentVariableIsSet(kChildRow); }
 ChildRun runCurrentRowInChild(const ChildSetup& setup) {
     uid_t uid = 0;
     gid_t gid = 0;
-    std::optional<QTemporaryDir> place; // nobody's folders, for the child's whole run
+    std::optional<QTemporaryDir> place; // the child's folders, for its whole run
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(setup.environment);
     QString binary = QCoreApplication::applicationFilePath();
@@ -150,6 +150,12 @@ ChildRun runCurrentRowInChild(const ChildSetup& setup) {
         binary = nobodysCopy(binary, why);
         if (binary.isEmpty()) return {ChildRun::Failed, why};
         if (!nobodyCanRun(binary, uid, gid, why)) return {ChildRun::Unavailable, why};
+    } else if (!setup.environment.contains(QStringLiteral("TMPDIR"))) {
+        // A child that ends in its row leaves its temporary folders (its
+        // home among them) in one of ours, removed once it has ended.
+        place.emplace();
+        if (!place->isValid()) return {ChildRun::Failed, place->errorString()};
+        env.insert(QStringLiteral("TMPDIR"), place->path());
     }
 
     const QString function = QString::fromLatin1(QTest::currentTestFunction());

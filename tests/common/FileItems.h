@@ -11,12 +11,22 @@
 #include <QtTest>
 
 #include <fcntl.h>
+#include <ftw.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace brixolan::test {
+
+// Removes `path` and everything under it by the names' bytes, links not
+// followed: QTemporaryDir cannot remove a name that is not UTF-8.
+inline bool removeTreeByBytes(const QByteArray& path) {
+    const auto removeOne = [](const char* item, const struct stat*, int, struct FTW*) {
+        return ::remove(item);
+    };
+    return ::nftw(path.constData(), removeOne, 16, FTW_DEPTH | FTW_PHYS) == 0;
+}
 
 inline QByteArray readAll(const QString& path) {
     QFile f(path);

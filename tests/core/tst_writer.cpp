@@ -87,6 +87,8 @@ private slots:
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QLatin1String(kDieInTheWrite), dir.path());
+        // Its own temporary folders too: it dies before it can remove them.
+        env.insert(QStringLiteral("TMPDIR"), dir.path());
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::MergedChannels);
         // No application object here to name this binary: the kernel does.

@@ -13,6 +13,7 @@
 #include "files/SavedGames.h"
 #include "mainwindow/FetchModule.h"
 #include "util/Fncts.h"
+#include "util/Localisation.h"
 #include "util/ModuleLoader.h"
 #include "util/SoundModule.h"
 
@@ -78,6 +79,53 @@ QString tool(const char* name) {
     return path;
 }
 
+// The environment variables the sources read: the names given to a reader
+// (getenv, qgetenv, qEnvironmentVariable...), to a function that hands its
+// parameter to one, or held by a constant that is given to one.
+QSet<QString> readVariables(const QString& folder) {
+    QString code;
+    for (QDirIterator it(folder, {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();) {
+        QFile source(it.next());
+        if (source.open(QIODevice::ReadOnly)) code += QString::fromUtf8(source.readAll()) + '\n';
+    }
+    static const QRegularExpression header(
+        "\\b(\\w+)\\s*\\(([^(){};]*)\\)\\s*(?:const\\s*)?(?:noexcept\\s*)?\\{");
+    const QString literal = "(?:(?:QByteArrayLiteral|QStringLiteral|QLatin1String|QByteArray)\\(\\s*)?"
+                            "\"([A-Z_][A-Z0-9_]*)\"";
+    QStringList readers{"getenv", "secure_getenv", "qgetenv", "qEnvironmentVariable\\w*"};
+    QSet<QString> names;
+    for (qsizetype known = -1; known != readers.size();) {
+        known = readers.size();
+        const QString reader = "\\b(?:" + readers.join('|') + ")\\(\\s*";
+        // A name given straight to a reader.
+        const QRegularExpression direct(reader + literal + "\\s*\\)?\\s*[,)]");
+        for (auto m = direct.globalMatch(code); m.hasNext();)
+            names << m.next().captured(1);
+        // A name held elsewhere: the enclosing function's parameter makes
+        // that function a reader; anything else is a constant.
+        const QRegularExpression indirect(reader +
+                                          "([A-Za-z_]\\w*)(?:\\.constData\\(\\)|\\.data\\(\\))?\\s*[,)]");
+        for (auto m = indirect.globalMatch(code); m.hasNext();) {
+            const QRegularExpressionMatch call = m.next();
+            const QString held = call.captured(1);
+            QRegularExpressionMatch enclosing;
+            static const QStringList statements{"if", "for", "while", "switch", "catch"};
+            for (auto h = header.globalMatch(code.left(call.capturedStart())); h.hasNext();)
+                if (const auto found = h.next(); !statements.contains(found.captured(1))) enclosing = found;
+            if (enclosing.hasMatch() &&
+                QRegularExpression("\\b" + held + "\\b").match(enclosing.captured(2)).hasMatch()) {
+                if (!readers.contains(enclosing.captured(1))) readers << enclosing.captured(1);
+                continue;
+            }
+            const QRegularExpression constant("\\b" + held + "\\s*(?:\\[\\s*\\])?\\s*[=({]\\s*" + literal);
+            for (auto c = constant.globalMatch(code); c.hasNext();)
+                names << c.next().captured(1);
+        }
+    }
+    return names;
+}
+
 } // namespace
 
 class TestInstall : public QObject {
@@ -122,6 +170,12 @@ private slots:
         QVERIFY2(holding.startsWith(prefix.path() + "/lib"), qPrintable(holding));
         QCOMPARE(QDir(holding).entryList(QDir::Files, QDir::Name),
                  QStringList({FetchModule::kFileName, SoundModule::kFileName}));
+        // Each names the C library, as Debian's checks want of a shared library.
+        for (const char* module : {FetchModule::kFileName, SoundModule::kFileName}) {
+            QString dynamic;
+            QCOMPARE(run(tool("readelf"), {"-d", QDir(holding).filePath(module)}, &dynamic), 0);
+            QVERIFY2(dynamic.contains("Shared library: [libc.so.6]"), qPrintable(module + ("\n" + dynamic)));
+        }
         ModuleLoader::setFoldersForTests(folders);
         const auto restore = qScopeGuard([] { ModuleLoader::setFoldersForTests({}); });
         QString error;
@@ -150,10 +204,16 @@ private slots:
         QVERIFY2(lines.contains("StartupWMClass=" + QCoreApplication::applicationName()), qPrintable(text));
     }
 
-    // Every listed language, and no other; and the game's Swedish for Qt's own texts.
+    // Every listed language, and no other; and the game's own files of Qt's texts.
     void translations() {
         QStringList installed = QDir(file("share/brixolan/translations")).entryList(QDir::Files);
-        QStringList expected{"qtbase_extra_sv.qm"};
+        QStringList expected;
+        for (QString extra : QDir(QStringLiteral(BRIXOLAN_TRANSLATIONS_SOURCE_DIR))
+                                 .entryList({QStringLiteral("qtbase_extra_*.ts")}, QDir::Files)) {
+            extra.chop(3);
+            expected << extra + QStringLiteral(".qm");
+        }
+        QVERIFY(expected.contains(QStringLiteral("qtbase_extra_sv.qm")));
         for (const QString& language : test::listedLanguages()) {
             expected << QStringLiteral("brixolan_%1.qm").arg(language);
             QTranslator t;
@@ -233,6 +293,27 @@ private slots:
         for (const QString& line : text("share/applications/org.brixolan.Brixolan.desktop").split('\n'))
             if (line.startsWith("Categories=")) entryCategories = line.mid(11).split(';', Qt::SkipEmptyParts);
         QCOMPARE(categories, entryCategories);
+    }
+
+    // The software centre names the makers as the about box's copyright
+    // line does, in French and in every language.
+    void developerNameAsTheAboutBox() {
+        QHash<QString, QString> names;
+        for (QXmlStreamReader xml(text("share/metainfo/org.brixolan.Brixolan.metainfo.xml")); !xml.atEnd();)
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"developer_name") {
+                const QString language = xml.attributes().value("xml:lang").toString();
+                names.insert(language, xml.readElementText());
+            }
+        const auto holder = [](const QString& line) { return line.section(QStringLiteral("¿% "), 1); };
+        QCOMPARE(names.value("fr"), holder(Localisation::frenchDefault("Infos_DroitsAuteur")));
+        for (const QString& language : test::listedLanguages()) {
+            QTranslator t;
+            QVERIFY(t.load(file("share/brixolan/translations/brixolan_" + language + ".qm")));
+            const QString holderThere =
+                holder(t.translate("Localisation", "Localisation.Infos_DroitsAuteur"));
+            QVERIFY2(!holderThere.isEmpty(), qPrintable(language));
+            QCOMPARE(names.value(language == u"en" ? QString() : language), holderThere);
+        }
     }
 
     // The saved-game type: its pattern, its parent, its name in every
@@ -367,6 +448,10 @@ private slots:
                 made << "$XDG_RUNTIME_DIR/" + QString(name).replace(socket, general);
         }
         made << QLatin1String(kPrefsFileName);
+        // The modules' folder, as the page writes it for the prefix /usr.
+        for (const QString& folder : ModuleLoader::foldersFor(file("bin")))
+            if (QFileInfo::exists(QDir(folder).filePath(SoundModule::kFileName)))
+                made << "/usr/" + QDir(prefix.path()).relativeFilePath(folder) + '/';
         // A launch whose copy does not answer holds this lock while its box is up.
         made << QLatin1String(LaunchFailureBox::kLockFileName);
         // The journal's folder, left after a write over the file.
@@ -405,21 +490,12 @@ private slots:
             if (!made.contains(item) && !item.startsWith("/usr/share/brixolan"))
                 problems << "FILES names " + item + ", which the game does not make";
 
-        // The environment: what the code reads by name, and what Qt reads for
-        // it (the language, the data and runtime folders). Qt's own settings
-        // (QT_*) may be named too.
-        QSet<QString> read{"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"};
-        static const QRegularExpression call(
-            "\\b(?:qgetenv|qEnvironmentVariable\\w*|getenv|secure_getenv|absolute|xdgOrHome)"
-            "\\(\"([A-Z_][A-Z0-9_]*)\"");
-        for (QDirIterator it(QStringLiteral(BRIXOLAN_SOURCE_DIR) + "/src", {"*.cpp", "*.h"}, QDir::Files,
-                             QDirIterator::Subdirectories);
-             it.hasNext();) {
-            QFile source(it.next());
-            QVERIFY(source.open(QIODevice::ReadOnly));
-            for (auto m = call.globalMatch(QString::fromUtf8(source.readAll())); m.hasNext();)
-                read << m.next().captured(1);
-        }
+        // The environment: what the code reads, and what Qt reads for it (the
+        // language, the data and runtime folders). Qt's own settings (QT_*)
+        // may be named too.
+        QSet<QString> read = readVariables(QStringLiteral(BRIXOLAN_SOURCE_DIR) + "/src");
+        read +=
+            QSet<QString>{"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"};
         const QStringList environment = pageItems(page, "ENVIRONMENT");
         for (const QString& name : read)
             if (!environment.contains(name)) problems << "ENVIRONMENT does not name " + name;

@@ -225,6 +225,7 @@ private slots:
         const QByteArray base = QFile::encodeName(place.path());
         const QByteArray home = base + '/' + kLatin1Home;
         QCOMPARE(::mkdir(home.constData(), 0700), 0);
+        const auto removeHome = qScopeGuard([&home] { removeTreeByBytes(home); });
         Environment env;
         env.home(home);
         const QByteArray data = home + "/.local/share/" + DataFolderName().toUtf8();
@@ -263,6 +264,7 @@ private slots:
         const QByteArray home = base + '/' + kLatin1Home;
         const QByteArray data = home + "/.local/share/" + DataFolderName().toUtf8();
         makePath(data);
+        const auto removeHome = qScopeGuard([&home] { removeTreeByBytes(home); });
         writeBytes(data + '/' + kPrefsFileName, aGame());
         program.rawEnvironment = {{"HOME", home}, {"XDG_DATA_HOME", {}}, {"XDG_CONFIG_HOME", {}}};
         program.process.setProcessChannelMode(QProcess::MergedChannels);

@@ -12,8 +12,10 @@
 // a popup's field for each of its rows, a window title's room in a title
 // bar, the main window's menu bar, where all four menus must be seen, and
 // the level's name on the cover (with the easy mode's), which the cover
-// itself reports when it is too long. The segments of the preferences
-// window show pictures only; menus and message boxes size themselves.
+// itself reports when it is too long, and the columns' headers of the file
+// dialogs, in Qt's words for the language, each whole in its column and every
+// column in the view. The segments of the preferences window show pictures
+// only; menus and message boxes size themselves.
 
 #include "../commands/CommandFixture.h"
 
@@ -26,10 +28,14 @@
 #include "dialogs/WinPrefs.h"
 #include "mainwindow/WinControle.h"
 #include "util/Localisation.h"
+#include "util/Platform.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
@@ -37,6 +43,7 @@
 #include <QScreen>
 #include <QStyleOption>
 #include <QTranslator>
+#include <QTreeView>
 #include <algorithm>
 #include <cmath>
 
@@ -150,6 +157,41 @@ public:
             }
         wm.NoNiveau = 0;
         wm.ModeFacile = false;
+    }
+
+    // Each column's header in the room the style leaves it, and the column
+    // within the view.
+    void fileColumns(QFileDialog* dialog, const QString& windowName) {
+        m_window = windowName;
+        const auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        if (!tree) {
+            cuts << windowName + QStringLiteral(" has no detail view");
+            return;
+        }
+        QHeaderView* header = tree->header();
+        for (int i = 0; i < header->count(); ++i) {
+            if (header->isSectionHidden(i)) continue;
+            const QString control = QStringLiteral("column %1").arg(i);
+            QStyleOptionHeader option;
+            option.initFrom(header);
+            option.rect = QRect(0, 0, header->sectionSize(i), header->height());
+            option.section = i;
+            option.orientation = Qt::Horizontal;
+            option.text = header->model()->headerData(i, Qt::Horizontal).toString();
+            if (header->isSortIndicatorShown() && header->sortIndicatorSection() == i)
+                option.sortIndicator = header->sortIndicatorOrder() == Qt::AscendingOrder
+                                           ? QStyleOptionHeader::SortDown
+                                           : QStyleOptionHeader::SortUp;
+            // Qt elides the header to its label's width; only the section
+            // clips it, at the header's height.
+            const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+            fit(control, option.text, header->font(), header,
+                QRect(label.x(), 0, label.width(), header->height()));
+            const int beyond =
+                header->sectionViewportPosition(i) + header->sectionSize(i) - tree->viewport()->width();
+            if (beyond > 0)
+                cut(control, option.text, QStringLiteral("ends %1 px beyond the view").arg(beyond));
+        }
     }
 
 private:
@@ -354,6 +396,17 @@ class TestFit : public QObject {
         m.window(&about, QStringLiteral("WinInfos"));
         about.BoutonOk_Pressed();
 
+        for (const bool save : {false, true}) {
+            const QString title =
+                save ? Localisation::Txt_SelectDossSauv() : Localisation::Txt_SelectFichier();
+            const QString start = QCoreApplication::applicationDirPath();
+            const auto dialog = save ? Platform::newSaveDialog(title, start, QString())
+                                     : Platform::newOpenDialog(title, start, QString());
+            dialog->setOption(QFileDialog::DontUseNativeDialog);
+            dialog->show();
+            m.fileColumns(dialog.get(), save ? QStringLiteral("save dialog") : QStringLiteral("open dialog"));
+        }
+
         WinControle& control = WinControle::get();
         m.window(&control, QStringLiteral("WinControle"));
         Fncts::DrapMenu = true;
@@ -406,19 +459,27 @@ private slots:
             QFontInfo(desktop).family() == family,
             qPrintable(where + QStringLiteral(": the font is not installed (scripts/setup.sh --with-tests "
                                               "installs it)")));
-        QTranslator translator;
-        if (language != QLatin1String("fr")) {
-            QVERIFY2(translator.load(test::compiledFile(language)),
+        // The game's translation and Qt's, as the game's start-up installs them.
+        if (language != QLatin1String("fr"))
+            QVERIFY2(QFileInfo::exists(test::compiledFile(language)),
                      qPrintable(QStringLiteral("%1: %2 is missing: is the language listed in "
                                                "translations/CMakeLists.txt?")
                                     .arg(language, test::compiledFile(language))));
-            QCoreApplication::installTranslator(&translator);
-        }
+        const QLocale locale;
+        QLocale::setDefault(QLocale(language));
+        const auto removeTranslators = qScopeGuard([&locale] {
+            for (QTranslator* t : qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
+                QCoreApplication::removeTranslator(t);
+                delete t;
+            }
+            QLocale::setDefault(locale);
+        });
+        QCOMPARE(Localisation::installTranslators(QFileInfo(test::compiledFile(language)).absolutePath()),
+                 language);
         const QFont before = QApplication::font();
         QApplication::setFont(desktop);
         const Measure m = measureEveryWindow();
         QApplication::setFont(before);
-        QCoreApplication::removeTranslator(&translator);
         QStringList notMeasured;
         for (const QString& name : kFixedPlaces)
             if (!m.measured.contains(name)) notMeasured << name;

@@ -162,7 +162,7 @@ private slots:
         row("French", "", 6, 1, true,
             "Plateau : 6 trous, Nombre de pions : 10, Niveau : Normal - Mode facile", "E&xit");
         row("English", "en", 6, 1, true,
-            "Board: 6 Holes, number of colours: 10, level: Normal \u2013 Easy Mode", "E&xit");
+            "Board: 6 Holes, Number of Colours: 10, Level: Normal \u2013 Easy Mode", "E&xit");
         row("Russian", "ru", 6, 1, true,
             "Доска: 6 лунок, число цветов: 10, уровень: Обычный\u202F\u2014\u202FЛёгкий режим", "&Выход");
         row("Russian, not easy", "ru", 4, 2, false, "Доска: 4 лунки, число цветов: 10, уровень: Эксперт",

@@ -1,9 +1,10 @@
 // Qt's own texts in the game's language: the standard buttons, the file
 // dialog, the colour picker and a network error of the update check. Where
 // Qt has no qtbase file for the language (Swedish), its older qt file and
-// the game's own Swedish for the rest serve. The file dialogs' save button
-// says the game's own word, not Qt's. Each row installs the translators as
-// the game's start-up does, for one language.
+// the game's own Swedish for the rest serve; where Qt's words clash with the
+// game's (Ukrainian, British English), the game's own file of Qt texts wins.
+// The file dialogs' save button says the game's own word, not Qt's. Each row
+// installs the translators as the game's start-up does, for one language.
 
 #include "TestMain.h"
 #include "Translations.h"
@@ -13,12 +14,14 @@
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 using namespace brixolan;
 
@@ -58,6 +61,42 @@ QString refusedConnectionError() {
     return error;
 }
 
+// The languages the game has a file of Qt texts for (qtbase_extra_<language>.ts).
+QStringList extraLanguages() {
+    QStringList languages;
+    for (const QString& name : QDir(QStringLiteral(BRIXOLAN_TRANSLATIONS_SOURCE_DIR))
+                                   .entryList({QStringLiteral("qtbase_extra_*.ts")}, QDir::Files, QDir::Name))
+        languages << name.mid(13, name.size() - 13 - 3);
+    return languages;
+}
+
+// The texts of a dialog's labels and buttons, as it would show them.
+QStringList shownTexts(const QDialog& dialog) {
+    QStringList texts;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->isVisibleTo(&dialog)) texts << label->text();
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+        if (button->isVisibleTo(&dialog)) texts << button->text();
+    return texts;
+}
+
+// The same under a GNOME desktop, whose theme gives OK and Cancel an access key.
+QStringList shownTextsOnGnome(const QDialog& dialog) {
+    QStringList texts = shownTexts(dialog);
+    for (const QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>()) {
+        for (const auto& [which, plain, gnome] :
+             {std::tuple{QDialogButtonBox::Ok, "OK", "&OK"},
+              std::tuple{QDialogButtonBox::Cancel, "Cancel", "&Cancel"}}) {
+            const QPushButton* button = box->button(which);
+            const QString plainText = QCoreApplication::translate("QPlatformTheme", plain);
+            if (!button || button->text() != plainText) continue;
+            texts.removeOne(plainText);
+            texts << QCoreApplication::translate("QGnomeTheme", gnome);
+        }
+    }
+    return texts;
+}
+
 } // namespace
 
 class TestQtTexts : public QObject {
@@ -72,7 +111,7 @@ private slots:
         QTest::addColumn<QString>("pickScreenColour");
         QTest::addColumn<QString>("refused");
         QTest::newRow("Swedish") << "sv" << QStringList{"Spara", "Avbryt", "Stäng"}
-                                 << QStringList{"Sök i:", "Fil&namn:"} << "&Hämta färg från skärmen"
+                                 << QStringList{"Sök i:", "Fil&namn:"} << "Hämta färg från &skärmen"
                                  << "Anslutningen nekades";
         QTest::newRow("German") << "de" << QStringList{"Speichern", "Abbrechen", "Schließen"}
                                 << QStringList{"Suchen in:", "Datei&name:"} << "&Farbe vom Bildschirm wählen"
@@ -101,6 +140,114 @@ private slots:
         QVERIFY2(colourButtons.contains(pickScreenColour),
                  qPrintable(colourButtons.join(QStringLiteral(" | "))));
         QTEST(refusedConnectionError(), "refused");
+    }
+
+    // The game's own file of Qt texts is searched before Qt's: its words
+    // stand where Qt's own translation says otherwise.
+    void gamesWordsBeforeQts_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("notShown");
+        QTest::newRow("Ukrainian") << "uk" << QStringList{"Гаразд", "С&иній:"}
+                                   << QStringList{"OK", "&Блакитний:"};
+        QTest::newRow("English") << "en"
+                                 << QStringList{"&Basic colours", "Cus&tom colours", "&Pick Screen Colour",
+                                                "&Add to Custom Colours"}
+                                 << QStringList{"&Basic colors", "&Pick Screen Color"};
+        QTest::newRow("Swedish") << "sv"
+                                 << QStringList{"Hämta färg från &skärmen", "Lägg &till i anpassade färger",
+                                                "Anpassade &färger"}
+                                 << QStringList{"&Lägg till i anpassade färger"};
+    }
+    void gamesWordsBeforeQts() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, notShown);
+        QCOMPARE(speak(language), language);
+        QColorDialog colours;
+        colours.setOption(QColorDialog::DontUseNativeDialog);
+        const QStringList texts = shownTexts(colours);
+        for (const QString& text : shown)
+            QVERIFY2(texts.contains(text),
+                     qPrintable(text + QStringLiteral(" in ") + texts.join(QStringLiteral(" | "))));
+        for (const QString& text : notShown)
+            QVERIFY2(!texts.contains(text), qPrintable(text));
+    }
+
+    // Every message of the game's Qt texts is translated, with Qt's
+    // placeholders, and none is left unfinished (lrelease would drop it).
+    void gamesQtTextsFinished_data() {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : extraLanguages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void gamesQtTextsFinished() {
+        QFETCH(QString, language);
+        QFile file(QDir(QStringLiteral(BRIXOLAN_TRANSLATIONS_SOURCE_DIR))
+                       .filePath(QStringLiteral("qtbase_extra_%1.ts").arg(language)));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QString source, declared;
+        int messages = 0;
+        static const QRegularExpression placeholder(QStringLiteral("%\\d"));
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+            if (xml.name() == QLatin1String("TS")) declared = xml.attributes().value("language").toString();
+            if (xml.name() == QLatin1String("source")) source = xml.readElementText();
+            if (xml.name() != QLatin1String("translation")) continue;
+            ++messages;
+            QVERIFY2(xml.attributes().value("type").isEmpty(), qPrintable(source));
+            const QString translation = xml.readElementText();
+            QVERIFY2(!translation.trimmed().isEmpty(), qPrintable(source));
+            QStringList wanted, given;
+            for (const auto& m : placeholder.globalMatch(source))
+                wanted << m.captured();
+            for (const auto& m : placeholder.globalMatch(translation))
+                given << m.captured();
+            wanted.sort();
+            given.sort();
+            QVERIFY2(wanted == given, qPrintable(source + QStringLiteral(" -> ") + translation));
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(declared, language);
+        QVERIFY(messages > 0);
+    }
+
+    // Within one dialog no two labels or buttons share an access key, on the
+    // plain desktop and on GNOME's, for each language the game has Qt texts of.
+    void accessKeysOfOneDialogDistinct_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("dialog");
+        for (const QString& language : extraLanguages())
+            for (const char* dialog : {"colour", "open", "save"})
+                QTest::addRow("%s %s", qPrintable(language), dialog)
+                    << language << QString::fromLatin1(dialog);
+    }
+    void accessKeysOfOneDialogDistinct() {
+        QFETCH(QString, language);
+        QFETCH(QString, dialog);
+        QCOMPARE(speak(language), language);
+        std::unique_ptr<QDialog> shown;
+        if (dialog == QLatin1String("colour")) {
+            auto colours = std::make_unique<QColorDialog>();
+            colours->setOption(QColorDialog::DontUseNativeDialog);
+            shown = std::move(colours);
+        } else {
+            auto files = dialog == QLatin1String("open")
+                             ? Platform::newOpenDialog(QStringLiteral("title"), QDir::tempPath(), QString())
+                             : Platform::newSaveDialog(QStringLiteral("title"), QDir::tempPath(), QString());
+            files->setOption(QFileDialog::DontUseNativeDialog);
+            shown = std::move(files);
+        }
+        for (const QStringList& texts : {shownTexts(*shown), shownTextsOnGnome(*shown)}) {
+            QHash<QKeySequence, QString> taken;
+            for (const QString& text : texts) {
+                const QKeySequence key = QKeySequence::mnemonic(text);
+                if (key.isEmpty()) continue;
+                QVERIFY2(!taken.contains(key), qPrintable(taken.value(key) + QStringLiteral(" and ") + text));
+                taken.insert(key, text);
+            }
+        }
     }
 
     // Qt's Polish says "Zachowaj" where the game says "Zapisz": the save

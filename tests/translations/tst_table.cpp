@@ -266,6 +266,10 @@ void TestTranslationTable::everyKeyTranslated() {
         if (edgeSpaces(t) != edgeSpaces(french))
             problem(key, QStringLiteral("begins or ends with other spaces than the French"));
         if (t.contains(QChar(0x2021))) problem(key, QStringLiteral("holds the marker \u2021"));
+        // The file dialogs' titles are titles, not prompts.
+        if ((name == QLatin1String("Txt_SelectFichier") || name == QLatin1String("Txt_SelectDossSauv")) &&
+            (t.endsWith(QLatin1Char(':')) || t.endsWith(QChar(0xFF1A))))
+            problem(key, QStringLiteral("a file dialog's title ends with a colon: ") + shown(t));
         for (QChar sign : {QChar(0x21E7), QChar(0x2325), QChar(0x2303)})
             if (t.contains(sign))
                 problem(key,
