@@ -12,7 +12,6 @@
 #include "core/files/DataFolderNames.h"
 #include "files/DataFolder.h"
 #include "util/Fncts.h"
-#include "core/files/TrustedLinkWalk.h"
 #include "core/files/RawPaths.h"
 #include "core/files/RuntimeFolder.h"
 
@@ -593,14 +592,14 @@ namespace {
 // Whether the launch still waits for its answer. It may have given up (its
 // wait is over) and closed its end, which shows only once the close is
 // read: the socket itself says so without reading.
-// Whether the copy can reach each document now: out of descriptors, it
+// Whether the copy has a descriptor for each document now: out of them, it
 // could not read them, and the launch, left unanswered, tries again or says
-// so. Whatever else the walk meets is the opening's to report.
+// so. Whatever else the opening meets is the opening's to report.
 bool documentsReachable(const QStringList& documents) {
     for (const QString& doc : documents) {
-        const TrustedLinkWalk::Item item = TrustedLinkWalk::find(doc);
-        if (item.state == TrustedLinkWalk::Item::Unusable && (item.error == EMFILE || item.error == ENFILE))
-            return false;
+        const int fd = FileOpen::retrying(RawPaths::bytes(doc).constData(), O_PATH | O_CLOEXEC);
+        if (fd >= 0) ::close(fd);
+        else if (errno == EMFILE || errno == ENFILE) return false;
     }
     return true;
 }
