@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/App.h"
+#include "app/LaunchWithoutDisplay.h"
 #include "util/BuildStamp.h"
 
 #include <cstdio>
@@ -69,6 +70,10 @@ Request read(int argc, const char* const* argv) {
             return {refuse("brixolan: unknown option \"" + arg + "\"; see brixolan --help\n"), {}};
         }
     }
+    // Qt cannot start without a display: a copy running on the desktop is
+    // handed the documents before Qt is asked for one.
+    if (!help && !version && LaunchWithoutDisplay::noDisplay())
+        return {LaunchWithoutDisplay::run(request.documents), {}};
     if (!help && !version) return request;
     const QByteArray text = (help ? helpText() : versionText()).toUtf8();
     // A full disk or a closed pipe is a failure, as for any command-line tool.

@@ -8,6 +8,7 @@
 // which the session manager restarts the game, is taken and ignored (the
 // game restores itself from its preferences). Any other argument that
 // starts with `-` before `--` is an unknown option. The rest are saved games.
+// Without a display, the launch is settled here (LaunchWithoutDisplay).
 
 #include <QByteArray>
 #include <QList>
@@ -22,7 +23,7 @@ QString versionText();
 struct Request {
     // Set when the program ends at once: 0 once the help or the version was
     // printed, 1 when it could not be, 2 for an unknown option (said on
-    // stderr).
+    // stderr); without a display, the launch's status.
     std::optional<int> exitStatus;
     // The saved games to open, as their bytes.
     QList<QByteArray> documents;

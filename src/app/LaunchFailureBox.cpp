@@ -4,6 +4,7 @@
 
 #include "app/SingleInstance.h"
 #include "core/files/FileOpen.h"
+#include "core/files/RawPaths.h"
 #include "util/Localisation.h"
 #include "util/MessageBox.h"
 
@@ -36,7 +37,7 @@ int lockTheBox(const QString& launchLockPath, bool& another) {
     another = false;
     if (launchLockPath.isEmpty()) return -1;
     const QString path = QFileInfo(launchLockPath).dir().filePath(QLatin1String(kLockFileName));
-    const int fd = FileOpen::regular(QFile::encodeName(path), O_RDWR | O_CREAT, 0600);
+    const int fd = FileOpen::regular(RawPaths::bytes(path), O_RDWR | O_CREAT, 0600);
     if (fd < 0) return -1;
     for (;;) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;

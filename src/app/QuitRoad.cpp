@@ -6,6 +6,7 @@
 #include "board/DragCanvas.h"
 #include "core/files/DataFolderNames.h"
 #include "core/files/FileOpen.h"
+#include "core/files/RawPaths.h"
 #include "dialogs/DialogFrame.h"
 #include "mainwindow/WinMain.h"
 #include "util/Fncts.h"
@@ -108,7 +109,7 @@ bool quitTaken() { return g_quitTaken; }
 
 void reportUnsavedAtQuit(const QString& file, int error) {
     const QByteArray reason = error != 0 ? FileOpen::errorText(error) : QByteArrayLiteral("unknown reason");
-    const QByteArray line = "brixolan: the game could not be written to \"" + QFile::encodeName(file) + "\": " + reason + '\n';
+    const QByteArray line = "brixolan: the game could not be written to \"" + RawPaths::bytes(file) + "\": " + reason + '\n';
     // One write, unbuffered: the program may end the next moment by _Exit.
     [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, line.constData(), size_t(line.size()));
     g_exitStatus = 1;

@@ -176,18 +176,50 @@ flock byteOf(short type, int index) {
     return range;
 }
 
-enum class Mark { Ours, NotOurs, Unknown };
-// Whether a copy of ours listens under the name of that index: a live
-// socket there without the mark is another program's. Unknown where the
-// mark cannot be read, which is taken as ours, the careful side.
-Mark markOf(const QString& firstName, int index) {
+// Whether a copy of ours listens under the name of that index: only a
+// socket that bears the mark is ever connected to. One whose mark cannot be
+// read is not ours.
+bool markedAsOurs(const QString& firstName, int index) {
     const int fd = FileOpen::regular(claimsFileOf(firstName), O_RDONLY);
-    if (fd < 0) return errno == ENOENT ? Mark::NotOurs : Mark::Unknown;
+    if (fd < 0) return false;
     flock probe = byteOf(F_WRLCK, 1 + index);
     const int got = ::fcntl(fd, F_OFD_GETLK, &probe);
     ::close(fd);
-    if (got != 0) return Mark::Unknown;
-    return probe.l_type == F_UNLCK ? Mark::NotOurs : Mark::Ours;
+    return got == 0 && probe.l_type != F_UNLCK;
+}
+
+// Whether a process listens on a socket bound at the path, as the kernel
+// lists them: asked without connecting, so that another program's socket
+// never sees a connection of ours.
+bool listenedAt(const QByteArray& path) {
+    const int fd = FileOpen::retrying("/proc/net/unix", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return true; // cannot tell: its name is left to it
+    QByteArray table;
+    char buffer[65536];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) break;
+        table.append(buffer, n);
+    }
+    ::close(fd);
+    // Num RefCount Protocol Flags Type St Inode Path; __SO_ACCEPTCON in Flags.
+    constexpr uint kAcceptConnections = 0x10000;
+    for (const QByteArray& line : table.split('\n')) {
+        // Seven fields, then one space and the path, which may hold spaces.
+        QList<QByteArray> fields;
+        qsizetype at = 0;
+        while (fields.size() < 7 && at < line.size()) {
+            while (at < line.size() && line[at] == ' ')
+                ++at;
+            const qsizetype start = at;
+            while (at < line.size() && line[at] != ' ')
+                ++at;
+            fields << line.mid(start, at - start);
+        }
+        if (fields.size() < 7 || !(fields[3].toUInt(nullptr, 16) & kAcceptConnections)) continue;
+        if (line.mid(at + 1) == path) return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -302,7 +334,7 @@ SingleInstance::Reach SingleInstance::handOff(const QByteArray& message, const Q
     // The names in their order: the first that a copy of ours holds is its.
     for (int i = 0; i < names.size(); ++i) {
         if (only >= 0 && i != only) continue;
-        if (markOf(names.first(), i) == Mark::NotOurs) continue;
+        if (!markedAsOurs(names.first(), i)) continue;
         // A socket of this user's at the name itself: a link there is never followed.
         const QByteArray path = RawPaths::bytes(names[i]);
         struct stat st = {};
@@ -343,8 +375,12 @@ SingleInstance::Reach SingleInstance::handOff(const QByteArray& message, const Q
 SingleInstance::Reach SingleInstance::handOff(const QByteArray& message, LaunchWait& wait) const {
     // The copy that holds the lock says where it listens, whatever this
     // launch's runtime folder is; without a word from it, the names.
-    if (const std::optional<CopyRecord>& record = wait.record(); record && !record->firstName.isEmpty())
-        return handOff(message, serverNames(RawPaths::text(record->firstName)), record->nameIndex, wait);
+    // A record edited to lead elsewhere (to no copy of ours) is no word.
+    if (const std::optional<CopyRecord>& record = wait.record(); record && !record->firstName.isEmpty()) {
+        const Reach reach =
+            handOff(message, serverNames(RawPaths::text(record->firstName)), record->nameIndex, wait);
+        if (reach != Reach::Nobody) return reach;
+    }
     return handOff(message, m_names, -1, wait);
 }
 
@@ -455,10 +491,16 @@ SingleInstance::Claim SingleInstance::claim(int index) {
                              QByteArray::number(++serial);
     // A live socket there is a copy of ours when it bears our mark, and
     // that copy is handed the documents; another program's keeps its name,
-    // and this copy takes the next.
+    // and this copy takes the next. Only a copy of ours is connected to:
+    // whether another program listens is asked of the kernel's list, where
+    // its socket is listed under the name it was bound to, this one.
     const auto living = [&](const QByteArray& at) -> std::optional<Claim> {
-        if (!aliveAt(at)) return std::nullopt;
-        return markOf(m_names.first(), index) == Mark::NotOurs ? Claim::Blocked : Claim::Alive;
+        if (markedAsOurs(m_names.first(), index)) {
+            if (aliveAt(at)) return Claim::Alive;
+            return std::nullopt;
+        }
+        if (listenedAt(path)) return Claim::Blocked;
+        return std::nullopt;
     };
     // What is in the way goes, unless it cannot: a folder that is not this
     // user's or not empty, or what this user may not remove. What is removed
@@ -550,6 +592,18 @@ namespace {
 // Whether the launch still waits for its answer. It may have given up (its
 // wait is over) and closed its end, which shows only once the close is
 // read: the socket itself says so without reading.
+// Whether the copy has a descriptor for each document now: out of them, it
+// could not read them, and the launch, left unanswered, tries again or says
+// so. Whatever else the opening meets is the opening's to report.
+bool documentsReachable(const QStringList& documents) {
+    for (const QString& doc : documents) {
+        const int fd = FileOpen::retrying(RawPaths::bytes(doc).constData(), O_PATH | O_CLOEXEC);
+        if (fd >= 0) ::close(fd);
+        else if (errno == EMFILE || errno == ENFILE) return false;
+    }
+    return true;
+}
+
 bool launchStillWaits(const LocalConnection& connection) {
     const int fd = connection.descriptor();
     if (fd < 0) return false;
@@ -586,8 +640,8 @@ void SingleInstance::take(LocalConnection* connection) {
         const QPointer<LocalConnection> answering(connection);
         QTimer::singleShot(0, this, [this, answering, documents, token] {
             if (!answering) return;
-            const bool answered =
-                listening() && launchStillWaits(*answering) && answering->sendAtOnce(kAck);
+            const bool answered = listening() && launchStillWaits(*answering) &&
+                                  documentsReachable(documents) && answering->sendAtOnce(kAck);
             answering->close();
             if (answered) emit documentsReceived(documents, token);
         });

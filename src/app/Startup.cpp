@@ -3,6 +3,7 @@
 
 #include "app/App.h"
 
+#include "app/LaunchDocuments.h"
 #include "app/LaunchFailureBox.h"
 #include "app/Menubar.h"
 #include "app/QuitSignals.h"
@@ -70,21 +71,18 @@ int App::Run(const QList<QByteArray>& arguments) {
     Fncts::DrapMenu = false;
     Fncts::AinitProg = false;
     // Linux hands documents over on the command line (the file browser's
-    // "open with"). A later launch passes them to the running program and ends.
-    // Their bytes as they are, made absolute: Qt's text of them loses what is
-    // not UTF-8, and of the working folder too.
-    QStringList documents;
-    const QByteArray here = RawPaths::workingFolder();
-    for (const QByteArray& arg : arguments) {
-        if (arg.isEmpty()) continue;
-        documents << RawPaths::text(arg.startsWith('/') || here.isEmpty() ? arg : here + '/' + arg);
-    }
+    // "open with"). A later launch passes them to the running program and
+    // ends. Each is looked at first: what cannot be opened is said now, and
+    // never replaces the game.
+    const LaunchDocuments::Chosen chosen = LaunchDocuments::choose(arguments);
+    const QStringList& documents = chosen.documents;
+    const auto statusOf = [&chosen](int code) { return code == 0 && chosen.failed ? 1 : code; };
     // Texts in the user's language, when a translation is installed beside
     // the program; the French texts otherwise. Qt's own dialogs follow.
     // First, as a launch that cannot start says so.
     Localisation::installTranslators(Catalogue::dataDir() + QStringLiteral("/translations"));
     SingleInstance instance;
-    if (const std::optional<int> code = SettleLaunch(instance, documents)) return *code;
+    if (const std::optional<int> code = SettleLaunch(instance, documents)) return statusOf(*code);
     // Once the lock is this launch's, a temporary file in the data folder is
     // what a crash during a write left, and a journal of a write in place
     // holds preferences that a crash cut short.
@@ -111,20 +109,14 @@ int App::Run(const QList<QByteArray>& arguments) {
     WinMain::get();
     const int code = exec();
     delete WinMain::current();
-    return code;
+    return statusOf(code);
 }
 
 namespace {
 
 // A document this launch gives up, on stderr: the player who started it
 // from a terminal or a script learns which and why.
-void sayNotOpened(const QStringList& documents, const char* why) {
-    for (const QString& doc : documents) {
-        const QByteArray line = "brixolan: \"" + RawPaths::bytes(doc) + "\" not opened: " + why + '\n';
-        std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
-    }
-    std::fflush(stderr);
-}
+using LaunchDocuments::sayNotOpened;
 
 const char* const kNoAnswer = "another copy of Brixolan holds this data folder and does not answer";
 
@@ -182,7 +174,9 @@ void ShowAndOpenHandedDocuments(const QStringList& documents, const LaunchToken&
     }
     App* app = App::current();
     if (!app) return;
-    for (const QString& doc : documents) app->Event_DocumentOpened(doc);
+    // One launch's documents: the last is opened (a launch sends that one
+    // alone).
+    if (!documents.isEmpty()) app->Event_DocumentOpened(documents.last());
 }
 
 } // namespace brixolan

@@ -80,6 +80,11 @@ void App::EvOpDoc(const QString& item) {
                            Fncts::DiagNote);
         return;
     }
+    // Gone since it was handed over: nothing to open, and the game stays.
+    if (!RawPaths::exists(document)) {
+        Fncts::BeepNbT(1);
+        return;
+    }
     if (Fncts::Extension_f(document, true).compare(FileTypes::Extension(), Qt::CaseInsensitive) != 0) {
         Fncts::BeepNbT(1);
         return;

@@ -1,5 +1,6 @@
 #include "util/Platform.h"
 
+#include "core/files/RawPaths.h"
 #include "core/values/TextParts.h"
 #include "util/Localisation.h"
 #include "util/SoundBackend.h"
@@ -261,9 +262,11 @@ public:
     }
     bool revealInFileBrowser(const QString& path) override {
         // Linux file browsers have no common "select this item" call: open its folder.
-        const QFileInfo info(path);
-        const QString folder = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+        // Its name's bytes, as the system has them: a folder named in Latin-1
+        // is still found, and reaches the browser as its own bytes.
+        const QString folder = RawPaths::isFolder(path) ? path : QFileInfo(path).absolutePath();
+        return QDesktopServices::openUrl(
+            QUrl::fromEncoded("file://" + RawPaths::bytes(folder).toPercentEncoding("/")));
     }
 };
 

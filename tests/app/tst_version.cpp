@@ -148,8 +148,8 @@ private slots:
 
     // A saved game whose name starts with `-` is given after `--` or as a
     // path; `-session ID`, with which the session manager restarts the game,
-    // is taken and ignored. The rest reaches the running copy, joined to
-    // the working folder.
+    // is taken and ignored. The rest are saved games: the last reaches the
+    // running copy, joined to the working folder.
     void namesThatLookLikeOptions_data() {
         QTest::addColumn<QList<QByteArray>>("arguments");
         QTest::addColumn<QList<QByteArray>>("handedOver");
@@ -166,6 +166,9 @@ private slots:
         QFETCH(QList<QByteArray>, arguments);
         QFETCH(QList<QByteArray>, handedOver);
         LaunchBesideACopy launch;
+        const QByteArray home = QFile::encodeName(launch.program.home.path());
+        for (const QByteArray& name : handedOver)
+            writeAll(QFile::decodeName(home + '/' + name), "Nb Trous :@: 4\r\n");
         QVERIFY(launch.run(arguments, "offscreen"));
         QProcess& process = launch.program.process;
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
@@ -176,10 +179,7 @@ private slots:
         QList<QByteArray> got;
         for (const QString& doc : launch.received.first())
             got << RawPaths::bytes(doc);
-        QList<QByteArray> expected;
-        for (const QByteArray& name : handedOver)
-            expected << QFile::encodeName(launch.program.home.path()) + '/' + name;
-        QCOMPARE(got, expected);
+        QCOMPARE(got, QList<QByteArray>{home + '/' + handedOver.last()});
     }
 
     // The session manager's restart command, as Qt gives it at the session's

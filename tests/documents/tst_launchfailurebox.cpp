@@ -89,6 +89,11 @@ private slots:
         QCOMPARE(::kill(copyPid, SIGSTOP), 0);
 
         constexpr int kLaunches = 8;
+        const auto game = [&](int i) {
+            return QFile::encodeName(program.path(QStringLiteral("Documents/%1.brixolan").arg(i)));
+        };
+        for (int i = 0; i < kLaunches; ++i)
+            writeAll(QFile::decodeName(game(i)), "Nb Trous :@: 4\r\n");
         std::vector<std::unique_ptr<QProcess>> launches;
         QEventLoop loop;
         int ended = 0;
@@ -99,7 +104,7 @@ private slots:
                 if (++ended >= kLaunches - 1) loop.quit();
             });
             launch->start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("brixolan")),
-                          {QStringLiteral("/games/%1.brixolan").arg(i)});
+                          {QFile::decodeName(game(i))});
             launches.push_back(std::move(launch));
         }
         const auto endLaunches = qScopeGuard([&] {
@@ -121,11 +126,10 @@ private slots:
             QCOMPARE(launch.exitCode(), 1);
             QVERIFY(launch.readAllStandardOutput().isEmpty());
             const QByteArray said = launch.readAllStandardError();
-            QVERIFY2(
-                said.contains("brixolan: \"/games/" + QByteArray::number(i) +
-                              ".brixolan\" not opened: another copy of Brixolan holds this data folder and "
-                              "does not answer\n"),
-                said.constData());
+            QVERIFY2(said.contains("brixolan: \"" + game(i) +
+                                   "\" not opened: another copy of Brixolan holds this data folder and "
+                                   "does not answer\n"),
+                     said.constData());
         }
         QVERIFY(boxUp >= 0);
         QVERIFY(lockedElsewhere(program.data() + QLatin1Char('/') +
@@ -139,7 +143,7 @@ private slots:
         QCOMPARE(boxed.readAllStandardOutput(),
                  QByteArray("Brixolan is already running for this data folder: handed over to it.\n"));
         QVERIFY(copy.waitForFinished(30000));
-        QCOMPARE(copy.readAll(), "received /games/" + QByteArray::number(boxUp) + ".brixolan\n");
+        QCOMPARE(copy.readAll(), "received " + game(boxUp) + '\n');
     }
 
     // Under another launch's box (here this process holds its lock), a launch

@@ -11,6 +11,7 @@
 #include "FileSizeLimit.h"
 #include "RealProgram.h"
 #include "TestMain.h"
+#include "app/ConnectionListener.h"
 #include "app/CopyRecord.h"
 #include "app/LocalConnection.h"
 #include "app/QuitSignals.h"
@@ -36,6 +37,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstring>
@@ -48,6 +50,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -189,6 +192,24 @@ bool heldOpen(const QString& item) {
             return true;
     }
     return false;
+}
+
+// Whether the other end has closed the connection (what it sent, if
+// anything, read away first).
+bool closedByPeer(int fd) {
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) return true;
+        if (n < 0) return false;
+    }
+}
+
+// A connection to the path that blocks, made now.
+int blockingConnectionTo(const QString& path) {
+    const int fd = connectionTo(path);
+    if (fd >= 0) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
 }
 
 ino_t inodeOf(const QString& item) {
@@ -851,7 +872,7 @@ private slots:
     void programHandsItsCommandLineOver_data() {
         QTest::addColumn<QByteArray>("argument");
         QTest::addColumn<QByteArray>("workingFolder"); // in the home
-        QTest::newRow("absolute") << QByteArray("/jeux/caf\xe9\nd'\xe9t\xe9.brixolan") << QByteArray();
+        QTest::newRow("absolute") << QByteArray("@/caf\xe9\nd'\xe9t\xe9.brixolan") << QByteArray();
         QTest::newRow("relative") << QByteArray("caf\xe9.brixolan") << QByteArray("dossier \xe9t\xe9");
     }
     void programHandsItsCommandLineOver() {
@@ -862,6 +883,7 @@ private slots:
         SingleInstance copy(program.socket(), program.data() + QStringLiteral("/.running.lock"));
         QCOMPARE(copy.settle({}), SingleInstance::Outcome::Primary);
         QSignalSpy received(&copy, &SingleInstance::documentsReceived);
+        if (argument.startsWith('@')) argument = QFile::encodeName(program.home.path()) + argument.mid(1);
         QByteArray expected = argument;
         if (!workingFolder.isEmpty()) {
             workingFolder = QFile::encodeName(program.home.path()) + '/' + workingFolder;
@@ -869,11 +891,14 @@ private slots:
         }
         // Qt could not name it to remove it.
         const auto removeFolder = qScopeGuard([&] {
+            ::unlink(expected.constData());
             if (!workingFolder.isEmpty()) ::rmdir(workingFolder.constData());
         });
         if (!workingFolder.isEmpty()) {
             expected = workingFolder + '/' + argument;
         }
+        // There: a launch hands over only a saved game it finds.
+        ::close(::open(expected.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
         program.process.setProcessChannelMode(QProcess::SeparateChannels);
         program.start({argument}, workingFolder);
         QVERIFY(runUntilEnded(program.process));
@@ -1130,11 +1155,50 @@ private slots:
         for (int fd : flood) ::close(fd);
         flood.clear();
         const QString lockPath = program.data() + QStringLiteral("/.running.lock");
-        QCOMPARE(outcomeOf(*startLaunch(program.socket(), lockPath, 5000,
-                                        QStringLiteral("/games/after the flood.brixolan"), 0)),
-                 QByteArray("HandedOff"));
+        const QByteArray outcome = outcomeOf(*startLaunch(
+            program.socket(), lockPath, 5000, QStringLiteral("/games/after the flood.brixolan"), 0));
+        QVERIFY2(outcome == "HandedOff", outcome + " " + program.process.readAll());
         QCOMPARE(::prlimit(pid, RLIMIT_NOFILE, &before, nullptr), 0);
         QVERIFY(program.terminate());
+    }
+
+    // A copy with no descriptor to spare (its limit lowered to the lowest
+    // free number), or one alone, which a connection takes: a launch is told
+    // "ok" only for a document the copy can reach, and SIGTERM still ends it.
+    void copyWithNoDescriptorToSpare_data() {
+        QTest::addColumn<int>("spare");
+        QTest::newRow("none") << 0;
+        QTest::newRow("one, for the connection") << 1;
+    }
+    void copyWithNoDescriptorToSpare() {
+        QFETCH(int, spare);
+        RealProgram program;
+        QVERIFY(program.makeFolders());
+        const QString game = program.path(QStringLiteral("Documents/g.brixolan"));
+        writeFile(game, "Nb Trous :@: 4\r\n");
+        // Silent: a sound's first play starts threads, which GLib aborts on
+        // when it cannot make their wake-up pipes.
+        QVERIFY(program.startAndWait() && program.terminate());
+        QByteArray prefs = readAll(program.prefs());
+        QVERIFY(prefs.contains("Option Sons :@: True"));
+        writeFile(program.prefs(), prefs.replace("Option Sons :@: True", "Option Sons :@: False"));
+        QVERIFY(program.startAndWait());
+        const pid_t pid = program.programPid();
+        const QSet<int> open = descriptorsOf(pid);
+        int lowestFree = 0;
+        while (open.contains(lowestFree))
+            ++lowestFree;
+        rlimit before = {};
+        QCOMPARE(::prlimit(pid, RLIMIT_NOFILE, nullptr, &before), 0);
+        rlimit lowered = before;
+        lowered.rlim_cur = rlim_t(lowestFree + spare);
+        QCOMPARE(::prlimit(pid, RLIMIT_NOFILE, &lowered, nullptr), 0);
+        const QString lockPath = program.data() + QStringLiteral("/.running.lock");
+        const QByteArray outcome = outcomeOf(*startLaunch(program.socket(), lockPath, 1000, game, 0));
+        QVERIFY2(outcome == "Failed", outcome + " " + program.process.readAll() + " " +
+                                          QByteArray::number(program.process.exitCode()));
+        QVERIFY(program.terminate());
+        QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
     }
 
     // A copy whose start-up is slow (its event loop not running yet) says
@@ -1210,8 +1274,8 @@ private slots:
     // copy holds the data folder's lock: it never answers, closes at once,
     // has its queue full, or is reached through a link at the name. The
     // launch takes the next name (a link is replaced, never followed), the
-    // other program's socket is left as it is, and a later launch hands
-    // over to the new copy.
+    // other program's socket is left as it is and never connected to (no
+    // copy of ours claims it), and a later launch hands over to the new copy.
     void foreignSocketAtTheName_data() {
         QTest::addColumn<QString>("foreign");
         QTest::addColumn<int>("listensUnder");
@@ -1242,10 +1306,14 @@ private slots:
             QVERIFY(queued.size() < 100);
         }
         std::atomic<bool> closing = foreign == QLatin1String("closes");
+        std::atomic<int> accepted = 0;
         std::thread closer([&] {
             while (closing) {
                 pollfd p = {fd, POLLIN, 0};
-                if (::poll(&p, 1, 20) > 0) ::close(::accept4(fd, nullptr, nullptr, SOCK_CLOEXEC));
+                if (::poll(&p, 1, 20) > 0) {
+                    ::close(::accept4(fd, nullptr, nullptr, SOCK_CLOEXEC));
+                    ++accepted;
+                }
             }
         });
         const auto stopCloser = qScopeGuard([&] {
@@ -1259,6 +1327,11 @@ private slots:
         const QString name = SingleInstance::serverNames(srv).at(listensUnder);
         QVERIFY(QFileInfo(name).exists() && !QFileInfo(name).isSymLink());
         QCOMPARE(inodeOf(other), before);
+        if (foreign != QLatin1String("full")) {
+            pollfd waiting = {fd, POLLIN, 0};
+            QCOMPARE(::poll(&waiting, 1, 0), 0);
+            QCOMPARE(accepted.load(), 0);
+        }
         QCOMPARE(launchMeanwhile(srv, lck, QStringLiteral("/games/later.brixolan"), 3000),
                  QByteArray("HandedOff"));
         QVERIFY(runUntilEnded(*copy));
@@ -1324,6 +1397,52 @@ private slots:
         QVERIFY(program.terminate());
     }
 
+    // A record edited to lead elsewhere (a file that is no socket, another
+    // user's socket, a socket no copy of ours claims) is no word: the launch
+    // tries the copy's own names and hands over, and never connects where
+    // the record leads.
+    void recordEditedToLeadElsewhere_data() {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("/etc/passwd") << "passwd";
+        QTest::newRow("another user's socket") << "other's";
+        QTest::newRow("a socket without a claim") << "unclaimed";
+    }
+    void recordEditedToLeadElsewhere() {
+        QFETCH(QString, what);
+        SingleInstance copy(server(), lock());
+        QCOMPARE(copy.settle({}), SingleInstance::Outcome::Primary);
+        QSignalSpy received(&copy, &SingleInstance::documentsReceived);
+        QTemporaryDir here;
+        QByteArray firstName = "/etc/passwd";
+        int fd = -1;
+        const auto closeIt = qScopeGuard([&fd] {
+            if (fd >= 0) ::close(fd);
+        });
+        if (what != QLatin1String("passwd")) {
+            const QString target = here.filePath(QStringLiteral("target.socket"));
+            fd = listeningAt(target, 50);
+            QVERIFY(fd >= 0);
+            firstName = QFile::encodeName(target);
+            if (what == QLatin1String("other's")) {
+                if (!runningAsRoot()) QSKIP("only root can give a socket to another user");
+                const passwd* nobody = ::getpwnam("nobody");
+                QVERIFY(nobody);
+                QCOMPARE(::chown(firstName.constData(), nobody->pw_uid, nobody->pw_gid), 0);
+            }
+        }
+        CopyRecord record;
+        record.state = CopyRecord::State::Up;
+        record.firstName = firstName;
+        writeFile(lock(), record.encode());
+        QCOMPARE(launchMeanwhile(server(), lock(), QStringLiteral("/games/g.brixolan"), 3000),
+                 QByteArray("HandedOff"));
+        QCOMPARE(received.size(), 1);
+        if (fd >= 0) {
+            pollfd waiting = {fd, POLLIN, 0};
+            QCOMPARE(::poll(&waiting, 1, 0), 0);
+        }
+    }
+
     // What the lock file says is bad input: a launch never connects where a
     // record leads to another user's socket or through a link, and a record
     // it cannot read whole is no record. Here this process holds the data
@@ -1380,6 +1499,155 @@ private slots:
         // Nothing came.
         pollfd waiting = {fd, POLLIN, 0};
         QCOMPARE(::poll(&waiting, 1, 0), 0);
+    }
+
+    // Out of descriptors twice in a row: each time the spare one makes room
+    // for the waiting connection, which is closed at once, and is taken
+    // again for the next time.
+    void outOfDescriptorsTwiceInARow() {
+        const int fd = listeningAt(server(), 50);
+        QVERIFY(fd >= 0);
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+        ConnectionListener listener(fd, 32);
+        int taken = 0;
+        connect(&listener, &ConnectionListener::connectionTaken, this, [&taken] { ++taken; });
+        // The launches' sockets, made while there are descriptors.
+        const int first = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int second = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const auto closeThem = qScopeGuard([&] {
+            ::close(first);
+            ::close(second);
+        });
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(server());
+        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        const auto* to = reinterpret_cast<const sockaddr*>(&address);
+        // No descriptor to spare: the limit at the highest in use, every
+        // lower number taken.
+        rlimit before = {};
+        QCOMPARE(::getrlimit(RLIMIT_NOFILE, &before), 0);
+        const QList<int> open = descriptorsOf(::getpid()).values();
+        rlimit lowered = before;
+        lowered.rlim_cur = rlim_t(*std::max_element(open.begin(), open.end()) + 1);
+        std::vector<int> filler;
+        const auto restore = qScopeGuard([&] {
+            ::setrlimit(RLIMIT_NOFILE, &before);
+            for (int f : filler)
+                ::close(f);
+        });
+        QCOMPARE(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+        for (int f; (f = ::dup(first)) >= 0;)
+            filler.push_back(f);
+        QCOMPARE(errno, EMFILE);
+        for (const int launch : {first, second}) {
+            QCOMPARE(::connect(launch, to, sizeof address), 0);
+            QTRY_VERIFY_WITH_TIMEOUT(closedByPeer(launch), 10000);
+        }
+        QCOMPARE(taken, 0);
+        QVERIFY(listener.isListening());
+    }
+
+    // At most 32 connections are held at once: of 40 idle ones, the 33rd
+    // and those after it are closed at once, the first 32 kept.
+    void heldConnectionsAreBounded() {
+        const int fd = listeningAt(server(), 50);
+        QVERIFY(fd >= 0);
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+        ConnectionListener listener(fd, 32);
+        std::vector<int> launches;
+        const auto closeThem = qScopeGuard([&] {
+            for (int launch : launches)
+                ::close(launch);
+        });
+        for (int i = 0; i < 40; ++i) {
+            launches.push_back(blockingConnectionTo(server()));
+            QVERIFY(launches.back() >= 0);
+        }
+        const auto closedOnes = [&] {
+            QList<int> closed;
+            for (int i = 0; i < 40; ++i)
+                if (closedByPeer(launches[size_t(i)])) closed << i;
+            return closed;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(listener.held(), 32, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(closedOnes(), (QList<int>{32, 33, 34, 35, 36, 37, 38, 39}), 10000);
+    }
+
+    // A message is at most 64 KiB: a client that sends a megabyte without
+    // ending it is cut off once past the bound, long before the megabyte.
+    void messageBeyondItsBoundIsCutOff() {
+        SingleInstance copy(server(), lock());
+        QCOMPARE(copy.settle({}), SingleInstance::Outcome::Primary);
+        const int fd = blockingConnectionTo(server());
+        QVERIFY(fd >= 0);
+        const auto closeIt = qScopeGuard([fd] { ::close(fd); });
+        const QByteArray message = "brixolan-documents-2\n" + QByteArray(1024 * 1024, 'a');
+        std::atomic<qsizetype> sent = 0;
+        std::atomic<bool> done = false;
+        std::thread sender([&] {
+            while (sent < message.size()) {
+                const ssize_t n =
+                    ::send(fd, message.constData() + sent, size_t(message.size() - sent), MSG_NOSIGNAL);
+                if (n <= 0) break;
+                sent += n;
+            }
+            done = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(done, 30000);
+        sender.join();
+        QVERIFY2(sent < message.size(), QByteArray::number(qint64(sent.load())).constData());
+    }
+
+    // The listener's user decides, whoever owns its socket file: a socket of
+    // this user's, marked as ours, whose listener runs as nobody, is handed
+    // no document.
+    void listenerOfAnotherUserGetsNothing() {
+        if (!runningAsRoot()) QSKIP("only root can start a listener as another user");
+        const passwd* nobody = ::getpwnam("nobody");
+        QVERIFY(nobody);
+        const int held = ::open(QFile::encodeName(lock()).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        QVERIFY(held >= 0);
+        const auto closeHeld = qScopeGuard([held] { ::close(held); });
+        QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
+        // Bound here, listening as nobody: the listener's credentials are
+        // those of the process that called listen().
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        QVERIFY(fd >= 0);
+        const auto closeIt = qScopeGuard([fd] { ::close(fd); });
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(server());
+        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        QCOMPARE(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0 || ::listen(fd, 50) != 0)
+                ::_exit(1);
+            ::_exit(0);
+        }
+        int status = -1;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QCOMPARE(status, 0);
+        // Marked as a copy of ours listening under the first name.
+        const int mark = ::open((path + ".lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        QVERIFY(mark >= 0);
+        const auto closeMark = qScopeGuard([mark] { ::close(mark); });
+        struct flock byte = {};
+        byte.l_type = F_RDLCK;
+        byte.l_whence = SEEK_SET;
+        byte.l_start = 1;
+        byte.l_len = 1;
+        QCOMPARE(::fcntl(mark, F_OFD_SETLK, &byte), 0);
+        SingleInstance later(server(), lock());
+        QCOMPARE(later.settle({QStringLiteral("/games/g.brixolan")}, 300), SingleInstance::Outcome::Failed);
+        // Connected to, perhaps, but sent nothing.
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+        for (int taken; (taken = ::accept4(fd, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+            char byte0 = 0;
+            QCOMPARE(::recv(taken, &byte0, 1, MSG_DONTWAIT), ssize_t(0));
+            ::close(taken);
+        }
     }
 
     // A launch that cannot start says so before it ends, in the form of the

@@ -233,7 +233,7 @@ private slots:
     void documentDuringAChainLeavesTheBoardUsable_data() {
         QTest::addColumn<QString>("busy");
         QTest::newRow("cover bouncing back") << "bounce";
-        QTest::newRow("two documents in one hand-over") << "two documents";
+        QTest::newRow("a second hand-over just after an open") << "two documents";
     }
     void documentDuringAChainLeavesTheBoardUsable() {
         QFETCH(QString, busy);
@@ -257,7 +257,8 @@ private slots:
             QVERIFY(wm.TimerDoEv()->isActive());
             ShowAndOpenHandedDocuments({saved});
         } else {
-            ShowAndOpenHandedDocuments({saved, saved});
+            ShowAndOpenHandedDocuments({saved});
+            ShowAndOpenHandedDocuments({saved});
         }
         QCOMPARE(fp.boxes.requests.size(), 1);
         QCOMPARE(fp.boxes.lastText(), Localisation::Txt_OpEnCours());

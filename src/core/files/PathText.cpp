@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 namespace brixolan {
 
 QString ChildPath(const QString& folder, const QString& name) {
@@ -18,8 +20,9 @@ namespace {
 // Whether the item itself is there; a symbolic link counts even when its
 // target is missing.
 bool itemExists(const QString& path) {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
+    // By its bytes, of any length: Qt's look loses a name that is not UTF-8.
+    struct stat info = {};
+    return RawPaths::exists(path) || ::lstat(RawPaths::bytes(path).constData(), &info) == 0;
 }
 
 QString cleanAbsolute(const QString& item) { return QDir::cleanPath(QFileInfo(item).absoluteFilePath()); }

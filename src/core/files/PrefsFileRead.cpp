@@ -3,6 +3,7 @@
 
 #include "core/files/DataFolderNames.h"
 #include "core/files/PrefsText.h"
+#include "core/files/RawPaths.h"
 #include "core/files/TrustedLinkWalk.h"
 
 #include <QDir>
@@ -39,10 +40,10 @@ ReadFileResult ReadWhole(const QString& file) {
 }
 
 void SetAsideUnreadable(const QString& file) {
-    const QFileInfo info(file);
-    const QString aside = info.dir().filePath(QLatin1String(kPrefsUnreadableName));
-    QFile::remove(aside);
-    QFile::rename(file, aside);
+    // By the names' bytes: a folder named in Latin-1 is still found. One
+    // rename, which replaces what was set aside before.
+    const QString aside = QFileInfo(file).dir().filePath(QLatin1String(kPrefsUnreadableName));
+    ::rename(RawPaths::bytes(file).constData(), RawPaths::bytes(aside).constData());
 }
 
 } // namespace Prefs

@@ -1,5 +1,7 @@
 #include "core/files/RawPaths.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
@@ -86,18 +88,50 @@ QByteArray bytes(const QString& text) {
     return out;
 }
 
-namespace {
-bool statOf(const QString& item, struct stat& info) { return ::stat(bytes(item).constData(), &info) == 0; }
-} // namespace
+int lookUp(const QString& item, struct stat& info) {
+    if (item.isEmpty()) return ENOENT;
+    const QByteArray path = bytes(item);
+    if (::stat(path.constData(), &info) == 0) return 0;
+    if (errno != ENAMETOOLONG) return errno;
+    // Longer than the system takes at once: its folders are entered a
+    // piece at a time, each piece within the bound.
+    int folder = AT_FDCWD;
+    const auto leave = [&folder] {
+        if (folder != AT_FDCWD) ::close(folder);
+    };
+    qsizetype at = 0;
+    while (path.size() - at >= PATH_MAX) {
+        const qsizetype cut = path.lastIndexOf('/', at + PATH_MAX - 2);
+        if (cut < at) {
+            leave();
+            return ENAMETOOLONG; // one name past the bound
+        }
+        if (cut == at && at > 0) { // "//"
+            ++at;
+            continue;
+        }
+        const QByteArray piece = cut == 0 ? QByteArray("/") : path.mid(at, cut - at);
+        const int next = ::openat(folder, piece.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        const int error = errno;
+        leave();
+        if (next < 0) return error;
+        folder = next;
+        at = cut + 1;
+    }
+    const QByteArray rest = at < path.size() ? path.mid(at) : QByteArray(".");
+    const int result = ::fstatat(folder, rest.constData(), &info, 0) == 0 ? 0 : errno;
+    leave();
+    return result;
+}
 
 bool exists(const QString& item) {
     struct stat info = {};
-    return !item.isEmpty() && statOf(item, info);
+    return lookUp(item, info) == 0;
 }
 
 bool isFolder(const QString& item) {
     struct stat info = {};
-    return !item.isEmpty() && statOf(item, info) && S_ISDIR(info.st_mode);
+    return lookUp(item, info) == 0 && S_ISDIR(info.st_mode);
 }
 
 namespace {

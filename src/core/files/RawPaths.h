@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 
+#include <sys/stat.h>
+
 namespace brixolan::RawPaths {
 
 // The name's text: UTF-8 where the bytes are, each other byte kept.
@@ -17,9 +19,11 @@ QString text(const QByteArray& bytes);
 // The bytes back, exactly.
 QByteArray bytes(const QString& text);
 
-// Whether the name leads to something (through links, as stat does), and
-// whether that is a folder: asked by the bytes, which Qt's file classes
-// would lose.
+// The item the name leads to (through links, as stat does), asked by the
+// bytes, which Qt's file classes would lose; a name longer than the system
+// takes at once is looked up a piece at a time. 0, or the errno value.
+int lookUp(const QString& item, struct stat& info);
+// Whether the name leads to something, and whether that is a folder.
 bool exists(const QString& item);
 bool isFolder(const QString& item);
 // The names in a folder named by its bytes, "." and ".." left out; none

@@ -3,6 +3,7 @@
 #include "core/files/UserFolders.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,15 +12,23 @@ namespace brixolan::RuntimeFolder {
 
 namespace {
 
-// Made when missing (its parent is not), and taken only when it is a folder
-// of this user's; its mode is put right.
+// A folder of this user's that is 0700 already, or one made now (given
+// 0700 whatever the umask left). Anything else is left exactly as it is: a
+// folder shared on purpose (/tmp, a group's) keeps its mode, and is not used.
 bool usable(const QByteArray& folder) {
     if (!folder.startsWith('/')) return false;
-    if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST) return false;
+    const bool made = ::mkdir(folder.constData(), 0700) == 0;
+    if (!made && errno != EEXIST) return false;
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
     struct stat st = {};
-    if (::stat(folder.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
-        return false;
-    return (st.st_mode & 07777) == 0700 || ::chmod(folder.constData(), 0700) == 0;
+    bool ours = ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid();
+    if (ours && made && (st.st_mode & 07777) != 0700)
+        ours = ::fchmod(fd, 0700) == 0;
+    else if (ours)
+        ours = (st.st_mode & 07777) == 0700;
+    ::close(fd);
+    return ours;
 }
 
 QByteArray fallback() {

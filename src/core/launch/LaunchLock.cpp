@@ -113,7 +113,7 @@ bool LaunchLock::write(const QByteArray& content) {
 
 QByteArray LaunchLock::read(qsizetype maxBytes) const {
     if (m_lockPath.isEmpty()) return {};
-    const int fd = FileOpen::regular(QFile::encodeName(m_lockPath), O_RDONLY);
+    const int fd = FileOpen::regular(RawPaths::bytes(m_lockPath), O_RDONLY);
     if (fd < 0) return {};
     QByteArray content(maxBytes + 1, Qt::Uninitialized);
     qsizetype got = 0;

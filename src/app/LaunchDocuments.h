@@ -1,0 +1,29 @@
+#pragma once
+
+// The saved games a launch is given, looked at before anything is handed
+// over or held: each is opened, or named on stderr with the reason. Of
+// several, the last that can be opened is (as --help says), and each other
+// one is named as not opened.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace brixolan::LaunchDocuments {
+
+struct Chosen {
+    // The document to open, at most one: its absolute name, its bytes kept
+    // as RawPaths does.
+    QStringList documents;
+    // One could not be opened (none of that name, a folder, an empty name, a
+    // relative name in a working folder that has none): the launch ends
+    // with status 1.
+    bool failed = false;
+};
+Chosen choose(const QList<QByteArray>& arguments);
+
+// Each document on stderr, as not opened and why.
+void sayNotOpened(const QStringList& documents, const char* why);
+
+} // namespace brixolan::LaunchDocuments

@@ -1,0 +1,59 @@
+#include "app/LaunchWithoutDisplay.h"
+
+#include "app/LaunchDocuments.h"
+#include "app/SingleInstance.h"
+#include "app/WindowActivation.h"
+#include "core/launch/LaunchLock.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <cstdio>
+
+namespace brixolan::LaunchWithoutDisplay {
+
+namespace {
+
+// As a launch with a display waits for a copy that does not answer.
+constexpr int kWaitMs = 5000;
+constexpr int kTryMs = 500;
+constexpr int kPauseMs = 100;
+
+} // namespace
+
+bool noDisplay() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM").split(';').first().split(':').first();
+    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland")) return false;
+    return qgetenv("DISPLAY").isEmpty() && qgetenv("WAYLAND_DISPLAY").isEmpty();
+}
+
+int run(const QList<QByteArray>& arguments) {
+    const LaunchDocuments::Chosen chosen = LaunchDocuments::choose(arguments);
+    // A token from the desktop (a launch from a terminal has none) brings
+    // the copy's window forward.
+    WindowActivation::takeLaunchToken();
+    SingleInstance instance;
+    // A copy runs while another process holds the data folder's lock; it is
+    // given the launch's wait to answer.
+    LaunchLock probe(instance.lockPath());
+    const bool copyRuns = probe.tryTake() == LaunchLock::Result::Held;
+    const QDeadlineTimer deadline(copyRuns ? kWaitMs : 0);
+    for (;;) {
+        if (instance.handOver(chosen.documents, kTryMs)) {
+            std::fputs("Brixolan is already running for this data folder: handed over to it.\n", stdout);
+            std::fflush(stdout);
+            return chosen.failed ? 1 : 0;
+        }
+        if (deadline.hasExpired()) break;
+        QThread::msleep(kPauseMs);
+    }
+    std::fputs(copyRuns ? "brixolan: no display to show the game on, and the copy running for this data "
+                          "folder does not answer\n"
+                        : "brixolan: no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY "
+                          "is set), and no copy running to hand over to\n",
+               stderr);
+    LaunchDocuments::sayNotOpened(chosen.documents, "Brixolan cannot start without a display");
+    return 1;
+}
+
+} // namespace brixolan::LaunchWithoutDisplay

@@ -1,0 +1,24 @@
+#pragma once
+
+// A launch where no display can be opened (a terminal over ssh, cron, a
+// session's environment without DISPLAY or WAYLAND_DISPLAY): Qt would abort
+// creating its application. Such a launch hands its documents to the copy
+// running for its data folder, before any application object exists, or
+// says in one line that it cannot start.
+
+#include <QByteArray>
+#include <QList>
+
+#include <optional>
+
+namespace brixolan::LaunchWithoutDisplay {
+
+// Whether Qt's platform would find no display: the default or a desktop
+// platform asked for (xcb, wayland), and neither DISPLAY nor WAYLAND_DISPLAY
+// set. A platform that needs none (offscreen, vnc...) is a display.
+bool noDisplay();
+// The launch's end: its status (0 once handed over; 1 when a document could
+// not be opened, or when no copy answered).
+int run(const QList<QByteArray>& arguments);
+
+} // namespace brixolan::LaunchWithoutDisplay
