@@ -157,9 +157,10 @@ private slots:
     }
     void listenerOfAnotherUserGetsNothing() {
         QFETCH(bool, asNobody);
-        if (!test::runningAsRoot()) QSKIP("only root can listen as another user on a socket file of its own");
+        if (asNobody && !test::runningAsRoot())
+            QSKIP("only root can listen as another user on a socket file of its own");
         const passwd* nobody = ::getpwnam("nobody");
-        if (!nobody) QSKIP("there is no user nobody here");
+        if (asNobody && !nobody) QSKIP("there is no user nobody here");
         const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         QVERIFY(fd >= 0);
         const auto closeIt = qScopeGuard([fd] { ::close(fd); });
@@ -168,7 +169,7 @@ private slots:
         // The peer's credentials are the listener's when it starts listening.
         if (asNobody) QCOMPARE(::seteuid(nobody->pw_uid), 0);
         const int listened = ::listen(fd, 8);
-        QCOMPARE(::seteuid(0), 0);
+        if (asNobody) QCOMPARE(::seteuid(0), 0);
         QCOMPARE(listened, 0);
         const int mark = ::open(QFile::encodeName(server() + QStringLiteral(".lock")).constData(),
                                 O_RDWR | O_CREAT | O_CLOEXEC, 0600);
