@@ -6,18 +6,17 @@
 #include "TestMain.h"
 #include "app/ConnectionListener.h"
 #include "app/LocalConnection.h"
+#include "app/SocketAddress.h"
 
 #include <QDir>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 #include <vector>
 
@@ -27,20 +26,11 @@ namespace {
 
 constexpr int kMaxHeld = 32;
 
-sockaddr_un addressOf(const QString& path) {
-    sockaddr_un address = {};
-    address.sun_family = AF_UNIX;
-    const QByteArray bytes = QFile::encodeName(path);
-    std::memcpy(address.sun_path, bytes.constData(), size_t(bytes.size()));
-    return address;
-}
-
 // Listening at the path, non-blocking as the copy's socket; -1 on failure.
 int listeningAt(const QString& path) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    const sockaddr_un address = addressOf(path);
-    if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(fd, 128) != 0) {
+    const SocketAddress address(QFile::encodeName(path));
+    if (fd < 0 || ::bind(fd, address.address(), address.size()) != 0 || ::listen(fd, 128) != 0) {
         if (fd >= 0) ::close(fd);
         return -1;
     }
@@ -48,8 +38,8 @@ int listeningAt(const QString& path) {
 }
 
 bool connectTo(int fd, const QString& path) {
-    const sockaddr_un address = addressOf(path);
-    return ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    const SocketAddress address(QFile::encodeName(path));
+    return ::connect(fd, address.address(), address.size()) == 0;
 }
 
 // Whether the copy has closed the client's connection: its end is read now.

@@ -7,6 +7,7 @@
 #include "RunningAsRoot.h"
 #include "TestMain.h"
 #include "app/SingleInstance.h"
+#include "app/SocketAddress.h"
 #include "app/WindowActivation.h"
 
 #include <QElapsedTimer>
@@ -16,13 +17,11 @@
 
 #include <atomic>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <poll.h>
 #include <pwd.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <thread>
 #include <unistd.h>
 
@@ -36,23 +35,15 @@ namespace {
 // fields ended by a NUL byte, then a NUL byte.
 const QByteArray kGreeting = QByteArrayLiteral("brixolan-documents-2\n");
 
-sockaddr_un addressOf(const QString& path) {
-    sockaddr_un address = {};
-    address.sun_family = AF_UNIX;
-    const QByteArray bytes = QFile::encodeName(path);
-    std::memcpy(address.sun_path, bytes.constData(), size_t(bytes.size()));
-    return address;
-}
-
 // A blocking connection to the path, each send and receive bounded by a
 // generous deadline; -1 when refused.
 int rawClientOf(const QString& path) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const timeval deadline = {10, 0};
-    const sockaddr_un address = addressOf(path);
+    const SocketAddress address(QFile::encodeName(path));
     if (fd < 0 || ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &deadline, sizeof deadline) != 0 ||
         ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &deadline, sizeof deadline) != 0 ||
-        ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::connect(fd, address.address(), address.size()) != 0) {
         if (fd >= 0) ::close(fd);
         return -1;
     }
@@ -164,8 +155,8 @@ private slots:
         const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         QVERIFY(fd >= 0);
         const auto closeIt = qScopeGuard([fd] { ::close(fd); });
-        const sockaddr_un address = addressOf(server());
-        QCOMPARE(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        const SocketAddress address(QFile::encodeName(server()));
+        QCOMPARE(::bind(fd, address.address(), address.size()), 0);
         // The peer's credentials are the listener's when it starts listening.
         if (asNobody) QCOMPARE(::seteuid(nobody->pw_uid), 0);
         const int listened = ::listen(fd, 8);
