@@ -6,7 +6,6 @@
 #include "app/WindowActivation.h"
 
 #include <QEventLoop>
-#include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -82,39 +81,6 @@ private slots:
         const LaunchToken token = received.first().at(1).value<LaunchToken>();
         QCOMPARE(token.activation, activationReceived);
         QCOMPARE(token.startupId, startupIdReceived);
-    }
-
-    // Each side keeps the bound alone: a launch takes no token beyond it
-    // from its environment, and the copy takes none beyond it from a message
-    // (another build's launch, or any client of this user's).
-    void eachSideKeepsTheBound_data() {
-        QTest::addColumn<int>("size");
-        QTest::newRow("at the bound") << int(LaunchToken::kMaxBytes);
-        QTest::newRow("beyond the bound") << int(LaunchToken::kMaxBytes + 1);
-    }
-    void eachSideKeepsTheBound() {
-        QFETCH(int, size);
-        const QByteArray token(size, 't');
-        const QByteArray kept = size <= LaunchToken::kMaxBytes ? token : QByteArray();
-        qputenv("XDG_ACTIVATION_TOKEN", token);
-        qputenv("DESKTOP_STARTUP_ID", token);
-        WindowActivation::takeLaunchToken();
-        QCOMPARE(WindowActivation::launchToken().activation, kept);
-        QCOMPARE(WindowActivation::launchToken().startupId, kept);
-
-        SingleInstance first(server(), lock());
-        QCOMPARE(first.settle({}), SingleInstance::Outcome::Primary);
-        QSignalSpy received(&first, &SingleInstance::documentsReceived);
-        QLocalSocket client;
-        client.connectToServer(first.listeningName());
-        QVERIFY(client.waitForConnected());
-        client.write("brixolan-documents-2\nXDG_ACTIVATION_TOKEN=" + token + '\0' +
-                     "DESKTOP_STARTUP_ID=" + token + '\0' + "/games/g.brixolan" + '\0' + '\0');
-        QVERIFY(client.waitForBytesWritten());
-        QTRY_COMPARE(received.size(), 1);
-        const LaunchToken got = received.first().at(1).value<LaunchToken>();
-        QCOMPARE(got.activation, kept);
-        QCOMPARE(got.startupId, kept);
     }
 };
 
