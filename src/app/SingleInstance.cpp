@@ -5,6 +5,7 @@
 
 #include "app/ConnectionListener.h"
 #include "app/CopyRecord.h"
+#include "app/HandOverMessage.h"
 #include "app/LocalConnection.h"
 #include "app/SocketAddress.h"
 
@@ -38,17 +39,6 @@ namespace brixolan {
 
 namespace {
 
-// One message: the greeting line, then the launch's token (its activation
-// token and its startup id, each when it has one, as "NAME=" and the bytes),
-// then each document's absolute path as its bytes, each field ended by a NUL
-// byte (which neither holds), then a NUL byte. The answer is the
-// acknowledgement line. Both ends are the same build.
-const QByteArray kGreeting = QByteArrayLiteral("brixolan-documents-2\n");
-const QByteArray kAck = QByteArrayLiteral("ok\n");
-const QByteArray kActivationField = QByteArrayLiteral("XDG_ACTIVATION_TOKEN=");
-const QByteArray kStartupIdField = QByteArrayLiteral("DESKTOP_STARTUP_ID=");
-constexpr qint64 kMaxMessageBytes = 64 * 1024;
-constexpr int kMaxDocuments = 64;
 constexpr int kServerReadMs = 2000;
 constexpr int kTurnMs = 50;
 // Connections waiting to be taken, as Qt's own listening has it, and those
@@ -62,66 +52,6 @@ constexpr int kMaxConnections = 32;
 constexpr int kStartingWaitFactor = 12;
 // The first name and this many more.
 constexpr int kFallbackNames = 3;
-
-// Parses a whole message; false when it is not one (yet).
-bool parseMessage(const QByteArray& bytes, QStringList& documents, LaunchToken& token) {
-    if (!bytes.startsWith(kGreeting)) return false;
-    documents.clear();
-    token = {};
-    qsizetype at = kGreeting.size();
-    for (;;) {
-        const qsizetype end = bytes.indexOf('\0', at);
-        if (end < 0) return false;
-        if (end == at) return end + 1 == bytes.size(); // the last NUL ends it, nothing after
-        const QByteArray path = bytes.mid(at, end - at);
-        // A token beyond its bound is none.
-        QByteArray* field = path.startsWith(kActivationField) ? &token.activation
-                            : path.startsWith(kStartupIdField) ? &token.startupId
-                                                               : nullptr;
-        if (field) {
-            const QByteArray value = path.mid(path.indexOf('=') + 1);
-            if (value.size() <= LaunchToken::kMaxBytes) *field = value;
-            at = end + 1;
-            continue;
-        }
-        if (!path.startsWith('/') || documents.size() >= kMaxDocuments) return false;
-        documents << RawPaths::text(path);
-        at = end + 1;
-    }
-}
-
-// Only what the running program takes: absolute paths, at most
-// kMaxDocuments in kMaxMessageBytes, the last ones kept (of several
-// documents handed over during start-up only the last is opened). Anything
-// more would never be answered; `leftOut`, when given, receives it.
-QByteArray buildMessage(const QStringList& documents, const LaunchToken& token, QStringList* leftOut = nullptr) {
-    QByteArray head = kGreeting;
-    // Taken from the environment within their bound, and without a NUL.
-    if (!token.activation.isEmpty()) head += kActivationField + token.activation + '\0';
-    if (!token.startupId.isEmpty()) head += kStartupIdField + token.startupId + '\0';
-    QStringList kept;
-    for (const QString& doc : documents) {
-        const QByteArray path = RawPaths::bytes(doc);
-        if (path.startsWith('/') && !path.contains('\0') && head.size() + path.size() + 2 <= kMaxMessageBytes)
-            kept << doc;
-        else if (leftOut)
-            *leftOut << doc;
-    }
-    QList<QByteArray> paths;
-    for (const QString& doc : std::as_const(kept))
-        paths << RawPaths::bytes(doc);
-    qint64 size = head.size() + 1;
-    for (const QByteArray& path : std::as_const(paths)) size += path.size() + 1;
-    while (!paths.isEmpty() && (paths.size() > kMaxDocuments || size > kMaxMessageBytes)) {
-        size -= paths.first().size() + 1;
-        paths.removeFirst();
-        if (leftOut) *leftOut << kept.takeFirst();
-    }
-    QByteArray message = head;
-    for (const QByteArray& path : std::as_const(paths)) message += path + '\0';
-    message += '\0';
-    return message;
-}
 
 // What connecting to a name meets.
 enum class Connect { Connected, QueueFull, Refused };
@@ -359,15 +289,15 @@ SingleInstance::Reach SingleInstance::handOff(const QByteArray& message, const Q
             sent += n;
         }
         QByteArray answer;
-        while (answer.size() < kAck.size()) {
+        while (answer.size() < HandOverMessage::kAck.size()) {
             if (!waitFor(fd, POLLIN, wait)) return Reach::Alive;
             char buffer[8];
-            const ssize_t n = ::recv(fd, buffer, size_t(kAck.size() - answer.size()), 0);
+            const ssize_t n = ::recv(fd, buffer, size_t(HandOverMessage::kAck.size() - answer.size()), 0);
             if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
             if (n <= 0) return Reach::Closed;
             answer.append(buffer, n);
         }
-        return answer == kAck ? Reach::Answered : Reach::Closed;
+        return answer == HandOverMessage::kAck ? Reach::Answered : Reach::Closed;
     }
     return Reach::Nobody;
 }
@@ -386,19 +316,19 @@ SingleInstance::Reach SingleInstance::handOff(const QByteArray& message, LaunchW
 
 QStringList SingleInstance::leftOutOfHandOver(const QStringList& documents) {
     QStringList leftOut;
-    buildMessage(documents, WindowActivation::launchToken(), &leftOut);
+    HandOverMessage::build(documents, WindowActivation::launchToken(), &leftOut);
     return leftOut;
 }
 
 bool SingleInstance::handOver(const QStringList& documents, int waitMs) const {
-    const QByteArray message = buildMessage(documents, WindowActivation::launchToken());
+    const QByteArray message = HandOverMessage::build(documents, WindowActivation::launchToken());
     LaunchWait wait(m_lock, waitMs);
     wait.lockHeldByOther(true);
     return handOff(message, wait) == Reach::Answered;
 }
 
 SingleInstance::Outcome SingleInstance::settle(const QStringList& documents, int waitMs) {
-    const QByteArray message = buildMessage(documents, WindowActivation::launchToken());
+    const QByteArray message = HandOverMessage::build(documents, WindowActivation::launchToken());
     LaunchWait wait(m_lock, waitMs);
     for (;;) {
         const LaunchLock::Result lock = m_lock.tryTake();
@@ -621,13 +551,13 @@ void SingleInstance::take(LocalConnection* connection) {
     auto buffer = std::make_shared<QByteArray>();
     const auto read = [this, connection, buffer](const QByteArray& bytes) {
         *buffer += bytes;
-        if (buffer->size() > kMaxMessageBytes) {
+        if (buffer->size() > HandOverMessage::kMaxBytes) {
             connection->close();
             return;
         }
         QStringList documents;
         LaunchToken token;
-        if (!parseMessage(*buffer, documents, token)) return;
+        if (!HandOverMessage::parse(*buffer, documents, token)) return;
         disconnect(connection, &LocalConnection::received, this, nullptr);
         // From here the connection is its answer's alone.
         connection->setParent(this);
@@ -641,7 +571,7 @@ void SingleInstance::take(LocalConnection* connection) {
         QTimer::singleShot(0, this, [this, answering, documents, token] {
             if (!answering) return;
             const bool answered = listening() && launchStillWaits(*answering) &&
-                                  documentsReachable(documents) && answering->sendAtOnce(kAck);
+                                  documentsReachable(documents) && answering->sendAtOnce(HandOverMessage::kAck);
             answering->close();
             if (answered) emit documentsReceived(documents, token);
         });

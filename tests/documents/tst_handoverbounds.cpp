@@ -6,6 +6,7 @@
 
 #include "RunningAsRoot.h"
 #include "TestMain.h"
+#include "app/HandOverMessage.h"
 #include "app/SingleInstance.h"
 #include "app/SocketAddress.h"
 #include "app/WindowActivation.h"
@@ -33,7 +34,7 @@ namespace {
 
 // A launch's message as a raw client writes it: the greeting line, then
 // fields ended by a NUL byte, then a NUL byte.
-const QByteArray kGreeting = QByteArrayLiteral("brixolan-documents-2\n");
+const QByteArray& kGreeting = HandOverMessage::kGreeting;
 
 // A blocking connection to the path, each send and receive bounded by a
 // generous deadline; -1 when refused.
