@@ -15,7 +15,6 @@
 
 #include <csignal>
 #include <fcntl.h>
-#include <ftw.h>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,15 +34,7 @@ public:
         : m_home(QFile::encodeName(first.home.path()) + "/caf\xe9"),
           m_runtime(QFile::encodeName(first.runtime())) {}
     // Removed by its bytes, which the temporary folder's own removal loses.
-    ~Latin1Home() {
-        ::nftw(
-            m_home.constData(),
-            [](const char* path, const struct stat*, int, FTW*) {
-                ::remove(path);
-                return 0;
-            },
-            16, FTW_DEPTH | FTW_PHYS);
-    }
+    ~Latin1Home() { removeTreeByBytes(m_home); }
 
     bool make() const {
         return ::mkdir(m_home.constData(), 0700) == 0 && ::mkdir((m_home + "/data").constData(), 0700) == 0 &&
@@ -73,6 +64,16 @@ public:
         const std::optional<CopyRecord> record = CopyRecord::parse(read(".running.lock"));
         return record && record->state == CopyRecord::State::Up;
     }
+    // Starts the program, pointed here, and waits until its record says it
+    // is up: false when it ended first.
+    bool startUp(RealProgram& program) const {
+        apply(program);
+        program.process.setProcessChannelMode(QProcess::MergedChannels);
+        program.start();
+        return QTest::qWaitFor([&] { return copyIsUp() || program.process.state() == QProcess::NotRunning; },
+                               RealProgram::kWaitMs) &&
+               copyIsUp();
+    }
 
 private:
     QByteArray m_home;
@@ -100,12 +101,7 @@ private slots:
         QVERIFY(copy.makeFolders());
         const Latin1Home home(copy);
         QVERIFY(home.make());
-        home.apply(copy);
-        copy.process.setProcessChannelMode(QProcess::MergedChannels);
-        copy.start();
-        QTRY_VERIFY_WITH_TIMEOUT(home.copyIsUp() || copy.process.state() == QProcess::NotRunning,
-                                 RealProgram::kWaitMs);
-        QVERIFY2(home.copyIsUp(), copy.process.readAll().constData());
+        QVERIFY2(home.startUp(copy), copy.process.readAll().constData());
         const pid_t copyPid = copy.programPid();
         QCOMPARE(::kill(copyPid, SIGSTOP), 0);
         const auto goOn = qScopeGuard([copyPid] { ::kill(copyPid, SIGCONT); });
@@ -150,12 +146,7 @@ private slots:
         QVERIFY(copy.makeFolders());
         const Latin1Home home(copy);
         QVERIFY(home.make());
-        home.apply(copy);
-        copy.process.setProcessChannelMode(QProcess::MergedChannels);
-        copy.start();
-        QTRY_VERIFY_WITH_TIMEOUT(home.copyIsUp() || copy.process.state() == QProcess::NotRunning,
-                                 RealProgram::kWaitMs);
-        QVERIFY2(home.copyIsUp(), copy.process.readAll().constData());
+        QVERIFY2(home.startUp(copy), copy.process.readAll().constData());
 
         RealProgram launch;
         const QByteArray elsewhere = QFile::encodeName(launch.path(QStringLiteral("elsewhere")));
@@ -176,19 +167,14 @@ private slots:
         QVERIFY(program.makeFolders());
         const Latin1Home home(program);
         QVERIFY(home.make());
-        home.apply(program);
         const QByteArray big = QByteArray("Nb Trous :@: 6\r\n").repeated(5000);
         const int fd =
             ::open((home.data() + '/' + kPrefsFileName).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
         QVERIFY(fd >= 0);
         QCOMPARE(::write(fd, big.constData(), size_t(big.size())), big.size());
         ::close(fd);
-        program.process.setProcessChannelMode(QProcess::MergedChannels);
-        program.start();
         // Up under the read error's box; the quit closes it.
-        QTRY_VERIFY_WITH_TIMEOUT(home.copyIsUp() || program.process.state() == QProcess::NotRunning,
-                                 RealProgram::kWaitMs);
-        QVERIFY2(home.copyIsUp(), program.process.readAll().constData());
+        QVERIFY2(home.startUp(program), program.process.readAll().constData());
         QVERIFY(program.terminate());
         QCOMPARE(home.read(kPrefsUnreadableName), big);
         QVERIFY(home.read(kPrefsFileName) != big);
