@@ -46,7 +46,7 @@ class TestVersion : public QObject {
 private slots:
     void versionData() {
         QCOMPARE(&App::get(), App::current());
-        QCOMPARE(App::ShortVersion(), QStringLiteral("1.6.9"));
+        QCOMPARE(App::ShortVersion(), QStringLiteral(BRIXOLAN_VERSION));
         QCOMPARE(App::StageCode, 3);
         QCOMPARE(App::PackageInfo(), QStringLiteral("Brixolan"));
     }
@@ -63,9 +63,9 @@ private slots:
                         Fncts::BuildStamp();
         build.replace(QChar(0x00A0), QLatin1Char(' '));
         QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: brixolan [SAVED-GAME...]";
-        QTest::newRow("version") << QStringList{"--version"} << 0 << "Brixolan 1.6.9\n" + build;
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "Brixolan " BRIXOLAN_VERSION "\n" + build;
         QTest::newRow("version after a document") << QStringList{"game.brixolan", "--version"} << 0
-                                                  << "Brixolan 1.6.9\n" + build;
+                                                  << "Brixolan " BRIXOLAN_VERSION "\n" + build;
         QTest::newRow("help wins") << QStringList{"--version", "--help"} << 0 << "Usage: brixolan [SAVED-GAME...]";
         QTest::newRow("-h") << QStringList{"-h"} << 0 << "Usage: brixolan [SAVED-GAME...]";
         QTest::newRow("-h after a document")

@@ -100,7 +100,7 @@ private slots:
             WinInfos& d = openBox();
             QCOMPARE(d.windowTitle(), QStringLiteral("À propos de Brixolan"));
             QCOMPARE(d.size(), QSize(430, 480));
-            QCOMPARE(d.StaticTextVersion()->text(), QStringLiteral("v.1.6.9"));
+            QCOMPARE(d.StaticTextVersion()->text(), QStringLiteral("v." BRIXOLAN_VERSION));
             QCOMPARE(d.StaticTextVersion()->toolTip(), Fncts::TypeCompil() + " - " + Fncts::BuildStamp());
             QVERIFY(d.StaticTextVersion()->toolTip().endsWith(Fncts::BuildStamp()));
             QCOMPARE(d.StTextCopRight()->text(), App::LongVersion() + Localisation::Infos_StTextCopRight());
@@ -290,7 +290,7 @@ private slots:
         QTest::mouseClick(d.Email2(), Qt::LeftButton, {}, QPoint(2, 2));
         QCOMPARE(fp.urls.opened.size(), 1);
         const QUrl url = fp.urls.opened.first();
-        const QString subject = "A propos de Brixolan v.1.6.9 " + Fncts::TypeCompil() + " - " + Fncts::BuildStamp();
+        const QString subject = "A propos de Brixolan v." BRIXOLAN_VERSION " " + Fncts::TypeCompil() + " - " + Fncts::BuildStamp();
         QVERIFY(Fncts::BuildStamp().count(QChar(0x00A0)) == 2);
         const QByteArray encoded = url.toEncoded();
         // The whole address goes through the encoder, its at sign included; blanks and no-break spaces escaped.

@@ -114,6 +114,11 @@ private:
     QTcpServer* m_server = nullptr;
 };
 
+// The program's own version, as the build gives it, and the box that says
+// a version text naming it is up to date.
+const QString kThisVersion = QStringLiteral(BRIXOLAN_VERSION);
+const QString kUpToDate = QString::fromUtf16(u"Cette version est à jour.\n \nv.") + kThisVersion;
+
 // Line 2, the release page, lies on the server's own host and port.
 QByteArray versionText(const LocalServer& server, const QString& version) {
     return "Release Notes\nhttps://127.0.0.1:" + QByteArray::number(server.port()) + "/brixolan/\nv." +
@@ -177,8 +182,8 @@ private slots:
         QTest::addColumn<QString>("version"); // empty: a 404 page
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("icon");
-        QTest::newRow("up to date") << 200 << "1.6.9"
-                                    << QString::fromUtf16(u"Cette version est à jour.\n \nv.1.6.9") << 0;
+        QTest::newRow("up to date") << 200 << kThisVersion
+                                    << kUpToDate << 0;
         QTest::newRow("newer version")
             << 200 << "1.7.0"
             << QString::fromUtf16(u"Une nouvelle mise à jour est disponible.\n \nv.1.7.0\n• Faster\n• Safer") << 0;
@@ -260,7 +265,7 @@ private slots:
     void redirectToAnotherOriginIsRefused() {
         LocalServer other;
         other.respond = [&other](const QByteArray&) {
-            return httpResponse(200, versionText(other, "1.6.9"));
+            return httpResponse(200, versionText(other, kThisVersion));
         };
         LocalServer server;
         server.respond = [&](const QByteArray&) {
@@ -283,7 +288,7 @@ private slots:
     void redirectOnTheSameOriginIsFollowed() {
         LocalServer server;
         server.respond = [&server](const QByteArray& path) {
-            if (path == "/moved.txt") return httpResponse(200, versionText(server, "1.6.9"));
+            if (path == "/moved.txt") return httpResponse(200, versionText(server, kThisVersion));
             return httpResponse(301, "", "Location: /moved.txt\r\n");
         };
         UpdateCheck::SetEndpointForTests(server.base(), 5000);
@@ -293,7 +298,7 @@ private slots:
         win->SendUpdateRequest();
         QTRY_COMPARE_WITH_TIMEOUT(fp.boxes.requests.size(), 1, kWaitMs);
         QCOMPARE(server.paths, (QList<QByteArray>{"/Zuno/NtVers/Brixolan_V.txt", "/moved.txt"}));
-        QVERIFY(fp.boxes.requests.first().message.endsWith(QStringLiteral("v.1.6.9")));
+        QVERIFY(fp.boxes.requests.first().message.endsWith(QStringLiteral("v." BRIXOLAN_VERSION)));
         // The history page comes from our request, not from where it was moved.
         QCOMPARE(fp.urls.opened,
                  (QList<QUrl>{server.base().resolved(QUrl("/Zuno/NtVers/Brixolan_AffV.html"))}));
@@ -329,7 +334,7 @@ private slots:
     // its answer, one byte at a time and never silent for long, is cut there.
     void drippingServerIsCutAtTheTimeLimit() {
         LocalServer server;
-        const QByteArray body = versionText(server, "1.6.9");
+        const QByteArray body = versionText(server, kThisVersion);
         server.serve = [&body](QTcpSocket* socket) {
             socket->write(httpResponse(200, body).chopped(body.size()));
             auto* drip = new QTimer(socket);
@@ -432,7 +437,7 @@ private slots:
     void menuCheckDropsPendingQuietOne() {
         QFETCH(bool, quietStored);
         LocalServer server;
-        const QByteArray upToDate = httpResponse(200, versionText(server, "1.6.9"));
+        const QByteArray upToDate = httpResponse(200, versionText(server, kThisVersion));
         server.respond = [&](const QByteArray&) {
             // The quiet request waits, or, when its reply is to be stored at
             // once, the menu's does, so that it cannot replace that text.
@@ -469,14 +474,14 @@ private slots:
                                  kWaitMs);
         QCOMPARE(fp.boxes.requests.size(), 1);
         QCOMPARE(fp.boxes.requests.first().message,
-                 QString::fromUtf16(u"Cette version est à jour.\n \nv.1.6.9"));
+                 kUpToDate);
         QVERIFY(Fncts::AlertVerAjour);
     }
 
     void menuCommandFollowsItsItem() {
         LocalServer server;
         server.respond = [&server](const QByteArray&) {
-            return httpResponse(200, versionText(server, "1.6.9"));
+            return httpResponse(200, versionText(server, kThisVersion));
         };
         UpdateCheck::SetEndpointForTests(server.base(), 5000);
         App& app = App::get();
@@ -521,7 +526,7 @@ private slots:
         const auto restore = qScopeGuard([] { ModuleLoader::setFoldersForTests({}); });
         LocalServer server;
         server.respond = [&server](const QByteArray&) {
-            return httpResponse(200, versionText(server, "1.6.9"));
+            return httpResponse(200, versionText(server, kThisVersion));
         };
         UpdateCheck::SetEndpointForTests(server.base(), 5000);
         idleWindow();
@@ -535,7 +540,7 @@ private slots:
         QVERIFY(maps.open(QIODevice::ReadOnly));
         const bool mapped = maps.readAll().contains("/brixolan-network.so");
         if (answered) {
-            QCOMPARE(box.message, QString::fromUtf16(u"Cette version est à jour.\n \nv.1.6.9"));
+            QCOMPARE(box.message, kUpToDate);
             QCOMPARE(server.paths.size(), 1);
             QVERIFY(mapped);
         } else {

@@ -33,12 +33,17 @@ QString stored(const QString& body) {
     return kRequest + QLatin1Char('\n') + body;
 }
 
+// The running version the reader is given: the rows' texts are written
+// against it, and the reader takes it as an argument, so these rows hold
+// whatever the program's own version becomes.
+const QString kRowsVersion = QStringLiteral("1.6.9");
+
 QString fr(const char16_t* text) {
     return QString::fromUtf16(text);
 }
 
 bool readNow() {
-    return Fncts::VrfVerMaJ(QStringLiteral("1.6.9"), fr(u"Cette version est à jour."),
+    return Fncts::VrfVerMaJ(kRowsVersion, fr(u"Cette version est à jour."),
                             fr(u"Une nouvelle mise à jour est disponible."), fr(u"Impossible de vérifier"),
                             QStringLiteral("Ok"), QStringLiteral("Historique"), QStringLiteral("Site Web"),
                             QStringLiteral("Fermer"));
@@ -197,7 +202,7 @@ private slots:
     // clang-format on
     void decision() {
         QFETCH(QString, text);
-        const UpdateCheck::Reading r = UpdateCheck::ReadVersionText(text, QStringLiteral("1.6.9"));
+        const UpdateCheck::Reading r = UpdateCheck::ReadVersionText(text, kRowsVersion);
         QTEST(r.outcome, "outcome");
         QTEST(r.versionLine, "versionLine");
         QTEST(r.notes, "notes");
