@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 namespace brixolan {
@@ -121,17 +122,33 @@ void WinControle::openBeforeTheMainWindow(WinMain& wm) {
 }
 
 bool WinControle::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Show && watched == WinMain::current()) {
+    WinMain* wm = WinMain::current();
+    // The main window's show makes its surface; its first expose then
+    // draws and commits it, and the compositor maps it. Shown only after
+    // that, the control window maps as the game's child, last, and above it.
+    if (event->type() == QEvent::Show && wm && watched == wm) {
         watched->removeEventFilter(this);
-        // Once the main window's show has made its surface.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (App* app = App::current(); app && app->WinCtrlOpen) show();
-            },
-            Qt::QueuedConnection);
+        if (QWindow* surface = wm->windowHandle()) {
+            surface->installEventFilter(this);
+            return QWidget::eventFilter(watched, event);
+        }
+        showOnceMapped();
+    } else if (event->type() == QEvent::Expose && wm && watched == wm->windowHandle() &&
+               wm->windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        showOnceMapped();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void WinControle::showOnceMapped() {
+    // Queued: after the event that draws and commits the main window.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (App* app = App::current(); app && app->WinCtrlOpen) show();
+        },
+        Qt::QueuedConnection);
 }
 
 void WinControle::Event_Opening() {

@@ -69,6 +69,8 @@ protected:
 private:
     // Opens now, and shows once the main window has shown.
     void openBeforeTheMainWindow(WinMain& wm);
+    // Shows once the main window's surface is drawn and committed.
+    void showOnceMapped();
 
     QWidget* m_canvas = nullptr;
     brixolan::LabBlockUI* m_labBlockUI = nullptr;
