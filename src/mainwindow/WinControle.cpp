@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
-#include <QWindow>
 #include <algorithm>
 
 namespace brixolan {
@@ -118,35 +117,36 @@ void WinControle::openBeforeTheMainWindow(WinMain& wm) {
     m_opened = true;
     LabBlockUI_Opening(LabBlockUI(0));
     Event_Opening();
+    m_showFallback.setSingleShot(true);
+    m_showFallback.setInterval(kShowFallbackMs);
+    connect(&m_showFallback, &QTimer::timeout, this, &WinControle::showOnceMapped);
     wm.installEventFilter(this);
 }
 
 bool WinControle::eventFilter(QObject* watched, QEvent* event) {
-    WinMain* wm = WinMain::current();
-    // The main window's show makes its surface; its first expose then
-    // draws and commits it, and the compositor maps it. Shown only after
-    // that, the control window maps as the game's child, last, and above it.
-    if (event->type() == QEvent::Show && wm && watched == wm) {
-        watched->removeEventFilter(this);
-        if (QWindow* surface = wm->windowHandle()) {
-            surface->installEventFilter(this);
-            return QWidget::eventFilter(watched, event);
-        }
-        showOnceMapped();
-    } else if (event->type() == QEvent::Expose && wm && watched == wm->windowHandle() &&
-               wm->windowHandle()->isExposed()) {
-        watched->removeEventFilter(this);
-        showOnceMapped();
+    // A compositor stacks the window it focused last on top, and it focuses
+    // a window once it maps it: the control window, shown once the main
+    // window is active (mapped and focused), maps after it and stays above
+    // it. Where the main window is never made active (a compositor that
+    // keeps the focus elsewhere), it shows a moment after the main window
+    // first showed.
+    if (watched == WinMain::current() &&
+        (event->type() == QEvent::WindowActivate ||
+         (event->type() == QEvent::Show && !m_showFallback.isActive()))) {
+        if (event->type() == QEvent::WindowActivate) showOnceMapped();
+        else m_showFallback.start();
     }
     return QWidget::eventFilter(watched, event);
 }
 
 void WinControle::showOnceMapped() {
-    // Queued: after the event that draws and commits the main window.
+    m_showFallback.stop();
+    if (WinMain* wm = WinMain::current()) wm->removeEventFilter(this);
+    // Queued: after the event that told it.
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (App* app = App::current(); app && app->WinCtrlOpen) show();
+            if (App* app = App::current(); app && app->WinCtrlOpen && !isVisible()) show();
         },
         Qt::QueuedConnection);
 }

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <climits>
 #include <QPoint>
+#include <QTimer>
 #include <QWidget>
 
 class QLabel;
@@ -69,8 +70,10 @@ protected:
 private:
     // Opens now, and shows once the main window has shown.
     void openBeforeTheMainWindow(WinMain& wm);
-    // Shows once the main window's surface is drawn and committed.
+    // Shows once the main window is active, or a moment after it showed.
     void showOnceMapped();
+    static constexpr int kShowFallbackMs = 500;
+    QTimer m_showFallback;
 
     QWidget* m_canvas = nullptr;
     brixolan::LabBlockUI* m_labBlockUI = nullptr;
