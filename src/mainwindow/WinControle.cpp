@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 namespace brixolan {
@@ -128,20 +129,29 @@ bool WinControle::eventFilter(QObject* watched, QEvent* event) {
     // a window once it maps it: the control window, shown once the main
     // window is active (mapped and focused), maps after it and stays above
     // it. Where the main window is never made active (a compositor that
-    // keeps the focus elsewhere), it shows a moment after the main window
-    // first showed.
-    if (watched == WinMain::current() &&
-        (event->type() == QEvent::WindowActivate ||
-         (event->type() == QEvent::Show && !m_showFallback.isActive()))) {
-        if (event->type() == QEvent::WindowActivate) showOnceMapped();
+    // keeps the focus elsewhere), it shows a moment after the main window's
+    // first expose, which draws and commits it.
+    WinMain* wm = WinMain::current();
+    if (!wm) return QWidget::eventFilter(watched, event);
+    if (watched == wm && event->type() == QEvent::WindowActivate) {
+        showOnceMapped();
+    } else if (watched == wm && event->type() == QEvent::Show) {
+        if (QWindow* surface = wm->windowHandle()) surface->installEventFilter(this);
         else m_showFallback.start();
+    } else if (watched == wm->windowHandle() && event->type() == QEvent::Expose &&
+               wm->windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        m_showFallback.start();
     }
     return QWidget::eventFilter(watched, event);
 }
 
 void WinControle::showOnceMapped() {
     m_showFallback.stop();
-    if (WinMain* wm = WinMain::current()) wm->removeEventFilter(this);
+    if (WinMain* wm = WinMain::current()) {
+        wm->removeEventFilter(this);
+        if (QWindow* surface = wm->windowHandle()) surface->removeEventFilter(this);
+    }
     // Queued: after the event that told it.
     QMetaObject::invokeMethod(
         this,

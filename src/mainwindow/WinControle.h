@@ -70,9 +70,10 @@ protected:
 private:
     // Opens now, and shows once the main window has shown.
     void openBeforeTheMainWindow(WinMain& wm);
-    // Shows once the main window is active, or a moment after it showed.
+    // Shows once the main window is active, or a moment after it was first
+    // drawn.
     void showOnceMapped();
-    static constexpr int kShowFallbackMs = 500;
+    static constexpr int kShowFallbackMs = 1000;
     QTimer m_showFallback;
 
     QWidget* m_canvas = nullptr;
