@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
-#include <QWindow>
 #include <algorithm>
 
 namespace brixolan {
@@ -118,47 +117,21 @@ void WinControle::openBeforeTheMainWindow(WinMain& wm) {
     m_opened = true;
     LabBlockUI_Opening(LabBlockUI(0));
     Event_Opening();
-    m_showFallback.setSingleShot(true);
-    m_showFallback.setInterval(kShowFallbackMs);
-    connect(&m_showFallback, &QTimer::timeout, this, &WinControle::showOnceMapped);
     wm.installEventFilter(this);
 }
 
 bool WinControle::eventFilter(QObject* watched, QEvent* event) {
-    // A compositor stacks the window it focused last on top, and it focuses
-    // a window once it maps it: the control window, shown once the main
-    // window is active (mapped and focused), maps after it and stays above
-    // it. Where the main window is never made active (a compositor that
-    // keeps the focus elsewhere), it shows a moment after the main window's
-    // first expose, which draws and commits it.
-    WinMain* wm = WinMain::current();
-    if (!wm) return QWidget::eventFilter(watched, event);
-    if (watched == wm && event->type() == QEvent::WindowActivate) {
-        showOnceMapped();
-    } else if (watched == wm && event->type() == QEvent::Show) {
-        if (QWindow* surface = wm->windowHandle()) surface->installEventFilter(this);
-        else m_showFallback.start();
-    } else if (watched == wm->windowHandle() && event->type() == QEvent::Expose &&
-               wm->windowHandle()->isExposed()) {
+    if (event->type() == QEvent::Show && watched == WinMain::current()) {
         watched->removeEventFilter(this);
-        m_showFallback.start();
+        // Once the main window's show has made its surface.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (App* app = App::current(); app && app->WinCtrlOpen) show();
+            },
+            Qt::QueuedConnection);
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void WinControle::showOnceMapped() {
-    m_showFallback.stop();
-    if (WinMain* wm = WinMain::current()) {
-        wm->removeEventFilter(this);
-        if (QWindow* surface = wm->windowHandle()) surface->removeEventFilter(this);
-    }
-    // Queued: after the event that told it.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (App* app = App::current(); app && app->WinCtrlOpen && !isVisible()) show();
-        },
-        Qt::QueuedConnection);
 }
 
 void WinControle::Event_Opening() {

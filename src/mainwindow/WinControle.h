@@ -8,7 +8,6 @@
 #include <QImage>
 #include <climits>
 #include <QPoint>
-#include <QTimer>
 #include <QWidget>
 
 class QLabel;
@@ -70,11 +69,6 @@ protected:
 private:
     // Opens now, and shows once the main window has shown.
     void openBeforeTheMainWindow(WinMain& wm);
-    // Shows once the main window is active, or a moment after it was first
-    // drawn.
-    void showOnceMapped();
-    static constexpr int kShowFallbackMs = 1000;
-    QTimer m_showFallback;
 
     QWidget* m_canvas = nullptr;
     brixolan::LabBlockUI* m_labBlockUI = nullptr;

@@ -34,8 +34,7 @@ const QByteArray kSavedPlace = "Fenetre WinMain :@: 507,222,266,456";
 // preferences (LF line ends, which the writer never writes: a file written
 // anew has CR LF).
 QByteArray gameInProgress() {
-    QByteArray text = readAll(
-        QDir::cleanPath(QStringLiteral(BRIXOLAN_BENCH_DIR "/game-in-progress-prefs.txt")));
+    QByteArray text = readAll(QStringLiteral(":/fixture/game-in-progress-prefs.txt"));
     text.replace("\r\n", "\n");
     QList<QByteArray> lines = text.split('\n');
     for (QByteArray& line : lines) {
