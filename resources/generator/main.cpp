@@ -5,6 +5,7 @@
 // output depends on nothing but this code and the DejaVu fonts.
 
 #include "Draw.h"
+#include "LentRuntimeFolder.h"
 #include "ThreadBudget.h"
 
 #include <QDir>
@@ -281,6 +282,7 @@ bool drawingFontInstalled() {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const gen::LentRuntimeFolder runtimeFolder;
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     const bool sheet = args.size() == 4 && args.at(1) == QStringLiteral("--contact-sheet");
