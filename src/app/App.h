@@ -79,8 +79,10 @@ public:
     // their bytes (a file name need not be UTF-8); Run() returns the exit code.
     static void DeclareDisplaySupport();
     int Run(const QList<QByteArray>& documents = {});
-    // The desktop's name for the program (its .desktop file) and the window icon.
+    // The desktop's name for the program (its .desktop file), before any window.
     void JoinDesktop();
+    // The windows' icon: set once the main window's first paint is over.
+    void SetDesktopIcon();
     void Event_Opening();
     void Event_DocumentOpened(const QString& item);
     void Event_MenuBarSelected();

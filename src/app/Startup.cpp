@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QIcon>
 #include <QMenuBar>
+#include <QPixmap>
 
 #include <cstdio>
 #include <cstdlib>
@@ -56,15 +57,13 @@ void App::DeclareDisplaySupport() {
     // Dark mode: Qt 6.4 follows the platform theme by itself; nothing to declare.
 }
 
-void App::JoinDesktop() {
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.brixolan.Brixolan"));
-    QIcon icon;
-    const QDir dir(Catalogue::resourceDir());
+void App::JoinDesktop() { QGuiApplication::setDesktopFileName(QStringLiteral("org.brixolan.Brixolan")); }
+
+void App::SetDesktopIcon() {
     // The 128-pixel picture alone: the window manager scales it to the
-    // panel's size, and each size given is decoded and sent to it at start-up.
-    const QString one = dir.filePath(QStringLiteral("IconApp_128.png"));
-    if (QFileInfo::exists(one)) icon.addFile(one, QSize(128, 128));
-    if (!icon.isNull()) setWindowIcon(icon);
+    // panel's size, and each size given is decoded and sent to it.
+    const QImage icon = Pictures::IconApp_128().representation(0);
+    if (!icon.isNull()) setWindowIcon(QIcon(QPixmap::fromImage(icon)));
 }
 
 int App::Run(const QList<QByteArray>& arguments) {
@@ -96,7 +95,7 @@ int App::Run(const QList<QByteArray>& arguments) {
     setQuitOnLastWindowClosed(false);
     // The saved-game type needs no run-time registration here: the desktop
     // learns the ".brixolan" extension from the installed MIME data.
-    // The desktop's name and icon; logout and termination signals save the game.
+    // The desktop's name; logout and termination signals save the game.
     JoinDesktop();
     QuitSignals::catchQuitRequests(*this);
     Menubar1();

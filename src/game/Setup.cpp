@@ -141,6 +141,10 @@ void WinMain::Initialisation(bool NouvPartie, qint16 TireComb) {
     // 6. Double-click memory: the last used hole.
     if (canvas) canvas->DerPosEss = NbTrous == 4 ? 4 : 5;
 
+    // The cover, laid in step 9, first: its captions are drawn on another
+    // core meanwhile.
+    const Picture cover = CreerCapot();
+
     // 7. Layout, in drawing order.
     const bool over = Gagne || Perdu;
     const int b = NbTrous == 4 ? 1 : 0;
@@ -238,7 +242,7 @@ void WinMain::Initialisation(bool NouvPartie, qint16 TireComb) {
     CoordPionsPioch.clear();
 
     // 9. Cover, marks, one redraw, and the current row scored silently.
-    add(CreerCapot(), Rules::kCoverX,
+    add(cover, Rules::kCoverX,
         (over || TireComb == TireRejouer) ? Rules::kCoverRaisedY : Rules::kCoverClosedY, IdCapot);
     JoueurTriche(true);
     if (CombVue) add(Pictures::ImgCombV(), 16, 16, IdCombVue);

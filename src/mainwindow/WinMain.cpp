@@ -11,6 +11,7 @@
 #include "mainwindow/UpdateCheck.h"
 #include "mainwindow/WinControle.h"
 #include "pieces/Catalogue.h"
+#include "util/AfterFirstPaint.h"
 #include "util/BoardIdle.h"
 #include "util/Fncts.h"
 #include "util/LabBlockUI.h"
@@ -244,6 +245,7 @@ void WinMain::FinWMopen() {
     m_timerDoEv->setInterval(10);
     m_timerDoEv->stop();
     show();
+    afterFirstPaint(this, [] { App::get().SetDesktopIcon(); });
     if (App::get().Sfx) Sounds::openOutputOnceShown(this);
     if (!ThrPd1) ShowAboutBox();
     Fncts::AinitProg = true;

@@ -1,5 +1,6 @@
 #include "pieces/Catalogue.h"
 
+#include "util/AfterFirstPaint.h"
 #include "util/Platform.h"
 
 #include <QCoreApplication>
@@ -7,9 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QTimer>
-#include <QWidget>
-#include <QWindow>
 
 #include <map>
 #include <optional>
@@ -214,44 +212,8 @@ void applyVolume(int volume) {
     }
 }
 
-namespace {
-
-// Waits for the window's first exposure (its first paint is done while that
-// event is handled), then connects to the sound output from the event loop.
-class OpenOutputWhenExposed final : public QObject {
-public:
-    explicit OpenOutputWhenExposed(QWindow* window) : QObject(window) {
-        window->installEventFilter(this);
-        // Should the window never be exposed (minimised at once), open anyway.
-        QTimer::singleShot(kLongestWaitMs, this, &OpenOutputWhenExposed::open);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed())
-            QTimer::singleShot(0, this, &OpenOutputWhenExposed::open);
-        return false;
-    }
-
-private:
-    static constexpr int kLongestWaitMs = 2000;
-    void open() {
-        deleteLater();
-        if (m_done) return;
-        m_done = true;
-        Platform::soundBackend().openOutput();
-    }
-    bool m_done = false;
-};
-
-} // namespace
-
 void openOutputOnceShown(QWidget* window) {
-    QWindow* handle = window ? window->windowHandle() : nullptr;
-    if (handle && !handle->isExposed())
-        new OpenOutputWhenExposed(handle);
-    else
-        QTimer::singleShot(0, [] { Platform::soundBackend().openOutput(); });
+    afterFirstPaint(window, [] { Platform::soundBackend().openOutput(); });
 }
 
 } // namespace Sounds

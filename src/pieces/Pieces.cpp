@@ -15,9 +15,12 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <memory>
 
 namespace brixolan {
 
@@ -41,6 +44,16 @@ QImage newLayer(int w, int h, const QImage& like) {
         img.setDotsPerMeterY(like.dotsPerMeterY());
     }
     return img;
+}
+
+// `img` laid at the top-left of a transparent layer of that size, to be drawn
+// on: the image itself, in the layer's format, when it is that size already.
+QImage onLayer(const QImage& img, QSize size, const QImage& like) {
+    if (img.size() == size && !img.isNull()) return img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage layer = newLayer(size.width(), size.height(), like);
+    QPainter p(&layer);
+    p.drawImage(0, 0, img);
+    return layer;
 }
 
 // "&Normal" as a menu shows it: "Normal" ("&&" stands for one "&").
@@ -133,16 +146,15 @@ QImage composeAt(const Picture& base, const Picture& over, int i, qint16 x, qint
     }
 
     // S: the overlay at this scale, ow*N x oh*N pixels.
-    QImage S = newLayer(ow * N, oh * N, bi);
+    QImage S;
     if (!over.isNull()) {
-        QPainter p(&S);
         if (sameCount) {
-            p.drawImage(0, 0, atPixelScale(over.representation(i)));
+            S = onLayer(atPixelScale(over.representation(i)), QSize(ow * N, oh * N), bi);
         } else {
             const QImage src = atPixelScale(over.bestFor(N));
-            const QImage fitted =
-                src.size() == S.size() ? src : src.scaled(S.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            p.drawImage(0, 0, fitted);
+            const QSize size(ow * N, oh * N);
+            S = onLayer(src.size() == size ? src : src.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                        size, bi);
         }
     }
 
@@ -150,8 +162,9 @@ QImage composeAt(const Picture& base, const Picture& over, int i, qint16 x, qint
         // Cut the source rectangle out of S (transparent beyond it), then
         // resample it to the destination size with an area filter, which
         // keeps small text crisp where plain bilinear drawing would alias.
-        QImage piece = newLayer(sw * N, sh * N, bi);
-        {
+        const bool whole = sx == 0 && sy == 0 && S.size() == QSize(sw * N, sh * N);
+        QImage piece = whole ? S : newLayer(sw * N, sh * N, bi);
+        if (!whole) {
             QPainter p(&piece);
             p.setCompositionMode(QPainter::CompositionMode_Source);
             p.drawImage(-sx * N, -sy * N, S);
@@ -266,6 +279,53 @@ QColor WinMain::GetCouleur(const QImage& pixels, qint16 width, qint16 height, qi
     return QColor(channel[0], channel[1], channel[2]);
 }
 
+namespace {
+
+// The cover's captions on the 3x image of its 165 x 60 point area: sizes are
+// the layer's own pixels. A level caption wider than the plate is said, from
+// the event loop, as a developer error.
+QImage drawCoverCaptions(const QColor& ink, const QString& family, const QString& level) {
+    QImage layer(495, 180, QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    const int dpm = int(std::lround(216 / 0.0254));
+    layer.setDotsPerMeterX(dpm);
+    layer.setDotsPerMeterY(dpm);
+
+    constexpr int kLongest = 420;
+    QPainter p(&layer);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(ink);
+
+    QFont title(family);
+    title.setPixelSize(48);
+    title.setBold(true);
+    title.setItalic(false);
+    p.setFont(title);
+    const QFontMetricsF fm1(title, &layer);
+    const QString name = QStringLiteral("Brixolan");
+    const int x1 = int((495 - fm1.horizontalAdvance(name)) / 2);
+    p.drawText(QPointF(x1, 90), fm1.elidedText(name, Qt::ElideRight, kLongest));
+
+    QFont caption(family);
+    caption.setPixelSize(30);
+    caption.setBold(false);
+    caption.setItalic(false);
+    p.setFont(caption);
+    const QFontMetricsF fm2(caption, &layer);
+    const int width = int(fm2.horizontalAdvance(level));
+    if (width > kLongest) {
+        const QString text = QStringLiteral("CreerCapot, The text '") + level + QStringLiteral("' is too long !");
+        QMetaObject::invokeMethod(qApp, [text] { Fncts::ShowDevError(text); }, Qt::QueuedConnection);
+    }
+    // A very long caption would start left of the layer: keep it on it.
+    const int x2 = std::max(0, int((495 - width) / 2.0));
+    p.drawText(QPointF(x2, 129), fm2.elidedText(level, Qt::ElideRight, kLongest));
+    p.end();
+    return layer;
+}
+
+} // namespace
+
 Picture WinMain::CreerCapot() {
     if (NoSkin < 0 || NoSkin > 5)
         GameSupport::devError(QStringLiteral("CreerCapot, Which Skin ?\nNoSkin = %1").arg(int(NoSkin)), true);
@@ -273,48 +333,18 @@ Picture WinMain::CreerCapot() {
 
     const QImage sampled = Fncts::GetPctDeSetImg(cover, App::get().EcrFdpi - 1);
     const QColor ink = GetCouleur(sampled, qint16(sampled.width()), qint16(sampled.height()), -30);
-
-    // The text layer is the 3x image of a 165 x 60 point area: sizes are its own pixels.
-    QImage layer(495, 180, QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
-    const int dpm = int(std::lround(216 / 0.0254));
-    layer.setDotsPerMeterX(dpm);
-    layer.setDotsPerMeterY(dpm);
-
     const QString family = QApplication::font().family();
-    constexpr int kLongest = 420;
-    {
-        QPainter p(&layer);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        p.setPen(ink);
+    const QString level = Localisation::NiveauEtFacile(levelCaption(OptionsNiveau(NoNiveau), NoNiveau), ModeFacile);
 
-        QFont title(family);
-        title.setPixelSize(48);
-        title.setBold(true);
-        title.setItalic(false);
-        p.setFont(title);
-        const QFontMetricsF fm1(title, &layer);
-        const QString name = QStringLiteral("Brixolan");
-        const int x1 = int((495 - fm1.horizontalAdvance(name)) / 2);
-        p.drawText(QPointF(x1, 90), fm1.elidedText(name, Qt::ElideRight, kLongest));
-
-        QFont caption(family);
-        caption.setPixelSize(30);
-        caption.setBold(false);
-        caption.setItalic(false);
-        p.setFont(caption);
-        const QFontMetricsF fm2(caption, &layer);
-        const QString level =
-            Localisation::NiveauEtFacile(levelCaption(OptionsNiveau(NoNiveau), NoNiveau), ModeFacile);
-        const int width = int(fm2.horizontalAdvance(level));
-        if (width > kLongest)
-            Fncts::ShowDevError(QStringLiteral("CreerCapot, The text '") + level +
-                                QStringLiteral("' is too long !"));
-        // A very long caption would start left of the layer: keep it on it.
-        const int x2 = std::max(0, int((495 - width) / 2.0));
-        p.drawText(QPointF(x2, 129), fm2.elidedText(level, Qt::ElideRight, kLongest));
-    }
-    return App::get().MyDrawSetPicts(cover, Picture(layer), 0, 0, 495 / 3, 180 / 3, 0, 0, 495, 180);
+    // The captions' two fonts are the costliest part of the board's first
+    // drawing: they are drawn on another core while the board is laid out,
+    // and waited for when the cover is first drawn.
+    auto captions = std::make_shared<std::promise<QImage>>();
+    std::shared_future<QImage> layer = captions->get_future().share();
+    QThreadPool::globalInstance()->start(
+        [captions, ink, family, level] { captions->set_value(drawCoverCaptions(ink, family, level)); });
+    const Picture text = Picture::onDemand({{QSize(495, 180), 1, [layer] { return layer.get(); }}});
+    return App::get().MyDrawSetPicts(cover, text, 0, 0, 495 / 3, 180 / 3, 0, 0, 495, 180);
 }
 
 } // namespace brixolan

@@ -107,6 +107,7 @@ private slots:
     void desktopName() {
         App::get().JoinDesktop();
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.brixolan.Brixolan"));
+        App::get().SetDesktopIcon();
         if (!Pictures::IconApp_128().isNull()) QVERIFY(!QGuiApplication::windowIcon().isNull());
     }
 

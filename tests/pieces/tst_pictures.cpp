@@ -330,7 +330,8 @@ private slots:
         QVERIFY(fp.boxes.plainTexts.isEmpty());
     }
 
-    // A caption wider than 420 pixels is reported, shortened, and kept on the layer.
+    // A caption wider than 420 pixels is reported (once the layer is drawn),
+    // shortened, and kept on the layer.
     void tooLongCaptionIsReportedAndKeptOnTheLayer() {
         QAction* item = wm->OptionsNiveau(1);
         const QString saved = item->text();
@@ -342,6 +343,9 @@ private slots:
         const QImage bare = pixelsOf(Pictures::CapotBleu()).at(2);
         const QImage three = pixelsOf(wm->CreerCapot()).at(2);
         item->setText(saved);
+        // Said from the event loop, once the captions are drawn.
+        QVERIFY(fp.boxes.plainTexts.isEmpty());
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(fp.boxes.plainTexts,
                  QStringList{kError + QStringLiteral("CreerCapot, The text '") + longText + " - Mode facile" +
                              QStringLiteral("' is too long !")});
@@ -360,8 +364,9 @@ private slots:
         const QString saved = item->text();
         item->setText(QStringLiteral("&Débutant avec un texte beaucoup trop long pour tenir"));
         wm->NoNiveau = 0;
-        wm->CreerCapot();
+        pixelsOf(wm->CreerCapot());
         item->setText(saved);
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(fp.boxes.plainTexts.size(), 1);
         QVERIFY(fp.boxes.plainTexts.first().contains("'Débutant avec un texte beaucoup trop long pour tenir'"));
     }

@@ -140,7 +140,9 @@ public:
                 wm.ModeFacile = easy;
                 auto& said = FakePlatform::instance().boxes.plainTexts;
                 said.clear();
-                wm.CreerCapot();
+                // The cover says it once its captions are drawn, from the event loop.
+                wm.CreerCapot().representation(0);
+                QCoreApplication::sendPostedEvents();
                 const QString caption = Localisation::NiveauEtFacile(levelNames[level](QString()), easy);
                 QString names =
                     QLatin1String(levelKeys[level]) + (easy ? QStringLiteral("+Menu_OptFacile") : QString());
