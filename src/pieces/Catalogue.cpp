@@ -144,18 +144,18 @@ Picture loadPictureFiles(const QString& dir, const QString& stem) {
     const QDir folder(dir);
     const QString files[3] = {stem + QStringLiteral(".png"), stem + QStringLiteral("@2x.png"),
                               stem + QStringLiteral("@3x.png")};
-    // Only the headers now: the pixels are decoded when a representation is
-    // first drawn or asked for, so a 1x screen never decodes the 3x files.
-    QSize pixels[3];
-    for (int i = 0; i < 3; ++i) {
-        pixels[i] = readPng(folder.filePath(files[i]), [](QImageReader& reader) { return reader.size(); });
-        if (!pixels[i].isValid() || pixels[i].isEmpty()) return {};
-    }
-    const qreal base = pixels[0].width();
+    // Only the 1x file's header now, and that the 2x and 3x files are there:
+    // they are twice and three times its size. The pixels are decoded when a
+    // representation is first drawn or asked for, so a 1x screen never opens
+    // the 2x and 3x files; one that cannot be decoded then draws transparent.
+    const QSize base = readPng(folder.filePath(files[0]), [](QImageReader& reader) { return reader.size(); });
+    if (!base.isValid() || base.isEmpty()) return {};
+    for (int i = 1; i < 3; ++i)
+        if (!QFileInfo(folder.filePath(files[i])).isFile()) return {};
     QList<Picture::Pending> reps;
     for (int i = 0; i < 3; ++i) {
         const QString path = folder.filePath(files[i]);
-        reps.append({pixels[i], pixels[i].width() / base, [path] {
+        reps.append({base * (i + 1), qreal(i + 1), [path] {
                          QImage img = readPng(path, [](QImageReader& reader) { return reader.read(); });
                          if (!img.isNull() && img.format() != QImage::Format_ARGB32_Premultiplied)
                              img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);

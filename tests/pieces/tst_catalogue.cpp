@@ -271,15 +271,25 @@ private slots:
                 if (rep.pixelColor(x, y).alpha() != 0) QFAIL("the 2x pixels came from another file");
     }
 
+    // A 1x file that is no picture makes the picture missing; a 2x file is
+    // not opened before it is drawn, and then draws transparent.
     void unreadablePictureIsEmpty() {
         QTemporaryDir tmp;
         Catalogue::setResourceDirForTests(tmp.path());
         QVERIFY(copyPictureFiles(m_dir, tmp.path(), "BoutonOk"));
-        QFile junk(tmp.filePath("BoutonOk@2x.png"));
-        QVERIFY(junk.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        junk.write("not a png");
-        junk.close();
+        QVERIFY(copyPictureFiles(m_dir, tmp.path(), "BoutonEff"));
+        for (const char* junk : {"BoutonOk.png", "BoutonEff@2x.png"}) {
+            QFile file(tmp.filePath(junk));
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("not a png");
+        }
         QVERIFY(Pictures::BoutonOk().isNull());
+        const Picture& eff = Pictures::BoutonEff();
+        QVERIFY(!eff.isNull());
+        QCOMPARE(qAlpha(eff.representation(0).pixel(22, 15)), 255);
+        const QImage two = eff.representation(1);
+        QCOMPARE(two.size(), eff.size() * 2);
+        QCOMPARE(qAlpha(two.pixel(two.width() / 2, two.height() / 2)), 0);
         QVERIFY(Pictures::byName("NoSuchPicture").isNull());
         QVERIFY(Pictures::PionCoul(12).isNull());
         QVERIFY(Pictures::PionCoul(-1).isNull());
