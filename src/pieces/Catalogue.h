@@ -12,8 +12,9 @@
 // loaded it stays cached and every call returns the same object. Loading a
 // picture reads the 1x file's header and looks that the other two are there;
 // each resolution is decoded the first time it is drawn or asked for (a 2x or
-// 3x file that cannot be decoded then draws transparent). A sound is tried once per run: a
-// missing one stays a null SoundPtr, which Fncts::PlayT accepts and ignores.
+// 3x file that cannot be decoded then draws transparent). A sound is tried
+// once per run: a missing one stays a null SoundPtr, which Fncts::PlayT
+// accepts and ignores.
 // A sound opens at its first use only: with sound effects off none is opened
 // and the sound server is never reached.
 //

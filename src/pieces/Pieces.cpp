@@ -15,12 +15,9 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
-#include <future>
-#include <memory>
 
 namespace brixolan {
 
@@ -49,7 +46,8 @@ QImage newLayer(int w, int h, const QImage& like) {
 // `img` laid at the top-left of a transparent layer of that size, to be drawn
 // on: the image itself, in the layer's format, when it is that size already.
 QImage onLayer(const QImage& img, QSize size, const QImage& like) {
-    if (img.size() == size && !img.isNull()) return img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (img.size() == size && !img.isNull())
+        return img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QImage layer = newLayer(size.width(), size.height(), like);
     QPainter p(&layer);
     p.drawImage(0, 0, img);
@@ -146,16 +144,14 @@ QImage composeAt(const Picture& base, const Picture& over, int i, qint16 x, qint
     }
 
     // S: the overlay at this scale, ow*N x oh*N pixels.
+    // An overlay of another set of resolutions is fitted to that size.
     QImage S;
     if (!over.isNull()) {
-        if (sameCount) {
-            S = onLayer(atPixelScale(over.representation(i)), QSize(ow * N, oh * N), bi);
-        } else {
-            const QImage src = atPixelScale(over.bestFor(N));
-            const QSize size(ow * N, oh * N);
-            S = onLayer(src.size() == size ? src : src.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
-                        size, bi);
-        }
+        const QSize size(ow * N, oh * N);
+        QImage src = atPixelScale(sameCount ? over.representation(i) : over.bestFor(N));
+        if (!sameCount && src.size() != size)
+            src = src.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        S = onLayer(src, size, bi);
     }
 
     if (w > 0 && h > 0 && sw > 0 && sh > 0 && !over.isNull()) {
@@ -314,7 +310,8 @@ QImage drawCoverCaptions(const QColor& ink, const QString& family, const QString
     const QFontMetricsF fm2(caption, &layer);
     const int width = int(fm2.horizontalAdvance(level));
     if (width > kLongest) {
-        const QString text = QStringLiteral("CreerCapot, The text '") + level + QStringLiteral("' is too long !");
+        const QString text =
+            QStringLiteral("CreerCapot, The text '") + level + QStringLiteral("' is too long !");
         QMetaObject::invokeMethod(qApp, [text] { Fncts::ShowDevError(text); }, Qt::QueuedConnection);
     }
     // A very long caption would start left of the layer: keep it on it.
@@ -334,16 +331,15 @@ Picture WinMain::CreerCapot() {
     const QImage sampled = Fncts::GetPctDeSetImg(cover, App::get().EcrFdpi - 1);
     const QColor ink = GetCouleur(sampled, qint16(sampled.width()), qint16(sampled.height()), -30);
     const QString family = QApplication::font().family();
-    const QString level = Localisation::NiveauEtFacile(levelCaption(OptionsNiveau(NoNiveau), NoNiveau), ModeFacile);
+    const QString level =
+        Localisation::NiveauEtFacile(levelCaption(OptionsNiveau(NoNiveau), NoNiveau), ModeFacile);
 
     // The captions' two fonts are the costliest part of the board's first
     // drawing: they are drawn on another core while the board is laid out,
     // and waited for when the cover is first drawn.
-    auto captions = std::make_shared<std::promise<QImage>>();
-    std::shared_future<QImage> layer = captions->get_future().share();
-    QThreadPool::globalInstance()->start(
-        [captions, ink, family, level] { captions->set_value(drawCoverCaptions(ink, family, level)); });
-    const Picture text = Picture::onDemand({{QSize(495, 180), 1, [layer] { return layer.get(); }}});
+    const Picture text = Picture::onDemand(
+        {{QSize(495, 180), 1, [ink, family, level] { return drawCoverCaptions(ink, family, level); }, true}});
+    text.prefetch(0);
     return App::get().MyDrawSetPicts(cover, text, 0, 0, 495 / 3, 180 / 3, 0, 0, 495, 180);
 }
 
