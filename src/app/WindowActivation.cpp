@@ -6,6 +6,8 @@
 
 #include "app/WindowActivation.h"
 
+#include "util/Platform.h"
+
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -22,10 +24,6 @@ LaunchToken g_launchToken;
 QByteArray tokenFrom(const char* name) {
     const QByteArray value = qgetenv(name);
     return value.size() <= LaunchToken::kMaxBytes ? value : QByteArray();
-}
-
-bool onWayland() {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 xcb_connection_t* x11Connection() {
@@ -110,7 +108,7 @@ const LaunchToken& launchToken() {
 
 void activate(QWidget* window, const LaunchToken& token) {
     if (!window) return;
-    if (onWayland()) {
+    if (Platform::onWayland()) {
         // Taken (and cleared) by Qt as it activates the window.
         if (!token.activation.isEmpty()) qputenv("XDG_ACTIVATION_TOKEN", token.activation);
     } else if (activateOnX11(window, token.startupId)) {

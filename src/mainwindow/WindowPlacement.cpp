@@ -9,8 +9,6 @@
 #include "mainwindow/WinMain.h"
 #include "util/Platform.h"
 
-#include <QGuiApplication>
-
 namespace brixolan {
 
 namespace {
@@ -20,7 +18,7 @@ QPoint g_heldPlace(-1, -1);
 } // namespace
 
 bool PlatformTellsWindowPlace() {
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return !Platform::onWayland();
 }
 
 QPoint WindowPlaceToWrite(const QPoint& current) {

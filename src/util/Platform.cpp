@@ -40,7 +40,7 @@ namespace {
 // dialogs get the game's main window as their transient parent, and the
 // compositor keeps them with it.
 QWidget* transientParent() {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return nullptr;
+    if (!Platform::onWayland()) return nullptr;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (qobject_cast<QMainWindow*>(window) && window->isVisible()) return window;
     }
@@ -327,6 +327,10 @@ Seam<IInputState, QtInputState> g_inputState;
 } // namespace
 
 namespace Platform {
+
+bool onWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
 
 std::unique_ptr<QFileDialog> newSaveDialog(const QString& title, const QString& startPath, const QString& filter) {
     // QFileDialog::getSaveFileName's steps. No default suffix: a native

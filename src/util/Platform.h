@@ -128,6 +128,10 @@ IFileDialogs& fileDialogs();
 IDisplay& display();
 IInputState& inputState();
 
+// True on Qt's Wayland plugins, where the compositor places every window
+// itself and never says where.
+bool onWayland();
+
 // The Qt dialogs that fileDialogs().saveFile and openFile show, set up and not shown.
 std::unique_ptr<QFileDialog> newSaveDialog(const QString& title, const QString& startPath, const QString& filter);
 std::unique_ptr<QFileDialog> newOpenDialog(const QString& title, const QString& startDir,
