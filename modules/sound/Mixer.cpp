@@ -53,14 +53,13 @@ std::vector<Voice> Mixer::mix(std::int16_t* out, std::size_t frames) {
     }
     for (std::size_t i = 0; i < frames; ++i)
         out[i] = std::int16_t(std::clamp(m_sum[i], -32768, 32767));
-    const auto over = std::stable_partition(m_playing.begin(), m_playing.end(), [this](const Voice& v) {
-        return v->position < v->samples->size() + m_tail;
+    // One pass, in order: the voices kept and the voices ended keep theirs.
+    std::erase_if(m_playing, [&](const Voice& v) {
+        if (v->position < v->samples->size() + m_tail) return false;
+        v->playing = false;
+        ended.push_back(v);
+        return true;
     });
-    for (auto it = over; it != m_playing.end(); ++it) {
-        (*it)->playing = false;
-        ended.push_back(*it);
-    }
-    m_playing.erase(over, m_playing.end());
     return ended;
 }
 
