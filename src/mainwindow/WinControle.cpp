@@ -105,18 +105,20 @@ void WinControle::CreateControls() {
 
 void WinControle::LabBlockUI_Opening(QLabel*) { m_labBlockUI->opening(); }
 
-void WinControle::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
+void WinControle::openOnce() {
     if (m_opened) return;
     m_opened = true;
     LabBlockUI_Opening(LabBlockUI(0));
     Event_Opening();
 }
 
+void WinControle::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    openOnce();
+}
+
 void WinControle::openBeforeTheMainWindow(WinMain& wm) {
-    m_opened = true;
-    LabBlockUI_Opening(LabBlockUI(0));
-    Event_Opening();
+    openOnce();
     wm.installEventFilter(this);
 }
 

@@ -69,6 +69,8 @@ protected:
 private:
     // Opens now, and shows once the main window has shown.
     void openBeforeTheMainWindow(WinMain& wm);
+    // The window's opening work, done once whichever way it opens.
+    void openOnce();
 
     QWidget* m_canvas = nullptr;
     brixolan::LabBlockUI* m_labBlockUI = nullptr;
