@@ -26,11 +26,6 @@ QStringList foldersFor(const QString& exeDir) {
 }
 
 QFunctionPointer factory(const QString& fileName, int interfaceVersion, const char* factorySymbol,
-                         QString* error) {
-    return factory(fileName, interfaceVersion, factorySymbol, error, folders());
-}
-
-QFunctionPointer factory(const QString& fileName, int interfaceVersion, const char* factorySymbol,
                          QString* error, const QStringList& in) {
     QString path;
     for (const QString& folder : in) {

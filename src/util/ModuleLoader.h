@@ -28,15 +28,13 @@ QStringList foldersFor(const QString& exeDir);
 // Interface thread: a module loaded in another thread is given them.
 QStringList folders();
 
-// Loads the module `fileName` and returns its function `factorySymbol`, once
-// the module says it was built for `interfaceVersion`; nullptr with `error`
-// set when no folder holds it, it cannot be loaded, or it is of another
-// version. A module, once loaded, stays for the run.
+// Loads the module `fileName` from the first of the folders `in` that holds
+// it and returns its function `factorySymbol`, once the module says it was
+// built for `interfaceVersion`; nullptr with `error` set when no folder holds
+// it, it cannot be loaded, or it is of another version. A module, once
+// loaded, stays for the run. Callable from any thread when given `in`.
 QFunctionPointer factory(const QString& fileName, int interfaceVersion, const char* factorySymbol,
-                         QString* error);
-// The same, looking in `in`: callable from any thread.
-QFunctionPointer factory(const QString& fileName, int interfaceVersion, const char* factorySymbol,
-                         QString* error, const QStringList& in);
+                         QString* error, const QStringList& in = folders());
 
 // Tests: look in these folders instead (an empty list puts the program's own back).
 void setFoldersForTests(const QStringList& folders);
