@@ -19,6 +19,7 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QScopeGuard>
@@ -122,16 +123,9 @@ bool markedAsOurs(const QString& firstName, int index) {
 // lists them: asked without connecting, so that another program's socket
 // never sees a connection of ours.
 bool listenedAt(const QByteArray& path) {
-    const int fd = FileOpen::retrying("/proc/net/unix", O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return true; // cannot tell: its name is left to it
-    QByteArray table;
-    char buffer[65536];
-    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) break;
-        table.append(buffer, n);
-    }
-    ::close(fd);
+    QFile sockets(QStringLiteral("/proc/net/unix"));
+    if (!sockets.open(QIODevice::ReadOnly)) return true; // cannot tell: its name is left to it
+    const QByteArray table = sockets.readAll();
     // Num RefCount Protocol Flags Type St Inode Path; __SO_ACCEPTCON in Flags.
     constexpr uint kAcceptConnections = 0x10000;
     for (const QByteArray& line : table.split('\n')) {
@@ -519,9 +513,6 @@ void SingleInstance::stopListening() {
 
 namespace {
 
-// Whether the launch still waits for its answer. It may have given up (its
-// wait is over) and closed its end, which shows only once the close is
-// read: the socket itself says so without reading.
 // Whether the copy has a descriptor for each document now: out of them, it
 // could not read them, and the launch, left unanswered, tries again or says
 // so. Whatever else the opening meets is the opening's to report.
@@ -534,6 +525,9 @@ bool documentsReachable(const QStringList& documents) {
     return true;
 }
 
+// Whether the launch still waits for its answer. It may have given up (its
+// wait is over) and closed its end, which shows only once the close is
+// read: the socket itself says so without reading.
 bool launchStillWaits(const LocalConnection& connection) {
     const int fd = connection.descriptor();
     if (fd < 0) return false;
