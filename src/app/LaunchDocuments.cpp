@@ -17,6 +17,11 @@ void sayNotOpened(const QStringList& documents, const char* why) {
     std::fflush(stderr);
 }
 
+void sayHandedOver() {
+    std::fputs("Brixolan is already running for this data folder: handed over to it.\n", stdout);
+    std::fflush(stdout);
+}
+
 Chosen choose(const QList<QByteArray>& arguments) {
     Chosen chosen;
     // Made absolute from the working folder's bytes, of any depth: Qt's text

@@ -25,5 +25,7 @@ Chosen choose(const QList<QByteArray>& arguments);
 
 // Each document on stderr, as not opened and why.
 void sayNotOpened(const QStringList& documents, const char* why);
+// On stdout: the launch's documents went to the copy already running.
+void sayHandedOver();
 
 } // namespace brixolan::LaunchDocuments

@@ -14,8 +14,6 @@ namespace brixolan::LaunchWithoutDisplay {
 
 namespace {
 
-// As a launch with a display waits for a copy that does not answer.
-constexpr int kWaitMs = 5000;
 constexpr int kTryMs = 500;
 constexpr int kPauseMs = 100;
 
@@ -37,11 +35,11 @@ int run(const QList<QByteArray>& arguments) {
     // given the launch's wait to answer.
     LaunchLock probe(instance.lockPath());
     const bool copyRuns = probe.tryTake() == LaunchLock::Result::Held;
-    const QDeadlineTimer deadline(copyRuns ? kWaitMs : 0);
+    // As a launch with a display waits for a copy that does not answer.
+    const QDeadlineTimer deadline(copyRuns ? SingleInstance::kLaunchWaitMs : 0);
     for (;;) {
         if (instance.handOver(chosen.documents, kTryMs)) {
-            std::fputs("Brixolan is already running for this data folder: handed over to it.\n", stdout);
-            std::fflush(stdout);
+            LaunchDocuments::sayHandedOver();
             return chosen.failed ? 1 : 0;
         }
         if (deadline.hasExpired()) break;

@@ -35,6 +35,8 @@ public:
     ~SingleInstance() override; // releases the lock
 
     enum class Outcome { Primary, HandedOff, Failed };
+    // How long a launch waits for a copy that holds the lock to answer.
+    static constexpr int kLaunchWaitMs = 5000;
     // Hands the documents, and this launch's token (WindowActivation), to a
     // running program (Outcome::HandedOff), or
     // takes the lock, listens and goes on as the running program
@@ -45,7 +47,7 @@ public:
     // it is starting is given waitMs again each time, up to a bound. Where
     // the lock's holder says it listens is where the launch connects.
     // Documents are folder items, their bytes kept as RawPaths does.
-    Outcome settle(const QStringList& documents, int waitMs = 5000);
+    Outcome settle(const QStringList& documents, int waitMs = kLaunchWaitMs);
     // One more try, while this launch says it cannot start: true once a
     // running copy has answered and the documents are its. Safe from another
     // thread while the one that settled waits.

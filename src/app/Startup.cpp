@@ -27,7 +27,6 @@
 #include <QMenuBar>
 #include <QPixmap>
 
-#include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -122,14 +121,11 @@ const char* const kNoAnswer = "another copy of Brixolan holds this data folder a
 // Once handed over: what the hand-over could not carry is said, and makes
 // the status 1.
 int handedOver(const QStringList& documents) {
-    std::fputs("Brixolan is already running for this data folder: handed over to it.\n", stdout);
-    std::fflush(stdout);
+    LaunchDocuments::sayHandedOver();
+    // The documents are absolute (LaunchDocuments::choose): what is left out
+    // is beyond what the message carries.
     const QStringList leftOut = SingleInstance::leftOutOfHandOver(documents);
-    QStringList relative, beyond;
-    for (const QString& doc : leftOut)
-        (doc.startsWith(QLatin1Char('/')) ? beyond : relative) << doc;
-    sayNotOpened(relative, "the working folder has no name to hand over to the running copy");
-    sayNotOpened(beyond, "more than one hand-over to the running copy carries");
+    sayNotOpened(leftOut, "more than one hand-over to the running copy carries");
     return leftOut.isEmpty() ? 0 : 1;
 }
 

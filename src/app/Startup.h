@@ -4,6 +4,7 @@
 // launch that cannot start, and the running program's window brought
 // forward with the documents a later launch handed over.
 
+#include "app/SingleInstance.h"
 #include "app/WindowActivation.h"
 
 #include <QStringList>
@@ -11,15 +12,14 @@
 
 namespace brixolan {
 
-class SingleInstance;
-
 // Start-up's settling: no value when this launch goes on as the running
 // program (a quit taken from then on stops its listening); otherwise its
 // exit code, 0 once its documents went to the running program (a line on
 // the standard output says so), 1 when it cannot start, after saying so in a
 // message box (or with a beep under another launch's box). A document it
 // gives up is named on stderr, with why, and makes the code 1.
-std::optional<int> SettleLaunch(SingleInstance& instance, const QStringList& documents, int waitMs = 5000);
+std::optional<int> SettleLaunch(SingleInstance& instance, const QStringList& documents,
+                                int waitMs = SingleInstance::kLaunchWaitMs);
 
 // Start-up's use of it: the running program's window comes forward, with the
 // later launch's token, and each document goes to App::Event_DocumentOpened.
