@@ -25,6 +25,7 @@
 #include "util/Pause.h"
 #include "util/SoundPlay.h"
 
+#include "core/files/RawPaths.h"
 #include "core/files/RuntimeFolder.h"
 
 #include <QElapsedTimer>
@@ -90,7 +91,7 @@ bool ownResources() {
 bool soundServer() {
     const QByteArray chosen = qgetenv("PULSE_SERVER");
     if (!chosen.isEmpty()) return true;
-    return QFileInfo::exists(QFile::decodeName(RuntimeFolder::path()) + QStringLiteral("/pulse/native"));
+    return RawPaths::exists(RawPaths::text(RuntimeFolder::path()) + QStringLiteral("/pulse/native"));
 }
 
 // The real clock and sound output in place of the fakes, from the first

@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
     QByteArray prefs = fixture.readAll();
     prefs.replace("Option Sons :@: False", soundsOn ? "Option Sons :@: True" : "Option Sons :@: False");
     const QString folder = home.path() + QStringLiteral("/data/") + DataFolderName();
-    QFile out(folder + QStringLiteral("/Brixolan Prefs.txt"));
+    QFile out(QDir(folder).filePath(QLatin1String(kPrefsFileName)));
     if (!QDir().mkpath(folder) || !out.open(QIODevice::WriteOnly) || out.write(prefs) != prefs.size())
         return 1;
     out.close();
