@@ -1,5 +1,7 @@
 #include "app/LaunchDocuments.h"
 
+#include "app/SingleInstance.h"
+
 #include "core/files/FileOpen.h"
 #include "core/files/RawPaths.h"
 
@@ -17,9 +19,14 @@ void sayNotOpened(const QStringList& documents, const char* why) {
     std::fflush(stderr);
 }
 
-void sayHandedOver() {
+int sayHandedOver(const QStringList& documents) {
     std::fputs("Brixolan is already running for this data folder: handed over to it.\n", stdout);
     std::fflush(stdout);
+    // The documents are absolute (choose): what is left out is beyond what
+    // the message carries.
+    const QStringList leftOut = SingleInstance::leftOutOfHandOver(documents);
+    sayNotOpened(leftOut, "more than one hand-over to the running copy carries");
+    return leftOut.isEmpty() ? 0 : 1;
 }
 
 Chosen choose(const QList<QByteArray>& arguments) {

@@ -25,7 +25,8 @@ Chosen choose(const QList<QByteArray>& arguments);
 
 // Each document on stderr, as not opened and why.
 void sayNotOpened(const QStringList& documents, const char* why);
-// On stdout: the launch's documents went to the copy already running.
-void sayHandedOver();
+// On stdout: the launch's documents went to the copy already running; on
+// stderr, each that the hand-over could not carry. 1 when one was left out.
+int sayHandedOver(const QStringList& documents);
 
 } // namespace brixolan::LaunchDocuments

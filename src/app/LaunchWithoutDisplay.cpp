@@ -39,8 +39,8 @@ int run(const QList<QByteArray>& arguments) {
     const QDeadlineTimer deadline(copyRuns ? SingleInstance::kLaunchWaitMs : 0);
     for (;;) {
         if (instance.handOver(chosen.documents, kTryMs)) {
-            LaunchDocuments::sayHandedOver();
-            return chosen.failed ? 1 : 0;
+            const int status = LaunchDocuments::sayHandedOver(chosen.documents);
+            return chosen.failed ? 1 : status;
         }
         if (deadline.hasExpired()) break;
         QThread::msleep(kPauseMs);

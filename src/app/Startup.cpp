@@ -118,17 +118,6 @@ using LaunchDocuments::sayNotOpened;
 
 const char* const kNoAnswer = "another copy of Brixolan holds this data folder and does not answer";
 
-// Once handed over: what the hand-over could not carry is said, and makes
-// the status 1.
-int handedOver(const QStringList& documents) {
-    LaunchDocuments::sayHandedOver();
-    // The documents are absolute (LaunchDocuments::choose): what is left out
-    // is beyond what the message carries.
-    const QStringList leftOut = SingleInstance::leftOutOfHandOver(documents);
-    sayNotOpened(leftOut, "more than one hand-over to the running copy carries");
-    return leftOut.isEmpty() ? 0 : 1;
-}
-
 } // namespace
 
 std::optional<int> SettleLaunch(SingleInstance& instance, const QStringList& documents, int waitMs) {
@@ -138,12 +127,12 @@ std::optional<int> SettleLaunch(SingleInstance& instance, const QStringList& doc
         watchForQuit();
         return std::nullopt;
     case SingleInstance::Outcome::HandedOff:
-        return handedOver(documents);
+        return LaunchDocuments::sayHandedOver(documents);
     case SingleInstance::Outcome::Failed: break;
     }
     switch (LaunchFailureBox::show(instance, documents)) {
     case LaunchFailureBox::Outcome::HandedOff:
-        return handedOver(documents);
+        return LaunchDocuments::sayHandedOver(documents);
     case LaunchFailureBox::Outcome::AnotherUp:
         // That box says it already.
         Fncts::BeepNbT(1);

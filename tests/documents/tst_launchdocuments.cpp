@@ -11,6 +11,7 @@
 #include "RealProgram.h"
 #include "TestMain.h"
 
+#include "app/HandOverMessage.h"
 #include "app/SingleInstance.h"
 #include "core/files/RawPaths.h"
 
@@ -78,11 +79,12 @@ QByteArray gameFileLine(const QByteArray& path) {
 // a time (no path to it fits a system call), holding `file` when given.
 class DeepFolder {
 public:
-    explicit DeepFolder(const QByteArray& base, const QByteArray& file = {}, const QByteArray& content = {})
+    explicit DeepFolder(const QByteArray& base, const QByteArray& file = {}, const QByteArray& content = {},
+                        int depthLevels = 24)
         : m_file(file) {
         levels.push_back(::open(base.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         path = base;
-        for (int depth = 0; depth < 24 && levels.back() >= 0; ++depth) {
+        for (int depth = 0; depth < depthLevels && levels.back() >= 0; ++depth) {
             if (::mkdirat(levels.back(), kStep.constData(), 0700) != 0) return;
             levels.push_back(::openat(levels.back(), kStep.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
             path += '/' + kStep;
@@ -356,6 +358,30 @@ private slots:
                                QFile::encodeName(game) +
                                "\" not opened: Brixolan cannot start without a display\n");
         }
+    }
+
+    // A name beyond what one hand-over carries is named, not dropped, and
+    // makes the status 1, without a display as with one.
+    void launchWithoutADisplayNamesWhatTheHandOverLeavesOut() {
+        LaunchBesideACopy launch;
+        RealProgram& program = launch.program;
+        QVERIFY(launch.makeCopy());
+        const DeepFolder deep(QFile::encodeName(program.home.path()), "g.brixolan", "Nb Trous :@: 4\r\n", 330);
+        QVERIFY(deep.ok());
+        QVERIFY(deep.path.size() > HandOverMessage::kMaxBytes);
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            program.rawEnvironment.insert(name, QByteArray());
+        const int deepest = deep.deepest();
+        QVERIFY(launch.run({"g.brixolan"}, [deepest] {
+            if (::fchdir(deepest) != 0) ::_exit(125);
+        }));
+        QProcess& process = program.process;
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(process.readAllStandardOutput(), kHandedOver);
+        QCOMPARE(process.readAllStandardError(),
+                 "brixolan: \"" + deep.path + "/g.brixolan\" not opened: more than one hand-over to the running "
+                                               "copy carries\n");
     }
 };
 
