@@ -50,13 +50,6 @@ QByteArray errorText(int error) {
     return QByteArray(std::strerror(error));
 }
 
-void syncFolder(const QByteArray& folder) {
-    const int fd = retrying(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 void syncFolderAt(int folder) {
     const int fd = retryingAt(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;

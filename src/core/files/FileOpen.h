@@ -29,11 +29,10 @@ int retryingAt(int folder, const char* name, int flags, mode_t mode = 0);
 // when given, receives its fstat.
 int regular(const QByteArray& path, int flags, mode_t mode = 0, struct stat* info = nullptr);
 
-// Puts a folder's entries on disk (a rename or a removal in it lasts through
-// a power cut only then). What was named is done already: a failure here is
-// no write error, and none is reported.
-void syncFolder(const QByteArray& folder);
-// The same for an open folder (an O_PATH descriptor will do).
+// Puts an open folder's entries on disk (a rename or a removal in it lasts
+// through a power cut only then); an O_PATH descriptor will do. What was
+// named is done already: a failure here is no write error, and none is
+// reported.
 void syncFolderAt(int folder);
 
 // The name of a temporary file on the named road, as every version of the

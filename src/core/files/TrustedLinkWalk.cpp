@@ -81,7 +81,7 @@ Item walk(const QByteArray& text, int start, const QByteArray& startPath, int& l
                                                    : childPath(folderPath, name);
         Descriptor here(openAt(folder.get(), name.constData(), O_PATH | O_NOFOLLOW));
         if (here.get() < 0 && errno == ENOENT && makeMode != 0) {
-            if (makeFolderIn(folder.get(), folderPath, name, makeMode) != 0 && errno != EEXIST)
+            if (makeFolderIn(folder.get(), name, makeMode) != 0 && errno != EEXIST)
                 return unusable(errno);
             here = Descriptor(openAt(folder.get(), name.constData(), O_PATH | O_NOFOLLOW));
         }
@@ -169,7 +169,7 @@ Item find(const QString& path) { return walkFromHere(path, 0); }
 
 Item makeFolders(const QString& path, mode_t mode) { return walkFromHere(path, mode); }
 
-int makeFolderIn(int folder, const QByteArray& folderPath, const QByteArray& name, mode_t mode) {
+int makeFolderIn(int folder, const QByteArray& name, mode_t mode) {
     struct stat parent = {};
     if (::fstat(folder, &parent) != 0) return -1;
     if (::mkdirat(folder, name.constData(), mode) != 0) return -1;
@@ -187,7 +187,7 @@ int makeFolderIn(int folder, const QByteArray& folderPath, const QByteArray& nam
         }
     }
     // A new folder lasts through a power cut once its parent is synced.
-    FileOpen::syncFolder(folderPath);
+    FileOpen::syncFolderAt(folder);
     return 0;
 }
 
