@@ -17,10 +17,7 @@
 namespace brixolan::FileOpen {
 
 int retrying(const char* path, int flags, mode_t mode) {
-    int fd;
-    do fd = ::open(path, flags, mode);
-    while (fd < 0 && errno == EINTR);
-    return fd;
+    return retryingAt(AT_FDCWD, path, flags, mode);
 }
 
 int retryingAt(int folder, const char* name, int flags, mode_t mode) {
