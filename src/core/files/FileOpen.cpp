@@ -27,6 +27,8 @@ int retryingAt(int folder, const char* name, int flags, mode_t mode) {
     return fd;
 }
 
+QByteArray descriptorPath(int fd) { return "/proc/self/fd/" + QByteArray::number(fd); }
+
 int regular(const QByteArray& path, int flags, mode_t mode, struct stat* info) {
     const int fd = retrying(path.constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode);
     if (fd < 0) return -1;

@@ -21,6 +21,10 @@ QByteArray errorText(int error);
 int retrying(const char* path, int flags, mode_t mode = 0);
 int retryingAt(int folder, const char* name, int flags, mode_t mode = 0);
 
+// The name under which the kernel shows an open descriptor of this process
+// (/proc/self/fd/N): what it is open on, whatever its own name is now.
+QByteArray descriptorPath(int fd);
+
 // A regular file opened with `flags` (O_RDONLY, O_WRONLY or O_RDWR, with
 // O_CREAT and the like) and always O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC:
 // never through a link at its name, never waiting on a FIFO without a

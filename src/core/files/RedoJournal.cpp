@@ -286,7 +286,7 @@ int writeJournal(const OpenFolder& folder, const QByteArray& name, const QByteAr
     errno = 0;
     if (!FileOpen::writeWhole(fd, record) || ::fsync(fd) != 0) error = errno ? errno : EIO;
     if (!error && temp.isEmpty()) {
-        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+        const QByteArray self = FileOpen::descriptorPath(fd);
         // Whatever took the name since it was cleared is taken out again.
         for (int attempt = 0; attempt < 4; ++attempt) {
             error = ::linkat(AT_FDCWD, self.constData(), at, name.constData(), AT_SYMLINK_FOLLOW) == 0
