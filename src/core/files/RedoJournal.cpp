@@ -157,8 +157,12 @@ std::optional<Journal> parse(const QByteArray& record, QByteArray* why) {
     }
     // Both within the record's own length first: their sum cannot wrap.
     const quint64 rest = quint64(record.size() - end - 1);
-    if (*pathSize > rest || *size > rest || *pathSize + *size != rest) {
-        *why = *pathSize > rest || *size > rest || *pathSize + *size > rest ? "cut short" : "too long";
+    if (*pathSize > rest || *size > rest || *pathSize + *size > rest) {
+        *why = "cut short";
+        return std::nullopt;
+    }
+    if (*pathSize + *size < rest) {
+        *why = "too long";
         return std::nullopt;
     }
     Journal j;
