@@ -58,7 +58,7 @@ bool DefDossAppDataPref() {
         data = TrustedLinkWalk::find(dataPath);
     }
     if (data.state == TrustedLinkWalk::Item::Missing) {
-        TrustedLinkWalk::makeFolderIn(data.folder.get(), RawPaths::bytes(appData.path), data.name, 0777);
+        TrustedLinkWalk::makeFolderIn(data.folder.get(), data.name, 0777);
         data = TrustedLinkWalk::find(dataPath);
     }
     // An item of that name that is not a folder (a link to one passes), or

@@ -17,10 +17,7 @@
 namespace brixolan::FileOpen {
 
 int retrying(const char* path, int flags, mode_t mode) {
-    int fd;
-    do fd = ::open(path, flags, mode);
-    while (fd < 0 && errno == EINTR);
-    return fd;
+    return retryingAt(AT_FDCWD, path, flags, mode);
 }
 
 int retryingAt(int folder, const char* name, int flags, mode_t mode) {
@@ -29,6 +26,8 @@ int retryingAt(int folder, const char* name, int flags, mode_t mode) {
     while (fd < 0 && errno == EINTR);
     return fd;
 }
+
+QByteArray descriptorPath(int fd) { return "/proc/self/fd/" + QByteArray::number(fd); }
 
 int regular(const QByteArray& path, int flags, mode_t mode, struct stat* info) {
     const int fd = retrying(path.constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode);
@@ -48,13 +47,6 @@ int regular(const QByteArray& path, int flags, mode_t mode, struct stat* info) {
 QByteArray errorText(int error) {
     if (error == kNotRegularFile) return QByteArrayLiteral("Not a regular file");
     return QByteArray(std::strerror(error));
-}
-
-void syncFolder(const QByteArray& folder) {
-    const int fd = retrying(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 void syncFolderAt(int folder) {

@@ -21,6 +21,10 @@ QByteArray errorText(int error);
 int retrying(const char* path, int flags, mode_t mode = 0);
 int retryingAt(int folder, const char* name, int flags, mode_t mode = 0);
 
+// The name under which the kernel shows an open descriptor of this process
+// (/proc/self/fd/N): what it is open on, whatever its own name is now.
+QByteArray descriptorPath(int fd);
+
 // A regular file opened with `flags` (O_RDONLY, O_WRONLY or O_RDWR, with
 // O_CREAT and the like) and always O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC:
 // never through a link at its name, never waiting on a FIFO without a
@@ -29,11 +33,10 @@ int retryingAt(int folder, const char* name, int flags, mode_t mode = 0);
 // when given, receives its fstat.
 int regular(const QByteArray& path, int flags, mode_t mode = 0, struct stat* info = nullptr);
 
-// Puts a folder's entries on disk (a rename or a removal in it lasts through
-// a power cut only then). What was named is done already: a failure here is
-// no write error, and none is reported.
-void syncFolder(const QByteArray& folder);
-// The same for an open folder (an O_PATH descriptor will do).
+// Puts an open folder's entries on disk (a rename or a removal in it lasts
+// through a power cut only then); an O_PATH descriptor will do. What was
+// named is done already: a failure here is no write error, and none is
+// reported.
 void syncFolderAt(int folder);
 
 // The name of a temporary file on the named road, as every version of the

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <climits>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace brixolan {
@@ -21,8 +23,13 @@ namespace {
 // target is missing.
 bool itemExists(const QString& path) {
     // By its bytes, of any length: Qt's look loses a name that is not UTF-8.
+    const QByteArray bytes = RawPaths::bytes(path);
     struct stat info = {};
-    return RawPaths::exists(path) || ::lstat(RawPaths::bytes(path).constData(), &info) == 0;
+    // A name the system takes at once: lstat alone says it (what stat finds,
+    // lstat finds too). A longer one only as RawPaths looks it up, through a
+    // link at its end.
+    if (std::strlen(bytes.constData()) < PATH_MAX) return ::lstat(bytes.constData(), &info) == 0;
+    return RawPaths::lookUp(bytes, info) == 0;
 }
 
 QString cleanAbsolute(const QString& item) { return QDir::cleanPath(QFileInfo(item).absoluteFilePath()); }

@@ -88,9 +88,10 @@ QByteArray bytes(const QString& text) {
     return out;
 }
 
-int lookUp(const QString& item, struct stat& info) {
-    if (item.isEmpty()) return ENOENT;
-    const QByteArray path = bytes(item);
+int lookUp(const QString& item, struct stat& info) { return lookUp(bytes(item), info); }
+
+int lookUp(const QByteArray& path, struct stat& info) {
+    if (path.isEmpty()) return ENOENT;
     if (::stat(path.constData(), &info) == 0) return 0;
     if (errno != ENAMETOOLONG) return errno;
     // Longer than the system takes at once: its folders are entered a

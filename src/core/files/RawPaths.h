@@ -23,6 +23,8 @@ QByteArray bytes(const QString& text);
 // bytes, which Qt's file classes would lose; a name longer than the system
 // takes at once is looked up a piece at a time. 0, or the errno value.
 int lookUp(const QString& item, struct stat& info);
+// The same, asked by the name's bytes.
+int lookUp(const QByteArray& path, struct stat& info);
 // Whether the name leads to something, and whether that is a folder.
 bool exists(const QString& item);
 bool isFolder(const QString& item);

@@ -53,14 +53,6 @@ constexpr qint64 kMaxJournalBytes = 2 * kMaxPrefsFileBytes;
 
 bool g_namedJournals = false;
 
-int openAt(int folder, const char* name, int flags, mode_t mode = 0) {
-    int fd;
-    do
-        fd = ::openat(folder, name, flags | O_CLOEXEC, mode);
-    while (fd < 0 && errno == EINTR);
-    return fd;
-}
-
 // The whole content of a regular file of at most `limit` bytes.
 std::optional<QByteArray> preadAll(int fd, qint64 limit) {
     struct stat item = {};
@@ -165,8 +157,12 @@ std::optional<Journal> parse(const QByteArray& record, QByteArray* why) {
     }
     // Both within the record's own length first: their sum cannot wrap.
     const quint64 rest = quint64(record.size() - end - 1);
-    if (*pathSize > rest || *size > rest || *pathSize + *size != rest) {
-        *why = *pathSize > rest || *size > rest || *pathSize + *size > rest ? "cut short" : "too long";
+    if (*pathSize > rest || *size > rest || *pathSize + *size > rest) {
+        *why = "cut short";
+        return std::nullopt;
+    }
+    if (*pathSize + *size < rest) {
+        *why = "too long";
         return std::nullopt;
     }
     Journal j;
@@ -278,13 +274,14 @@ int writeJournal(const OpenFolder& folder, const QByteArray& name, const QByteAr
     const int at = folder.fd.get();
     const FolderLock shared(at, LOCK_SH);
     const bool unnamedRoad = !g_namedJournals && ::access("/proc/self/fd", X_OK) == 0;
-    int fd = unnamedRoad ? openAt(at, ".", O_TMPFILE | O_RDWR, 0600) : -1;
+    int fd = unnamedRoad ? FileOpen::retryingAt(at, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600) : -1;
     QByteArray temp;
     if (fd < 0) {
         if (unnamedRoad && errno != EOPNOTSUPP && errno != EISDIR) return errno;
         for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
             temp = FileOpen::temporaryName();
-            fd = openAt(at, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
+            fd = FileOpen::retryingAt(at, temp.constData(),
+                                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
             if (fd < 0 && errno != EEXIST) return errno;
         }
         if (fd < 0) return EEXIST;
@@ -293,7 +290,7 @@ int writeJournal(const OpenFolder& folder, const QByteArray& name, const QByteAr
     errno = 0;
     if (!FileOpen::writeWhole(fd, record) || ::fsync(fd) != 0) error = errno ? errno : EIO;
     if (!error && temp.isEmpty()) {
-        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+        const QByteArray self = FileOpen::descriptorPath(fd);
         // Whatever took the name since it was cleared is taken out again.
         for (int attempt = 0; attempt < 4; ++attempt) {
             error = ::linkat(AT_FDCWD, self.constData(), at, name.constData(), AT_SYMLINK_FOLLOW) == 0
@@ -342,7 +339,8 @@ void replayOnto(const TrustedLinkWalk::Item& prefs, const OpenFolder& folder, co
 // dropped, said on stderr, when its own disk shows its file's name gone or
 // holding another item, or when it is no whole journal.
 void replayOrDrop(const OpenFolder& folder, const QByteArray& name, const TrustedLinkWalk::Item& prefs) {
-    const int in = openAt(folder.fd.get(), name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+    const int in = FileOpen::retryingAt(folder.fd.get(), name.constData(),
+                                        O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (in < 0) return;
     struct stat item = {};
     const bool mine = ::fstat(in, &item) == 0 && S_ISREG(item.st_mode) && item.st_uid == ::geteuid();

@@ -1,5 +1,6 @@
 #include "core/files/RuntimeFolder.h"
 
+#include "core/files/FileOpen.h"
 #include "core/files/UserFolders.h"
 
 #include <cerrno>
@@ -19,14 +20,11 @@ bool usable(const QByteArray& folder) {
     if (!folder.startsWith('/')) return false;
     const bool made = ::mkdir(folder.constData(), 0700) == 0;
     if (!made && errno != EEXIST) return false;
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = FileOpen::retrying(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat st = {};
-    bool ours = ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid();
-    if (ours && made && (st.st_mode & 07777) != 0700)
-        ours = ::fchmod(fd, 0700) == 0;
-    else if (ours)
-        ours = (st.st_mode & 07777) == 0700;
+    const bool ours = ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() &&
+                      ((st.st_mode & 07777) == 0700 || (made && ::fchmod(fd, 0700) == 0));
     ::close(fd);
     return ours;
 }

@@ -35,13 +35,6 @@ int Descriptor::release() {
 
 namespace {
 
-int openAt(int folder, const char* name, int flags) {
-    int fd;
-    do fd = ::openat(folder, name, flags | O_CLOEXEC);
-    while (fd < 0 && errno == EINTR);
-    return fd;
-}
-
 Item unusable(int error) {
     Item item;
     item.error = error;
@@ -63,7 +56,8 @@ QByteArray parentPath(const QByteArray& path) {
 Item walk(const QByteArray& text, int start, const QByteArray& startPath, int& linksLeft, mode_t makeMode) {
     if (text.isEmpty()) return unusable(ENOENT);
     const bool fromRoot = text.startsWith('/');
-    Descriptor folder(fromRoot ? openAt(AT_FDCWD, "/", O_PATH | O_DIRECTORY) : ::fcntl(start, F_DUPFD_CLOEXEC, 0));
+    Descriptor folder(fromRoot ? FileOpen::retryingAt(AT_FDCWD, "/", O_PATH | O_DIRECTORY | O_CLOEXEC)
+                               : ::fcntl(start, F_DUPFD_CLOEXEC, 0));
     if (folder.get() < 0) return unusable(errno);
     QByteArray folderPath = fromRoot ? QByteArray("/") : startPath;
 
@@ -79,11 +73,12 @@ Item walk(const QByteArray& text, int start, const QByteArray& startPath, int& l
         const QByteArray herePath = name == "."    ? folderPath
                                     : name == ".." ? parentPath(folderPath)
                                                    : childPath(folderPath, name);
-        Descriptor here(openAt(folder.get(), name.constData(), O_PATH | O_NOFOLLOW));
+        Descriptor here(
+            FileOpen::retryingAt(folder.get(), name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         if (here.get() < 0 && errno == ENOENT && makeMode != 0) {
-            if (makeFolderIn(folder.get(), folderPath, name, makeMode) != 0 && errno != EEXIST)
-                return unusable(errno);
-            here = Descriptor(openAt(folder.get(), name.constData(), O_PATH | O_NOFOLLOW));
+            if (makeFolderIn(folder.get(), name, makeMode) != 0 && errno != EEXIST) return unusable(errno);
+            here = Descriptor(
+                FileOpen::retryingAt(folder.get(), name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         }
         if (here.get() < 0) {
             if (errno != ENOENT || !last) return unusable(errno);
@@ -169,14 +164,15 @@ Item find(const QString& path) { return walkFromHere(path, 0); }
 
 Item makeFolders(const QString& path, mode_t mode) { return walkFromHere(path, mode); }
 
-int makeFolderIn(int folder, const QByteArray& folderPath, const QByteArray& name, mode_t mode) {
+int makeFolderIn(int folder, const QByteArray& name, mode_t mode) {
     struct stat parent = {};
     if (::fstat(folder, &parent) != 0) return -1;
     if (::mkdirat(folder, name.constData(), mode) != 0) return -1;
     // Root making a folder in another user's (a HOME under sudo) gives it
     // to that user, who could not use a folder of root's there.
     if (::geteuid() == 0 && parent.st_uid != 0) {
-        const Descriptor made(openAt(folder, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW));
+        const Descriptor made(
+            FileOpen::retryingAt(folder, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         struct stat item = {};
         if (made.get() < 0 || ::fstat(made.get(), &item) != 0 || item.st_uid != 0 ||
             ::fchown(made.get(), parent.st_uid, parent.st_gid) != 0) {
@@ -187,7 +183,7 @@ int makeFolderIn(int folder, const QByteArray& folderPath, const QByteArray& nam
         }
     }
     // A new folder lasts through a power cut once its parent is synced.
-    FileOpen::syncFolder(folderPath);
+    FileOpen::syncFolderAt(folder);
     return 0;
 }
 
@@ -196,7 +192,8 @@ int open(const Item& item, int flags) {
         errno = ENOENT;
         return -1;
     }
-    const int fd = openAt(item.folder.get(), item.name.constData(), flags | O_NOFOLLOW);
+    const int fd =
+        FileOpen::retryingAt(item.folder.get(), item.name.constData(), flags | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return -1;
     struct stat now = {};
     if (::fstat(fd, &now) != 0 || now.st_dev != item.info.st_dev || now.st_ino != item.info.st_ino) {

@@ -64,9 +64,9 @@ Item find(const QString& path);
 // each by makeFolderIn.
 Item makeFolders(const QString& path, mode_t mode = 0777);
 // Makes the folder `name` in the open folder `folder` (an O_PATH descriptor
-// will do) found at `folderPath`, then syncs that folder. Made by root in
+// will do), then syncs that folder. Made by root in
 // another user's folder, it is that user's. 0, or -1 with errno set.
-int makeFolderIn(int folder, const QByteArray& folderPath, const QByteArray& name, mode_t mode);
+int makeFolderIn(int folder, const QByteArray& name, mode_t mode);
 // Opens the item found with `flags`, without following a link: -1 (errno set)
 // when it is not found or is no longer the item the walk found.
 int open(const Item& item, int flags);

@@ -112,8 +112,6 @@ Carried copyAccess(int fd, const struct stat& replaced, int source, const char* 
 bool refuses(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 bool noRoom(int error) { return error == ENOSPC || error == EDQUOT; }
 
-QByteArray descriptorPath(int fd) { return "/proc/self/fd/" + QByteArray::number(fd); }
-
 // The preferences' own file in `folder`, open for a write in place; -1 when
 // it cannot be written.
 int openToWriteInPlace(int folder, const QByteArray& name) {
@@ -237,7 +235,7 @@ WriteResult WriteIn(int folder, const QByteArray& name, const QByteArray& target
         *error = FileOpen::kNotRegularFile;
         return WriteResult::NotReplaceable;
     }
-    const QByteArray rightsPath = descriptorPath(source >= 0 ? source : itself);
+    const QByteArray rightsPath = FileOpen::descriptorPath(source >= 0 ? source : itself);
 
     // A new file in the target's folder (not in a link's target's): the rename
     // below then replaces the item itself. While written it is the writer's
@@ -314,7 +312,7 @@ WriteResult WriteIn(int folder, const QByteArray& name, const QByteArray& target
         writeError = errno;
     }
     if (written && unnamed) {
-        const QByteArray self = descriptorPath(fd);
+        const QByteArray self = FileOpen::descriptorPath(fd);
         bool linked = false;
         for (int attempt = 0; attempt < 16 && !linked; ++attempt) {
             temp = FileOpen::temporaryName();
