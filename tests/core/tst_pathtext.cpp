@@ -3,8 +3,12 @@
 #include "CoreTestMain.h"
 #include "FileItems.h"
 #include "core/files/PathText.h"
+#include "core/files/RawPaths.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 using namespace brixolan;
 using namespace brixolan::test;
@@ -57,6 +61,13 @@ void TestPathText::pathTextRoundTrip() {
     QCOMPARE(Fncts::GetFitemAbsPath(pathText(file), true), file);
     QVERIFY(!Fncts::PasNil_Existe_Alias(file, false));
     QVERIFY(!Fncts::PasNil_Existe_Alias(QString(), false));
+
+    // A folder whose name is not UTF-8 (Latin-1 "café"), by its bytes.
+    const QByteArray latin1 = QFile::encodeName(m_tmp.path()) + "/caf\xe9";
+    QVERIFY(::mkdir(latin1.constData(), 0700) == 0);
+    const auto removed = qScopeGuard([&latin1] { removeTreeByBytes(latin1); });
+    const QString game = RawPaths::text(latin1 + "/Partie.brixolan");
+    QCOMPARE(Fncts::GetFitemAbsPath(pathText(game), true), game);
 }
 
 void TestPathText::namesThatCannotBeWritten() {

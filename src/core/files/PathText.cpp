@@ -78,7 +78,7 @@ QString GetFitemAbsPath(const QString& text, bool followAliasLast) {
         folder = ChildPath(folder, parts.at(k));
         if (!itemExists(folder)) return {};
     }
-    if (!QFileInfo(folder).isDir()) return {};
+    if (!RawPaths::isFolder(folder)) return {};
     if (n == 0) return folder;
     if (unusableName(parts.at(n))) return {};
     // Whether the last item exists or not (the fallback), its folder does.
