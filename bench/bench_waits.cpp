@@ -23,10 +23,10 @@
 #include "TestMain.h"
 #include "game/GameTestSupport.h"
 #include "util/Pause.h"
-#include "util/SoundPlay.h"
+#include "audio/SoundPlay.h"
 
-#include "core/files/RawPaths.h"
-#include "core/files/RuntimeFolder.h"
+#include "core/storage/RawPaths.h"
+#include "core/storage/RuntimeFolder.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>

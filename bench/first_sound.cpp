@@ -18,8 +18,8 @@
 #include "app/App.h"
 #include "pieces/Catalogue.h"
 #include "util/Platform.h"
-#include "util/SoundBackend.h"
-#include "util/SoundPlay.h"
+#include "audio/SoundBackend.h"
+#include "audio/SoundPlay.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

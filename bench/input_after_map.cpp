@@ -17,7 +17,7 @@
 // the scheduler's; the interface thread's CPU is steadier.
 
 #include "app/App.h"
-#include "core/files/DataFolderNames.h"
+#include "core/storage/DataFolderNames.h"
 
 #include <QDir>
 #include <QElapsedTimer>

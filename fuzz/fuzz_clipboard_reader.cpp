@@ -3,7 +3,7 @@
 // writing it again reads back the same.
 
 #include "FuzzSupport.h"
-#include "core/files/ClipboardBlock.h"
+#include "core/values/ClipboardBlock.h"
 
 #include <cstddef>
 #include <cstdint>

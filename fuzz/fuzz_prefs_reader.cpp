@@ -2,7 +2,7 @@
 // that a game it calls complete holds only values its board can show.
 
 #include "FuzzSupport.h"
-#include "core/files/PrefsText.h"
+#include "core/storage/PrefsText.h"
 #include "core/game/Rules.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 
 #include "Mixer.h"
 #include "Pcm.h"
-#include "util/SoundModule.h"
+#include "audio/SoundModule.h"
 
 #include <QFile>
 #include <QMetaObject>

@@ -10,9 +10,9 @@
 //   app/MenubarOptions.cpp           MajMenuOptions
 //   app/Commands.cpp                 the menu command handlers
 //   dialogs/DialogCommands.cpp       the about box and preferences commands
-//   files/PrefsFiles.cpp             PrefsLire, PrefsEcrire, VerifCouleurs
-//   files/SavedGames.cpp             the saved-game and clipboard commands
-//   files/Documents.cpp              EvOpDoc
+//   documents/PrefsFiles.cpp             PrefsLire, PrefsEcrire, VerifCouleurs
+//   documents/SavedGames.cpp             the saved-game and clipboard commands
+//   documents/Documents.cpp              EvOpDoc
 //   mainwindow/WindowPlacement.cpp   ReplaceWM
 //   mainwindow/UpdateCheck.cpp       the update check command
 //   pieces/Pieces.cpp                DefVolSon, MyDrawSetPicts, ChargerSkin
@@ -124,7 +124,7 @@ private:
 
 public:
 
-    // ---- menu handlers (app/Commands.cpp and files/) ----
+    // ---- menu handlers (app/Commands.cpp and documents/) ----
     bool _AideAide_Action();
     bool _AppleApropos_Action();
     bool _ApplePrefs_Action();
@@ -147,7 +147,7 @@ public:
     bool _FichierCombPressPap_Action();
     bool _OptionsFacile_Action();
 
-    // ---- preferences and saved games (files/) ----
+    // ---- preferences and saved games (documents/) ----
     bool PrefsLire(const QString& file, bool full);
     bool PrefsEcrire(const QString& file, bool full);
     // The preferences written as the display goes away: no box, no beep, no

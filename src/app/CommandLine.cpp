@@ -1,7 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/App.h"
-#include "app/LaunchWithoutDisplay.h"
+#include "launch/LaunchWithoutDisplay.h"
 #include "util/BuildStamp.h"
 
 #include <cstdio>

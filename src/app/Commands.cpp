@@ -12,7 +12,7 @@
 #include "core/values/TextParts.h"
 #include "dialogs/WinInfos.h"
 #include "dialogs/WinNouvPart.h"
-#include "files/SavedGames.h"
+#include "documents/SavedGames.h"
 #include "game/GameSupport.h"
 #include "mainwindow/WinControle.h"
 #include "mainwindow/WinMain.h"

@@ -18,7 +18,7 @@
 
 #include "app/App.h"
 #include "app/QuitRoad.h"
-#include "core/files/PrefsText.h"
+#include "core/storage/PrefsText.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -4,9 +4,9 @@
 
 #include "app/App.h"
 #include "board/DragCanvas.h"
-#include "core/files/DataFolderNames.h"
-#include "core/files/FileOpen.h"
-#include "core/files/RawPaths.h"
+#include "core/storage/DataFolderNames.h"
+#include "core/storage/FileOpen.h"
+#include "core/storage/RawPaths.h"
 #include "dialogs/DialogFrame.h"
 #include "mainwindow/WinMain.h"
 #include "util/Fncts.h"

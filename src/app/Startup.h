@@ -4,7 +4,7 @@
 // launch that cannot start, and the running program's window brought
 // forward with the documents a later launch handed over.
 
-#include "app/SingleInstance.h"
+#include "launch/SingleInstance.h"
 #include "app/WindowActivation.h"
 
 #include <QStringList>

@@ -3,7 +3,7 @@
 #include "app/App.h"
 
 #include "app/Menubar.h"
-#include "core/files/PathText.h"
+#include "core/storage/PathText.h"
 #include "core/report/Alerts.h"
 #include "dialogs/WinInfos.h"
 #include "dialogs/WinPrefs.h"

@@ -6,7 +6,7 @@
 #include "board/DragCanvas.h"
 #include "core/report/Alerts.h"
 #include "util/Platform.h"
-#include "util/SoundPlay.h"
+#include "audio/SoundPlay.h"
 
 namespace brixolan::GameSupport {
 

@@ -2,7 +2,7 @@
 
 // Small services shared by the game operations and the board animations.
 
-#include "util/Sound.h"
+#include "audio/Sound.h"
 
 #include <QString>
 

@@ -10,7 +10,7 @@
 #include "pieces/Catalogue.h"
 #include "util/BoardIdle.h"
 #include "util/Pause.h"
-#include "util/SoundPlay.h"
+#include "audio/SoundPlay.h"
 
 #include <QPainter>
 

@@ -10,8 +10,8 @@
 //   game/RowCommands.cpp         BtnValider, BtnEffacer, EffEssEnCours, CopieEssai
 //   game/Scoring.cpp             AffichageRepons, TestFinDeParti
 //   pieces/Pieces.cpp            RetPion, RetFiche, CreerCapot, GetCouleur
-//   files/GameOpening.cpp        OuvrPartieFich, OuvrPartiePpap, OuvrPartieFin
-//   files/Documents.cpp          documents dropped on the window
+//   documents/GameOpening.cpp        OuvrPartieFich, OuvrPartiePpap, OuvrPartieFin
+//   documents/Documents.cpp          documents dropped on the window
 
 #include "core/game/GameState.h"
 #include "util/Picture.h"
@@ -168,7 +168,7 @@ public:
     void EffEssEnCoursB();
     void EffEssEnCoursC();
 
-    // ==== saved games and the clipboard (files/*.cpp) =====================
+    // ==== saved games and the clipboard (documents/*.cpp) =====================
     void OuvrPartieFich(const QString& file);
     void OuvrPartiePpap();
     void OuvrPartieFin(bool ok);
@@ -185,7 +185,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
-    // A saved game dropped on the window is handed over like an opened document (files/Documents.cpp).
+    // A saved game dropped on the window is handed over like an opened document (documents/Documents.cpp).
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 

@@ -32,7 +32,7 @@
 //   IconApp_128 128 x 128, Zuno_Logo_Lm / Zuno_Logo_Dm            148 x 22
 
 #include "util/Picture.h"
-#include "util/Sound.h"
+#include "audio/Sound.h"
 
 #include <QString>
 #include <QStringList>

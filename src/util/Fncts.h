@@ -5,7 +5,7 @@
 // box and the beeps (core/report/Alerts.h), the pause (Pause.h), sounds
 // (SoundPlay.h), texts (core/values/TextParts.h), the build (BuildStamp.h),
 // windows (WindowHelpers.h), pictures (PictureRank.h); the values of the
-// files under core/values/, their paths in core/files/PathText.h.
+// files under core/values/, their paths in core/storage/PathText.h.
 
 #include <QLocale>
 #include <QString>

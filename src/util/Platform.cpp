@@ -1,9 +1,9 @@
 #include "util/Platform.h"
 
-#include "core/files/RawPaths.h"
+#include "core/storage/RawPaths.h"
 #include "core/values/TextParts.h"
 #include "util/Localisation.h"
-#include "util/SoundBackend.h"
+#include "audio/SoundBackend.h"
 #include "util/Ticks.h"
 
 #include <QApplication>

@@ -17,7 +17,7 @@
 #include <functional>
 #include <memory>
 
-#include "util/SoundVoice.h"
+#include "audio/SoundVoice.h"
 
 class QFileDialog;
 class QWidget;

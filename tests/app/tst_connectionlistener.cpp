@@ -4,9 +4,9 @@
 
 #include "AsNobody.h"
 #include "TestMain.h"
-#include "app/ConnectionListener.h"
-#include "app/LocalConnection.h"
-#include "app/SocketAddress.h"
+#include "launch/ConnectionListener.h"
+#include "launch/LocalConnection.h"
+#include "launch/SocketAddress.h"
 
 #include <QDir>
 #include <QScopeGuard>

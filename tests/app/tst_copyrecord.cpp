@@ -2,7 +2,7 @@
 // input: a whole record is read as written, anything else is no record.
 
 #include "TestMain.h"
-#include "app/CopyRecord.h"
+#include "launch/CopyRecord.h"
 
 using namespace brixolan;
 

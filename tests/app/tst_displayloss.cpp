@@ -18,7 +18,7 @@
 #include "app/DisplayLoss.h"
 #include "app/QuitRoad.h"
 #include "app/QuitSignals.h"
-#include "core/files/DataFolderNames.h"
+#include "core/storage/DataFolderNames.h"
 #include "util/Fncts.h"
 
 #include <QElapsedTimer>

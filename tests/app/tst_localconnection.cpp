@@ -4,7 +4,7 @@
 // launch cannot take says so at once and never ends the process.
 
 #include "TestMain.h"
-#include "app/LocalConnection.h"
+#include "launch/LocalConnection.h"
 
 #include <QSignalSpy>
 

@@ -13,7 +13,7 @@
 #include "UnsavedLine.h"
 #include "app/QuitRoad.h"
 #include "app/QuitSignals.h"
-#include "core/files/DataFolderNames.h"
+#include "core/storage/DataFolderNames.h"
 #include "core/report/Alerts.h"
 #include "mainwindow/UpdateCheck.h"
 #include "util/Fncts.h"

@@ -2,8 +2,8 @@
 #include "TestMain.h"
 
 #include "app/CommandLine.h"
-#include "app/SingleInstance.h"
-#include "core/files/RawPaths.h"
+#include "launch/SingleInstance.h"
+#include "core/storage/RawPaths.h"
 #include "util/BuildStamp.h"
 
 #include <QProcess>

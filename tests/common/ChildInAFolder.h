@@ -5,7 +5,7 @@
 // it, and its game is read here from what it left there.
 
 #include "AsNobody.h"
-#include "core/files/DataFolderNames.h"
+#include "core/storage/DataFolderNames.h"
 
 #include <QDir>
 #include <QDirIterator>

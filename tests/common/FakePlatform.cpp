@@ -1,6 +1,6 @@
 #include "FakePlatform.h"
 
-#include "util/SoundPlay.h"
+#include "audio/SoundPlay.h"
 
 #include <QFileInfo>
 

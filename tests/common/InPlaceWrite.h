@@ -6,8 +6,8 @@
 #include "FileItems.h"
 #include "ScopedEnvironment.h"
 #include "WriteFaults.h"
-#include "core/files/DataFolderNames.h"
-#include "core/files/WholeFileWriter.h"
+#include "core/storage/DataFolderNames.h"
+#include "core/storage/WholeFileWriter.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 // follows only trusted links ends in them.
 
 #include "FileItems.h"
-#include "core/files/TrustedLinkWalk.h"
+#include "core/storage/TrustedLinkWalk.h"
 
 #include <QDir>
 #include <QStringList>

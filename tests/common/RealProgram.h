@@ -6,8 +6,8 @@
 // as bytes, as the system hands them over: a file name need not be UTF-8.
 
 #include "FileItems.h"
-#include "app/SingleInstance.h"
-#include "core/files/DataFolderNames.h"
+#include "launch/SingleInstance.h"
+#include "core/storage/DataFolderNames.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -9,10 +9,10 @@
 #include "InPlaceWrite.h"
 #include "StderrCapture.h"
 #include "WriteFaults.h"
-#include "core/files/DataFolderNames.h"
-#include "core/files/RawPaths.h"
-#include "core/files/RedoJournal.h"
-#include "core/files/WholeFileWriter.h"
+#include "core/storage/DataFolderNames.h"
+#include "core/storage/RawPaths.h"
+#include "core/storage/RedoJournal.h"
+#include "core/storage/WholeFileWriter.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,8 +2,8 @@
 
 #include "CoreTestMain.h"
 #include "FileItems.h"
-#include "core/files/PathText.h"
-#include "core/files/RawPaths.h"
+#include "core/storage/PathText.h"
+#include "core/storage/RawPaths.h"
 
 #include <QScopeGuard>
 #include <QTemporaryDir>

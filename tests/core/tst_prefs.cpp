@@ -2,7 +2,7 @@
 // file, the reader's key table, its completeness rules and its checks.
 
 #include "CoreTestMain.h"
-#include "core/files/PrefsText.h"
+#include "core/storage/PrefsText.h"
 #include "core/values/Scrambler.h"
 
 #include <QTemporaryDir>

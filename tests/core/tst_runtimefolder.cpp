@@ -7,7 +7,7 @@
 #include "NobodysItems.h"
 #include "RunningAsRoot.h"
 #include "ScopedEnvironment.h"
-#include "core/files/RuntimeFolder.h"
+#include "core/storage/RuntimeFolder.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -6,9 +6,9 @@
 #include "FileItems.h"
 #include "NobodysItems.h"
 #include "ScopedEnvironment.h"
-#include "core/files/DataFolderNames.h"
-#include "core/files/RedoJournal.h"
-#include "core/files/WholeFileWriter.h"
+#include "core/storage/DataFolderNames.h"
+#include "core/storage/RedoJournal.h"
+#include "core/storage/WholeFileWriter.h"
 
 #include <QTemporaryDir>
 

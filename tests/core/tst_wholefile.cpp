@@ -2,8 +2,8 @@
 // file: refused, with a reason of its own rather than a folder's.
 
 #include "CoreTestMain.h"
-#include "core/files/FileOpen.h"
-#include "core/files/WholeFileWriter.h"
+#include "core/storage/FileOpen.h"
+#include "core/storage/WholeFileWriter.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,7 +8,7 @@
 #include "InPlaceWrite.h"
 #include "NobodysItems.h"
 #include "WriteFaults.h"
-#include "core/files/WholeFileWriter.h"
+#include "core/storage/WholeFileWriter.h"
 
 #include <QDir>
 #include <QFileInfo>

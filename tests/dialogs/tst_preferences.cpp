@@ -13,7 +13,7 @@
 #include "pieces/Catalogue.h"
 #include "util/Fncts.h"
 #include "util/Localisation.h"
-#include "util/SoundPlay.h"
+#include "audio/SoundPlay.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -10,7 +10,7 @@
 // program takes that long (its event loop not running) before it answers,
 // as a slow start-up does.
 
-#include "app/SingleInstance.h"
+#include "launch/SingleInstance.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -4,7 +4,7 @@
 
 #include "../commands/CommandFixture.h"
 #include "TestMain.h"
-#include "core/files/ClipboardBlock.h"
+#include "core/values/ClipboardBlock.h"
 #include "core/values/Scrambler.h"
 #include "core/values/TextParts.h"
 #include "util/Localisation.h"

@@ -5,10 +5,10 @@
 
 #include "../commands/CommandFixture.h"
 #include "TestMain.h"
-#include "core/files/PrefsText.h"
+#include "core/storage/PrefsText.h"
 #include "core/values/Scrambler.h"
-#include "files/DataFolder.h"
-#include "files/PrefsAppValues.h"
+#include "documents/DataFolder.h"
+#include "documents/PrefsAppValues.h"
 #include "util/Fncts.h"
 #include "util/Localisation.h"
 

@@ -6,9 +6,9 @@
 
 #include "RunningAsRoot.h"
 #include "TestMain.h"
-#include "app/HandOverMessage.h"
-#include "app/SingleInstance.h"
-#include "app/SocketAddress.h"
+#include "launch/HandOverMessage.h"
+#include "launch/SingleInstance.h"
+#include "launch/SocketAddress.h"
 #include "app/WindowActivation.h"
 
 #include <QElapsedTimer>

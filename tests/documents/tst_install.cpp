@@ -4,18 +4,18 @@
 
 #include "../translations/Translations.h"
 #include "TestMain.h"
-#include "app/LaunchFailureBox.h"
+#include "launch/LaunchFailureBox.h"
 #include "app/Menubar.h"
-#include "app/SingleInstance.h"
+#include "launch/SingleInstance.h"
 #include "app/WebSite.h"
-#include "core/files/DataFolderNames.h"
-#include "core/files/RedoJournal.h"
-#include "files/SavedGames.h"
+#include "core/storage/DataFolderNames.h"
+#include "core/storage/RedoJournal.h"
+#include "documents/SavedGames.h"
 #include "mainwindow/FetchModule.h"
 #include "util/Fncts.h"
 #include "util/Localisation.h"
 #include "util/ModuleLoader.h"
-#include "util/SoundModule.h"
+#include "audio/SoundModule.h"
 
 #include <QDirIterator>
 #include <QAction>

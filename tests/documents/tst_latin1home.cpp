@@ -6,8 +6,8 @@
 #include "RealProgram.h"
 #include "TestMain.h"
 
-#include "app/CopyRecord.h"
-#include "core/files/DataFolderNames.h"
+#include "launch/CopyRecord.h"
+#include "core/storage/DataFolderNames.h"
 
 #include <QEventLoop>
 #include <QScopeGuard>

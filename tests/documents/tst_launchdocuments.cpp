@@ -11,9 +11,9 @@
 #include "RealProgram.h"
 #include "TestMain.h"
 
-#include "app/HandOverMessage.h"
-#include "app/SingleInstance.h"
-#include "core/files/RawPaths.h"
+#include "launch/HandOverMessage.h"
+#include "launch/SingleInstance.h"
+#include "core/storage/RawPaths.h"
 
 #include <QEventLoop>
 #include <QScopeGuard>

@@ -7,9 +7,9 @@
 #include "RealProgram.h"
 #include "TestMain.h"
 
-#include "app/CopyRecord.h"
-#include "app/LaunchFailureBox.h"
-#include "app/SingleInstance.h"
+#include "launch/CopyRecord.h"
+#include "launch/LaunchFailureBox.h"
+#include "launch/SingleInstance.h"
 #include "app/Startup.h"
 
 #include <QEventLoop>

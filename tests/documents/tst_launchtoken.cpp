@@ -2,7 +2,7 @@
 // the running copy, as the bytes the desktop gave, within its bound.
 
 #include "TestMain.h"
-#include "app/SingleInstance.h"
+#include "launch/SingleInstance.h"
 #include "app/WindowActivation.h"
 
 #include <QEventLoop>

@@ -17,10 +17,10 @@
 #include "TestMain.h"
 #include "UnsavedLine.h"
 #include "WriteFaults.h"
-#include "app/SingleInstance.h"
-#include "core/files/DataFolderNames.h"
-#include "core/files/WholeFileWriter.h"
-#include "core/launch/LaunchLock.h"
+#include "launch/SingleInstance.h"
+#include "core/storage/DataFolderNames.h"
+#include "core/storage/WholeFileWriter.h"
+#include "core/lock/LaunchLock.h"
 
 #include <QFileSystemWatcher>
 #include <QMap>

@@ -3,8 +3,8 @@
 // path text: tests/core.
 
 #include "TestMain.h"
-#include "files/DataFolder.h"
-#include "files/RemoveFileOrFolder.h"
+#include "documents/DataFolder.h"
+#include "documents/RemoveFileOrFolder.h"
 #include "util/Fncts.h"
 
 #include <QTemporaryDir>

@@ -7,7 +7,7 @@
 #include "TestMain.h"
 #include "app/Menubar.h"
 #include "board/DragCanvas.h"
-#include "core/files/DataFolderNames.h"
+#include "core/storage/DataFolderNames.h"
 #include "dialogs/WinInfos.h"
 #include "mainwindow/WinControle.h"
 #include "mainwindow/WinMain.h"

@@ -32,7 +32,7 @@
 #include "app/QuitRoad.h"
 #include "app/QuitSignals.h"
 #include "app/Startup.h"
-#include "core/files/PrefsText.h"
+#include "core/storage/PrefsText.h"
 #include "core/game/Rules.h"
 #include "core/report/Alerts.h"
 #include "dialogs/DialogFrame.h"

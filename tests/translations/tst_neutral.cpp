@@ -8,7 +8,7 @@
 #include "FileItems.h"
 #include "TestMain.h"
 #include "Translations.h"
-#include "core/files/ClipboardBlock.h"
+#include "core/values/ClipboardBlock.h"
 #include "core/game/Rules.h"
 #include "util/Localisation.h"
 

@@ -4,7 +4,7 @@
 
 #include "TestMain.h"
 #include "Translations.h"
-#include "core/files/DataFolderNames.h"
+#include "core/storage/DataFolderNames.h"
 #include "util/Localisation.h"
 
 #include <QFile>

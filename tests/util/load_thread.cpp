@@ -1,7 +1,7 @@
 // A sound module that tells which thread loaded it: its constructor runs in
 // the thread that opens it. It makes no output: the program stays silent.
 
-#include "util/SoundModule.h"
+#include "audio/SoundModule.h"
 
 #include <unistd.h>
 

@@ -9,12 +9,12 @@
 #include "dialogs/WinModal.h"
 #include "dialogs/WinNouvPart.h"
 #include "dialogs/WinPrefs.h"
-#include "files/SavedGames.h"
+#include "documents/SavedGames.h"
 #include "util/BoardIdle.h"
 #include "util/Fncts.h"
 #include "util/MessageBox.h"
-#include "util/Sound.h"
-#include "util/SoundPlay.h"
+#include "audio/Sound.h"
+#include "audio/SoundPlay.h"
 
 #include <QMessageBox>
 #include <QPushButton>

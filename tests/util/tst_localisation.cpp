@@ -2,7 +2,7 @@
 
 #include "OneKeyTranslator.h"
 #include "TestMain.h"
-#include "core/files/DataFolderNames.h"
+#include "core/storage/DataFolderNames.h"
 #include "core/values/TextParts.h"
 #include "util/BuildStamp.h"
 #include "util/Localisation.h"

@@ -10,9 +10,9 @@
 #include "util/Fncts.h"
 #include "util/ModuleLoader.h"
 #include "util/Pause.h"
-#include "util/Sound.h"
-#include "util/SoundBackend.h"
-#include "util/SoundPlay.h"
+#include "audio/Sound.h"
+#include "audio/SoundBackend.h"
+#include "audio/SoundPlay.h"
 #include "util/Ticks.h"
 
 #include <QDeadlineTimer>

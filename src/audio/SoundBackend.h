@@ -1,0 +1,43 @@
+#pragma once
+
+#include "util/Platform.h"
+
+#include <atomic>
+#include <thread>
+
+namespace brixolan {
+
+class ISoundModule;
+
+// The program's sound output: reads each file's length itself, and loads the
+// sound module (audio/SoundModule.h) in a thread of its own, which also has
+// the module connect to the sound server: the interface thread never waits
+// for either, unless a sound is asked for before they are in. Without the
+// module, or without an audio output, every voice keeps its length and
+// refuses to start: the game goes on in silence.
+class ModuleSoundBackend final : public ISoundBackend {
+public:
+    ModuleSoundBackend() = default;
+    ModuleSoundBackend(const ModuleSoundBackend&) = delete;
+    ModuleSoundBackend& operator=(const ModuleSoundBackend&) = delete;
+    ~ModuleSoundBackend() override;
+    // Starts the load; returns at once.
+    void openOutput() override;
+    std::unique_ptr<ISoundVoice> open(const QString& wavPath) override;
+    // True once the module is loaded and its output is being made.
+    bool moduleLoaded() const { return m_module.load() != nullptr; }
+    // The module, once the load (started here when it was not) is over;
+    // nullptr when there is none.
+    ISoundModule* module();
+
+private:
+    void startLoading();
+    std::thread m_loader;
+    std::atomic<ISoundModule*> m_module{nullptr};
+    bool m_started = false;
+};
+
+// Length of a PCM WAV file in ms from its header; -1 when it is no WAV file.
+int wavDurationMs(const QString& path);
+
+} // namespace brixolan

@@ -1,0 +1,37 @@
+#pragma once
+
+// The sound output's module (modules/sound): the sound server's client is
+// loaded with it, off the interface thread, when the output is opened ahead
+// or at the first sound, and never in a run with sound effects off.
+
+#include "audio/SoundVoice.h"
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+namespace brixolan {
+
+class ISoundModule {
+public:
+    virtual ~ISoundModule() = default;
+    // Connects to the sound server, for the run, in the client's own thread:
+    // returns at once. `runtimeFolder` is the runtime folder the game
+    // accepted (empty: none); the client looks for the server there only,
+    // or where PULSE_SERVER says, and makes nothing anywhere. A missing
+    // server is said once; the voices then refuse to start.
+    virtual void openOutput(const QByteArray& runtimeFolder) = 0;
+    // A voice of the WAV file at `wavPath`, `durationMs` long; nullptr when
+    // the file holds no sound the output can play. Interface thread only.
+    virtual std::unique_ptr<ISoundVoice> newVoice(const QString& wavPath, int durationMs) = 0;
+};
+
+namespace SoundModule {
+inline constexpr char kFileName[] = "brixolan-sound.so";
+inline constexpr int kInterface = 2;
+// extern "C" ISoundModule* brixolan_sound_module(): one object for the run.
+inline constexpr char kFactorySymbol[] = "brixolan_sound_module";
+using Factory = ISoundModule* (*)();
+} // namespace SoundModule
+
+} // namespace brixolan

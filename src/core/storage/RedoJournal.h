@@ -1,0 +1,45 @@
+#pragma once
+
+// Writing a file over in place without ever leaving it cut: the new bytes go
+// first, whole, to a journal of ours (by the road of a new file, in the
+// user's state folder), then over the file, and the journal goes once the
+// file is synced. A start replays a journal left by a crash onto the same
+// file, under the lock, before the preferences are read.
+
+#include "core/storage/WholeFileWriter.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <sys/stat.h>
+
+namespace brixolan::WholeFile {
+
+// Writes `bytes` over the regular file open for writing on `fd` (at
+// `target`): the journal, then the write, the truncate and the sync. `oldSource`,
+// when not -1, is the same file open for reading: its bytes are written back
+// when the write fails, and serve alone (said on stderr) where the journal
+// finds no room. A file-size limit that would cut the new or the old bytes
+// refuses the write before the file is touched (EFBIG). `failedFile`, when
+// given, receives the journal's name when the journal could not be written.
+// Does not close `fd`.
+WriteResult WriteInPlace(int fd, const QByteArray& target, int oldSource, const QByteArray& bytes, int* error,
+                         QString* failedFile = nullptr);
+
+// Drops the journal of the file `target` describes: any save of it makes the
+// journal out of date.
+void DropJournalOf(const struct stat& target);
+
+// Writes again what a write in place cut short by a crash was writing into
+// the preferences of the data folder `folder` (its journal), found through
+// the links the user may trust only. Drops, saying why on stderr, a journal
+// that is no whole journal, whose file is a newer one, or whose file's own
+// disk shows its name gone or holding another item; keeps (and says) one
+// whose disk is not mounted. Under the lock, before the preferences are read.
+void ReplayInPlaceJournal(const QString& folder);
+
+// Tests: the journal's road on a file system without unnamed files, a named
+// temporary renamed at its name.
+void SetNamedJournalsForTests(bool on);
+
+} // namespace brixolan::WholeFile

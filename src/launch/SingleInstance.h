@@ -1,0 +1,123 @@
+#pragma once
+
+// One running program per data folder. A later launch hands its documents
+// to the running one over a local socket and exits before it creates any
+// window or touches the preferences, so two processes never share one
+// preferences file. The socket is a path in the user's runtime folder, named
+// after the data folder, reachable by this user only. The running program
+// holds a kernel lock on the data folder (and on a file in it) for its whole
+// run: a crash or a kill releases it by itself.
+
+#include "launch/CopyRecord.h"
+#include "core/lock/LaunchLock.h"
+#include "app/WindowActivation.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+namespace brixolan {
+
+class ConnectionListener;
+class LocalConnection;
+class LaunchWait;
+
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    // The defaults: the socket in the runtime folder (none without one), the
+    // lock in the data folder (made now if needed).
+    explicit SingleInstance(QObject* parent = nullptr);
+    // The paths as given; an empty one means there is none. The socket's
+    // path is the first of its names (serverNames()). The lock is taken on
+    // the lock file's folder and on the file.
+    SingleInstance(QString serverPath, QString lockPath, QObject* parent = nullptr);
+    ~SingleInstance() override; // releases the lock
+
+    enum class Outcome { Primary, HandedOff, Failed };
+    // How long a launch waits for a copy that holds the lock to answer.
+    static constexpr int kLaunchWaitMs = 5000;
+    // Hands the documents, and this launch's token (WindowActivation), to a
+    // running program (Outcome::HandedOff), or
+    // takes the lock, listens and goes on as the running program
+    // (Outcome::Primary). Failed: for the whole of waitMs another copy held
+    // the lock and did not answer (it is hung, or cannot be reached), or a
+    // copy took the connection and neither answered nor closed it (it is
+    // alive, whatever the lock says). A copy that says in the lock file that
+    // it is starting is given waitMs again each time, up to a bound. Where
+    // the lock's holder says it listens is where the launch connects.
+    // Documents are folder items, their bytes kept as RawPaths does.
+    Outcome settle(const QStringList& documents, int waitMs = kLaunchWaitMs);
+    // One more try, while this launch says it cannot start: true once a
+    // running copy has answered and the documents are its. Safe from another
+    // thread while the one that settled waits.
+    bool handOver(const QStringList& documents, int waitMs) const;
+    // The documents that a hand-over cannot carry: a name that is not
+    // absolute or too long, and the first ones beyond what one message holds.
+    static QStringList leftOutOfHandOver(const QStringList& documents);
+
+    static QString defaultLockPath();
+    // The socket of a data folder in a runtime folder: named after the data
+    // folder's resolved path, so that copies of two data folders never meet,
+    // and a folder put in place of a running copy's still leads to it.
+    static QString serverPathFor(const QString& runtimeFolder, const QString& dataFolder);
+    // The names a copy may listen under, in the order tried: the first, and
+    // the next ones where something that cannot be removed is in the way.
+    static QStringList serverNames(const QString& serverPath);
+    QString serverPath() const { return m_serverPath; }
+    // The name it listens under; empty when it does not listen.
+    QString listeningName() const;
+    bool listening() const;
+    bool holdsLock() const { return m_lock.held(); }
+    QString lockPath() const { return m_lock.path(); }
+
+    // Called the moment a quit is taken that will not be cancelled, before
+    // the preferences are written, and before a start-up failure is shown:
+    // later launches are not answered any more (they wait for the lock,
+    // which goes with this program, and start). Safe at any time, and more
+    // than once.
+    void stopListening();
+
+signals:
+    // A later launch asked to be the program, with its documents (maybe none)
+    // and the token its desktop gave it (maybe none).
+    void documentsReceived(const QStringList& documents, const brixolan::LaunchToken& token);
+
+private:
+    // What a launch's message met.
+    enum class Reach {
+        Nobody,   // no copy listens: every name refused or missing
+        Answered, // the documents are the running copy's
+        Closed,   // a copy closed the connection unanswered (it is quitting)
+        Alive,    // a copy is there (its queue was full, or it took the
+                  // connection) and neither answered nor closed by the deadline
+    };
+    // To the names in order, or only to names[only].
+    Reach handOff(const QByteArray& message, const QStringList& names, int only, LaunchWait& wait) const;
+    // The same, where the lock's holder says it listens.
+    Reach handOff(const QByteArray& message, LaunchWait& wait) const;
+    // Says in the lock file, once this copy holds the lock, how far its
+    // start-up is and where it listens.
+    void record(CopyRecord::State state);
+    // False when a living copy holds one of the names: it is handed the
+    // documents instead. True otherwise, listening or not.
+    bool listen();
+    enum class Claim { Listening, Alive, Blocked };
+    Claim claim(int index);
+    void removeName();
+    void take(LocalConnection* connection);
+
+    QString m_serverPath;
+    QStringList m_names;
+    LaunchLock m_lock;
+    ConnectionListener* m_listener = nullptr;
+    // Holds the mark that says a copy of ours listens under its name.
+    int m_markFd = -1;
+    bool m_recorded = false;
+    // The name listened under, and the socket file's identity there.
+    QString m_listeningName;
+    quint64 m_socketDevice = 0;
+    quint64 m_socketInode = 0;
+};
+
+} // namespace brixolan
