@@ -34,6 +34,8 @@ private slots:
     void oddPathTexts_data();
     void oddPathTexts();
     void aliases();
+    void linksByTheirBytes_data();
+    void linksByTheirBytes();
     void extensions_data();
     void extensions();
 
@@ -118,6 +120,51 @@ void TestPathText::aliases() {
     QVERIFY(!Fncts::PasNil_Existe_Alias(link, true));
     QCOMPARE(Fncts::GetItemMoT_f(link, true), QString());
     QCOMPARE(Fncts::GetItemMoT_f(link, false), link);
+}
+
+// A link is read by its bytes: its own name, and its target's, need not be
+// UTF-8; a relative target is taken from the link's folder.
+void TestPathText::linksByTheirBytes_data() {
+    QTest::addColumn<QByteArray>("link");   // under the temporary folder
+    QTest::addColumn<QByteArray>("target"); // as the link holds it; @: the temporary folder
+    QTest::addColumn<QByteArray>("item");   // under the temporary folder
+    QTest::newRow("target not UTF-8") << QByteArray("l1.brixolan") << QByteArray("@/caf\xe9.brixolan")
+                                      << QByteArray("caf\xe9.brixolan");
+    QTest::newRow("link not UTF-8") << QByteArray("lien\xe9.brixolan") << QByteArray("@/Partie.brixolan")
+                                    << QByteArray("Partie.brixolan");
+    QTest::newRow("relative target not UTF-8") << QByteArray("l2.brixolan") << QByteArray("caf\xe9.brixolan")
+                                               << QByteArray("caf\xe9.brixolan");
+    QTest::newRow("relative, through the parent") << QByteArray("sous\xe9/l3.brixolan")
+                                                  << QByteArray("../caf\xe9.brixolan") << QByteArray("caf\xe9.brixolan");
+}
+
+void TestPathText::linksByTheirBytes() {
+    QFETCH(QByteArray, link);
+    QFETCH(QByteArray, target);
+    QFETCH(QByteArray, item);
+    QTemporaryDir dir;
+    const QByteArray base = QFile::encodeName(dir.path());
+    const auto removed = qScopeGuard([&base] { removeTreeByBytes(base); });
+    for (const char* name : {"caf\xe9.brixolan", "Partie.brixolan"}) {
+        const int made = ::creat((base + '/' + name).constData(), 0600);
+        QVERIFY(made >= 0);
+        ::close(made);
+    }
+    QVERIFY(::mkdir((base + "/sous\xe9").constData(), 0700) == 0);
+    target.replace('@', base);
+    QCOMPARE(::symlink(target.constData(), (base + '/' + link).constData()), 0);
+
+    const QString linkText = RawPaths::text(base + '/' + link);
+    const QString itemText = RawPaths::text(base + '/' + item);
+    QCOMPARE(Fncts::GetFitemAbsPath(pathText(linkText), true), itemText);
+    QCOMPARE(Fncts::GetFitemAbsPath(pathText(linkText), false), linkText);
+    QCOMPARE(Fncts::GetItemMoT_f(linkText, true), itemText);
+    QVERIFY(Fncts::PasNil_Existe_Alias(linkText, true));
+    // Its target gone: the link is still there, and leads nowhere.
+    QCOMPARE(::unlink((base + '/' + item).constData()), 0);
+    QVERIFY(Fncts::PasNil_Existe_Alias(linkText, false));
+    QVERIFY(!Fncts::PasNil_Existe_Alias(linkText, true));
+    QCOMPARE(Fncts::GetItemMoT_f(linkText, true), QString());
 }
 
 void TestPathText::extensions_data() {

@@ -3,9 +3,15 @@
 
 #include "CoreTestMain.h"
 #include "core/storage/PrefsText.h"
+#include "core/storage/RawPaths.h"
+#include "core/values/Encodings.h"
 #include "core/values/Scrambler.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace brixolan;
 using brixolan::test::CoreAlerts;
@@ -164,6 +170,7 @@ private slots:
     void transparentColour();
     void byteOrderMarkAndLineEnds();
     void pathLine();
+    void pathLineNotUtf8();
     void colourListCheck_data();
     void colourListCheck();
     void numbers_data();
@@ -527,6 +534,58 @@ void TestPrefs::pathLine() {
     a.FichPartie = QStringLiteral("/x");
     Prefs::ApplyLines(gone, true, false, a, g);
     QCOMPARE(a.FichPartie, QString());
+}
+
+// A saved game whose name is not UTF-8 (Latin-1 "café") is written with its
+// own bytes and read back whole, whatever the key's case. A reader that
+// cleans every line, as an older copy does, still reads the whole game, and
+// the saved game's folder.
+void TestPrefs::pathLineNotUtf8() {
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    const QByteArray name = folder + "/caf\xe9.brixolan";
+    const int made = ::creat(name.constData(), 0600);
+    QVERIFY(made >= 0);
+    ::close(made);
+    // QTemporaryDir cannot remove a name that is not UTF-8.
+    const auto removed = qScopeGuard([&name] { ::unlink(name.constData()); });
+    Known k;
+    k.input.app.FichPartie = RawPaths::text(name);
+    const QByteArray text = Prefs::BuildText(k.input, k.game);
+    const QList<QByteArray> lines = text.split('\n');
+    const QByteArray line = "Fichier Partie :@: /\\" + QByteArray(name).mid(1).replace('/', '\\') + '\r';
+    QCOMPARE(lines[6], line);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        QVERIFY2(i == 6 || Fncts::IsValidInEncoding(lines[i], QStringConverter::Utf8), lines[i].constData());
+
+    for (const QByteArray& key : {QByteArray("Fichier Partie"), QByteArray("FICHIER partie")}) {
+        QByteArray keyed = text;
+        keyed.replace("Fichier Partie", key);
+        PrefsAppValues a;
+        GameState g;
+        QVERIFY(Prefs::ApplyLines(Prefs::SplitLines(keyed), true, false, a, g).complete);
+        QCOMPARE(RawPaths::bytes(a.FichPartie), name);
+        compareGame(g, k.game, true);
+        // Written again as it was read.
+        Prefs::WriteInput again = k.input;
+        again.app.FichPartie = a.FichPartie;
+        QCOMPARE(Prefs::BuildText(again, k.game), text);
+    }
+    QCOMPARE(CoreAlerts::instance().beeper.count, 0);
+
+    QStringList cleaned;
+    for (QByteArray l : text.split('\n')) {
+        if (l.isEmpty()) continue; // after the last line end
+        l.chop(1);
+        cleaned << QString::fromUtf8(Fncts::IsValidInEncoding(l, QStringConverter::Utf8)
+                                         ? l
+                                         : Fncts::NettoiBadEncod(l, QStringConverter::Utf8));
+    }
+    PrefsAppValues a;
+    GameState g;
+    QVERIFY(Prefs::ApplyLines(cleaned, true, false, a, g).complete);
+    compareGame(g, k.game, true);
+    QCOMPARE(a.FichPartie, dir.filePath(QStringLiteral("caf.brixolan")));
 }
 
 void TestPrefs::colourListCheck_data() {

@@ -42,6 +42,16 @@ bool unusableName(const QString& name) {
            name == QLatin1String("..");
 }
 
+// Where a link leads, absolute and clean as Qt gives it, read by the link's
+// bytes: Qt's symLinkTarget loses a name that is not UTF-8, the link's own or
+// its target's. Empty when the item is not a link.
+QString linkTarget(const QString& link) {
+    const QByteArray target = RawPaths::linkTarget(RawPaths::bytes(link));
+    if (target.isEmpty()) return {};
+    const QString text = RawPaths::text(target);
+    return QDir::cleanPath(target.startsWith('/') ? text : ChildPath(QFileInfo(link).path(), text));
+}
+
 } // namespace
 
 QString AbsPath_f(const QString& item, bool folderSlash) {
@@ -60,7 +70,7 @@ QString AbsPath_f(const QString& item, bool folderSlash) {
         if (name.contains(bs) || name.contains(QLatin1Char('\r')) || name.contains(QLatin1Char('\n')))
             return {}; // would read back as other items or shift the file's lines
     QString text = names.join(bs);
-    if (folderSlash && QFileInfo(item).isDir()) text += bs;
+    if (folderSlash && RawPaths::isFolder(item)) text += bs;
     return text;
 }
 
@@ -84,8 +94,8 @@ QString GetFitemAbsPath(const QString& text, bool followAliasLast) {
     // Whether the last item exists or not (the fallback), its folder does.
     const QString result = ChildPath(folder, parts.at(n));
     if (followAliasLast) {
-        const QFileInfo info(result);
-        if (info.isSymLink() && !info.symLinkTarget().isEmpty()) return info.symLinkTarget();
+        const QString target = linkTarget(result);
+        if (!target.isEmpty()) return target;
     }
     return result;
 }
@@ -94,10 +104,10 @@ QString GetItemMoT_f(const QString& item, bool followAliases) {
     if (item.isEmpty()) return {};
     const QString clean = cleanAbsolute(item);
     if (isRoot(clean)) return QFileInfo::exists(clean) ? clean : QString();
-    const QFileInfo info(clean);
-    if (followAliases && info.isSymLink()) {
-        const QString target = info.symLinkTarget();
-        if (target.isEmpty() || !QFileInfo::exists(target) || cleanAbsolute(target) == clean) return {};
+    if (followAliases) {
+        const QString target = linkTarget(clean);
+        if (target.isEmpty()) return clean; // not a link
+        if (!RawPaths::exists(target) || target == clean) return {};
         return target;
     }
     return clean;
@@ -106,7 +116,7 @@ QString GetItemMoT_f(const QString& item, bool followAliases) {
 bool PasNil_Existe_Alias(const QString& item, bool aliasMustResolve) {
     if (item.isEmpty()) return false;
     if (!itemExists(item)) return false;
-    if (aliasMustResolve && QFileInfo(item).isSymLink()) return !GetItemMoT_f(item, true).isEmpty();
+    if (aliasMustResolve) return !GetItemMoT_f(item, true).isEmpty();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "core/storage/PrefsText.h"
 
 #include "core/storage/PathText.h"
+#include "core/storage/RawPaths.h"
 #include "core/game/Rules.h"
 #include "core/report/Alerts.h"
 #include "core/values/ColourText.h"
@@ -185,8 +186,10 @@ QByteArray BuildText(const WriteInput& in, const GameState& g) {
         for (int s = 0; s < kHoles; ++s) line += (s ? kTab : QString()) + QString::number(g.EssaiReponse[s][row]);
         lines << line;
     }
+    // UTF-8, but for the bytes of a name that is not UTF-8, written as they
+    // are (toUtf8 would turn each into "?", a name that does not exist).
     QByteArray out;
-    for (const QString& line : lines) out += line.toUtf8() + "\r\n";
+    for (const QString& line : lines) out += RawPaths::bytes(line) + "\r\n";
     return out;
 }
 
@@ -196,11 +199,19 @@ QStringList SplitLines(const QByteArray& bytes) {
     QStringList lines;
     qsizetype start = 0;
     const qsizetype n = data.size();
+    // The saved game's line keeps the bytes of a name that is not UTF-8,
+    // which the writer wrote as they are; every other line is cleaned.
+    const QByteArray gameLine = Key::FichierPartie.toUtf8() + kSeparator;
     auto take = [&](qsizetype end) {
         QByteArray line = data.mid(start, end - start);
-        if (!Fncts::IsValidInEncoding(line, QStringConverter::Utf8))
-            line = Fncts::NettoiBadEncod(line, QStringConverter::Utf8);
-        lines << QString::fromUtf8(line);
+        if (Fncts::IsValidInEncoding(line, QStringConverter::Utf8)) {
+            lines << QString::fromUtf8(line);
+        } else if (line.size() >= gameLine.size() &&
+                   line.first(gameLine.size()).compare(gameLine, Qt::CaseInsensitive) == 0) {
+            lines << RawPaths::text(line);
+        } else {
+            lines << QString::fromUtf8(Fncts::NettoiBadEncod(line, QStringConverter::Utf8));
+        }
     };
     for (qsizetype i = 0; i < n; ++i) {
         const char c = data.at(i);

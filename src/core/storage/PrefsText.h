@@ -49,7 +49,9 @@ struct WriteInput {
     QStringList supply;   // supply positions, "id,x,y" each
 };
 
-// The whole file: 42 lines, each ended by CR LF, UTF-8 without a byte-order mark.
+// The whole file: 42 lines, each ended by CR LF, UTF-8 without a byte-order
+// mark; the saved game's name alone may hold bytes that are not UTF-8, its
+// own, kept as they are (RawPaths).
 QByteArray BuildText(const WriteInput& in, const GameState& game);
 
 // Result of reading the keyed and row lines.
@@ -62,7 +64,8 @@ struct ReadOutcome {
 };
 
 // Splits file bytes into lines: skips a byte-order mark, accepts CR LF, LF
-// or CR line ends, and cleans a line that is not valid UTF-8.
+// or CR line ends, and cleans a line that is not valid UTF-8, except the
+// saved game's, whose name keeps its bytes (RawPaths::text).
 QStringList SplitLines(const QByteArray& bytes);
 
 // Applies the lines to the values: defaults when full, the game reset, the

@@ -90,15 +90,17 @@ QByteArray bytes(const QString& text) {
 
 int lookUp(const QString& item, struct stat& info) { return lookUp(bytes(item), info); }
 
-int lookUp(const QByteArray& path, struct stat& info) {
-    if (path.isEmpty()) return ENOENT;
-    if (::stat(path.constData(), &info) == 0) return 0;
-    if (errno != ENAMETOOLONG) return errno;
-    // Longer than the system takes at once: its folders are entered a
-    // piece at a time, each piece within the bound.
-    int folder = AT_FDCWD;
+namespace {
+
+// The folder that holds the last name of a path longer than the system takes
+// at once, entered a piece at a time, each piece within the bound; `rest` is
+// that last part. `folder` is left open for the caller to close. 0, or the
+// errno value.
+int enterFolders(const QByteArray& path, int& folder, QByteArray& rest) {
+    folder = AT_FDCWD;
     const auto leave = [&folder] {
         if (folder != AT_FDCWD) ::close(folder);
+        folder = AT_FDCWD;
     };
     qsizetype at = 0;
     while (path.size() - at >= PATH_MAX) {
@@ -119,10 +121,40 @@ int lookUp(const QByteArray& path, struct stat& info) {
         folder = next;
         at = cut + 1;
     }
-    const QByteArray rest = at < path.size() ? path.mid(at) : QByteArray(".");
+    rest = at < path.size() ? path.mid(at) : QByteArray(".");
+    return 0;
+}
+
+} // namespace
+
+int lookUp(const QByteArray& path, struct stat& info) {
+    if (path.isEmpty()) return ENOENT;
+    if (::stat(path.constData(), &info) == 0) return 0;
+    if (errno != ENAMETOOLONG) return errno;
+    int folder = AT_FDCWD;
+    QByteArray rest;
+    if (const int error = enterFolders(path, folder, rest)) return error;
     const int result = ::fstatat(folder, rest.constData(), &info, 0) == 0 ? 0 : errno;
-    leave();
+    if (folder != AT_FDCWD) ::close(folder);
     return result;
+}
+
+QByteArray linkTarget(const QByteArray& link) {
+    if (link.isEmpty()) return {};
+    // A name of any length: one the system refuses at once is entered a
+    // piece at a time.
+    int folder = AT_FDCWD;
+    QByteArray rest;
+    if (enterFolders(link, folder, rest) != 0) return {};
+    QByteArray target(PATH_MAX, Qt::Uninitialized);
+    ssize_t n = -1;
+    // A target that fills the buffer may have been cut: read again with more room.
+    while ((n = ::readlinkat(folder, rest.constData(), target.data(), size_t(target.size()))) == target.size())
+        target.resize(target.size() * 2);
+    if (folder != AT_FDCWD) ::close(folder);
+    if (n <= 0) return {};
+    target.truncate(n);
+    return target;
 }
 
 bool exists(const QString& item) {

@@ -25,6 +25,10 @@ QByteArray bytes(const QString& text);
 int lookUp(const QString& item, struct stat& info);
 // The same, asked by the name's bytes.
 int lookUp(const QByteArray& path, struct stat& info);
+// The bytes a link holds (readlink), as they are: relative to the link's
+// folder unless they begin with "/"; empty when the item is not a link or
+// cannot be read. A name of any length, as lookUp takes it.
+QByteArray linkTarget(const QByteArray& link);
 // Whether the name leads to something, and whether that is a folder.
 bool exists(const QString& item);
 bool isFolder(const QString& item);
