@@ -324,6 +324,37 @@ private slots:
         QCOMPARE(gameOf(program.prefs()), game);
     }
 
+    // A saved game named in Latin-1, opened at the launch, is still the
+    // current saved game after a restart: each quit writes its name's own
+    // bytes, and the next run reads them back.
+    void savedGameNotUtf8ThroughARestart() {
+        RealProgram program;
+        QVERIFY(playOnce(program));
+        const QByteArray game = QFile::encodeName(program.path(QStringLiteral("Documents"))) + "/caf\xe9.brixolan";
+        const auto removed = qScopeGuard([&game] { ::unlink(game.constData()); });
+        const QByteArray saved = readAll(program.prefs());
+        const int fd = ::open(game.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        QVERIFY(fd >= 0);
+        const bool written = ::write(fd, saved.constData(), size_t(saved.size())) == saved.size();
+        ::close(fd);
+        QVERIFY(written);
+        // The preferences' line of the saved game, as the last quit wrote it.
+        const auto gameLine = [&program] {
+            const QByteArray prefs = readAll(program.prefs());
+            const qsizetype at = prefs.indexOf("Fichier Partie");
+            return at < 0 ? QByteArray() : prefs.mid(at, prefs.indexOf("\r\n", at) - at);
+        };
+        program.process.setProcessChannelMode(QProcess::SeparateChannels);
+        program.start({game});
+        QVERIFY(program.waitUntilAnswering());
+        QVERIFY(program.terminate());
+        QCOMPARE(gameLine(), gameFileLine(game));
+        // The next run reads the name back, and its quit writes it again.
+        QVERIFY(program.startAndWait());
+        QVERIFY(program.terminate());
+        QCOMPARE(gameLine(), gameFileLine(game));
+    }
+
     // Without a display (no DISPLAY, no WAYLAND_DISPLAY, Qt's default
     // platform), a launch hands its saved game to the copy running on the
     // desktop; with no copy it says so in one line and ends with status 1,

@@ -7,9 +7,12 @@
 #include "TestMain.h"
 #include "board/DragCanvas.h"
 #include "core/storage/DataFolderNames.h"
+#include "core/storage/PathText.h"
 #include "core/storage/PrefsText.h"
+#include "core/storage/RawPaths.h"
 #include "core/report/Alerts.h"
 #include "documents/DataFolder.h"
+#include "documents/SavedGames.h"
 #include "mainwindow/WinMain.h"
 #include "util/BoardIdle.h"
 #include "util/Fncts.h"
@@ -50,6 +53,7 @@ private slots:
     void writeThenReadFull();
     void restartFindsTheSameGame();
     void savedGameLeavesPreferences();
+    void savedGameNotUtf8ThroughARestart();
     void nilFile();
     void writeFailure_data();
     void writeFailure();
@@ -180,6 +184,32 @@ void TestPrefsFile::savedGameLeavesPreferences() {
     QCOMPARE(app.DefVolSon(-1, false), qint16(20));
     QCOMPARE(w.ContentPos(), QPoint(50, 60));
     w.CoordPionsPioch.clear();
+}
+
+// A game saved under a name that is not UTF-8 (Latin-1 "café") is, after a
+// restart, the current saved game by that very name: it exists, and the open
+// dialog starts beside it.
+void TestPrefsFile::savedGameNotUtf8ThroughARestart() {
+    const QByteArray name = QFile::encodeName(m_home.path()) + "/caf\xe9.brixolan";
+    // QTemporaryDir cannot remove a name that is not UTF-8.
+    const auto removed = qScopeGuard([&name] { ::unlink(name.constData()); });
+    FakePlatform& platform = FakePlatform::instance();
+    platform.files.saveAnswers << RawPaths::text(name);
+    QVERIFY(SavedGames::SaveSteps());
+    QVERIFY(RawPaths::exists(RawPaths::text(name)));
+    QVERIFY(App::get().PrefsEcrire(Fncts::PrefsFilePath(), true));
+    QVERIFY(test::readAll(Fncts::PrefsFilePath()).contains(name.mid(1).replace('/', '\\') + "\r\n"));
+
+    App::get().FichPartie.clear();
+    delete WinMain::current();
+    WinMain::get(); // opens again, reading the preferences file
+    QCOMPARE(RawPaths::bytes(App::get().FichPartie), name);
+    QVERIFY(Fncts::PasNil_Existe_Alias(App::get().FichPartie, true));
+    platform.files.requests.clear();
+    QCOMPARE(Fncts::MyDialogLoad(App::get().FichPartie, QStringLiteral("open"), FileTypes::Name()), QString());
+    QCOMPARE(platform.files.requests.size(), 1);
+    QCOMPARE(platform.files.requests.first().start, m_home.path());
+    QCOMPARE(platform.beeper.count, 0);
 }
 
 void TestPrefsFile::nilFile() {
