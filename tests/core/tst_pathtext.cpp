@@ -8,7 +8,10 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 using namespace brixolan;
 using namespace brixolan::test;
@@ -36,6 +39,7 @@ private slots:
     void aliases();
     void linksByTheirBytes_data();
     void linksByTheirBytes();
+    void linkDeeperThanTheSystemTakes();
     void extensions_data();
     void extensions();
 
@@ -165,6 +169,37 @@ void TestPathText::linksByTheirBytes() {
     QVERIFY(Fncts::PasNil_Existe_Alias(linkText, false));
     QVERIFY(!Fncts::PasNil_Existe_Alias(linkText, true));
     QCOMPARE(Fncts::GetItemMoT_f(linkText, true), QString());
+}
+
+// A link whose name is longer than the system takes at once (a folder deeper
+// than 4,096 bytes) is followed all the same.
+void TestPathText::linkDeeperThanTheSystemTakes() {
+    const QByteArray step(200, 'd');
+    std::vector<int> levels{::open(QFile::encodeName(m_tmp.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    // Made and removed one level at a time: no path to it fits a system call.
+    const auto removeLevels = qScopeGuard([&] {
+        ::unlinkat(levels.back(), "l.brixolan", 0);
+        ::unlinkat(levels.back(), "caf\xe9.brixolan", 0);
+        for (size_t i = levels.size() - 1; i > 0; --i) {
+            ::close(levels[i]);
+            ::unlinkat(levels[i - 1], step.constData(), AT_REMOVEDIR);
+        }
+        ::close(levels.front());
+    });
+    QByteArray folder = QFile::encodeName(m_tmp.path());
+    for (int depth = 0; depth < 24; ++depth) {
+        QCOMPARE(::mkdirat(levels.back(), step.constData(), 0700), 0);
+        levels.push_back(::openat(levels.back(), step.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        QVERIFY(levels.back() >= 0);
+        folder += '/' + step;
+    }
+    QVERIFY(folder.size() > 4096);
+    const int made = ::openat(levels.back(), "caf\xe9.brixolan", O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    QVERIFY(made >= 0);
+    ::close(made);
+    QCOMPARE(::symlinkat("caf\xe9.brixolan", levels.back(), "l.brixolan"), 0);
+    const QString link = RawPaths::text(folder + "/l.brixolan");
+    QCOMPARE(Fncts::GetFitemAbsPath(pathText(link), true), RawPaths::text(folder + "/caf\xe9.brixolan"));
 }
 
 void TestPathText::extensions_data() {
