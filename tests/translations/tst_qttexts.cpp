@@ -80,13 +80,15 @@ QStringList shownTexts(const QDialog& dialog) {
     return texts;
 }
 
-// The same under a GNOME desktop, whose theme gives OK and Cancel an access key.
+// The same under a GNOME desktop, whose theme gives OK, Save, Cancel and Close
+// an access key.
 QStringList shownTextsOnGnome(const QDialog& dialog) {
     QStringList texts = shownTexts(dialog);
     for (const QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>()) {
         for (const auto& [which, plain, gnome] :
-             {std::tuple{QDialogButtonBox::Ok, "OK", "&OK"},
-              std::tuple{QDialogButtonBox::Cancel, "Cancel", "&Cancel"}}) {
+             {std::tuple{QDialogButtonBox::Ok, "OK", "&OK"}, std::tuple{QDialogButtonBox::Save, "Save", "&Save"},
+              std::tuple{QDialogButtonBox::Cancel, "Cancel", "&Cancel"},
+              std::tuple{QDialogButtonBox::Close, "Close", "&Close"}}) {
             const QPushButton* button = box->button(which);
             const QString plainText = QCoreApplication::translate("QPlatformTheme", plain);
             if (!button || button->text() != plainText) continue;
@@ -111,7 +113,7 @@ private slots:
         QTest::addColumn<QString>("pickScreenColour");
         QTest::addColumn<QString>("refused");
         QTest::newRow("Swedish") << "sv" << QStringList{"Spara", "Avbryt", "Stäng"}
-                                 << QStringList{"Sök i:", "Fil&namn:"} << "Hämta färg från &skärmen"
+                                 << QStringList{"Leta i:", "Fil&namn:"} << "Hämta färg från &skärmen"
                                  << "Anslutningen nekades";
         QTest::newRow("German") << "de" << QStringList{"Speichern", "Abbrechen", "Schließen"}
                                 << QStringList{"Suchen in:", "Datei&name:"} << "&Farbe vom Bildschirm wählen"
@@ -214,11 +216,12 @@ private slots:
     }
 
     // Within one dialog no two labels or buttons share an access key, on the
-    // plain desktop and on GNOME's, for each language the game has Qt texts of.
+    // plain desktop and on GNOME's, in French and every language the game
+    // ships: Qt's own translations do not see each other's keys.
     void accessKeysOfOneDialogDistinct_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("dialog");
-        for (const QString& language : extraLanguages())
+        for (const QString& language : QStringList{QStringLiteral("fr")} + test::listedLanguages())
             for (const char* dialog : {"colour", "open", "save"})
                 QTest::addRow("%s %s", qPrintable(language), dialog)
                     << language << QString::fromLatin1(dialog);
@@ -239,15 +242,20 @@ private slots:
             files->setOption(QFileDialog::DontUseNativeDialog);
             shown = std::move(files);
         }
-        for (const QStringList& texts : {shownTexts(*shown), shownTextsOnGnome(*shown)}) {
+        QStringList clashes;
+        for (const auto& [desktop, texts] : {std::pair{"plain", shownTexts(*shown)},
+                                              std::pair{"GNOME", shownTextsOnGnome(*shown)}}) {
             QHash<QKeySequence, QString> taken;
             for (const QString& text : texts) {
                 const QKeySequence key = QKeySequence::mnemonic(text);
                 if (key.isEmpty()) continue;
-                QVERIFY2(!taken.contains(key), qPrintable(taken.value(key) + QStringLiteral(" and ") + text));
-                taken.insert(key, text);
+                if (taken.contains(key))
+                    clashes << QStringLiteral("%1: %2 and %3").arg(QLatin1String(desktop), taken.value(key), text);
+                else
+                    taken.insert(key, text);
             }
         }
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QStringLiteral("; "))));
     }
 
     // Qt's Polish says "Zachowaj" where the game says "Zapisz": the save
