@@ -201,7 +201,7 @@
     <message>
         <source>Localisation.Menu_OptControle</source>
         <extracomment>Afficher Contrôle</extracomment>
-        <translation>Mostrar janela de verificação</translation>
+        <translation>Mostrar tela de verificação</translation>
     </message>
     <message>
         <source>Localisation.Menu_OptVoirComb</source>
@@ -296,7 +296,7 @@
     <message>
         <source>Localisation.Titre_WinControle</source>
         <extracomment>Contrôle</extracomment>
-        <translation>Verificação</translation>
+        <translation>Tela de verificação</translation>
     </message>
     <message>
         <source>Localisation.WinPref_Title</source>
@@ -336,7 +336,7 @@
     <message>
         <source>Localisation.StTexteColFdFctrl</source>
         <extracomment>Couleur de fond de la fenêtre contrôle :</extracomment>
-        <translation>Cor de fundo da janela de verificação:</translation>
+        <translation>Cor de fundo da tela de verificação:</translation>
     </message>
     <message>
         <source>Localisation.Pref_ChBoxAutoUpdt</source>
@@ -532,7 +532,7 @@ Esta versão foi compilada para ¿% em ¿%.</translation>
     <message>
         <source>Localisation.Txt_Triche</source>
         <extracomment>Cette image est affichée parce que vous avez triché, soit en déplaçant le capot, soit en affichant la fenêtre de contrôle.</extracomment>
-        <translation>Este símbolo aparece porque você trapaceou, movendo a tampa ou abrindo a janela de verificação.</translation>
+        <translation>Este símbolo aparece porque você trapaceou, movendo a tampa ou abrindo a tela de verificação.</translation>
     </message>
     <message>
         <source>Localisation.Txt_DeplCapot</source>

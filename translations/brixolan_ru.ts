@@ -296,7 +296,7 @@
     <message>
         <source>Localisation.Titre_WinControle</source>
         <extracomment>Contrôle</extracomment>
-        <translation>Контроль</translation>
+        <translation>Окно контроля</translation>
     </message>
     <message>
         <source>Localisation.WinPref_Title</source>
