@@ -391,10 +391,10 @@ Merci à tous ceux qui ont testé le jeu et contribué à ses graphismes et à s
 Graphisme : les développeurs de Brixolan
 Localisation Anglaise : les développeurs de Brixolan</extracomment>
         <translation>O objetivo do jogo é descobrir a combinação sorteada pelo computador. Além do número de casas (4 ou 6) e do número de cores (6, 8, 10 ou 12), você escolhe um dos três níveis:
-• Iniciante: a combinação só tem cores diferentes;
+• Iniciante: todas as cores da combinação são diferentes;
 • Normal: uma mesma cor pode aparecer várias vezes na combinação;
 • Especialista: as cores podem se repetir e uma ou mais casas podem ficar vazias.
-No modo fácil, os marcadores de resposta ficam na ordem dos pinos.
+No modo fácil, os marcadores de resposta ficam na mesma ordem dos pinos.
  
 Regras do jogo:
 Você tem 16 tentativas para encontrar a combinação. Monte sua tentativa arrastando os pinos da reserva, à direita do tabuleiro, para a fileira atual.
@@ -459,7 +459,7 @@ Tradução para o inglês: os desenvolvedores do Brixolan</translation>
     <message>
         <source>Localisation.Txt_Rempl_Imposs</source>
         <extracomment>Remplacement impossible !</extracomment>
-        <translation>Não foi possível substituir o arquivo!</translation>
+        <translation>Não foi possível substituir o arquivo.</translation>
     </message>
     <message>
         <source>Localisation.Txt_FichExiste</source>

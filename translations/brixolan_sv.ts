@@ -459,7 +459,7 @@ Engelsk översättning: Brixolans utvecklare</translation>
     <message>
         <source>Localisation.Txt_Rempl_Imposs</source>
         <extracomment>Remplacement impossible !</extracomment>
-        <translation>Filen kan inte ersättas!</translation>
+        <translation>Filen kan inte ersättas.</translation>
     </message>
     <message>
         <source>Localisation.Txt_FichExiste</source>
