@@ -579,5 +579,10 @@ Tato verze byla sestavena pro systém ¿%, datum sestavení: ¿%.</translation>
         <extracomment>© ¿% Les développeurs de Brixolan</extracomment>
         <translation>© ¿% Vývojáři hry Brixolan</translation>
     </message>
+    <message>
+        <source>Localisation.Txt_TypeCompil</source>
+        <extracomment>¿% ¿% bits (Qt ¿%)</extracomment>
+        <translation>¿% (¿% bitů, Qt ¿%)</translation>
+    </message>
 </context>
 </TS>

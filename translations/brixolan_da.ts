@@ -579,5 +579,10 @@ Denne version er bygget til ¿% den ¿%.</translation>
         <extracomment>© ¿% Les développeurs de Brixolan</extracomment>
         <translation>© ¿% Brixolans udviklere</translation>
     </message>
+    <message>
+        <source>Localisation.Txt_TypeCompil</source>
+        <extracomment>¿% ¿% bits (Qt ¿%)</extracomment>
+        <translation>¿% ¿%-bit (Qt ¿%)</translation>
+    </message>
 </context>
 </TS>

@@ -579,5 +579,10 @@ Esta versión se compiló para ¿% el ¿%.</translation>
         <extracomment>© ¿% Les développeurs de Brixolan</extracomment>
         <translation>© ¿% Los desarrolladores de Brixolan</translation>
     </message>
+    <message>
+        <source>Localisation.Txt_TypeCompil</source>
+        <extracomment>¿% ¿% bits (Qt ¿%)</extracomment>
+        <translation>¿% de ¿% bits (Qt ¿%)</translation>
+    </message>
 </context>
 </TS>

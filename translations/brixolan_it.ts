@@ -579,5 +579,10 @@ Questa versione è stata compilata per ¿% il ¿%.</translation>
         <extracomment>© ¿% Les développeurs de Brixolan</extracomment>
         <translation>© ¿% Gli sviluppatori di Brixolan</translation>
     </message>
+    <message>
+        <source>Localisation.Txt_TypeCompil</source>
+        <extracomment>¿% ¿% bits (Qt ¿%)</extracomment>
+        <translation>¿% a ¿% bit (Qt ¿%)</translation>
+    </message>
 </context>
 </TS>

@@ -579,5 +579,10 @@ Deze versie is gecompileerd voor ¿% op ¿%.</translation>
         <extracomment>© ¿% Les développeurs de Brixolan</extracomment>
         <translation>© ¿% De ontwikkelaars van Brixolan</translation>
     </message>
+    <message>
+        <source>Localisation.Txt_TypeCompil</source>
+        <extracomment>¿% ¿% bits (Qt ¿%)</extracomment>
+        <translation>¿% ¿%-bits (Qt ¿%)</translation>
+    </message>
 </context>
 </TS>

@@ -579,5 +579,10 @@ Ta wersja została skompilowana dla systemu ¿%; data kompilacji: ¿%.</translat
         <extracomment>© ¿% Les développeurs de Brixolan</extracomment>
         <translation>© ¿% Twórcy gry Brixolan</translation>
     </message>
+    <message>
+        <source>Localisation.Txt_TypeCompil</source>
+        <extracomment>¿% ¿% bits (Qt ¿%)</extracomment>
+        <translation>¿% (¿% bity, Qt ¿%)</translation>
+    </message>
 </context>
 </TS>

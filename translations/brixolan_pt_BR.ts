@@ -579,5 +579,10 @@ Esta versão foi compilada para ¿% em ¿%.</translation>
         <extracomment>© ¿% Les développeurs de Brixolan</extracomment>
         <translation>© ¿% Os desenvolvedores do Brixolan</translation>
     </message>
+    <message>
+        <source>Localisation.Txt_TypeCompil</source>
+        <extracomment>¿% ¿% bits (Qt ¿%)</extracomment>
+        <translation>¿% de ¿% bits (Qt ¿%)</translation>
+    </message>
 </context>
 </TS>

@@ -579,5 +579,10 @@ Cette version a été compilée pour ¿% le ¿%.</extracomment>
         <extracomment>© ¿% Les développeurs de Brixolan</extracomment>
         <translation>© ¿% Разработчики Brixolan</translation>
     </message>
+    <message>
+        <source>Localisation.Txt_TypeCompil</source>
+        <extracomment>¿% ¿% bits (Qt ¿%)</extracomment>
+        <translation>¿% (¿% бита, Qt ¿%)</translation>
+    </message>
 </context>
 </TS>

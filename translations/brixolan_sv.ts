@@ -579,5 +579,10 @@ Den här versionen kompilerades för ¿% den ¿%.</translation>
         <extracomment>© ¿% Les développeurs de Brixolan</extracomment>
         <translation>© ¿% Brixolans utvecklare</translation>
     </message>
+    <message>
+        <source>Localisation.Txt_TypeCompil</source>
+        <extracomment>¿% ¿% bits (Qt ¿%)</extracomment>
+        <translation>¿% (¿% bitar, Qt ¿%)</translation>
+    </message>
 </context>
 </TS>

@@ -159,7 +159,8 @@ namespace {
     X(Txt_ResumePartie, "Plateau : ¿%, Nombre de pions : ¿%, Niveau : ¿%") \
     X(Txt_NiveauFacile, "¿% - ¿%") \
     X(Menu_PrefCoulDefaut, "Réinitialiser la couleur par défaut") \
-    X(Infos_DroitsAuteur, "© ¿% Les développeurs de Brixolan")
+    X(Infos_DroitsAuteur, "© ¿% Les développeurs de Brixolan") \
+    X(Txt_TypeCompil, "¿% ¿% bits (Qt ¿%)")
 
 // clang-format on
 

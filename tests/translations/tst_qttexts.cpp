@@ -8,6 +8,7 @@
 
 #include "TestMain.h"
 #include "Translations.h"
+#include "util/BuildStamp.h"
 #include "util/Localisation.h"
 #include "util/Platform.h"
 
@@ -256,6 +257,24 @@ private slots:
             }
         }
         QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QStringLiteral("; "))));
+    }
+
+    // The help box's build line names Qt's version after a space, and says
+    // the system's bits in the player's words, not in the French ones.
+    void buildLineInTheGamesLanguage_data() {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : QStringList{QStringLiteral("fr")} + test::listedLanguages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void buildLineInTheGamesLanguage() {
+        QFETCH(QString, language);
+        speak(QStringLiteral("fr"));
+        const QString french = Fncts::TypeCompil();
+        QCOMPARE(speak(language), language);
+        const QString line = Fncts::TypeCompil();
+        QVERIFY2(line.contains(QStringLiteral("Qt ") + QLatin1String(qVersion())), qPrintable(line));
+        QVERIFY2(line.contains(QString::number(QT_POINTER_SIZE * 8)), qPrintable(line));
+        if (language != QLatin1String("fr")) QVERIFY2(line != french, qPrintable(line));
     }
 
     // Qt's Polish says "Zachowaj" where the game says "Zapisz": the save
