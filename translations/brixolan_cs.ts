@@ -459,7 +459,7 @@ Anglický překlad: vývojáři hry Brixolan</translation>
     <message>
         <source>Localisation.Txt_Rempl_Imposs</source>
         <extracomment>Remplacement impossible !</extracomment>
-        <translation>Soubor nelze nahradit!</translation>
+        <translation>Soubor nelze nahradit.</translation>
     </message>
     <message>
         <source>Localisation.Txt_FichExiste</source>
@@ -501,7 +501,7 @@ Použijte již otevřenou kopii, nebo ji ukončete a spusťte hru Brixolan znovu
     <message>
         <source>Localisation.Txt_CopierCombinaison</source>
         <extracomment>Copiez le texte ci-dessous et sélectionnez le menu “¿%” dans ¿% :</extracomment>
-        <translation>Zkopírujte text níže a zvolte položku nabídky „¿%“ v programu ¿%:</translation>
+        <translation>Zkopírujte text níže a zvolte položku nabídky „¿%“ ve hře ¿%:</translation>
     </message>
     <message>
         <source>Localisation.Txt_AideNonDispo</source>
@@ -578,6 +578,11 @@ Tato verze byla sestavena pro systém ¿%, datum sestavení: ¿%.</translation>
         <source>Localisation.Infos_DroitsAuteur</source>
         <extracomment>© ¿% Les développeurs de Brixolan</extracomment>
         <translation>© ¿% Vývojáři hry Brixolan</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_TypeCompil</source>
+        <extracomment>¿% ¿% bits (Qt ¿%)</extracomment>
+        <translation>¿% (¿% bitů, Qt ¿%)</translation>
     </message>
 </context>
 </TS>

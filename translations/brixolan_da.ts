@@ -256,7 +256,7 @@
     <message>
         <source>Localisation.Btn_LireAbout</source>
         <extracomment>Lire À propos</extracomment>
-        <translation>Læs Om Brixolan</translation>
+        <translation>Vis Om Brixolan</translation>
     </message>
     <message>
         <source>Localisation.Btn_FAQ</source>
@@ -391,7 +391,7 @@ Merci à tous ceux qui ont testé le jeu et contribué à ses graphismes et à s
 Graphisme : les développeurs de Brixolan
 Localisation Anglaise : les développeurs de Brixolan</extracomment>
         <translation>Målet med spillet er at finde den kode, som computeren har valgt. Ud over antallet af huller (4 eller 6) og antallet af farver (6, 8, 10 eller 12) vælger du et af tre niveauer:
-• Begynder: Koden indeholder kun forskellige farver;
+• Begynder: Alle farver i koden er forskellige;
 • Normal: Den samme farve kan optræde flere gange i koden;
 • Ekspert: Farverne kan gentages, og et eller flere huller kan stå tomme.
 I let tilstand står svarpindene i samme rækkefølge som brikkerne.
@@ -459,7 +459,7 @@ Engelsk oversættelse: Brixolans udviklere</translation>
     <message>
         <source>Localisation.Txt_Rempl_Imposs</source>
         <extracomment>Remplacement impossible !</extracomment>
-        <translation>Filen kan ikke erstattes!</translation>
+        <translation>Filen kan ikke erstattes.</translation>
     </message>
     <message>
         <source>Localisation.Txt_FichExiste</source>
@@ -578,6 +578,11 @@ Denne version er bygget til ¿% den ¿%.</translation>
         <source>Localisation.Infos_DroitsAuteur</source>
         <extracomment>© ¿% Les développeurs de Brixolan</extracomment>
         <translation>© ¿% Brixolans udviklere</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_TypeCompil</source>
+        <extracomment>¿% ¿% bits (Qt ¿%)</extracomment>
+        <translation>¿% ¿%-bit (Qt ¿%)</translation>
     </message>
 </context>
 </TS>

@@ -579,5 +579,10 @@ Diese Version wurde für ¿% kompiliert (Stand: ¿%).</translation>
         <extracomment>© ¿% Les développeurs de Brixolan</extracomment>
         <translation>© ¿% Die Entwickler von Brixolan</translation>
     </message>
+    <message>
+        <source>Localisation.Txt_TypeCompil</source>
+        <extracomment>¿% ¿% bits (Qt ¿%)</extracomment>
+        <translation>¿% ¿%-Bit (Qt ¿%)</translation>
+    </message>
 </context>
 </TS>

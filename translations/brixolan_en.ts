@@ -579,5 +579,10 @@ This version was built for ¿% on ¿%.</translation>
         <extracomment>© ¿% Les développeurs de Brixolan</extracomment>
         <translation>© ¿% The Brixolan developers</translation>
     </message>
+    <message>
+        <source>Localisation.Txt_TypeCompil</source>
+        <extracomment>¿% ¿% bits (Qt ¿%)</extracomment>
+        <translation>¿% ¿%-bit (Qt ¿%)</translation>
+    </message>
 </context>
 </TS>

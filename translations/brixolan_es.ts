@@ -296,7 +296,7 @@
     <message>
         <source>Localisation.Titre_WinControle</source>
         <extracomment>Contrôle</extracomment>
-        <translation>Control</translation>
+        <translation>Ventana de control</translation>
     </message>
     <message>
         <source>Localisation.WinPref_Title</source>
@@ -391,7 +391,7 @@ Merci à tous ceux qui ont testé le jeu et contribué à ses graphismes et à s
 Graphisme : les développeurs de Brixolan
 Localisation Anglaise : les développeurs de Brixolan</extracomment>
         <translation>El objetivo del juego es descubrir la combinación que ha elegido el ordenador al azar. Además del número de huecos (4 o 6) y del número de colores (6, 8, 10 o 12), eliges uno de los tres niveles:
-• Principiante: la combinación solo contiene colores distintos;
+• Principiante: todos los colores de la combinación son distintos;
 • Normal: un mismo color puede aparecer varias veces en la combinación;
 • Experto: los colores pueden repetirse y uno o varios huecos pueden quedar vacíos.
 En el modo fácil, las clavijas de respuesta se colocan en el mismo orden que las fichas.
@@ -459,7 +459,7 @@ Traducción al inglés: los desarrolladores de Brixolan</translation>
     <message>
         <source>Localisation.Txt_Rempl_Imposs</source>
         <extracomment>Remplacement impossible !</extracomment>
-        <translation>¡No se puede reemplazar el archivo!</translation>
+        <translation>No se puede reemplazar el archivo.</translation>
     </message>
     <message>
         <source>Localisation.Txt_FichExiste</source>
@@ -578,6 +578,11 @@ Esta versión se compiló para ¿% el ¿%.</translation>
         <source>Localisation.Infos_DroitsAuteur</source>
         <extracomment>© ¿% Les développeurs de Brixolan</extracomment>
         <translation>© ¿% Los desarrolladores de Brixolan</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_TypeCompil</source>
+        <extracomment>¿% ¿% bits (Qt ¿%)</extracomment>
+        <translation>¿% de ¿% bits (Qt ¿%)</translation>
     </message>
 </context>
 </TS>

@@ -296,7 +296,7 @@
     <message>
         <source>Localisation.Titre_WinControle</source>
         <extracomment>Contrôle</extracomment>
-        <translation>Controllo</translation>
+        <translation>Finestra di controllo</translation>
     </message>
     <message>
         <source>Localisation.WinPref_Title</source>
@@ -391,7 +391,7 @@ Merci à tous ceux qui ont testé le jeu et contribué à ses graphismes et à s
 Graphisme : les développeurs de Brixolan
 Localisation Anglaise : les développeurs de Brixolan</extracomment>
         <translation>Lo scopo del gioco è scoprire la combinazione estratta dal computer. Oltre al numero di fori (4 o 6) e al numero di colori (6, 8, 10 o 12), scegli uno dei tre livelli:
-• Principiante: la combinazione contiene solo colori diversi;
+• Principiante: tutti i colori della combinazione sono diversi;
 • Normale: lo stesso colore può comparire più volte nella combinazione;
 • Esperto: i colori possono ripetersi e uno o più fori possono restare vuoti.
 In modo facile, i pioli di risposta sono disposti nello stesso ordine delle pedine.
@@ -459,7 +459,7 @@ Traduzione inglese: gli sviluppatori di Brixolan</translation>
     <message>
         <source>Localisation.Txt_Rempl_Imposs</source>
         <extracomment>Remplacement impossible !</extracomment>
-        <translation>Impossibile sostituire il file!</translation>
+        <translation>Impossibile sostituire il file.</translation>
     </message>
     <message>
         <source>Localisation.Txt_FichExiste</source>
@@ -578,6 +578,11 @@ Questa versione è stata compilata per ¿% il ¿%.</translation>
         <source>Localisation.Infos_DroitsAuteur</source>
         <extracomment>© ¿% Les développeurs de Brixolan</extracomment>
         <translation>© ¿% Gli sviluppatori di Brixolan</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_TypeCompil</source>
+        <extracomment>¿% ¿% bits (Qt ¿%)</extracomment>
+        <translation>¿% a ¿% bit (Qt ¿%)</translation>
     </message>
 </context>
 </TS>

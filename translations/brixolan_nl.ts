@@ -391,7 +391,7 @@ Merci à tous ceux qui ont testé le jeu et contribué à ses graphismes et à s
 Graphisme : les développeurs de Brixolan
 Localisation Anglaise : les développeurs de Brixolan</extracomment>
         <translation>Het doel van het spel is de code te vinden die de computer heeft gekozen. Naast het aantal gaten (4 of 6) en het aantal kleuren (6, 8, 10 of 12) kiest u uit drie niveaus:
-• Beginner: de code bevat alleen verschillende kleuren;
+• Beginner: alle kleuren in de code zijn verschillend;
 • Normaal: een kleur kan meer dan eens in de code voorkomen;
 • Expert: kleuren kunnen vaker voorkomen en een of meer gaten kunnen leeg blijven.
 In de makkelijke modus staan de pinnen in dezelfde volgorde als de pionnen.
@@ -459,7 +459,7 @@ Engelse vertaling: de ontwikkelaars van Brixolan</translation>
     <message>
         <source>Localisation.Txt_Rempl_Imposs</source>
         <extracomment>Remplacement impossible !</extracomment>
-        <translation>Het bestand kan niet worden vervangen!</translation>
+        <translation>Het bestand kan niet worden vervangen.</translation>
     </message>
     <message>
         <source>Localisation.Txt_FichExiste</source>
@@ -578,6 +578,11 @@ Deze versie is gecompileerd voor ¿% op ¿%.</translation>
         <source>Localisation.Infos_DroitsAuteur</source>
         <extracomment>© ¿% Les développeurs de Brixolan</extracomment>
         <translation>© ¿% De ontwikkelaars van Brixolan</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_TypeCompil</source>
+        <extracomment>¿% ¿% bits (Qt ¿%)</extracomment>
+        <translation>¿% ¿%-bits (Qt ¿%)</translation>
     </message>
 </context>
 </TS>

@@ -391,10 +391,10 @@ Merci à tous ceux qui ont testé le jeu et contribué à ses graphismes et à s
 Graphisme : les développeurs de Brixolan
 Localisation Anglaise : les développeurs de Brixolan</extracomment>
         <translation>Celem gry jest odgadnięcie kodu wylosowanego przez komputer. Oprócz liczby pól (4 lub 6) i liczby kolorów (6, 8, 10 lub 12) wybierasz jeden z trzech poziomów:
-• Początkujący: kod składa się wyłącznie z różnych kolorów;
+• Początkujący: wszystkie kolory w kodzie są różne;
 • Normalny: ten sam kolor może wystąpić w kodzie kilka razy;
 • Ekspert: kolory mogą się powtarzać, a niektóre pola mogą pozostać puste.
-W trybie łatwym kołeczki odpowiedzi są ułożone w kolejności pionków.
+W trybie łatwym kołeczki odpowiedzi są ułożone w tej samej kolejności co pionki.
  
 Zasady gry:
 Na odgadnięcie kodu masz 16 prób. Ułóż próbę, przeciągając pionki z rezerwy po prawej stronie planszy na bieżący rząd.
@@ -459,7 +459,7 @@ Tłumaczenie na angielski: twórcy gry Brixolan</translation>
     <message>
         <source>Localisation.Txt_Rempl_Imposs</source>
         <extracomment>Remplacement impossible !</extracomment>
-        <translation>Nie można zastąpić pliku!</translation>
+        <translation>Nie można zastąpić pliku.</translation>
     </message>
     <message>
         <source>Localisation.Txt_FichExiste</source>
@@ -479,7 +479,7 @@ Tłumaczenie na angielski: twórcy gry Brixolan</translation>
     <message>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
-        <translation>Trwa inna operacja – najpierw ją zakończ!</translation>
+        <translation>Trwa inna operacja – najpierw ją zakończ.</translation>
     </message>
     <message>
         <source>Localisation.Txt_LancementImposs</source>
@@ -578,6 +578,11 @@ Ta wersja została skompilowana dla systemu ¿%; data kompilacji: ¿%.</translat
         <source>Localisation.Infos_DroitsAuteur</source>
         <extracomment>© ¿% Les développeurs de Brixolan</extracomment>
         <translation>© ¿% Twórcy gry Brixolan</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_TypeCompil</source>
+        <extracomment>¿% ¿% bits (Qt ¿%)</extracomment>
+        <translation>¿% (¿% bity, Qt ¿%)</translation>
     </message>
 </context>
 </TS>

@@ -201,7 +201,7 @@
     <message>
         <source>Localisation.Menu_OptControle</source>
         <extracomment>Afficher Contrôle</extracomment>
-        <translation>Mostrar janela de verificação</translation>
+        <translation>Mostrar tela de verificação</translation>
     </message>
     <message>
         <source>Localisation.Menu_OptVoirComb</source>
@@ -296,7 +296,7 @@
     <message>
         <source>Localisation.Titre_WinControle</source>
         <extracomment>Contrôle</extracomment>
-        <translation>Verificação</translation>
+        <translation>Tela de verificação</translation>
     </message>
     <message>
         <source>Localisation.WinPref_Title</source>
@@ -336,7 +336,7 @@
     <message>
         <source>Localisation.StTexteColFdFctrl</source>
         <extracomment>Couleur de fond de la fenêtre contrôle :</extracomment>
-        <translation>Cor de fundo da janela de verificação:</translation>
+        <translation>Cor de fundo da tela de verificação:</translation>
     </message>
     <message>
         <source>Localisation.Pref_ChBoxAutoUpdt</source>
@@ -391,10 +391,10 @@ Merci à tous ceux qui ont testé le jeu et contribué à ses graphismes et à s
 Graphisme : les développeurs de Brixolan
 Localisation Anglaise : les développeurs de Brixolan</extracomment>
         <translation>O objetivo do jogo é descobrir a combinação sorteada pelo computador. Além do número de casas (4 ou 6) e do número de cores (6, 8, 10 ou 12), você escolhe um dos três níveis:
-• Iniciante: a combinação só tem cores diferentes;
+• Iniciante: todas as cores da combinação são diferentes;
 • Normal: uma mesma cor pode aparecer várias vezes na combinação;
 • Especialista: as cores podem se repetir e uma ou mais casas podem ficar vazias.
-No modo fácil, os marcadores de resposta ficam na ordem dos pinos.
+No modo fácil, os marcadores de resposta ficam na mesma ordem dos pinos.
  
 Regras do jogo:
 Você tem 16 tentativas para encontrar a combinação. Monte sua tentativa arrastando os pinos da reserva, à direita do tabuleiro, para a fileira atual.
@@ -459,7 +459,7 @@ Tradução para o inglês: os desenvolvedores do Brixolan</translation>
     <message>
         <source>Localisation.Txt_Rempl_Imposs</source>
         <extracomment>Remplacement impossible !</extracomment>
-        <translation>Não foi possível substituir o arquivo!</translation>
+        <translation>Não foi possível substituir o arquivo.</translation>
     </message>
     <message>
         <source>Localisation.Txt_FichExiste</source>
@@ -532,7 +532,7 @@ Esta versão foi compilada para ¿% em ¿%.</translation>
     <message>
         <source>Localisation.Txt_Triche</source>
         <extracomment>Cette image est affichée parce que vous avez triché, soit en déplaçant le capot, soit en affichant la fenêtre de contrôle.</extracomment>
-        <translation>Este símbolo aparece porque você trapaceou, movendo a tampa ou abrindo a janela de verificação.</translation>
+        <translation>Este símbolo aparece porque você trapaceou, movendo a tampa ou abrindo a tela de verificação.</translation>
     </message>
     <message>
         <source>Localisation.Txt_DeplCapot</source>
@@ -578,6 +578,11 @@ Esta versão foi compilada para ¿% em ¿%.</translation>
         <source>Localisation.Infos_DroitsAuteur</source>
         <extracomment>© ¿% Les développeurs de Brixolan</extracomment>
         <translation>© ¿% Os desenvolvedores do Brixolan</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_TypeCompil</source>
+        <extracomment>¿% ¿% bits (Qt ¿%)</extracomment>
+        <translation>¿% de ¿% bits (Qt ¿%)</translation>
     </message>
 </context>
 </TS>

@@ -296,7 +296,7 @@
     <message>
         <source>Localisation.Titre_WinControle</source>
         <extracomment>Contrôle</extracomment>
-        <translation>Контроль</translation>
+        <translation>Окно контроля</translation>
     </message>
     <message>
         <source>Localisation.WinPref_Title</source>
@@ -459,7 +459,7 @@ Brixolan создаёт папку «org.brixolan.Brixolan Datas» в папке
     <message>
         <source>Localisation.Txt_Rempl_Imposs</source>
         <extracomment>Remplacement impossible !</extracomment>
-        <translation>Не удалось заменить файл!</translation>
+        <translation>Не удалось заменить файл.</translation>
     </message>
     <message>
         <source>Localisation.Txt_FichExiste</source>
@@ -479,7 +479,7 @@ Brixolan создаёт папку «org.brixolan.Brixolan Datas» в папке
     <message>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
-        <translation>Сейчас выполняется другое действие: сначала завершите его!</translation>
+        <translation>Сейчас выполняется другое действие: сначала завершите его.</translation>
     </message>
     <message>
         <source>Localisation.Txt_LancementImposs</source>
@@ -578,6 +578,11 @@ Cette version a été compilée pour ¿% le ¿%.</extracomment>
         <source>Localisation.Infos_DroitsAuteur</source>
         <extracomment>© ¿% Les développeurs de Brixolan</extracomment>
         <translation>© ¿% Разработчики Brixolan</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_TypeCompil</source>
+        <extracomment>¿% ¿% bits (Qt ¿%)</extracomment>
+        <translation>¿% (¿% бита, Qt ¿%)</translation>
     </message>
 </context>
 </TS>

@@ -459,7 +459,7 @@ Engelsk översättning: Brixolans utvecklare</translation>
     <message>
         <source>Localisation.Txt_Rempl_Imposs</source>
         <extracomment>Remplacement impossible !</extracomment>
-        <translation>Filen kan inte ersättas!</translation>
+        <translation>Filen kan inte ersättas.</translation>
     </message>
     <message>
         <source>Localisation.Txt_FichExiste</source>
@@ -578,6 +578,11 @@ Den här versionen kompilerades för ¿% den ¿%.</translation>
         <source>Localisation.Infos_DroitsAuteur</source>
         <extracomment>© ¿% Les développeurs de Brixolan</extracomment>
         <translation>© ¿% Brixolans utvecklare</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_TypeCompil</source>
+        <extracomment>¿% ¿% bits (Qt ¿%)</extracomment>
+        <translation>¿% (¿% bitar, Qt ¿%)</translation>
     </message>
 </context>
 </TS>

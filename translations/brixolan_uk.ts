@@ -296,7 +296,7 @@
     <message>
         <source>Localisation.Titre_WinControle</source>
         <extracomment>Contrôle</extracomment>
-        <translation>Контроль</translation>
+        <translation>Вікно контролю</translation>
     </message>
     <message>
         <source>Localisation.WinPref_Title</source>
@@ -459,7 +459,7 @@ Brixolan створює теку «org.brixolan.Brixolan Datas» у теці д�
     <message>
         <source>Localisation.Txt_Rempl_Imposs</source>
         <extracomment>Remplacement impossible !</extracomment>
-        <translation>Не вдалося замінити файл!</translation>
+        <translation>Не вдалося замінити файл.</translation>
     </message>
     <message>
         <source>Localisation.Txt_FichExiste</source>
@@ -479,7 +479,7 @@ Brixolan створює теку «org.brixolan.Brixolan Datas» у теці д�
     <message>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
-        <translation>Зараз виконується інша дія: спершу завершіть її!</translation>
+        <translation>Зараз виконується інша дія: спершу завершіть її.</translation>
     </message>
     <message>
         <source>Localisation.Txt_LancementImposs</source>
@@ -578,6 +578,11 @@ Cette version a été compilée pour ¿% le ¿%.</extracomment>
         <source>Localisation.Infos_DroitsAuteur</source>
         <extracomment>© ¿% Les développeurs de Brixolan</extracomment>
         <translation>© ¿% Розробники Brixolan</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_TypeCompil</source>
+        <extracomment>¿% ¿% bits (Qt ¿%)</extracomment>
+        <translation>¿% (¿% біти, Qt ¿%)</translation>
     </message>
 </context>
 </TS>

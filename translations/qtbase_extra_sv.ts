@@ -109,7 +109,7 @@ Tryck på Esc för att avbryta</translation>
     </message>
     <message>
         <source>Look in:</source>
-        <translation>Sök i:</translation>
+        <translation>Leta i:</translation>
     </message>
     <message>
         <source>Recent Places</source>

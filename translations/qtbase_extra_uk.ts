@@ -4,8 +4,58 @@
 <context>
     <name>QColorDialog</name>
     <message>
+        <source>&amp;Pick Screen Color</source>
+        <translation>Взя&amp;ти колір з екрана</translation>
+    </message>
+    <message>
         <source>Bl&amp;ue:</source>
         <translation>С&amp;иній:</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>%1
+Directory not found.
+Please verify the correct directory name was given.</source>
+        <translation>%1
+Теку не знайдено.
+Перевірте, чи правильно вказано ім’я теки.</translation>
+    </message>
+    <message>
+        <source>%1
+File not found.
+Please verify the correct file name was given.</source>
+        <translation>%1
+Файл не знайдено.
+Перевірте, чи правильно вказано ім’я файлу.</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;Ім’я файлу:</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>Мій комп’ютер</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Computer</source>
+        <translation>Комп’ютер</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Неправильне ім’я файлу</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>Мій комп’ютер</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ім’я</translation>
     </message>
 </context>
 <context>

@@ -32,7 +32,7 @@ QString versionText() {
     QString stamp = Fncts::BuildStamp();
     stamp.replace(QChar(0x00A0), QLatin1Char(' '));
     return App::PackageInfo() + QLatin1Char(' ') + App::ShortVersion() + QLatin1Char('\n') +
-           QStringLiteral("Built for ") + Fncts::TypeCompil() + QStringLiteral(" on ") + stamp +
+           QStringLiteral("Built for ") + Fncts::TypeCompilInEnglish() + QStringLiteral(" on ") + stamp +
            QLatin1Char('\n') + QStringLiteral("Copyright © ") + App::ReleaseDate().left(4) +
            QStringLiteral(" The Brixolan developers. MIT License.\n");
 }

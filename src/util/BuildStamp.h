@@ -6,8 +6,11 @@
 
 namespace brixolan::Fncts {
 
-// Build description of this build, e.g. "Linux 64-bit (Qt6.4.2)".
+// Build description of this build in the player's language, e.g.
+// "Linux 64 bits (Qt 6.4.2)" in French, "Linux 64-bit (Qt 6.4.2)" in English.
 QString TypeCompil();
+// The same in English whatever the language, for the command line.
+QString TypeCompilInEnglish();
 // Build stamp: date, time and zone joined by no-break spaces,
 // e.g. "2026-12-12\u00A018:21\u00A0UTC". The same text everywhere.
 QString BuildStamp();

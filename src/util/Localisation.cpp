@@ -159,7 +159,8 @@ namespace {
     X(Txt_ResumePartie, "Plateau : ¿%, Nombre de pions : ¿%, Niveau : ¿%") \
     X(Txt_NiveauFacile, "¿% - ¿%") \
     X(Menu_PrefCoulDefaut, "Réinitialiser la couleur par défaut") \
-    X(Infos_DroitsAuteur, "© ¿% Les développeurs de Brixolan")
+    X(Infos_DroitsAuteur, "© ¿% Les développeurs de Brixolan") \
+    X(Txt_TypeCompil, "¿% ¿% bits (Qt ¿%)")
 
 // clang-format on
 
@@ -252,8 +253,9 @@ QString installTranslators(const QString& folder) {
     QString language = installUserTranslator(folder);
     if (language.isEmpty()) language = QStringLiteral("fr");
     // Qt's own texts: its qtbase file, else the older file of all Qt (Debian
-    // has only that one for Swedish); then the game's own file of the Qt
-    // texts it shows that neither has.
+    // has only that one for Swedish); then, searched first, the game's own
+    // words for the Qt texts it shows: those neither file has, and those
+    // whose access keys would clash within one dialog.
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     const auto install = [&language](const QString& prefix, const QString& where) {
         auto* translator = new QTranslator(QCoreApplication::instance());

@@ -117,6 +117,8 @@ QString Txt_NiveauFacile(const QString& language = {});
 QString Menu_PrefCoulDefaut(const QString& language = {});
 // The about box's legal notice after the version: "©", the year, the holder.
 QString Infos_DroitsAuteur(const QString& language = {});
+// The build's description: the system, its pointer size in bits, Qt's version.
+QString Txt_TypeCompil(const QString& language = {});
 
 // A level's name, followed in easy mode by easy mode's name, joined as
 // Txt_NiveauFacile joins them: the cover's caption and the summary's level.
@@ -128,7 +130,7 @@ struct Entry {
     QString (*getter)(const QString&);
     QString key() const { return QStringLiteral("Localisation.") + QLatin1String(name); }
 };
-// All 98 texts, in table order.
+// All 99 texts, in table order.
 const QList<Entry>& entries();
 // The built-in French text of a name; empty when the name is unknown.
 QString frenchDefault(const QString& name);

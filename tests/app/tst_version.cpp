@@ -59,7 +59,7 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("firstLine");
-        QString build = QStringLiteral("Built for ") + Fncts::TypeCompil() + QStringLiteral(" on ") +
+        QString build = QStringLiteral("Built for ") + Fncts::TypeCompilInEnglish() + QStringLiteral(" on ") +
                         Fncts::BuildStamp();
         build.replace(QChar(0x00A0), QLatin1Char(' '));
         QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: brixolan [SAVED-GAME...]";

@@ -2,12 +2,16 @@
 // dialog, the colour picker and a network error of the update check. Where
 // Qt has no qtbase file for the language (Swedish), its older qt file and
 // the game's own Swedish for the rest serve; where Qt's words clash with the
-// game's (Ukrainian, British English), the game's own file of Qt texts wins.
-// The file dialogs' save button says the game's own word, not Qt's. Each row
-// installs the translators as the game's start-up does, for one language.
+// game's (Ukrainian, British English) or with each other's access keys, the
+// game's own file of Qt texts wins. The file dialogs' save button says the
+// game's own word, not Qt's; the help box's build line is in the language
+// too. Each row installs the translators as the game's start-up does, for
+// one language.
 
+#include "PrivateXServer.h"
 #include "TestMain.h"
 #include "Translations.h"
+#include "util/BuildStamp.h"
 #include "util/Localisation.h"
 #include "util/Platform.h"
 
@@ -15,9 +19,11 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QKeySequence>
+#include <QLibraryInfo>
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QProcess>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTranslator>
@@ -26,6 +32,9 @@
 using namespace brixolan;
 
 namespace {
+
+// Set in the child that runs on GNOME's theme.
+constexpr char kOnGnome[] = "BRIXOLAN_TEST_ON_GNOME";
 
 // The game's start-up choice of translations, for `language` alone.
 QString speak(const QString& language) {
@@ -80,23 +89,6 @@ QStringList shownTexts(const QDialog& dialog) {
     return texts;
 }
 
-// The same under a GNOME desktop, whose theme gives OK and Cancel an access key.
-QStringList shownTextsOnGnome(const QDialog& dialog) {
-    QStringList texts = shownTexts(dialog);
-    for (const QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>()) {
-        for (const auto& [which, plain, gnome] :
-             {std::tuple{QDialogButtonBox::Ok, "OK", "&OK"},
-              std::tuple{QDialogButtonBox::Cancel, "Cancel", "&Cancel"}}) {
-            const QPushButton* button = box->button(which);
-            const QString plainText = QCoreApplication::translate("QPlatformTheme", plain);
-            if (!button || button->text() != plainText) continue;
-            texts.removeOne(plainText);
-            texts << QCoreApplication::translate("QGnomeTheme", gnome);
-        }
-    }
-    return texts;
-}
-
 } // namespace
 
 class TestQtTexts : public QObject {
@@ -111,7 +103,7 @@ private slots:
         QTest::addColumn<QString>("pickScreenColour");
         QTest::addColumn<QString>("refused");
         QTest::newRow("Swedish") << "sv" << QStringList{"Spara", "Avbryt", "Stäng"}
-                                 << QStringList{"Sök i:", "Fil&namn:"} << "Hämta färg från &skärmen"
+                                 << QStringList{"Leta i:", "Fil&namn:"} << "Hämta färg från &skärmen"
                                  << "Anslutningen nekades";
         QTest::newRow("German") << "de" << QStringList{"Speichern", "Abbrechen", "Schließen"}
                                 << QStringList{"Suchen in:", "Datei&name:"} << "&Farbe vom Bildschirm wählen"
@@ -213,12 +205,14 @@ private slots:
         QVERIFY(messages > 0);
     }
 
-    // Within one dialog no two labels or buttons share an access key, on the
-    // plain desktop and on GNOME's, for each language the game has Qt texts of.
+    // Within one dialog no two labels or buttons share an access key, in
+    // French and every language the game ships: Qt's own translations do not
+    // see each other's keys. On this process's desktop: the plain one here,
+    // GNOME's in the child of the next test.
     void accessKeysOfOneDialogDistinct_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("dialog");
-        for (const QString& language : extraLanguages())
+        for (const QString& language : QStringList{QStringLiteral("fr")} + test::listedLanguages())
             for (const char* dialog : {"colour", "open", "save"})
                 QTest::addRow("%s %s", qPrintable(language), dialog)
                     << language << QString::fromLatin1(dialog);
@@ -227,6 +221,8 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, dialog);
         QCOMPARE(speak(language), language);
+        if (qEnvironmentVariableIsSet(kOnGnome))
+            QCOMPARE(buttonText(QDialogButtonBox::Ok), QCoreApplication::translate("QGnomeTheme", "&OK"));
         std::unique_ptr<QDialog> shown;
         if (dialog == QLatin1String("colour")) {
             auto colours = std::make_unique<QColorDialog>();
@@ -239,15 +235,64 @@ private slots:
             files->setOption(QFileDialog::DontUseNativeDialog);
             shown = std::move(files);
         }
-        for (const QStringList& texts : {shownTexts(*shown), shownTextsOnGnome(*shown)}) {
-            QHash<QKeySequence, QString> taken;
-            for (const QString& text : texts) {
-                const QKeySequence key = QKeySequence::mnemonic(text);
-                if (key.isEmpty()) continue;
-                QVERIFY2(!taken.contains(key), qPrintable(taken.value(key) + QStringLiteral(" and ") + text));
+        QStringList clashes;
+        QHash<QKeySequence, QString> taken;
+        for (const QString& text : shownTexts(*shown)) {
+            const QKeySequence key = QKeySequence::mnemonic(text);
+            if (key.isEmpty()) continue;
+            if (taken.contains(key))
+                clashes << taken.value(key) + QStringLiteral(" and ") + text;
+            else
                 taken.insert(key, text);
-            }
         }
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QStringLiteral("; "))));
+    }
+
+    // The same on GNOME, whose theme gives OK, Save, Cancel and Close access
+    // keys of their own: the check above in a child under Qt's GTK theme
+    // (qt6-gtk-platformtheme), on an X server of the test's own for GTK.
+    void accessKeysOfOneDialogDistinctOnGnome() {
+        if (qEnvironmentVariableIsSet(kOnGnome)) QSKIP("this is the child");
+        if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                               QStringLiteral("/platformthemes/libqgtk3.so")))
+            QSKIP("Qt's GTK theme is not installed (qt6-gtk-platformtheme)");
+        test::PrivateXServer x;
+        QString why;
+        if (!x.start(why)) QSKIP(qPrintable(why));
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORMTHEME"), QStringLiteral("gtk3"));
+        env.insert(QStringLiteral("DISPLAY"), x.display());
+        env.insert(QLatin1String(kOnGnome), QStringLiteral("1"));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("accessKeysOfOneDialogDistinct")});
+        QVERIFY(child.waitForFinished(120000));
+        const QString output = QString::fromUtf8(child.readAll());
+        QStringList failures;
+        for (const QString& line : output.split(QLatin1Char('\n')))
+            if (line.startsWith(QLatin1String("FAIL!"))) failures << line;
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 qPrintable(failures.isEmpty() ? output : failures.join(QLatin1Char('\n'))));
+    }
+
+    // The help box's build line names Qt's version after a space, and says
+    // the system's bits in the player's words, not in the French ones.
+    void buildLineInTheGamesLanguage_data() {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : QStringList{QStringLiteral("fr")} + test::listedLanguages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void buildLineInTheGamesLanguage() {
+        QFETCH(QString, language);
+        speak(QStringLiteral("fr"));
+        const QString french = Fncts::TypeCompil();
+        QCOMPARE(speak(language), language);
+        const QString line = Fncts::TypeCompil();
+        QVERIFY2(line.contains(QStringLiteral("Qt ") + QLatin1String(qVersion())), qPrintable(line));
+        QVERIFY2(line.contains(QString::number(QT_POINTER_SIZE * 8)), qPrintable(line));
+        if (language != QLatin1String("fr")) QVERIFY2(line != french, qPrintable(line));
     }
 
     // Qt's Polish says "Zachowaj" where the game says "Zapisz": the save

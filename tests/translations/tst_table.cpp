@@ -151,6 +151,17 @@ QString edgeSpaces(const QString& text) {
         .arg(spaces(text.crbegin(), text.crend()));
 }
 
+// Whether a window's title and the menu item that shows it name it in the
+// same words: the item is the title, or the title with one word (the verb)
+// before or after it. Case aside: a menu item may begin with its verb.
+bool namesTheSameWindow(const QString& title, const QString& item) {
+    const QStringList titleWords = title.toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList itemWords = item.toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const qsizetype extra = itemWords.size() - titleWords.size();
+    if (titleWords.isEmpty() || extra < 0 || extra > 1) return false;
+    return itemWords.mid(0, titleWords.size()) == titleWords || itemWords.mid(extra) == titleWords;
+}
+
 } // namespace
 
 class TestTranslationTable : public QObject {
@@ -159,6 +170,8 @@ private slots:
     void everyListedLanguageHasItsFiles();
     void everyKeyTranslated_data();
     void everyKeyTranslated();
+    void controlWindowsTitleIsItsNameInTheMenu_data();
+    void controlWindowsTitleIsItsNameInTheMenu();
 };
 
 // A language is listed in translations/CMakeLists.txt exactly when its
@@ -312,6 +325,30 @@ void TestTranslationTable::everyKeyTranslated() {
                         QStringLiteral("does not name ") + shown(folder));
     }
     QVERIFY2(problems.isEmpty(), qPrintable(QLatin1Char('\n') + problems.join(QLatin1Char('\n'))));
+}
+
+void TestTranslationTable::controlWindowsTitleIsItsNameInTheMenu_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("fr") << QStringLiteral("fr");
+    for (const QString& language : test::languagesPresent())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// The control window's title is its name in the menu, whose item may add one
+// word before or after it ("Show"): the same words, not a shorter name.
+void TestTranslationTable::controlWindowsTitleIsItsNameInTheMenu() {
+    QFETCH(QString, language);
+    QString title = Localisation::frenchDefault(QStringLiteral("Titre_WinControle"));
+    QString item = Localisation::frenchDefault(QStringLiteral("Menu_OptControle"));
+    if (language != QLatin1String("fr")) {
+        const TsFile ts = readTs(test::sourceFile(language));
+        QVERIFY2(ts.error.isEmpty(), qPrintable(ts.error));
+        for (const Message& m : ts.messages) {
+            if (m.key == QLatin1String("Localisation.Titre_WinControle")) title = m.translation;
+            if (m.key == QLatin1String("Localisation.Menu_OptControle")) item = m.translation;
+        }
+    }
+    QVERIFY2(namesTheSameWindow(title, item), qPrintable(shown(title) + QStringLiteral(" in the menu: ") + shown(item)));
 }
 
 BRIXOLAN_TEST_MAIN(TestTranslationTable)

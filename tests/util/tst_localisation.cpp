@@ -25,7 +25,7 @@ private slots:
 
     void frenchDefaults_data();
     void frenchDefaults();
-    void tableHasNinetyEightDistinctKeys();
+    void tableHasNinetyNineDistinctKeys();
     void textsFollowTheTypographyRules();
     void rulesTextShape();
     void translationOverridesOneKeyOnly();
@@ -145,6 +145,7 @@ void TestLocalisation::frenchDefaults_data() {
     row(Txt_NiveauFacile, u"\u00BF% - \u00BF%");
     row(Menu_PrefCoulDefaut, u"R\u00E9initialiser la couleur par d\u00E9faut");
     row(Infos_DroitsAuteur, u"\u00A9 \u00BF% Les d\u00E9veloppeurs de Brixolan");
+    row(Txt_TypeCompil, u"\u00BF% \u00BF% bits (Qt \u00BF%)");
     row(Txt_LancementImposs, u"Brixolan ne peut pas d\u00E9marrer : une autre copie de Brixolan est d\u00E9j\u00E0 ouverte ou en cours de lancement, et elle ne r\u00E9pond pas \u00E0 ce lancement.\nUtilisez cette copie, ou quittez-la puis relancez Brixolan.");
 #undef row
     // clang-format on
@@ -156,16 +157,16 @@ void TestLocalisation::frenchDefaults() {
     QCOMPARE(actual, expected);
 }
 
-void TestLocalisation::tableHasNinetyEightDistinctKeys() {
+void TestLocalisation::tableHasNinetyNineDistinctKeys() {
     const auto& entries = Localisation::entries();
-    QCOMPARE(entries.size(), 98);
+    QCOMPARE(entries.size(), 99);
     QSet<QString> keys;
     for (const auto& e : entries) {
         QVERIFY2(!e.getter(QString()).isEmpty(), e.name);
         QCOMPARE(Localisation::frenchDefault(QLatin1String(e.name)), e.getter(QString()));
         keys.insert(e.key());
     }
-    QCOMPARE(keys.size(), 98);
+    QCOMPARE(keys.size(), 99);
     QVERIFY(keys.contains(QStringLiteral("Localisation.Infos_StTextCopRight")));
     QVERIFY(keys.contains(QStringLiteral("Localisation.Infos_LicenceImgSons")));
     QVERIFY(keys.contains(QStringLiteral("Localisation.Txt_LancementImposs")));
@@ -186,6 +187,7 @@ void TestLocalisation::textsFollowTheTypographyRules() {
                      name == "Txt_LancementImposs");
         const int expectedPlaceholders = name == "Txt_AideNonDispo"        ? 4
                                          : name == "Txt_ResumePartie"      ? 3
+                                         : name == "Txt_TypeCompil"        ? 3
                                          : name == "Txt_CopierCombinaison" ? 2
                                          : name == "Txt_NiveauFacile"      ? 2
                                          : name == "Txt_CombinNonValide"   ? 1
@@ -348,8 +350,11 @@ void TestLocalisation::helpMessageFillsItsPlaceholders() {
 
 void TestLocalisation::buildTextsDescribeThisBuild() {
     const QString description = Fncts::TypeCompil();
+    // French, the game's own language, and English for the command line.
     QCOMPARE(description,
-             QStringLiteral("Linux %1-bit (Qt%2)").arg(QT_POINTER_SIZE * 8).arg(QLatin1String(qVersion())));
+             QStringLiteral("Linux %1 bits (Qt %2)").arg(QT_POINTER_SIZE * 8).arg(QLatin1String(qVersion())));
+    QCOMPARE(Fncts::TypeCompilInEnglish(),
+             QStringLiteral("Linux %1-bit (Qt %2)").arg(QT_POINTER_SIZE * 8).arg(QLatin1String(qVersion())));
     QVERIFY(!description.contains(QStringLiteral("Windows")));
     const QRegularExpression stamp(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}\u00A0\\d{2}:\\d{2}\u00A0UTC$"));
     QVERIFY2(stamp.match(Fncts::BuildStamp()).hasMatch(), qPrintable(Fncts::BuildStamp()));

@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>QColorDialog</name>
+    <message>
+        <source>&amp;Add to Custom Colors</source>
+        <translation>&amp;Zu benutzerdefinierten Farben hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Custom colors</source>
+        <translation>Benutzer&amp;definierte Farben</translation>
+    </message>
+    <message>
+        <source>&amp;Val:</source>
+        <translation>He&amp;lligkeit:</translation>
+    </message>
+</context>
+</TS>

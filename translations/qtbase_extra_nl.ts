@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>QColorDialog</name>
+    <message>
+        <source>&amp;Pick Screen Color</source>
+        <translation>&amp;Schermkleur oppakken</translation>
+    </message>
+</context>
+</TS>
