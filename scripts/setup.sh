@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs, with apt, whatever Brixolan needs that is not here yet: by default
 # what building and running the game takes; --with-tests adds what the test
-# suite, the fuzz targets and the validators take.
+# suite, the fuzz targets and the validators take. --list prints the packages
+# the options take, installed or not, and installs nothing.
 set -euo pipefail
 
 packages=(
@@ -20,6 +21,14 @@ packages=(
   # The picture generator draws its letters with a real font.
   fonts-dejavu-core
 )
+# Installed is the package's state alone: a package held back by apt-mark
+# ("hold ok installed") is there as much as any other.
+installed() {
+  dpkg-query -W -f='${db:Status-Status}\n' "$1" 2>/dev/null | grep -qx installed
+}
+
+list=false
+sound_server=false
 for option in "$@"; do
   case $option in
   # The fuzz targets (clang with its sanitizer runtime), the throwaway
@@ -33,28 +42,46 @@ for option in "$@"; do
   # Wayland plugin with two headless compositors of the tests' own, Weston
   # (taken away from the program) and sway (which has xdg-activation, for a
   # later launch's token), and GNOME's and KDE's, headless too (mutter on
-  # a session bus of its own); a sound server of the tests' own, on which
-  # the sound module's first sound plays.
-  --with-tests) packages+=(clang libclang-rt-14-dev openssl desktop-file-utils shared-mime-info appstream acl attr git groff-base
-    strace fonts-noto-core fonts-cantarell xvfb xauth qt6-gtk-platformtheme qt6-wayland weston sway pulseaudio
-    mutter dbus-daemon kwin-wayland) ;;
+  # a session bus of its own); dpkg-buildflags (dpkg-dev), for the test
+  # build's Debian build flags; and a sound server for the sound tests to
+  # start one of their own from (below).
+  --with-tests)
+    packages+=(clang libclang-rt-14-dev openssl desktop-file-utils shared-mime-info appstream acl attr git groff-base
+      strace fonts-noto-core fonts-cantarell xvfb xauth qt6-gtk-platformtheme qt6-wayland weston sway
+      mutter dbus-daemon kwin-wayland dpkg-dev)
+    sound_server=true ;;
   --with-display) packages+=(xvfb xauth imagemagick x11-apps) ;;
   # bench/measure-startup.sh: a private X server; a sound server for the
   # benchmarks of the waits and of the first sound.
-  --with-bench) packages+=(xvfb xauth pulseaudio) ;;
-  *) echo "setup.sh: unknown option $option (known: --with-tests, --with-display, --with-bench)" >&2; exit 2 ;;
+  --with-bench)
+    packages+=(xvfb xauth)
+    sound_server=true ;;
+  --list) list=true ;;
+  *) echo "setup.sh: unknown option $option (known: --with-tests, --with-display, --with-bench, --list)" >&2; exit 2 ;;
   esac
 done
 
-# Installed is the package's state alone: a package held back by apt-mark
-# ("hold ok installed") is there as much as any other.
+# The tests and benchmarks start a sound server of their own from whichever
+# is installed, PulseAudio or PipeWire's PulseAudio service. PulseAudio is
+# added only where neither is: installing it enables its service and socket
+# for every user's login, beside (or, through pipewire-audio's conflict, in
+# place of) a desktop's PipeWire.
+if $sound_server && ! installed pipewire-pulse && ! installed pulseaudio; then
+  packages+=(pulseaudio)
+fi
+if $list; then
+  echo "${packages[*]}"
+  exit 0
+fi
+
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${db:Status-Status}\n' "$p" 2>/dev/null | grep -qx installed || missing+=("$p")
+  installed "$p" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-install_line="apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
+# --no-remove: the set-up adds packages and never takes one away to make room.
+install_line="apt-get update && apt-get install -y --no-install-recommends --no-remove ${missing[*]}"
 cannot_install() {
   echo >&2
   echo "Brixolan needs these Debian packages, which are not installed: ${missing[*]}" >&2
@@ -77,5 +104,5 @@ fi
 
 echo "Installing${as_root:+ through sudo}: ${missing[*]}"
 "${as_root[@]}" apt-get update -qq || cannot_install "$failed"
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" ||
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends --no-remove "${missing[@]}" ||
   cannot_install "$failed"

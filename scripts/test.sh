@@ -5,10 +5,54 @@
 # is a failure when either run fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+usage() {
+  cat <<EOF
+Usage: bash scripts/test.sh [-h | --help]
+
+Builds Brixolan with its tests and runs the whole test suite, headless.
+1. Installs with apt (through sudo when not root) whichever of these Debian
+   packages is missing: what builds the game, and the test tools (clang for
+   the fuzz targets, the install test's validators, an X server, headless
+   Wayland compositors: Weston, sway, GNOME's mutter and KDE's kwin, which
+   the tests start for themselves; pulseaudio only where neither PulseAudio
+   nor PipeWire's PulseAudio service is installed, since the sound tests
+   start a server of their own from either):
+$(bash scripts/setup.sh --list --with-tests | fold -s -w 72 | sed -e 's/ *$//' -e 's/^/     /')
+2. Builds the tests into build-test/ with Debian's build flags (the
+   hardening ones, bindnow included), and the fuzz targets into build-fuzz/.
+3. Runs the suite in a temporary folder of the run's own; run as root, runs
+   it again as the user nobody. Lists the rows skipped, each with its reason.
+It fails when either run fails, or when the test build gave a compiler
+warning. CMAKE_BUILD_PARALLEL_LEVEL caps the build's jobs,
+CTEST_PARALLEL_LEVEL the tests run at once. See README.md and
+docs/DEVELOPMENT.md.
+EOF
+}
+for argument in "$@"; do
+  case $argument in
+  -h | --help) usage; exit 0 ;;
+  *) echo "test.sh: unknown option \"$argument\"; see bash scripts/test.sh --help" >&2; exit 2 ;;
+  esac
+done
+
 bash scripts/setup.sh --with-tests
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The test build has Debian's build flags, as a package's build would:
+# _FORTIFY_SOURCE, the stack protector, relro and bindnow. Its compiler
+# warnings are listed at the end and fail the command (a build that
+# compiles nothing new has none to show).
+debian_flags() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
+cxx_flags="$(debian_flags CPPFLAGS) $(debian_flags CXXFLAGS)"
+link_flags=$(debian_flags LDFLAGS)
 # CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL cap the jobs when set.
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIXOLAN_BUILD_TESTS=ON
-cmake --build build-test
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIXOLAN_BUILD_TESTS=ON \
+  -DCMAKE_CXX_FLAGS="$cxx_flags" -DCMAKE_EXE_LINKER_FLAGS="$link_flags" \
+  -DCMAKE_SHARED_LINKER_FLAGS="$link_flags" -DCMAKE_MODULE_LINKER_FLAGS="$link_flags"
+cmake --build build-test 2>&1 | tee "$work/build-output"
+warnings=$(grep -E '(^|: )warning: ' "$work/build-output" | sort -u || true)
 # The fuzz targets are built too, so that they keep compiling.
 if [ -f fuzz/CMakeLists.txt ]; then
   cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -16,8 +60,6 @@ if [ -f fuzz/CMakeLists.txt ]; then
   cmake --build build-fuzz --target brixolan_fuzz_targets
 fi
 jobs=${CTEST_PARALLEL_LEVEL:-$(nproc)}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 # ctest counts tests, not the rows a test skips where they cannot run (some
 # need root, some an ordinary user): lists those rows of a run's log, each
@@ -59,6 +101,14 @@ if [ -n "$as_root" ]; then
   bash scripts/ordinary-user-run.sh "$ordinary" "$jobs" | tee "$work/nobody-output" || ordinary_status=$?
   [ "$ordinary_status" -eq 0 ] || status=$ordinary_status
   report " as nobody" "$work/nobody-output" "$ordinary/build-test/Testing/Temporary/LastTest.log"
+fi
+
+if [ -n "$warnings" ]; then
+  echo
+  echo "The test build's compiler warnings, with Debian's build flags:"
+  echo "$warnings"
+  verdicts+=("build: $(wc -l <<<"$warnings") compiler warning(s) with Debian's build flags")
+  [ "$status" -ne 0 ] || status=1
 fi
 
 # ctest's verdicts again, last.

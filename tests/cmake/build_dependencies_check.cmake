@@ -1,7 +1,7 @@
-# The packager's list of Debian packages in the README against the packages
-# scripts/setup.sh installs for building and running the game: the same
-# names, neither list with one the other lacks.
-#   cmake -DSETUP=<sources>/scripts/setup.sh -DREADME=<sources>/README.md -P build_dependencies_check.cmake
+# The packager's list of Debian packages (docs/DEVELOPMENT.md, the packager's
+# recipe) against the packages scripts/setup.sh installs for building and
+# running the game: the same names, neither list with one the other lacks.
+#   cmake -DSETUP=<sources>/scripts/setup.sh -DRECIPE=<sources>/docs/DEVELOPMENT.md -P build_dependencies_check.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -24,29 +24,29 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 
-# README: the backquoted names of the paragraph that begins "Build dependencies".
-file(READ ${README} readme)
-if(NOT readme MATCHES "\nBuild dependencies[^\n]*(\n[^\n]+)*")
-  message(FATAL_ERROR "README.md has no paragraph beginning \"Build dependencies\"")
+# The recipe: the backquoted names of the paragraph that begins "Build dependencies".
+file(READ ${RECIPE} recipe)
+if(NOT recipe MATCHES "\nBuild dependencies[^\n]*(\n[^\n]+)*")
+  message(FATAL_ERROR "${RECIPE} has no paragraph beginning \"Build dependencies\"")
 endif()
 string(REGEX MATCHALL "`[^`]+`" quoted "${CMAKE_MATCH_0}")
-set(readme_packages "")
+set(recipe_packages "")
 foreach(word IN LISTS quoted)
   string(REPLACE "`" "" word "${word}")
   if(word MATCHES "^[a-z0-9][a-z0-9.+-]+$" AND NOT word MATCHES "\\.sh$")
-    list(APPEND readme_packages ${word})
+    list(APPEND recipe_packages ${word})
   endif()
 endforeach()
 
 set(problems "")
 foreach(p IN LISTS setup_packages)
-  if(NOT p IN_LIST readme_packages)
-    string(APPEND problems "\n  ${p}: installed by scripts/setup.sh, missing from the README's build dependencies")
+  if(NOT p IN_LIST recipe_packages)
+    string(APPEND problems "\n  ${p}: installed by scripts/setup.sh, missing from the recipe's build dependencies")
   endif()
 endforeach()
-foreach(p IN LISTS readme_packages)
+foreach(p IN LISTS recipe_packages)
   if(NOT p IN_LIST setup_packages)
-    string(APPEND problems "\n  ${p}: in the README's build dependencies, not installed by scripts/setup.sh")
+    string(APPEND problems "\n  ${p}: in the recipe's build dependencies, not installed by scripts/setup.sh")
   endif()
 endforeach()
 list(LENGTH setup_packages count)

@@ -1,34 +1,34 @@
-# The test programs' temporary folders ("Brixolan-XXXXXX" once the game's
-# application object names them, "qt_temp-XXXXXX" before) in the temporary
-# folder the tests use (TMPDIR, else /tmp). MODE=before writes the ones there
-# now into LIST; MODE=after fails on every one that was not there before, so
-# that a run of the suite leaves the folder as it found it.
-cmake_policy(SET CMP0057 NEW)
-if(DEFINED ENV{TMPDIR} AND NOT "$ENV{TMPDIR}" STREQUAL "")
-  set(folder "$ENV{TMPDIR}")
-else()
-  set(folder /tmp)
+# The temporary folder of a run of the suite (TMPDIR, named by
+# suite_tmpdir.cmake). MODE=before makes it, empty, and fails where it is
+# there already; MODE=after fails on everything left in it (a test program's
+# Brixolan-* or qt_temp-*, Qt's runtime-<user>, anything) and removes it,
+# leftovers and all, so that a run leaves nothing behind.
+cmake_minimum_required(VERSION 3.25)
+set(folder "$ENV{TMPDIR}")
+get_filename_component(name "${folder}" NAME)
+if(NOT IS_ABSOLUTE "${folder}" OR NOT name MATCHES "^brixolan-suite-")
+  message(FATAL_ERROR "TMPDIR is '${folder}', not a folder of a run of the suite (brixolan-suite-*): "
+                      "run the suite with ctest, which names one")
 endif()
-file(GLOB entries LIST_DIRECTORIES true RELATIVE "${folder}" "${folder}/Brixolan-*" "${folder}/qt_temp-*")
-list(SORT entries)
 
 if(MODE STREQUAL "before")
-  file(WRITE "${LIST}" "${entries}")
+  if(EXISTS "${folder}" OR IS_SYMLINK "${folder}")
+    message(FATAL_ERROR "${folder} is there already: another run's, or not the suite's")
+  endif()
+  file(MAKE_DIRECTORY "${folder}")
+  # The rows run as nobody from a run as root pass it to folders of their own.
+  file(CHMOD "${folder}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_EXECUTE WORLD_EXECUTE)
 elseif(MODE STREQUAL "after")
-  if(NOT EXISTS "${LIST}")
-    message(FATAL_ERROR "${LIST} is missing: the list of the folders there before the tests")
+  if(NOT IS_DIRECTORY "${folder}" OR IS_SYMLINK "${folder}")
+    message(FATAL_ERROR "${folder} is missing: temp_before makes it before the first test")
   endif()
-  file(READ "${LIST}" before)
-  set(left "")
-  foreach(entry IN LISTS entries)
-    if(NOT entry IN_LIST before)
-      list(APPEND left "${folder}/${entry}")
-    endif()
-  endforeach()
+  file(GLOB left LIST_DIRECTORIES true "${folder}/*")
   if(left)
+    list(SORT left)
     list(JOIN left "\n  " shown)
-    message(FATAL_ERROR "The tests left behind:\n  ${shown}")
+    message(SEND_ERROR "The tests left behind:\n  ${shown}")
   endif()
+  file(REMOVE_RECURSE "${folder}")
 else()
   message(FATAL_ERROR "MODE is before or after")
 endif()

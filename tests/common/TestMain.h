@@ -2,8 +2,13 @@
 
 // Every test executable runs inside a real App object, with the platform
 // fakes installed, so no modal box, beep, sound or real wait can block it.
+// Without a session's runtime folder (XDG_RUNTIME_DIR unset or empty, as in
+// CI's run as root) it lends Qt one of its own for the run, as the picture
+// generator does, so that no runtime-<user> outlives it in the temporary
+// folder.
 
 #include "FakePlatform.h"
+#include "LentRuntimeFolder.h"
 #include "UserHome.h"
 #include "app/App.h"
 
@@ -14,6 +19,7 @@
     int main(int argc, char** argv) {                                                              \
         qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")  \
                                                                         : qgetenv("QT_QPA_PLATFORM")); \
+        const gen::LentRuntimeFolder runtimeFolder;                                                \
         QTemporaryDir userHome;                                                                    \
         brixolan::test::isolatedUserHome() = userHome.path();                                      \
         brixolan::test::isolateUserFolders();                                                      \

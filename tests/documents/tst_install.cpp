@@ -82,13 +82,14 @@ QString tool(const char* name) {
 // The environment variables the sources read: the names given to a reader
 // (getenv, qgetenv, qEnvironmentVariable...), to a function that hands its
 // parameter to one, or held by a constant that is given to one.
-QSet<QString> readVariables(const QString& folder) {
+QSet<QString> readVariables(const QStringList& folders) {
     QString code;
-    for (QDirIterator it(folder, {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
-         it.hasNext();) {
-        QFile source(it.next());
-        if (source.open(QIODevice::ReadOnly)) code += QString::fromUtf8(source.readAll()) + '\n';
-    }
+    for (const QString& folder : folders)
+        for (QDirIterator it(folder, {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+             it.hasNext();) {
+            QFile source(it.next());
+            if (source.open(QIODevice::ReadOnly)) code += QString::fromUtf8(source.readAll()) + '\n';
+        }
     static const QRegularExpression header(
         "\\b(\\w+)\\s*\\(([^(){};]*)\\)\\s*(?:const\\s*)?(?:noexcept\\s*)?\\{");
     const QString literal = "(?:(?:QByteArrayLiteral|QStringLiteral|QLatin1String|QByteArray)\\(\\s*)?"
@@ -490,10 +491,11 @@ private slots:
             if (!made.contains(item) && !item.startsWith("/usr/share/brixolan"))
                 problems << "FILES names " + item + ", which the game does not make";
 
-        // The environment: what the code reads, and what Qt reads for it (the
-        // language, the data and runtime folders). Qt's own settings (QT_*)
-        // may be named too.
-        QSet<QString> read = readVariables(QStringLiteral(BRIXOLAN_SOURCE_DIR) + "/src");
+        // The environment: what the code of the program and of its modules
+        // reads, and what Qt reads for it (the language, the data and runtime
+        // folders). Qt's own settings (QT_*) may be named too.
+        const QString sources = QStringLiteral(BRIXOLAN_SOURCE_DIR);
+        QSet<QString> read = readVariables({sources + "/src", sources + "/modules"});
         read +=
             QSet<QString>{"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"};
         const QStringList environment = pageItems(page, "ENVIRONMENT");
