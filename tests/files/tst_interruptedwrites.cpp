@@ -338,6 +338,33 @@ private slots:
         QCOMPARE(test::notNobodys(home.path()), QStringList());
     }
 
+    // The program at its descriptor limit (the limit lowered to the
+    // descriptors it has open, or one more): its quit still writes the game,
+    // from the descriptors it keeps in reserve, and ends with status 0.
+    void quitAtTheDescriptorLimit_data() {
+        QTest::addColumn<int>("spare");
+        QTest::newRow("no spare descriptor") << 0;
+        QTest::newRow("one spare descriptor") << 1;
+    }
+    void quitAtTheDescriptorLimit() {
+        QFETCH(int, spare);
+        RealProgram program;
+        QVERIFY(program.makeFolders());
+        const bool started = program.startAndWait();
+        QVERIFY2(started, program.process.readAll().constData());
+        const pid_t pid = program.programPid();
+        const rlim_t open = rlim_t(entriesOf(QStringLiteral("/proc/%1/fd").arg(pid)).size());
+        QVERIFY(open > 0);
+        const rlimit limit = {open + rlim_t(spare), open + rlim_t(spare)};
+        QCOMPARE(::prlimit(pid, RLIMIT_NOFILE, &limit, nullptr), 0);
+        QVERIFY(program.terminate());
+        const QByteArray said = program.process.readAll();
+        QVERIFY2(program.process.exitStatus() == QProcess::NormalExit && program.process.exitCode() == 0,
+                 said.constData());
+        QVERIFY2(!said.contains("could not be written"), said.constData());
+        QVERIFY(readAll(program.prefs()).contains("Date Launch :@: "));
+    }
+
     // The program itself, its data folder on a full disk (a small tmpfs,
     // filled): its quit writes the game over in place, through the journal,
     // and ends with status 0.
@@ -494,8 +521,9 @@ private slots:
     }
 
     // A full file system under the journal's folder only (a few KiB of
-    // tmpfs): the write in place, which fits, goes on with the old bytes in
-    // memory, and says so on stderr. For root and for an ordinary user.
+    // tmpfs): no journal, so no write in place either, where it would fit:
+    // the old game stays byte for byte, and the failure names the journal
+    // and the full disk. For root and for an ordinary user.
     void noRoomForTheJournal_data() {
         QTest::addColumn<bool>("asNobody");
         QTest::newRow("the player") << false;
@@ -543,7 +571,7 @@ private slots:
         setup.asNobody = true;
         setup.environment.insert(QLatin1String(kNoRoomFolder), at.dir.path());
         BRIXOLAN_VERIFY_ROW_IN_CHILD(setup);
-        QCOMPARE(readAll(at.prefs), aGame());
+        QCOMPARE(readAll(at.prefs), old);
     }
     static void saveWithNoRoomForTheJournal(const QString& folder, const QByteArray& old) {
         const QDir where(folder);
@@ -554,25 +582,23 @@ private slots:
         QCOMPARE(readAll(prefs), old);
         test::FolderTakingNoNewFile refusing(data);
         QVERIFY(refusing.active());
-        StderrCapture stderrOf;
         int error = -1;
+        QString failed;
         const WholeFile::WriteResult result =
-            WholeFile::Write(prefs, aGame(), WholeFile::AtALink::WriteItsTarget, &error);
-        const QByteArray said = stderrOf.end();
-        QVERIFY2(result == WholeFile::WriteResult::Written, std::strerror(error));
-        QCOMPARE(readAll(prefs), aGame());
-        QVERIFY2(said.startsWith("brixolan: no room for the journal") &&
-                     said.contains(std::strerror(ENOSPC)) && said.count('\n') == 1,
-                 said.constData());
-        QCOMPARE(entriesOf(journalsIn(where.filePath(QStringLiteral("state")))),
-                 QStringList{QStringLiteral("filler")});
+            WholeFile::Write(prefs, aGame(), WholeFile::AtALink::WriteItsTarget, &error, &failed);
+        QCOMPARE(int(result), int(WholeFile::WriteResult::Failed));
+        QCOMPARE(error, ENOSPC);
+        const QString journals = journalsIn(where.filePath(QStringLiteral("state")));
+        QCOMPARE(failed, QDir(journals).filePath(journalNameOf(prefs)));
+        QCOMPARE(readAll(prefs), old);
+        QCOMPARE(entriesOf(journals), QStringList{QStringLiteral("filler")});
     }
 
     // The program itself, its preferences in a data folder that takes no new
     // file, meets trouble around its journal: a FIFO at the journal's name
-    // (swept at the start), a full file system under the journal's folder
-    // (the quit saves without the journal, and says so), a journal left by
-    // a crash that its start cannot write (said on stderr).
+    // (swept at the start, and said), a full file system under the journal's
+    // folder (the quit keeps the old game, and says why in one line), a
+    // journal left by a crash that its start cannot write (said on stderr).
     void journalTroubleOnTheRealProgram_data() {
         QTest::addColumn<QString>("trouble");
         QTest::newRow("a FIFO at the journal's name") << "FIFO";
@@ -654,11 +680,18 @@ private slots:
                      said.constData());
             return;
         }
-        QVERIFY2(program.process.exitStatus() == QProcess::NormalExit && program.process.exitCode() == 0,
+        const bool full = trouble == QLatin1String("full");
+        QVERIFY2(program.process.exitStatus() == QProcess::NormalExit && program.process.exitCode() == (full ? 1 : 0),
                  said.constData());
-        QVERIFY2(!said.contains("could not be written"), said.constData());
         // Said once: the quit's one write.
-        QCOMPARE(said.count("brixolan: no room for the journal"), trouble == QLatin1String("full") ? 1 : 0);
+        QCOMPARE(said.count("brixolan: the game could not be written to \"" + QFile::encodeName(journal) +
+                            "\": " + std::strerror(ENOSPC) + '\n'),
+                 full ? 1 : 0);
+        QCOMPARE(said.count("could not be written"), full ? 1 : 0);
+        QCOMPARE(said.count("brixolan: at the journal's name \"" + QFile::encodeName(journal) +
+                            "\", a FIFO was removed\n"),
+                 trouble == QLatin1String("FIFO") ? 1 : 0);
+        if (full) QCOMPARE(readAll(prefs), old);
         QCOMPARE(gameOf(readAll(prefs)), gameOf(old));
         QCOMPARE(entriesOf(journals),
                  trouble == QLatin1String("full") ? QStringList{QStringLiteral("filler")} : QStringList());
