@@ -23,11 +23,14 @@
 #include "core/lock/LaunchLock.h"
 
 #include <QFileSystemWatcher>
+#include <QSignalSpy>
 #include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <grp.h>
@@ -36,6 +39,7 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace brixolan;
@@ -48,6 +52,9 @@ constexpr char kSandboxedFile[] = "BRIXOLAN_TEST_SANDBOXED_FILE";
 constexpr int kWaitMs = 60000;
 // Set in the child that saves with no room for the journal: its folder.
 constexpr char kNoRoomFolder[] = "BRIXOLAN_TEST_NO_ROOM_FOLDER";
+// Runs of the program while its data folder is swapped with a link: before
+// the start walked once, about two in five changed root's folder.
+constexpr int kSwappedRuns = 6;
 // Set in nobody's copy after root's: nobody's data folder.
 constexpr char kUsersDataFolder[] = "BRIXOLAN_TEST_USERS_DATA_FOLDER";
 
@@ -336,6 +343,91 @@ private slots:
         QCOMPARE(::stat(QFile::encodeName(prefsIn(data)).constData(), &after), 0);
         QCOMPARE(QString::number(after.st_mode & 07777, 8), QString::number(before.st_mode & 07777, 8));
         QCOMPARE(test::notNobodys(home.path()), QStringList());
+    }
+
+    // The program run as root with nobody's HOME while nobody exchanges the
+    // data folder with a link of theirs to a folder of root's (renameat2
+    // RENAME_EXCHANGE), over and over, from before the start until after the
+    // quit, run after run. The start walks to the data folder once and works
+    // on what it found (the lock, the sweep, the read, the set-aside, the
+    // replay), and the quit's write walks once too: root's folder keeps all
+    // it had, not even a name made and removed there, and nobody's folders
+    // hold nothing of root's.
+    void swapRaceFromTheStartToTheQuit() {
+        if (!test::runningAsRoot())
+            QSKIP("only root can give links to nobody; the run as root covers it");
+        RealProgram program;
+        QVERIFY(program.makeFolders());
+        const QString data = program.data();
+        const QString swap = program.path(QStringLiteral("data/swap"));
+        const QString rootsOwn = program.path(QStringLiteral("root's own"));
+        QVERIFY(QDir().mkpath(rootsOwn));
+        writeAll(program.prefs(), aGame());
+        // What the start would lock, sweep, read, set aside or replay there.
+        writeAll(QDir(rootsOwn).filePath(QLatin1String(kPrefsFileName)), "root's own");
+        writeAll(QDir(rootsOwn).filePath(QStringLiteral(".Brixolan-0123abcd.tmp")), "root's own");
+        QCOMPARE(::chmod(QFile::encodeName(rootsOwn).constData(), 0700), 0);
+        QVERIFY(QFile::link(rootsOwn, swap));
+        // Nobody's home, but for root's own folders in it (the runtime
+        // folder, which must be root's, and the folder the link leads to).
+        const QStringList roots{program.runtime(), rootsOwn};
+        const auto nobodysItems = [&] {
+            QStringList items;
+            for (const QString& item : itemsUnder(program.home.path()))
+                if (std::none_of(roots.cbegin(), roots.cend(),
+                                 [&](const QString& r) { return item == r || item.startsWith(r + '/'); }))
+                    items << item;
+            return items;
+        };
+        for (const QString& item : nobodysItems()) test::giveToNobody(item);
+        test::dateFoldersLongAgo(rootsOwn);
+        const QStringList rootsBefore = snapshot(rootsOwn, FolderDates::Compared);
+
+        std::atomic<bool> stop = false;
+        std::atomic<int> swaps = 0;
+        std::thread swapper([&] {
+            const QByteArray a = QFile::encodeName(data), b = QFile::encodeName(swap);
+            while (!stop)
+                if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_EXCHANGE) == 0)
+                    ++swaps;
+        });
+        const auto stopSwapping = [&] {
+            if (!stop.exchange(true)) swapper.join();
+        };
+        const auto stopped = qScopeGuard(stopSwapping);
+        int answered = 0;
+        for (int run = 0; run < kSwappedRuns; ++run) {
+            // Started once it answers a later launch at whatever socket it
+            // listens on (its reading and its replay are over by then), or
+            // once it ends or gives its start up.
+            QFileSystemWatcher watcher({program.runtime()});
+            QSignalSpy changed(&watcher, &QFileSystemWatcher::directoryChanged);
+            program.process.setProcessChannelMode(QProcess::MergedChannels);
+            program.start();
+            const auto sockets = [&] {
+                return QDir(program.runtime()).entryList({QStringLiteral("*.socket")}, QDir::System);
+            };
+            while (sockets().isEmpty() && program.process.state() != QProcess::NotRunning)
+                if (!changed.wait(kWaitMs)) break;
+            if (!sockets().isEmpty()) {
+                SingleInstance launch(QDir(program.runtime()).filePath(sockets().first()), QString());
+                answered += launch.settle({}, kWaitMs) == SingleInstance::Outcome::HandedOff ? 1 : 0;
+            }
+            if (program.process.state() != QProcess::NotRunning) QVERIFY(program.terminate());
+            program.process.readAll();
+        }
+        stopSwapping();
+        qInfo("%d of %d runs answered, %d swaps", answered, kSwappedRuns, int(swaps));
+        QVERIFY(swaps > kSwappedRuns);
+
+        QCOMPARE(snapshot(rootsOwn, FolderDates::Compared), rootsBefore);
+        QStringList rootsInNobodys;
+        for (const QString& item : nobodysItems()) {
+            struct stat st = {};
+            if (::lstat(QFile::encodeName(item).constData(), &st) != 0 || st.st_uid != test::nobody()->pw_uid)
+                rootsInNobodys << item;
+        }
+        QCOMPARE(rootsInNobodys, QStringList());
     }
 
     // The program at its descriptor limit (the limit lowered to the

@@ -8,7 +8,6 @@
 #include "AsNobody.h"
 #include "FileItems.h"
 #include "LinkTree.h"
-#include "NobodysItems.h"
 #include "TestMain.h"
 #include "launch/SingleInstance.h"
 #include "core/storage/DataFolderNames.h"
@@ -25,9 +24,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-#include <atomic>
-#include <thread>
-
 #include <cerrno>
 #include <fcntl.h>
 #include <pwd.h>
@@ -40,9 +36,6 @@ using namespace brixolan::test;
 namespace {
 
 constexpr int kWaitMs = 60000;
-// Runs of the program while its data folder is swapped with a link: before
-// the mend about two in five changed root's folder.
-constexpr int kSwappedRuns = 6;
 
 const QString kDataFolder = QStringLiteral(".local/share/") + DataFolderName();
 const QString kPrefs = kDataFolder + QStringLiteral("/Brixolan Prefs.txt");
@@ -51,6 +44,10 @@ const QString kOlderPrefs = QStringLiteral(".config/Brixolan/Brixolan Prefs.txt"
 // A game in progress, as the start-up bench reads it: a reader that gets it
 // answers True. Built into the test (a row run as nobody may not reach the clone).
 QByteArray aGame() { return readAll(QStringLiteral(":/fixture/game-in-progress-prefs.txt")); }
+
+const passwd* nobody() { return ::getpwnam("nobody"); }
+
+void giveToNobody(const QString& path) { giveTo(path, "nobody"); }
 
 // A folder of root's that another user may pass (a temporary folder is 0700).
 bool passable(const QTemporaryDir& dir) {
@@ -98,24 +95,6 @@ public:
         if (!QFileInfo::exists(socket()) && changed.isEmpty()) return false;
         if (!handOff) return true;
         SingleInstance launch(socket(), QString());
-        return launch.settle({}, kWaitMs) == SingleInstance::Outcome::HandedOff;
-    }
-
-    // Started from `homeFolder`, where its data folder's name may lead
-    // anywhere: true once a later launch is answered at whatever socket it
-    // listens on; false once it ends, or gives its start up (its socket goes).
-    bool startAndAnswer(const QString& homeFolder) {
-        QFileSystemWatcher watcher({runtime.path()});
-        QSignalSpy changed(&watcher, &QFileSystemWatcher::directoryChanged);
-        start(homeFolder, false);
-        const auto listening = [this] {
-            return QDir(runtime.path()).entryList({QStringLiteral("*.socket")}, QDir::System);
-        };
-        while (listening().isEmpty() && process.state() != QProcess::NotRunning)
-            if (!changed.wait(kWaitMs)) break;
-        const QStringList sockets = listening();
-        if (sockets.isEmpty()) return false;
-        SingleInstance launch(QDir(runtime.path()).filePath(sockets.first()), QString());
         return launch.settle({}, kWaitMs) == SingleInstance::Outcome::HandedOff;
     }
 
@@ -312,8 +291,12 @@ private slots:
         }
         if (dataFolder) {
             // The game in progress is read only through a followed link.
+            // Preferences behind a link not followed are no unreadable file:
+            // never set aside, they are not written either.
             QCOMPARE(App::get().PrefsLire(Fncts::PrefsFilePath(), true), followed);
-            QVERIFY(App::get().PrefsEcrire(Fncts::PrefsFilePath(), true));
+            const bool prefsNotFollowed = linkAt == kPrefs && !followed;
+            QCOMPARE(App::get().PrefsEcrire(Fncts::PrefsFilePath(), true), !prefsNotFollowed);
+            if (prefsNotFollowed) QVERIFY(QFileInfo(link).isSymLink());
         }
         if (!followed) {
             QCOMPARE(snapshot(fixture.target), before);
@@ -356,62 +339,6 @@ private slots:
         QVERIFY(QFileInfo(fixture.home + QLatin1Char('/') + linkAt).isSymLink());
         QVERIFY(!QFileInfo::exists(fixture.home + QLatin1Char('/') + kDataFolder +
                                    QStringLiteral("/Brixolan Prefs.unreadable.txt")));
-    }
-
-    // The program run as root with nobody's HOME while nobody exchanges the
-    // data folder with a link of theirs to a folder of root's (renameat2
-    // RENAME_EXCHANGE), over and over, from before the start until after the
-    // quit, run after run. The start walks to the data folder once and works
-    // on what it found (the lock, the sweep, the read, the set-aside, the
-    // replay), and the quit's write walks once too: root's folder keeps all
-    // it had, not even a name made and removed, and nobody's home holds
-    // nothing of root's.
-    void swapRaceFromTheStartToTheQuit() {
-        if (!runningAsRoot()) QSKIP("only root can give links to nobody; the run as root covers it");
-        delete WinMain::current();
-        QTemporaryDir place;
-        const QString home = place.filePath(QStringLiteral("home"));
-        const QString data = home + QLatin1Char('/') + kDataFolder;
-        const QString swap = home + QStringLiteral("/.local/share/swap");
-        const QString rootsOwn = place.filePath(QStringLiteral("root's own"));
-        QVERIFY(QDir().mkpath(data) && QDir().mkpath(rootsOwn));
-        writeAll(home + QLatin1Char('/') + kPrefs, aGame());
-        // What the start would lock, sweep, read, set aside or replay there.
-        writeAll(QDir(rootsOwn).filePath(QStringLiteral("Brixolan Prefs.txt")), "root's own");
-        writeAll(QDir(rootsOwn).filePath(QStringLiteral(".Brixolan-0123abcd.tmp")), "root's own");
-        QCOMPARE(::chmod(QFile::encodeName(rootsOwn).constData(), 0700), 0);
-        QVERIFY(QFile::link(rootsOwn, swap));
-        for (const QString& item : itemsUnder(home)) giveToNobody(item);
-        dateFoldersLongAgo(rootsOwn);
-        const QStringList rootsBefore = snapshot(rootsOwn, FolderDates::Compared);
-
-        std::atomic<bool> stop = false;
-        std::atomic<int> swaps = 0;
-        std::thread swapper([&] {
-            const QByteArray a = QFile::encodeName(data), b = QFile::encodeName(swap);
-            while (!stop)
-                if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_EXCHANGE) == 0)
-                    ++swaps;
-        });
-        const auto stopSwapping = [&] {
-            if (!stop.exchange(true)) swapper.join();
-        };
-        const auto stopped = qScopeGuard(stopSwapping);
-        int answered = 0;
-        for (int run = 0; run < kSwappedRuns; ++run) {
-            LaunchedProgram program;
-            QVERIFY(program.runtime.isValid());
-            // Started once it answers a later launch (its reading and its
-            // replay are over by then), or once it ends or gives up.
-            answered += program.startAndAnswer(home) ? 1 : 0;
-            QVERIFY(program.terminate());
-        }
-        stopSwapping();
-        qInfo("%d of %d runs answered, %d swaps", answered, kSwappedRuns, int(swaps));
-        QVERIFY(swaps > kSwappedRuns);
-
-        QCOMPARE(snapshot(rootsOwn, FolderDates::Compared), rootsBefore);
-        QCOMPARE(notNobodys(home), QStringList());
     }
 
     // The program run as root with nobody's HOME (sudo without -H): all it
