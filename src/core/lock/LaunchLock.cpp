@@ -52,9 +52,8 @@ LaunchLock::LaunchLock(QString lockPath) : m_lockPath(std::move(lockPath)) {
     const QByteArray bytes = RawPaths::bytes(m_lockPath);
     const qsizetype slash = bytes.lastIndexOf('/');
     m_lockName = bytes.mid(slash + 1);
-    m_folder = DataFolderHandle::open(RawPaths::text(slash < 0    ? QByteArray(".")
-                                                     : slash == 0 ? QByteArray("/")
-                                                                  : bytes.left(slash)));
+    m_folderPath = RawPaths::text(slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : bytes.left(slash));
+    m_folder = DataFolderHandle::open(m_folderPath);
 }
 
 LaunchLock::~LaunchLock() {
@@ -67,20 +66,28 @@ LaunchLock::~LaunchLock() {
 LaunchLock::Result LaunchLock::tryTake() {
     if (m_held) return Result::Taken;
     if (m_lockPath.isEmpty() || m_lockName.isEmpty() || !m_folder.isOpen()) return Result::Unavailable;
-    const int folder = m_folder.fd.get();
     // A flock, not a classic fcntl lock, which any close() of that file in
     // the process would drop. The folder decides on this machine: another
     // user's file, a link or a FIFO in it changes nothing, and no lock list
-    // has to be trusted. It is not taken where another folder took its name
-    // while this launch waited: it would lock what no later launch finds.
-    Result folderLock = m_folderLocked ? Result::Taken : lockAlone(folder);
-    if (folderLock == Result::Held) return Result::Held;
-    m_folderLocked = folderLock == Result::Taken;
-    if (m_folderLocked && m_folder.replacedByAnotherFolder()) {
-        ::flock(folder, LOCK_UN);
+    // has to be trusted. Where another folder took its name while this
+    // launch waited, that one is found and locked instead: the old one is
+    // what no later launch finds.
+    Result folderLock = Result::Held;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!m_folder.isOpen()) return Result::Unavailable;
+        folderLock = m_folderLocked ? Result::Taken : lockAlone(m_folder.fd.get());
+        if (folderLock == Result::Held) return Result::Held;
+        m_folderLocked = folderLock == Result::Taken;
+        if (!m_folder.replacedByAnotherFolder()) break;
+        if (m_folderLocked) ::flock(m_folder.fd.get(), LOCK_UN);
         m_folderLocked = false;
-        return Result::Held;
+        if (m_lockFd >= 0) ::close(m_lockFd);
+        m_lockFd = -1;
+        m_folder = DataFolderHandle::reopen(m_folderPath);
+        folderLock = Result::Held;
     }
+    if (folderLock == Result::Held) return Result::Held;
+    const int folder = m_folder.fd.get();
     // The file too: copies of earlier versions lock it alone, and on NFS a
     // lock on a folder stays on its machine, while Linux emulates a flock on
     // a file open for writing with a lock on the server that reaches other

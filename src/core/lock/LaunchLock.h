@@ -40,6 +40,7 @@ public:
 private:
     QString m_lockPath;
     DataFolderHandle::Folder m_folder;
+    QString m_folderPath;
     QByteArray m_lockName;
     bool m_folderLocked = false;
     int m_lockFd = -1;

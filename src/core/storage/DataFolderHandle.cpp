@@ -65,7 +65,11 @@ QString heldFor(const QString& asked) {
 Folder open(const QString& path) {
     if (g_held.isOpen() && !path.isEmpty() && RawPaths::bytes(path) == RawPaths::bytes(g_held.path)) {
         Folder folder;
-        folder.fd = copyOf(g_held.fd);
+        // Opened afresh from the held one ("." names no path): a lock taken
+        // on it goes with its own descriptor, not with the held one.
+        int fd = FileOpen::retryingAt(g_held.fd.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) fd = ::fcntl(g_held.fd.get(), F_DUPFD_CLOEXEC, 0);
+        folder.fd = TrustedLinkWalk::Descriptor(fd);
         folder.parent = copyOf(g_held.parent);
         folder.name = g_held.name;
         folder.path = g_held.path;
@@ -74,6 +78,15 @@ Folder open(const QString& path) {
     }
     if (path.isEmpty()) return {};
     return openFound(TrustedLinkWalk::find(path));
+}
+
+Folder reopen(const QString& path) {
+    if (path.isEmpty()) return {};
+    const TrustedLinkWalk::Item found = TrustedLinkWalk::find(path);
+    if (g_held.isOpen() && RawPaths::bytes(path) == RawPaths::bytes(g_held.path) && found.isFolder() &&
+        found.path == g_held.path)
+        hold(found, g_asked);
+    return open(path);
 }
 
 } // namespace brixolan::DataFolderHandle

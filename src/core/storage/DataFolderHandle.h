@@ -42,5 +42,9 @@ QString heldFor(const QString& asked);
 // `path` is its path, else those of what a careful walk finds there now
 // (not open when that is no folder).
 Folder open(const QString& path);
+// The folder at `path` found again by a careful walk, where another folder
+// took its name (one restored from a backup while a launch waited); when
+// `path` is the held folder's, that new folder is held in its place.
+Folder reopen(const QString& path);
 
 } // namespace brixolan::DataFolderHandle

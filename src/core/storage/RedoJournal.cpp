@@ -249,9 +249,11 @@ void dropJournal(const OpenFolder& folder, const QByteArray& name) {
 }
 
 // At a start, what was at a journal's name and is no journal of ours, said.
-void clearSaying(const OpenFolder& folder, const QByteArray& name) {
+// True when something was there and is said.
+bool clearSaying(const OpenFolder& folder, const QByteArray& name) {
     const QByteArray done = clearJournalName(folder, name, false);
     if (!done.isEmpty()) say("brixolan: at the journal's name \"" + pathOf(folder, name) + "\", " + done + '\n');
+    return !done.isEmpty();
 }
 
 // Dropped at a start, and why, on stderr.
@@ -354,7 +356,13 @@ void replayOnto(const TrustedLinkWalk::Item& prefs, const OpenFolder& folder, co
 void replayOrDrop(const OpenFolder& folder, const QByteArray& name, const TrustedLinkWalk::Item& prefs) {
     const int in = FileOpen::retryingAt(folder.fd.get(), name.constData(),
                                         O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (in < 0) return;
+    if (in < 0) {
+        // Gone since, or kept for a later start, said.
+        if (errno != ENOENT)
+            say("brixolan: the journal \"" + pathOf(folder, name) + "\" could not be read: " +
+                FileOpen::errorText(errno) + '\n');
+        return;
+    }
     struct stat item = {};
     const bool mine = ::fstat(in, &item) == 0 && S_ISREG(item.st_mode) && item.st_uid == ::geteuid();
     errno = 0;
@@ -494,8 +502,7 @@ void ReplayInPlaceJournal(const TrustedLinkWalk::Item& prefs) {
     // would block the next write in place.
     for (const QByteArray& name : RawPaths::namesIn(folder.fd.get())) {
         if (!isJournalName(name)) continue;
-        clearSaying(folder, name);
-        replayOrDrop(folder, name, prefs);
+        if (!clearSaying(folder, name)) replayOrDrop(folder, name, prefs);
     }
 }
 
