@@ -23,6 +23,7 @@
 #include "core/lock/LaunchLock.h"
 
 #include <QFileSystemWatcher>
+#include <QSet>
 #include <QSignalSpy>
 #include <QMap>
 #include <QProcess>
@@ -430,8 +431,8 @@ private slots:
         QCOMPARE(rootsInNobodys, QStringList());
     }
 
-    // The program at its descriptor limit (the limit lowered to the
-    // descriptors it has open, or one more): its quit still writes the game,
+    // The program at its descriptor limit (no descriptor left to open, or
+    // one): its quit still writes the game,
     // from the descriptors it keeps in reserve, and ends with status 0.
     void quitAtTheDescriptorLimit_data() {
         QTest::addColumn<int>("spare");
@@ -442,19 +443,29 @@ private slots:
         QFETCH(int, spare);
         RealProgram program;
         QVERIFY(program.makeFolders());
+        // A game in progress to replace: the write needs more descriptors
+        // than the quit frees by closing its listener.
+        const QByteArray old = readAll(QStringLiteral(BRIXOLAN_BENCH_DIR "/game-in-progress-prefs.txt"));
+        writeAll(program.prefs(), old);
         const bool started = program.startAndWait();
         QVERIFY2(started, program.process.readAll().constData());
         const pid_t pid = program.programPid();
-        const rlim_t open = rlim_t(entriesOf(QStringLiteral("/proc/%1/fd").arg(pid)).size());
-        QVERIFY(open > 0);
-        const rlimit limit = {open + rlim_t(spare), open + rlim_t(spare)};
+        // The limit bounds a new descriptor's number: set at the lowest one
+        // free, no descriptor is left to open (or one).
+        QSet<int> open;
+        for (const QString& fd : entriesOf(QStringLiteral("/proc/%1/fd").arg(pid))) open.insert(fd.toInt());
+        QVERIFY(!open.isEmpty());
+        int lowestFree = 0;
+        while (open.contains(lowestFree)) ++lowestFree;
+        const rlimit limit = {rlim_t(lowestFree + spare), rlim_t(lowestFree + spare)};
         QCOMPARE(::prlimit(pid, RLIMIT_NOFILE, &limit, nullptr), 0);
         QVERIFY(program.terminate());
         const QByteArray said = program.process.readAll();
         QVERIFY2(program.process.exitStatus() == QProcess::NormalExit && program.process.exitCode() == 0,
                  said.constData());
         QVERIFY2(!said.contains("could not be written"), said.constData());
-        QVERIFY(readAll(program.prefs()).contains("Date Launch :@: "));
+        QVERIFY(readAll(program.prefs()) != old);
+        QCOMPARE(gameOf(readAll(program.prefs())), gameOf(old));
     }
 
     // The program itself, its data folder on a full disk (a small tmpfs,
