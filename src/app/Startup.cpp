@@ -84,10 +84,7 @@ int App::Run(const QList<QByteArray>& arguments) {
     // Once the lock is this launch's, a temporary file in the data folder is
     // what a crash during a write left, and a journal of a write in place
     // holds preferences that a crash cut short.
-    if (instance.holdsLock()) {
-        WholeFile::RemoveLeftoverTemporaries(Fncts::DossierPref);
-        WholeFile::ReplayInPlaceJournal(Fncts::DossierPref);
-    }
+    if (instance.holdsLock()) WholeFile::SettleAtStart(Fncts::DossierPref);
     connect(&instance, &SingleInstance::documentsReceived, this, &ShowAndOpenHandedDocuments);
     // Quitting goes through the main window's quit timer, never through the
     // last window closing.

@@ -1,5 +1,6 @@
 #include "documents/DataFolder.h"
 
+#include "core/storage/DataFolderHandle.h"
 #include "core/storage/DataFolderNames.h"
 #include "core/storage/PathText.h"
 #include "core/storage/RawPaths.h"
@@ -47,6 +48,11 @@ bool DefDossAppDataPref() {
     // link is a folder that cannot be used.
     // A fresh account may not have its data folder yet.
     // From the environment's bytes: a HOME that is not UTF-8 is still HOME.
+    const QString asked = ChildPath(RawPaths::text(UserFolders::dataHome()), DataFolderName());
+    // Found once for the run: the launch's lock and the window's opening ask
+    // for the same folder, which the start then works on alone.
+    if (!DossierPref.isEmpty() && DataFolderHandle::heldFor(asked) == DossierPref) return true;
+    DataFolderHandle::release();
     const TrustedLinkWalk::Item appData =
         TrustedLinkWalk::makeFolders(RawPaths::text(UserFolders::dataHome()));
     DossierPref.clear();
@@ -64,7 +70,7 @@ bool DefDossAppDataPref() {
     // An item of that name that is not a folder (a link to one passes), or
     // a folder the user cannot enter, would fail at every quit: refuse it
     // now. A link's target is the data folder.
-    if (data.isFolder() && canEnter(data)) DossierPref = data.path;
+    if (data.isFolder() && canEnter(data) && DataFolderHandle::hold(data, asked)) DossierPref = data.path;
     return !DossierPref.isEmpty();
 }
 

@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "app/QuitRoad.h"
 #include "core/storage/DataFolderNames.h"
+#include "core/storage/PrefsFileRead.h"
 #include "core/storage/PrefsText.h"
 #include "core/storage/RawPaths.h"
 #include "core/storage/TrustedLinkWalk.h"
@@ -102,26 +103,37 @@ bool App::PrefsEcrireWithoutDisplay(const QString& file) {
 
 bool App::PrefsLire(const QString& file, bool full) {
     WinMain& w = WinMain::get();
-    // By its bytes: a saved game's name need not be UTF-8.
-    const bool missing = !RawPaths::exists(file);
-    QStringList lines;
-    if (!missing) {
-        const Prefs::ReadFileResult read = Prefs::ReadWhole(file);
-        if (!read.ok) {
-            if (full) {
-                Fncts::BeepNbT(3);
-                Fncts::ShowDevError(QStringLiteral("PrefsCharger, problem while reading file!"));
-                // Kept aside, so that the closing cannot wipe a game that a
-                // passing read error hid.
-                Prefs::SetAsideUnreadable(file);
-            } else {
+    bool missing = false;
+    QByteArray bytes;
+    bool readFailed = false;
+    if (full) {
+        // Looked up once, in the data folder the start holds.
+        const Prefs::PrefsRead read = Prefs::ReadPreferences(file);
+        missing = read.state == Prefs::PrefsRead::Missing;
+        readFailed = read.state == Prefs::PrefsRead::Unreadable || read.state == Prefs::PrefsRead::Refused;
+        bytes = read.bytes;
+        if (readFailed) {
+            Fncts::BeepNbT(3);
+            Fncts::ShowDevError(QStringLiteral("PrefsCharger, problem while reading file!"));
+        }
+        // Kept aside, so that the closing cannot wipe a game that a passing
+        // read error hid; never what the walk refused to follow (another
+        // user's link), which is not this game's to move.
+        Prefs::SetAsideUnreadable(read);
+    } else {
+        // By its bytes: a saved game's name need not be UTF-8.
+        missing = !RawPaths::exists(file);
+        if (!missing) {
+            const Prefs::ReadFileResult read = Prefs::ReadWhole(file);
+            bytes = read.bytes;
+            if (!read.ok) {
                 Fncts::BeepNbT(1);
-                Fncts::MyDialogBox(Localisation::Txt_ErreurLectFich(), QString(), Localisation::Btn_Ok(), QString(),
-                                   QString(), Fncts::DiagCaution);
+                Fncts::MyDialogBox(Localisation::Txt_ErreurLectFich(), QString(), Localisation::Btn_Ok(),
+                                   QString(), QString(), Fncts::DiagCaution);
             }
         }
-        lines = Prefs::SplitLines(read.bytes);
     }
+    const QStringList lines = missing ? QStringList() : Prefs::SplitLines(bytes);
     if (full) Fncts::CtrlFenetrOuv({&w});
     PrefsAppValues values = PrefsValuesOf(*this);
     const Prefs::ReadOutcome outcome = Prefs::ApplyLines(lines, full, missing, values, w);

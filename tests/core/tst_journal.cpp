@@ -10,6 +10,7 @@
 #include "StderrCapture.h"
 #include "WriteFaults.h"
 #include "core/storage/DataFolderNames.h"
+#include "core/storage/FileOpen.h"
 #include "core/storage/RawPaths.h"
 #include "core/storage/RedoJournal.h"
 #include "core/storage/WholeFileWriter.h"
@@ -68,14 +69,14 @@ WholeFile::WriteResult writeInPlaceOf(const InPlace& at, bool named,
         seen = true;
         atTheJournalsSync();
     };
-    WholeFile::SetNamedJournalsForTests(named);
+    FileOpen::SetNamedTemporariesForTests(named);
     WholeFile::WriteResult result = WholeFile::WriteResult::Failed;
     {
         test::FolderTakingNoNewFile refusing(at.data);
         if (refusing.active())
             result = WholeFile::Write(at.prefs, aGame(), WholeFile::AtALink::WriteItsTarget);
     }
-    WholeFile::SetNamedJournalsForTests(false);
+    FileOpen::SetNamedTemporariesForTests(false);
     g_atEverySync = {};
     return result;
 }
@@ -100,16 +101,17 @@ private slots:
         QTest::addColumn<int>("error"); // 0: written
         QTest::newRow("old file longer than the new") << 9000 << "" << 0 << true << 0;
         QTest::newRow("old file shorter than the new") << 100 << "" << 0 << true << 0;
-        QTest::newRow("no state folder") << 9000 << "" << 0 << false << 0;
+        // No journal, no write in place: a file is where the state folder
+        // would be made.
+        QTest::newRow("no state folder") << 9000 << "" << 0 << false << ENOTDIR;
         QTest::newRow("full disk in the write") << 9000 << "write" << 0 << true << ENOSPC;
         QTest::newRow("the sync fails") << 9000 << "sync" << 0 << true << EIO;
         QTest::newRow("file-size limit cuts the journal") << 100 << "" << 4150 << true << EFBIG;
-        QTest::newRow("no state folder, full disk in the write") << 9000 << "write" << 0 << false << ENOSPC;
-        QTest::newRow("no state folder, the sync fails") << 100 << "sync" << 0 << false << EIO;
         QTest::newRow("no state folder, file-size limit") << 9000 << "" << 5000 << false << EFBIG;
-        // A limit the file reaches, not passes, cuts nothing.
-        QTest::newRow("no state folder, the new size exactly the limit") << 100 << "" << 4096 << false << 0;
-        QTest::newRow("no state folder, the old size exactly the limit") << 5000 << "" << 5000 << false << 0;
+        // A limit the file reaches, not passes, cuts nothing; the journal,
+        // longer than the new bytes, is cut by it.
+        QTest::newRow("the new size exactly the limit") << 100 << "" << 4096 << true << EFBIG;
+        QTest::newRow("the old size exactly the limit") << 5000 << "" << 5000 << true << 0;
     }
     void writeInPlace() {
         QFETCH(int, oldSize);
@@ -163,9 +165,10 @@ private slots:
         QCOMPARE(::stat(RawPaths::bytes(prefs).constData(), &after), 0);
         QCOMPARE(after.st_ino, before.st_ino);
         QCOMPARE(entriesOf(data), QStringList{QLatin1String(kPrefsFileName)});
-        if (sizeLimit && stateFolder) return; // the file was never written
+        if (sizeLimit && error) return; // the file was never written
         if (!stateFolder) {
             QVERIFY(!QFileInfo::exists(state));
+            QCOMPARE(journalsAtTheWrite, QStringList{QStringLiteral("not looked at")});
             return;
         }
         QCOMPARE(journalsAtTheWrite.size(), 1);
@@ -223,6 +226,7 @@ private slots:
         QTest::newRow("nothing") << "";
         QTest::newRow("the file replaced") << "replaced";
         QTest::newRow("another data folder starts") << "another folder";
+        QTest::newRow("another data folder starts, the file born again") << "another folder, reborn";
         QTest::newRow("saved since by a new file") << "saved";
         QTest::newRow("its inode number taken by a newer file") << "inode taken";
         QTest::newRow("a start meets a full disk") << "full disk";
@@ -298,10 +302,27 @@ private slots:
             writeAll(data + QStringLiteral("/new"), "a game written since");
             QVERIFY(QFile::remove(prefs) && QFile::rename(data + QStringLiteral("/new"), prefs));
             expected = "a game written since";
-        } else if (since == QLatin1String("another folder")) {
+        } else if (since.startsWith(QLatin1String("another folder"))) {
+            // Kept for its own copy's start, and said; dropped, and said,
+            // where its file is a newer one at the same device and inode.
+            const bool reborn = since.endsWith(QLatin1String("reborn"));
             const QByteArray untouched = readAll(prefs);
+            if (reborn) {
+                Record r = Record::of(readAll(journal));
+                r.fields[2] = "1.0";
+                writeAll(journal, r.whole());
+                expected = untouched;
+            }
+            StderrCapture stderrOf;
             WholeFile::ReplayInPlaceJournal(where.filePath(QStringLiteral("other data")));
-            QCOMPARE(entriesOf(journalsIn(state)).size(), 1);
+            const QByteArray said = stderrOf.end();
+            const QByteArray named = "brixolan: the journal \"" + RawPaths::bytes(journal) + "\" ";
+            QCOMPARE(said, named + (reborn ? "was dropped: \"" + RawPaths::bytes(prefs) +
+                                                 "\" is a newer file (another birth time or generation)\n"
+                                           : "is kept: \"" + RawPaths::bytes(prefs) +
+                                                 "\" is another data folder's preferences, replayed by its "
+                                                 "own start\n"));
+            QCOMPARE(entriesOf(journalsIn(state)).size(), reborn ? 0 : 1);
             QCOMPARE(readAll(prefs), untouched);
             QCOMPARE(readAll(otherPrefs), QByteArray("another player's game"));
         }
@@ -437,8 +458,21 @@ private slots:
         }
 
         if (atStart) {
+            StderrCapture stderrOf;
             WholeFile::ReplayInPlaceJournal(at.data);
+            const QByteArray said = stderrOf.end();
             QCOMPARE(readAll(at.prefs), old);
+            // Said once, in one line, with what it was and where it went.
+            const QByteArray what = kind.startsWith(QLatin1String("folder")) ? "a folder"
+                                    : kind == QLatin1String("FIFO")          ? "a FIFO"
+                                    : kind == QLatin1String("socket")        ? "a socket"
+                                    : kind.startsWith(QLatin1String("link")) ? "a link"
+                                                                             : "another user's file";
+            const QByteArray done = kind == QLatin1String("folder with a file") ? " was moved aside to \""
+                                                                                 : " was removed\n";
+            QVERIFY2(said.startsWith("brixolan: at the journal's name \"" + path + "\", " + what + done) &&
+                         said.count('\n') == 1,
+                     said.constData());
         } else {
             test::FolderTakingNoNewFile refusing(at.data);
             QVERIFY(refusing.active());
@@ -476,6 +510,37 @@ private slots:
         QVERIFY2(said == EPERM || said == EACCES, std::strerror(said));
         QCOMPARE(failed, at.journal());
         QCOMPARE(readAll(at.prefs), old);
+    }
+
+    // Root with another user's HOME, in that user's data folder that takes
+    // no new file: the user's state folder is no place for root's journal,
+    // so the preferences are not written over in place either. The old game
+    // stays byte for byte (never the new text over the old one's tail), and
+    // the failure names the journal folder and why.
+    void noJournalInAnotherUsersStateFolderNoWriteInPlace() {
+        if (!runningAsRoot()) QSKIP("only root can write in another user's folders; the run as root covers it");
+        const QByteArray old(9000, 'o');
+        InPlace at(old);
+        QVERIFY(at.makeJournals());
+        const passwd* nobody = ::getpwnam("nobody");
+        QVERIFY(nobody);
+        for (const QString& item : {at.dir.path(), at.data, at.prefs, at.state, at.journals()})
+            QCOMPARE(::chown(RawPaths::bytes(item).constData(), nobody->pw_uid, nobody->pw_gid), 0);
+        test::FolderTakingNoNewFile refusing(at.data);
+        QVERIFY(refusing.active());
+        bool writtenInPlace = false;
+        g_atTheWriteInPlace = [&](int) { writtenInPlace = true; };
+        int said = 0;
+        QString failed;
+        const WholeFile::WriteResult result =
+            WholeFile::Write(at.prefs, aGame(), WholeFile::AtALink::WriteItsTarget, &said, &failed);
+        g_atTheWriteInPlace = {};
+        QCOMPARE(int(result), int(WholeFile::WriteResult::Failed));
+        QCOMPARE(said, EACCES);
+        QCOMPARE(failed, at.journals());
+        QVERIFY(!writtenInPlace);
+        QCOMPARE(readAll(at.prefs), old);
+        QCOMPARE(entriesOf(at.journals()), QStringList());
     }
 
     // Two copies of the program (two data folders) keep their journals in

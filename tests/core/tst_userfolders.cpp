@@ -33,11 +33,12 @@ using Environment = test::ScopedEnvironment;
 class TestUserFolders : public QObject {
     Q_OBJECT
 private slots:
-    // Root with nobody's HOME (sudo -E) writes its preferences in place
+    // Root with nobody's HOME (sudo -E) would write its preferences in place
     // (their folder takes no new file): the journal's folder on the way is
     // nobody's, or nobody's link to root's. Nothing of root's is written or
     // removed, no journal goes into a folder of nobody's, all that root made
-    // in nobody's HOME is nobody's, and the game is saved all the same.
+    // in nobody's HOME is nobody's, and without a journal the preferences
+    // are not written over: the old game stays byte for byte.
     void journalAsRootInNobodysHome_data() {
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<QString>("nobodysFolder"); // as it was, when not empty
@@ -78,10 +79,10 @@ private slots:
             FolderTakingNoNewFile refusing(place.filePath(QStringLiteral("data")));
             QVERIFY(refusing.active());
             QCOMPARE(int(WholeFile::Write(prefs, newBytes(), WholeFile::AtALink::WriteItsTarget)),
-                     int(WholeFile::WriteResult::Written));
+                     int(WholeFile::WriteResult::Failed));
         }
         WholeFile::ReplayInPlaceJournal(place.filePath(QStringLiteral("data")));
-        QCOMPARE(readAll(prefs), newBytes());
+        QCOMPARE(readAll(prefs), QByteArray("the old game"));
         QCOMPARE(snapshot(root, FolderDates::Compared), rootBefore);
         if (!watched.isEmpty()) QCOMPARE(snapshot(watched, FolderDates::Compared), nobodysBefore);
         QCOMPARE(notNobodys(place.filePath(QStringLiteral("home"))), QStringList());

@@ -7,7 +7,9 @@
 #include "FileSizeLimit.h"
 #include "InPlaceWrite.h"
 #include "NobodysItems.h"
+#include "StderrCapture.h"
 #include "WriteFaults.h"
+#include "core/storage/FileOpen.h"
 #include "core/storage/WholeFileWriter.h"
 
 #include <QDir>
@@ -165,6 +167,50 @@ private slots:
         QCOMPARE(readAll(QDir(nobodysFolder).filePath(name)), aGame());
     }
 
+    // A saved game that root writes into another user's folder is that
+    // user's, as the preferences and the lock are: a new one, and one in
+    // place of that user's link to a file of root's, which is replaced
+    // itself and lends nothing. Root's file stays as it was.
+    void rootsSavedGameInAnotherUsersFolderIsTheirs_data() {
+        QTest::addColumn<bool>("overALink");
+        QTest::newRow("a new saved game") << false;
+        QTest::newRow("over nobody's link to root's file") << true;
+    }
+    void rootsSavedGameInAnotherUsersFolderIsTheirs() {
+        QFETCH(bool, overALink);
+        if (!runningAsRoot()) QSKIP("only root writes in another user's folder; the run as root covers it");
+        const passwd* user = nobody();
+        QVERIFY(user);
+        QTemporaryDir dir;
+        const QString folder = QDir(dir.path()).filePath(QStringLiteral("nobody's"));
+        const QString game = QDir(folder).filePath(QStringLiteral("game.brixolan"));
+        const QString rootsFile = QDir(dir.path()).filePath(QStringLiteral("root's game"));
+        QVERIFY(QDir().mkpath(folder));
+        writeAll(rootsFile, "root's own");
+        QVERIFY(QFile::setPermissions(rootsFile, QFile::ReadOwner | QFile::WriteOwner));
+        if (overALink) {
+            QVERIFY(QFile::link(rootsFile, game));
+            giveToNobody(game);
+        }
+        giveToNobody(folder);
+        const QStringList rootsBefore = snapshot(rootsFile);
+        const mode_t mask = ::umask(022);
+        const auto maskBack = qScopeGuard([mask] { ::umask(mask); });
+        int error = -1;
+        QCOMPARE(int(WholeFile::Write(game, aGame(), WholeFile::AtALink::ReplaceIt, &error)),
+                 int(WholeFile::WriteResult::Written));
+        QCOMPARE(error, 0);
+        struct stat saved = {};
+        QCOMPARE(::lstat(QFile::encodeName(game).constData(), &saved), 0);
+        QVERIFY(S_ISREG(saved.st_mode));
+        QCOMPARE(saved.st_uid, user->pw_uid);
+        QCOMPARE(saved.st_gid, user->pw_gid);
+        QCOMPARE(QString::number(saved.st_mode & 07777, 8), QStringLiteral("644"));
+        QCOMPARE(readAll(game), aGame());
+        QCOMPARE(snapshot(rootsFile), rootsBefore);
+        QCOMPARE(entriesOf(folder), QStringList{QStringLiteral("game.brixolan")});
+    }
+
     // A data folder on a full disk: no room for the new file's bytes, or no
     // inode left for it. The preferences are written over in place, through
     // their journal; a saved game, never written in place, fails and keeps
@@ -232,8 +278,8 @@ private slots:
     }
     void namedTemporaryFile() {
         QFETCH(bool, fullDisk);
-        WholeFile::SetNamedTemporariesForTests(true);
-        const auto unnamedAgain = qScopeGuard([] { WholeFile::SetNamedTemporariesForTests(false); });
+        FileOpen::SetNamedTemporariesForTests(true);
+        const auto unnamedAgain = qScopeGuard([] { FileOpen::SetNamedTemporariesForTests(false); });
         catchFileSizeLimitSignal(); // as the program's start-up does
         QTemporaryDir dir;
         const QString file = QDir(dir.path()).filePath(QStringLiteral("game.brixolan"));
@@ -254,7 +300,7 @@ private slots:
 
     // The file and then its folder are synced. The file's own sync failing is
     // a write error, and the old file stays; the folder's, once the file is
-    // whole under its name, is not.
+    // whole under its name, is not, and is said in one line.
     void failedSync_data() {
         QTest::addColumn<int>("failing");
         QTest::newRow("the file's sync") << int(FailingSync::File);
@@ -269,9 +315,15 @@ private slots:
         g_failingSync = FailingSync(failing);
         g_failedSyncs = 0;
         int said = -1;
+        StderrCapture stderrOf;
         const WholeFile::WriteResult result =
             WholeFile::Write(file, aGame(), WholeFile::AtALink::ReplaceIt, &said);
+        const QByteArray line = stderrOf.end();
         g_failingSync = FailingSync::None;
+        QCOMPARE(line, fileSync ? QByteArray()
+                                : "brixolan: the folder \"" + QFile::encodeName(dir.path()) +
+                                      "\" could not be synced (" + std::strerror(EIO) + "): \"" +
+                                      QFile::encodeName(file) + "\" is written, but may not outlast a power cut\n");
         QCOMPARE(g_failedSyncs, 1);
         QCOMPARE(said, fileSync ? EIO : 0);
         QCOMPARE(int(result),

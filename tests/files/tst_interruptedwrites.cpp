@@ -23,11 +23,15 @@
 #include "core/lock/LaunchLock.h"
 
 #include <QFileSystemWatcher>
+#include <QSet>
+#include <QSignalSpy>
 #include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <grp.h>
@@ -36,6 +40,7 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace brixolan;
@@ -48,6 +53,9 @@ constexpr char kSandboxedFile[] = "BRIXOLAN_TEST_SANDBOXED_FILE";
 constexpr int kWaitMs = 60000;
 // Set in the child that saves with no room for the journal: its folder.
 constexpr char kNoRoomFolder[] = "BRIXOLAN_TEST_NO_ROOM_FOLDER";
+// Runs of the program while its data folder is swapped with a link: before
+// the start walked once, about two in five changed root's folder.
+constexpr int kSwappedRuns = 6;
 // Set in nobody's copy after root's: nobody's data folder.
 constexpr char kUsersDataFolder[] = "BRIXOLAN_TEST_USERS_DATA_FOLDER";
 
@@ -338,6 +346,128 @@ private slots:
         QCOMPARE(test::notNobodys(home.path()), QStringList());
     }
 
+    // The program run as root with nobody's HOME while nobody exchanges the
+    // data folder with a link of theirs to a folder of root's (renameat2
+    // RENAME_EXCHANGE), over and over, from before the start until after the
+    // quit, run after run. The start walks to the data folder once and works
+    // on what it found (the lock, the sweep, the read, the set-aside, the
+    // replay), and the quit's write walks once too: root's folder keeps all
+    // it had, not even a name made and removed there, and nobody's folders
+    // hold nothing of root's.
+    void swapRaceFromTheStartToTheQuit() {
+        if (!test::runningAsRoot())
+            QSKIP("only root can give links to nobody; the run as root covers it");
+        RealProgram program;
+        QVERIFY(program.makeFolders());
+        const QString data = program.data();
+        const QString swap = program.path(QStringLiteral("data/swap"));
+        const QString rootsOwn = program.path(QStringLiteral("root's own"));
+        QVERIFY(QDir().mkpath(rootsOwn));
+        writeAll(program.prefs(), aGame());
+        // What the start would lock, sweep, read, set aside or replay there.
+        writeAll(QDir(rootsOwn).filePath(QLatin1String(kPrefsFileName)), "root's own");
+        writeAll(QDir(rootsOwn).filePath(QStringLiteral(".Brixolan-0123abcd.tmp")), "root's own");
+        QCOMPARE(::chmod(QFile::encodeName(rootsOwn).constData(), 0700), 0);
+        QVERIFY(QFile::link(rootsOwn, swap));
+        // Nobody's home, but for root's own folders in it (the runtime
+        // folder, which must be root's, and the folder the link leads to).
+        const QStringList roots{program.runtime(), rootsOwn};
+        const auto nobodysItems = [&] {
+            QStringList items;
+            for (const QString& item : itemsUnder(program.home.path()))
+                if (std::none_of(roots.cbegin(), roots.cend(),
+                                 [&](const QString& r) { return item == r || item.startsWith(r + '/'); }))
+                    items << item;
+            return items;
+        };
+        for (const QString& item : nobodysItems()) test::giveToNobody(item);
+        test::dateFoldersLongAgo(rootsOwn);
+        const QStringList rootsBefore = snapshot(rootsOwn, FolderDates::Compared);
+
+        std::atomic<bool> stop = false;
+        std::atomic<int> swaps = 0;
+        std::thread swapper([&] {
+            const QByteArray a = QFile::encodeName(data), b = QFile::encodeName(swap);
+            while (!stop)
+                if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_EXCHANGE) == 0)
+                    ++swaps;
+        });
+        const auto stopSwapping = [&] {
+            if (!stop.exchange(true)) swapper.join();
+        };
+        const auto stopped = qScopeGuard(stopSwapping);
+        int answered = 0;
+        for (int run = 0; run < kSwappedRuns; ++run) {
+            // Started once it answers a later launch at whatever socket it
+            // listens on (its reading and its replay are over by then), or
+            // once it ends or gives its start up.
+            QFileSystemWatcher watcher({program.runtime()});
+            QSignalSpy changed(&watcher, &QFileSystemWatcher::directoryChanged);
+            program.process.setProcessChannelMode(QProcess::MergedChannels);
+            program.start();
+            const auto sockets = [&] {
+                return QDir(program.runtime()).entryList({QStringLiteral("*.socket")}, QDir::System);
+            };
+            while (sockets().isEmpty() && program.process.state() != QProcess::NotRunning)
+                if (!changed.wait(kWaitMs)) break;
+            if (!sockets().isEmpty()) {
+                SingleInstance launch(QDir(program.runtime()).filePath(sockets().first()), QString());
+                answered += launch.settle({}, kWaitMs) == SingleInstance::Outcome::HandedOff ? 1 : 0;
+            }
+            if (program.process.state() != QProcess::NotRunning) QVERIFY(program.terminate());
+            program.process.readAll();
+        }
+        stopSwapping();
+        qInfo("%d of %d runs answered, %d swaps", answered, kSwappedRuns, int(swaps));
+        QVERIFY(swaps > kSwappedRuns);
+
+        QCOMPARE(snapshot(rootsOwn, FolderDates::Compared), rootsBefore);
+        QStringList rootsInNobodys;
+        for (const QString& item : nobodysItems()) {
+            struct stat st = {};
+            if (::lstat(QFile::encodeName(item).constData(), &st) != 0 || st.st_uid != test::nobody()->pw_uid)
+                rootsInNobodys << item;
+        }
+        QCOMPARE(rootsInNobodys, QStringList());
+    }
+
+    // The program at its descriptor limit (no descriptor left to open, or
+    // one): its quit still writes the game,
+    // from the descriptors it keeps in reserve, and ends with status 0.
+    void quitAtTheDescriptorLimit_data() {
+        QTest::addColumn<int>("spare");
+        QTest::newRow("no spare descriptor") << 0;
+        QTest::newRow("one spare descriptor") << 1;
+    }
+    void quitAtTheDescriptorLimit() {
+        QFETCH(int, spare);
+        RealProgram program;
+        QVERIFY(program.makeFolders());
+        // A game in progress to replace: the write needs more descriptors
+        // than the quit frees by closing its listener.
+        const QByteArray old = readAll(QStringLiteral(BRIXOLAN_BENCH_DIR "/game-in-progress-prefs.txt"));
+        writeAll(program.prefs(), old);
+        const bool started = program.startAndWait();
+        QVERIFY2(started, program.process.readAll().constData());
+        const pid_t pid = program.programPid();
+        // The limit bounds a new descriptor's number: set at the lowest one
+        // free, no descriptor is left to open (or one).
+        QSet<int> open;
+        for (const QString& fd : entriesOf(QStringLiteral("/proc/%1/fd").arg(pid))) open.insert(fd.toInt());
+        QVERIFY(!open.isEmpty());
+        int lowestFree = 0;
+        while (open.contains(lowestFree)) ++lowestFree;
+        const rlimit limit = {rlim_t(lowestFree + spare), rlim_t(lowestFree + spare)};
+        QCOMPARE(::prlimit(pid, RLIMIT_NOFILE, &limit, nullptr), 0);
+        QVERIFY(program.terminate());
+        const QByteArray said = program.process.readAll();
+        QVERIFY2(program.process.exitStatus() == QProcess::NormalExit && program.process.exitCode() == 0,
+                 said.constData());
+        QVERIFY2(!said.contains("could not be written"), said.constData());
+        QVERIFY(readAll(program.prefs()) != old);
+        QCOMPARE(gameOf(readAll(program.prefs())), gameOf(old));
+    }
+
     // The program itself, its data folder on a full disk (a small tmpfs,
     // filled): its quit writes the game over in place, through the journal,
     // and ends with status 0.
@@ -494,8 +624,9 @@ private slots:
     }
 
     // A full file system under the journal's folder only (a few KiB of
-    // tmpfs): the write in place, which fits, goes on with the old bytes in
-    // memory, and says so on stderr. For root and for an ordinary user.
+    // tmpfs): no journal, so no write in place either, where it would fit:
+    // the old game stays byte for byte, and the failure names the journal
+    // and the full disk. For root and for an ordinary user.
     void noRoomForTheJournal_data() {
         QTest::addColumn<bool>("asNobody");
         QTest::newRow("the player") << false;
@@ -543,7 +674,7 @@ private slots:
         setup.asNobody = true;
         setup.environment.insert(QLatin1String(kNoRoomFolder), at.dir.path());
         BRIXOLAN_VERIFY_ROW_IN_CHILD(setup);
-        QCOMPARE(readAll(at.prefs), aGame());
+        QCOMPARE(readAll(at.prefs), old);
     }
     static void saveWithNoRoomForTheJournal(const QString& folder, const QByteArray& old) {
         const QDir where(folder);
@@ -554,25 +685,23 @@ private slots:
         QCOMPARE(readAll(prefs), old);
         test::FolderTakingNoNewFile refusing(data);
         QVERIFY(refusing.active());
-        StderrCapture stderrOf;
         int error = -1;
+        QString failed;
         const WholeFile::WriteResult result =
-            WholeFile::Write(prefs, aGame(), WholeFile::AtALink::WriteItsTarget, &error);
-        const QByteArray said = stderrOf.end();
-        QVERIFY2(result == WholeFile::WriteResult::Written, std::strerror(error));
-        QCOMPARE(readAll(prefs), aGame());
-        QVERIFY2(said.startsWith("brixolan: no room for the journal") &&
-                     said.contains(std::strerror(ENOSPC)) && said.count('\n') == 1,
-                 said.constData());
-        QCOMPARE(entriesOf(journalsIn(where.filePath(QStringLiteral("state")))),
-                 QStringList{QStringLiteral("filler")});
+            WholeFile::Write(prefs, aGame(), WholeFile::AtALink::WriteItsTarget, &error, &failed);
+        QCOMPARE(int(result), int(WholeFile::WriteResult::Failed));
+        QCOMPARE(error, ENOSPC);
+        const QString journals = journalsIn(where.filePath(QStringLiteral("state")));
+        QCOMPARE(failed, QDir(journals).filePath(journalNameOf(prefs)));
+        QCOMPARE(readAll(prefs), old);
+        QCOMPARE(entriesOf(journals), QStringList{QStringLiteral("filler")});
     }
 
     // The program itself, its preferences in a data folder that takes no new
     // file, meets trouble around its journal: a FIFO at the journal's name
-    // (swept at the start), a full file system under the journal's folder
-    // (the quit saves without the journal, and says so), a journal left by
-    // a crash that its start cannot write (said on stderr).
+    // (swept at the start, and said), a full file system under the journal's
+    // folder (the quit keeps the old game, and says why in one line), a
+    // journal left by a crash that its start cannot write (said on stderr).
     void journalTroubleOnTheRealProgram_data() {
         QTest::addColumn<QString>("trouble");
         QTest::newRow("a FIFO at the journal's name") << "FIFO";
@@ -654,11 +783,18 @@ private slots:
                      said.constData());
             return;
         }
-        QVERIFY2(program.process.exitStatus() == QProcess::NormalExit && program.process.exitCode() == 0,
+        const bool full = trouble == QLatin1String("full");
+        QVERIFY2(program.process.exitStatus() == QProcess::NormalExit && program.process.exitCode() == (full ? 1 : 0),
                  said.constData());
-        QVERIFY2(!said.contains("could not be written"), said.constData());
         // Said once: the quit's one write.
-        QCOMPARE(said.count("brixolan: no room for the journal"), trouble == QLatin1String("full") ? 1 : 0);
+        QCOMPARE(said.count("brixolan: the game could not be written to \"" + QFile::encodeName(journal) +
+                            "\": " + std::strerror(ENOSPC) + '\n'),
+                 full ? 1 : 0);
+        QCOMPARE(said.count("could not be written"), full ? 1 : 0);
+        QCOMPARE(said.count("brixolan: at the journal's name \"" + QFile::encodeName(journal) +
+                            "\", a FIFO was removed\n"),
+                 trouble == QLatin1String("FIFO") ? 1 : 0);
+        if (full) QCOMPARE(readAll(prefs), old);
         QCOMPARE(gameOf(readAll(prefs)), gameOf(old));
         QCOMPARE(entriesOf(journals),
                  trouble == QLatin1String("full") ? QStringList{QStringLiteral("filler")} : QStringList());

@@ -291,8 +291,12 @@ private slots:
         }
         if (dataFolder) {
             // The game in progress is read only through a followed link.
+            // Preferences behind a link not followed are no unreadable file:
+            // never set aside, they are not written either.
             QCOMPARE(App::get().PrefsLire(Fncts::PrefsFilePath(), true), followed);
-            QVERIFY(App::get().PrefsEcrire(Fncts::PrefsFilePath(), true));
+            const bool prefsNotFollowed = linkAt == kPrefs && !followed;
+            QCOMPARE(App::get().PrefsEcrire(Fncts::PrefsFilePath(), true), !prefsNotFollowed);
+            if (prefsNotFollowed) QVERIFY(QFileInfo(link).isSymLink());
         }
         if (!followed) {
             QCOMPARE(snapshot(fixture.target), before);
@@ -330,6 +334,11 @@ private slots:
         QVERIFY2(program.start(fixture.home, startsUp), program.process.readAll().constData());
         QVERIFY(program.terminate());
         QCOMPARE(snapshot(fixture.target), before);
+        // A link the walk does not follow is not unreadable preferences:
+        // never set aside, it stays where nobody put it.
+        QVERIFY(QFileInfo(fixture.home + QLatin1Char('/') + linkAt).isSymLink());
+        QVERIFY(!QFileInfo::exists(fixture.home + QLatin1Char('/') + kDataFolder +
+                                   QStringLiteral("/Brixolan Prefs.unreadable.txt")));
     }
 
     // The program run as root with nobody's HOME (sudo without -H): all it

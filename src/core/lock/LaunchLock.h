@@ -5,6 +5,8 @@
 // released by the process's end, whatever ends it. Plain POSIX: no window,
 // no event loop.
 
+#include "core/storage/DataFolderHandle.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -13,7 +15,9 @@ namespace brixolan {
 class LaunchLock {
 public:
     // The lock is taken on the lock file's folder and on the file; an empty
-    // path means there is none.
+    // path means there is none. The folder is the data folder the start
+    // holds (or, for another one, what a careful walk finds now): every
+    // later step works on its descriptor.
     explicit LaunchLock(QString lockPath);
     ~LaunchLock(); // releases the lock
     LaunchLock(const LaunchLock&) = delete;
@@ -35,7 +39,10 @@ public:
 
 private:
     QString m_lockPath;
-    int m_folderFd = -1;
+    DataFolderHandle::Folder m_folder;
+    QString m_folderPath;
+    QByteArray m_lockName;
+    bool m_folderLocked = false;
     int m_lockFd = -1;
     bool m_held = false;
 };

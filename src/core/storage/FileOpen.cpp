@@ -6,6 +6,7 @@
 
 #include "core/storage/RawPaths.h"
 
+#include <QList>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -15,6 +16,10 @@
 #include <unistd.h>
 
 namespace brixolan::FileOpen {
+
+void say(const QByteArray& line) {
+    [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, line.constData(), size_t(line.size()));
+}
 
 int retrying(const char* path, int flags, mode_t mode) {
     return retryingAt(AT_FDCWD, path, flags, mode);
@@ -30,7 +35,11 @@ int retryingAt(int folder, const char* name, int flags, mode_t mode) {
 QByteArray descriptorPath(int fd) { return "/proc/self/fd/" + QByteArray::number(fd); }
 
 int regular(const QByteArray& path, int flags, mode_t mode, struct stat* info) {
-    const int fd = retrying(path.constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode);
+    return regularAt(AT_FDCWD, path.constData(), flags, mode, info);
+}
+
+int regularAt(int folder, const char* name, int flags, mode_t mode, struct stat* info) {
+    const int fd = retryingAt(folder, name, flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode);
     if (fd < 0) return -1;
     struct stat item = {};
     const bool known = ::fstat(fd, &item) == 0;
@@ -49,16 +58,59 @@ QByteArray errorText(int error) {
     return QByteArray(std::strerror(error));
 }
 
-void syncFolderAt(int folder) {
+int syncFolderAt(int folder) {
     const int fd = retryingAt(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
+    if (fd < 0) return errno;
+    const int error = ::fsync(fd) == 0 ? 0 : errno;
     ::close(fd);
+    return error;
 }
 
 QByteArray temporaryName() {
     return ".Brixolan-" + QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, '0') +
            ".tmp";
+}
+
+namespace {
+bool g_namedTemporaries = false;
+}
+
+void SetNamedTemporariesForTests(bool on) { g_namedTemporaries = on; }
+
+NewFile makeNewFile(int folder, mode_t mode) {
+    NewFile made;
+    const bool unnamedRoad = !g_namedTemporaries && ::access("/proc/self/fd", X_OK) == 0;
+    if (unnamedRoad) {
+        made.fd = retryingAt(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+        if (made.fd >= 0) return made;
+        made.error = errno;
+        // Only a file system without unnamed files takes the named road.
+        if (made.error != EOPNOTSUPP && made.error != EISDIR) return made;
+    }
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QByteArray name = temporaryName();
+        made.fd = retryingAt(folder, name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (made.fd >= 0) {
+            made.temporary = name;
+            made.error = 0;
+            return made;
+        }
+        made.error = errno;
+        if (made.error != EEXIST) break;
+    }
+    return made;
+}
+
+int nameNewFile(NewFile& file, int folder) {
+    if (!file.temporary.isEmpty()) return 0;
+    const QByteArray self = descriptorPath(file.fd);
+    int error = EEXIST;
+    for (int attempt = 0; attempt < 16 && error == EEXIST; ++attempt) {
+        const QByteArray name = temporaryName();
+        error = ::linkat(AT_FDCWD, self.constData(), folder, name.constData(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+        if (error == 0) file.temporary = name;
+    }
+    return error;
 }
 
 void removeTemporariesAt(int folder, bool onlyMine) {
@@ -86,10 +138,47 @@ bool writeWhole(int fd, const QByteArray& bytes, bool fromTheStart) {
     return true;
 }
 
-void giveToFoldersOwner(int fd, int folder) {
+int giveToFoldersOwner(int fd, int folder) {
+    if (::geteuid() != 0 || folder < 0) return 0;
     struct stat where = {};
-    if (::geteuid() != 0 || folder < 0 || ::fstat(folder, &where) != 0 || where.st_uid == 0) return;
-    ::fchown(fd, where.st_uid, where.st_gid);
+    if (::fstat(folder, &where) != 0) return errno;
+    if (where.st_uid == 0) return 0;
+    return ::fchown(fd, where.st_uid, where.st_gid) == 0 ? 0 : errno;
+}
+
+namespace {
+// The reserve: copies of one descriptor of "/", each a slot for a write.
+QList<int> g_reserve;
+bool g_reserveWanted = false;
+int g_reserveSpent = 0;
+
+void fillReserve() {
+    while (g_reserve.size() < kReservedDescriptors) {
+        const int fd = g_reserve.isEmpty() ? retrying("/", O_PATH | O_DIRECTORY | O_CLOEXEC)
+                                           : ::fcntl(g_reserve.first(), F_DUPFD_CLOEXEC, 0);
+        if (fd < 0) return;
+        g_reserve << fd;
+    }
+}
+} // namespace
+
+void keepReserve() {
+    g_reserveWanted = true;
+    if (g_reserveSpent == 0) fillReserve();
+}
+
+ReserveSpent::ReserveSpent() {
+    if (g_reserveSpent++ > 0) return;
+    for (const int fd : std::as_const(g_reserve)) ::close(fd);
+    g_reserve.clear();
+}
+
+ReserveSpent::~ReserveSpent() {
+    if (--g_reserveSpent == 0 && g_reserveWanted) {
+        const int error = errno;
+        fillReserve();
+        errno = error;
+    }
 }
 
 } // namespace brixolan::FileOpen

@@ -17,6 +17,10 @@ inline constexpr int kNotRegularFile = 0x10000;
 // The system's text of an errno value, or the text of kNotRegularFile.
 QByteArray errorText(int error);
 
+// One line on stderr, in one write: the session's journal keeps it, and the
+// program may end the next moment.
+void say(const QByteArray& line);
+
 // open(2), tried again when a signal interrupts it; openat(2) the same.
 int retrying(const char* path, int flags, mode_t mode = 0);
 int retryingAt(int folder, const char* name, int flags, mode_t mode = 0);
@@ -32,12 +36,13 @@ QByteArray descriptorPath(int fd);
 // when it cannot be opened, kNotRegularFile when it is not a regular file. `info`,
 // when given, receives its fstat.
 int regular(const QByteArray& path, int flags, mode_t mode = 0, struct stat* info = nullptr);
+// The same for the item `name` in the open folder `folder`.
+int regularAt(int folder, const char* name, int flags, mode_t mode = 0, struct stat* info = nullptr);
 
 // Puts an open folder's entries on disk (a rename or a removal in it lasts
-// through a power cut only then); an O_PATH descriptor will do. What was
-// named is done already: a failure here is no write error, and none is
-// reported.
-void syncFolderAt(int folder);
+// through a power cut only then); an O_PATH descriptor will do. 0, or the
+// errno of the open or the sync that failed.
+int syncFolderAt(int folder);
 
 // The name of a temporary file on the named road, as every version of the
 // program names them: ".Brixolan-" and 8 hexadecimal digits, ".tmp".
@@ -48,6 +53,24 @@ QByteArray temporaryName();
 // `onlyMine` (a folder not the program's alone).
 void removeTemporariesAt(int folder, bool onlyMine);
 
+// A new file in the open folder `folder`, for a write that names it only
+// once it is whole: unnamed (O_TMPFILE) where the system has unnamed files
+// and /proc to name them through, else under a temporary name (a fresh one
+// tried up to 16 times). `fd` is -1 with `error` set when none can be made.
+struct NewFile {
+    int fd = -1;
+    QByteArray temporary; // its name in the folder, once it has one
+    int error = 0;
+};
+NewFile makeNewFile(int folder, mode_t mode);
+// Gives the new file, whole, its temporary name (linked through /proc, since
+// linking the descriptor itself needs a privilege); a named one has it
+// already. 0, or the errno of the link that failed.
+int nameNewFile(NewFile& file, int folder);
+// Tests: the road of a file system without unnamed files (vfat, exFAT, some
+// NFS), a named temporary file from the start.
+void SetNamedTemporariesForTests(bool on);
+
 // All of `bytes`, again after a signal: on from the file's offset, or from
 // its start with pwrite (over a file in place). False with errno set (ENOSPC
 // for a write that takes nothing).
@@ -55,7 +78,21 @@ bool writeWhole(int fd, const QByteArray& bytes, bool fromTheStart = false);
 
 // A file that root has just made in another user's folder (a HOME under
 // sudo) is given to that user, as the folders made there are: root's file
-// would lock the user out of it.
-void giveToFoldersOwner(int fd, int folder);
+// would lock the user out of it. 0 (also where there is nothing to give),
+// or the errno of the fstat or fchown that failed.
+int giveToFoldersOwner(int fd, int folder);
+
+// Descriptors kept in reserve for the writes that must not fail for want of
+// one (the quit's): `keepReserve` takes them (again, as far as the limit
+// lets it); a ReserveSpent frees them for its lifetime, then takes them back.
+inline constexpr int kReservedDescriptors = 16;
+void keepReserve();
+class ReserveSpent {
+public:
+    ReserveSpent();
+    ~ReserveSpent();
+    ReserveSpent(const ReserveSpent&) = delete;
+    ReserveSpent& operator=(const ReserveSpent&) = delete;
+};
 
 } // namespace brixolan::FileOpen

@@ -95,8 +95,6 @@ struct ReadFileResult {
     QByteArray bytes;  // what was read (possibly part of the file after an error)
 };
 ReadFileResult ReadWhole(const QString& file);
-// Renames an unreadable preferences file to the set-aside name in its folder.
-void SetAsideUnreadable(const QString& file);
 
 } // namespace Prefs
 

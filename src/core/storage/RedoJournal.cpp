@@ -15,6 +15,7 @@
 
 #include "core/storage/RedoJournal.h"
 
+#include "core/storage/DataFolderHandle.h"
 #include "core/storage/DataFolderNames.h"
 #include "core/storage/FileOpen.h"
 #include "core/storage/RawPaths.h"
@@ -50,8 +51,6 @@ constexpr char kMagic[] = "Brixolan redo journal 2\n";
 // A journal is its header, its file's path and the new bytes, which are never
 // more than the reader takes.
 constexpr qint64 kMaxJournalBytes = 2 * kMaxPrefsFileBytes;
-
-bool g_namedJournals = false;
 
 // The whole content of a regular file of at most `limit` bytes.
 std::optional<QByteArray> preadAll(int fd, qint64 limit) {
@@ -100,6 +99,24 @@ QByteArray identityOf(int fd) {
     int generation = 0;
     const bool kept = ::ioctl(fd, FS_IOC_GETVERSION, &generation) == 0;
     return birth + ' ' + (kept ? QByteArray::number(generation) : QByteArray("-"));
+}
+
+// The identity of a file the walk found: from a descriptor open for reading
+// where it can be had, else from its O_PATH one (its birth alone: the
+// generation needs a readable descriptor).
+QByteArray identityOfFound(const TrustedLinkWalk::Item& item) {
+    const int fd = TrustedLinkWalk::open(item, O_RDONLY | O_NONBLOCK);
+    if (fd < 0) return identityOf(item.itself.get());
+    const QByteArray identity = identityOf(fd);
+    ::close(fd);
+    return identity;
+}
+
+// The same file: the same birth, and the same generation where both tell one.
+bool sameIdentity(const QByteArray& a, const QByteArray& b) {
+    const QList<QByteArray> x = a.split(' '), y = b.split(' ');
+    if (x.size() != 2 || y.size() != 2 || x[0] != y[0]) return false;
+    return x[1] == y[1] || x[1] == "-" || y[1] == "-";
 }
 
 struct Journal {
@@ -176,14 +193,20 @@ std::optional<Journal> parse(const QByteArray& record, QByteArray* why) {
     return j;
 }
 
-// One line on stderr, in one write: the session's journal keeps it, and the
-// program may end the next moment.
-void say(const QByteArray& line) {
-    [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, line.constData(), size_t(line.size()));
-}
+using FileOpen::say;
 
 QByteArray pathOf(const OpenFolder& folder, const QByteArray& name) {
     return folder.path + '/' + name;
+}
+
+// What an item is, in a line about it.
+QByteArray kindOf(const struct stat& item) {
+    if (S_ISDIR(item.st_mode)) return "a folder";
+    if (S_ISLNK(item.st_mode)) return "a link";
+    if (S_ISFIFO(item.st_mode)) return "a FIFO";
+    if (S_ISSOCK(item.st_mode)) return "a socket";
+    if (!S_ISREG(item.st_mode)) return "a device";
+    return item.st_uid == ::geteuid() ? "a journal of this user's" : "another user's file";
 }
 
 // Anything at a journal's name: an older journal of the same file is out of
@@ -192,29 +215,45 @@ QByteArray pathOf(const OpenFolder& folder, const QByteArray& name) {
 // journal of ours and must not block a save. Removed, or moved aside where it
 // is a folder with something in it; its folder synced, so that an old
 // journal never comes back after a power cut to be replayed over a newer file.
-void clearJournalName(const OpenFolder& folder, const QByteArray& name, bool evenOurs) {
+// What was done, for a line about it: empty when nothing was there or it
+// was left alone.
+QByteArray clearJournalName(const OpenFolder& folder, const QByteArray& name, bool evenOurs) {
     const int at = folder.fd.get();
     struct stat item = {};
-    if (name.isEmpty() || ::fstatat(at, name.constData(), &item, AT_SYMLINK_NOFOLLOW) != 0) return;
-    if (!evenOurs && S_ISREG(item.st_mode) && item.st_uid == ::geteuid()) return;
+    if (name.isEmpty() || ::fstatat(at, name.constData(), &item, AT_SYMLINK_NOFOLLOW) != 0) return {};
+    if (!evenOurs && S_ISREG(item.st_mode) && item.st_uid == ::geteuid()) return {};
+    const QByteArray what = kindOf(item);
     const bool isFolder = S_ISDIR(item.st_mode);
+    QByteArray done = what + " was removed";
     if (::unlinkat(at, name.constData(), isFolder ? AT_REMOVEDIR : 0) != 0) {
-        if (!isFolder || (errno != ENOTEMPTY && errno != EEXIST)) return;
+        const int error = errno;
+        if (!isFolder || (error != ENOTEMPTY && error != EEXIST))
+            return what + " could not be removed: " + FileOpen::errorText(error);
         // Under a name that no sweep takes.
         const QByteArray aside =
             name + ".in-the-way-" + QByteArray::number(QRandomGenerator::global()->generate(), 16);
         int moved = ::renameat2(at, name.constData(), at, aside.constData(), RENAME_NOREPLACE);
         // A file system that cannot tell (some network ones): the name is random.
         if (moved != 0 && errno == EINVAL) moved = ::renameat(at, name.constData(), at, aside.constData());
-        if (moved != 0) return;
+        if (moved != 0) return what + " could not be moved aside: " + FileOpen::errorText(errno);
+        done = what + " was moved aside to \"" + pathOf(folder, aside) + '"';
     }
-    ::fsync(at);
+    if (::fsync(at) != 0) done += " (its folder's sync failed: " + FileOpen::errorText(errno) + ')';
+    return done;
 }
 
 // Gone for good: a journal back after a power cut could be replayed, much
 // later, onto another file that took its file's inode number.
 void dropJournal(const OpenFolder& folder, const QByteArray& name) {
     clearJournalName(folder, name, true);
+}
+
+// At a start, what was at a journal's name and is no journal of ours, said.
+// True when something was there and is said.
+bool clearSaying(const OpenFolder& folder, const QByteArray& name) {
+    const QByteArray done = clearJournalName(folder, name, false);
+    if (!done.isEmpty()) say("brixolan: at the journal's name \"" + pathOf(folder, name) + "\", " + done + '\n');
+    return !done.isEmpty();
 }
 
 // Dropped at a start, and why, on stderr.
@@ -266,46 +305,22 @@ private:
     bool m_held = false;
 };
 
-// Puts `record` whole under `name` in the journal folder: unnamed until it is
-// whole and synced, then linked at its name (through /proc, since linking
-// the descriptor itself needs a privilege), the folder synced. Without
-// unnamed files, a named temporary renamed. 0, or the errno that failed it.
+// Puts `record` whole under `name` in the journal folder: a new file,
+// unnamed until it is whole and synced, renamed at its name (over an older
+// journal of the same file), the folder synced. 0, or the errno that failed it.
 int writeJournal(const OpenFolder& folder, const QByteArray& name, const QByteArray& record) {
     const int at = folder.fd.get();
     const FolderLock shared(at, LOCK_SH);
-    const bool unnamedRoad = !g_namedJournals && ::access("/proc/self/fd", X_OK) == 0;
-    int fd = unnamedRoad ? FileOpen::retryingAt(at, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600) : -1;
-    QByteArray temp;
-    if (fd < 0) {
-        if (unnamedRoad && errno != EOPNOTSUPP && errno != EISDIR) return errno;
-        for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-            temp = FileOpen::temporaryName();
-            fd = FileOpen::retryingAt(at, temp.constData(),
-                                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-            if (fd < 0 && errno != EEXIST) return errno;
-        }
-        if (fd < 0) return EEXIST;
-    }
+    FileOpen::NewFile made = FileOpen::makeNewFile(at, 0600);
+    if (made.fd < 0) return made.error;
     int error = 0;
-    errno = 0;
-    if (!FileOpen::writeWhole(fd, record) || ::fsync(fd) != 0) error = errno ? errno : EIO;
-    if (!error && temp.isEmpty()) {
-        const QByteArray self = FileOpen::descriptorPath(fd);
-        // Whatever took the name since it was cleared is taken out again.
-        for (int attempt = 0; attempt < 4; ++attempt) {
-            error = ::linkat(AT_FDCWD, self.constData(), at, name.constData(), AT_SYMLINK_FOLLOW) == 0
-                        ? 0
-                        : errno;
-            if (error != EEXIST) break;
-            clearJournalName(folder, name, true);
-        }
-    } else if (!error && ::renameat(at, temp.constData(), at, name.constData()) != 0) {
-        error = errno;
-    }
+    if (!FileOpen::writeWhole(made.fd, record) || ::fsync(made.fd) != 0) error = errno;
+    if (!error) error = FileOpen::nameNewFile(made, at);
+    if (!error && ::renameat(at, made.temporary.constData(), at, name.constData()) != 0) error = errno;
     // Synced already: a failed close loses nothing.
-    ::close(fd);
-    if (error && !temp.isEmpty()) ::unlinkat(at, temp.constData(), 0);
-    if (!error) ::fsync(at);
+    ::close(made.fd);
+    if (error && !made.temporary.isEmpty()) ::unlinkat(at, made.temporary.constData(), 0);
+    if (!error) error = FileOpen::syncFolderAt(at);
     return error;
 }
 
@@ -341,7 +356,13 @@ void replayOnto(const TrustedLinkWalk::Item& prefs, const OpenFolder& folder, co
 void replayOrDrop(const OpenFolder& folder, const QByteArray& name, const TrustedLinkWalk::Item& prefs) {
     const int in = FileOpen::retryingAt(folder.fd.get(), name.constData(),
                                         O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (in < 0) return;
+    if (in < 0) {
+        // Gone since, or kept for a later start, said.
+        if (errno != ENOENT)
+            say("brixolan: the journal \"" + pathOf(folder, name) + "\" could not be read: " +
+                FileOpen::errorText(errno) + '\n');
+        return;
+    }
     struct stat item = {};
     const bool mine = ::fstat(in, &item) == 0 && S_ISREG(item.st_mode) && item.st_uid == ::geteuid();
     errno = 0;
@@ -370,9 +391,16 @@ void replayOrDrop(const OpenFolder& folder, const QByteArray& name, const Truste
     const bool atTheName =
         there.state == TrustedLinkWalk::Item::Found || there.state == TrustedLinkWalk::Item::LinkToNothing;
     // Another data folder's preferences: that copy's own start replays it.
+    // A newer file that took their inode number is no longer its file.
     if (there.state == TrustedLinkWalk::Item::Found && sameFile(there.info, j->device, j->inode) &&
-        S_ISREG(there.info.st_mode))
+        S_ISREG(there.info.st_mode)) {
+        if (!sameIdentity(identityOfFound(there), j->identity))
+            return dropSaying(folder, name,
+                              '"' + j->target + "\" is a newer file (another birth time or generation)");
+        say("brixolan: the journal \"" + pathOf(folder, name) + "\" is kept: \"" + j->target +
+            "\" is another data folder's preferences, replayed by its own start\n");
         return;
+    }
     struct stat holder = {};
     const bool missing =
         there.state == TrustedLinkWalk::Item::Missing ||
@@ -400,10 +428,6 @@ void replayOrDrop(const OpenFolder& folder, const QByteArray& name, const Truste
 
 } // namespace
 
-void SetNamedJournalsForTests(bool on) {
-    g_namedJournals = on;
-}
-
 void DropJournalOf(const struct stat& target) {
     if (!S_ISREG(target.st_mode)) return;
     const OpenFolder folder = UserFolders::journalFolder(false);
@@ -413,8 +437,12 @@ void DropJournalOf(const struct stat& target) {
 WriteResult WriteInPlace(int fd, const QByteArray& target, int oldSource, const QByteArray& bytes, int* error,
                          QString* failedFile) {
     struct stat item = {};
-    if (::fstat(fd, &item) != 0 || !S_ISREG(item.st_mode)) {
-        *error = errno ? errno : FileOpen::kNotRegularFile;
+    if (::fstat(fd, &item) != 0) {
+        *error = errno;
+        return WriteResult::Failed;
+    }
+    if (!S_ISREG(item.st_mode)) {
+        *error = FileOpen::kNotRegularFile;
         return WriteResult::Failed;
     }
     std::optional<QByteArray> old;
@@ -429,43 +457,39 @@ WriteResult WriteInPlace(int fd, const QByteArray& target, int oldSource, const 
         return WriteResult::Failed;
     }
 
-    // The journal whole first: where it cannot be written (an I/O error, a
-    // folder that refuses it) the file is not touched either.
+    // The journal whole first: where it cannot be kept (no state folder of
+    // this user's, as for root with another user's HOME, no room, an I/O
+    // error) the file is not touched either, and the old game stays.
     const OpenFolder folder = UserFolders::journalFolder(true);
-    QByteArray name;
-    if (folder.isOpen()) {
-        name = journalName(item);
-        clearJournalName(folder, name, true);
-        const int journalError = writeJournal(
-            folder, name,
-            recordOf({target, quint64(item.st_dev), quint64(item.st_ino), identityOf(fd), bytes}));
-        if (journalError != 0) {
-            if (journalError != ENOSPC && journalError != EDQUOT) {
-                *error = journalError;
-                if (failedFile) *failedFile = RawPaths::text(pathOf(folder, name));
-                return WriteResult::Failed;
-            }
-            // No room for the journal, where the same-size write over the
-            // file may well fit: the old bytes kept in memory cover a write
-            // error (not a crash).
-            say("brixolan: no room for the journal \"" + pathOf(folder, name) + "\" (" +
-                FileOpen::errorText(journalError) + "): \"" + target + "\" is written over without it\n");
-            name.clear();
-        }
+    if (!folder.isOpen()) {
+        *error = folder.error ? folder.error : ENOENT;
+        if (failedFile) *failedFile = RawPaths::text(folder.path.isEmpty() ? target : folder.path);
+        return WriteResult::Failed;
+    }
+    const QByteArray name = journalName(item);
+    clearJournalName(folder, name, true);
+    const int journalError = writeJournal(
+        folder, name, recordOf({target, quint64(item.st_dev), quint64(item.st_ino), identityOf(fd), bytes}));
+    if (journalError != 0) {
+        // Not whole for sure: never replayed.
+        dropJournal(folder, name);
+        *error = journalError;
+        if (failedFile) *failedFile = RawPaths::text(pathOf(folder, name));
+        return WriteResult::Failed;
     }
     errno = 0;
     if (overwrite(fd, bytes)) {
-        if (!name.isEmpty()) dropJournal(folder, name);
+        dropJournal(folder, name);
         return WriteResult::Written;
     }
     *error = errno ? errno : EIO;
     // The old bytes back, which mostly fit where they were. When they do not,
     // the journal stays and the next start writes the new ones.
-    if (old && overwrite(fd, *old) && !name.isEmpty()) dropJournal(folder, name);
+    if (old && overwrite(fd, *old)) dropJournal(folder, name);
     return WriteResult::Failed;
 }
 
-void ReplayInPlaceJournal(const QString& dataFolder) {
+void ReplayInPlaceJournal(const TrustedLinkWalk::Item& prefs) {
     const OpenFolder folder = UserFolders::journalFolder(false);
     if (!folder.isOpen()) return;
     {
@@ -474,19 +498,20 @@ void ReplayInPlaceJournal(const QString& dataFolder) {
         const FolderLock alone(folder.fd.get(), LOCK_EX | LOCK_NB);
         if (alone.held()) FileOpen::removeTemporariesAt(folder.fd.get(), false);
     }
-    // The preferences' file, at the end of a link as the writer finds it:
-    // through the links the user may trust only.
-    const TrustedLinkWalk::Item prefs =
-        dataFolder.isEmpty()
-            ? TrustedLinkWalk::Item()
-            : TrustedLinkWalk::find(QDir(dataFolder).filePath(QLatin1String(kPrefsFileName)));
     // Every kind of item: what is not a journal of ours at a journal's name
     // would block the next write in place.
     for (const QByteArray& name : RawPaths::namesIn(folder.fd.get())) {
         if (!isJournalName(name)) continue;
-        clearJournalName(folder, name, false);
-        replayOrDrop(folder, name, prefs);
+        if (!clearSaying(folder, name)) replayOrDrop(folder, name, prefs);
     }
+}
+
+void ReplayInPlaceJournal(const QString& dataFolder) {
+    // The preferences' file, at the end of a link as the writer finds it:
+    // through the links the user may trust only, from the folder's descriptor.
+    const DataFolderHandle::Folder data = DataFolderHandle::open(dataFolder);
+    ReplayInPlaceJournal(data.isOpen() ? TrustedLinkWalk::findIn(data.fd.get(), data.path, kPrefsFileName)
+                                       : TrustedLinkWalk::Item());
 }
 
 } // namespace brixolan::WholeFile

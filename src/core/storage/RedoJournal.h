@@ -6,6 +6,7 @@
 // file is synced. A start replays a journal left by a crash onto the same
 // file, under the lock, before the preferences are read.
 
+#include "core/storage/TrustedLinkWalk.h"
 #include "core/storage/WholeFileWriter.h"
 
 #include <QByteArray>
@@ -18,8 +19,9 @@ namespace brixolan::WholeFile {
 // Writes `bytes` over the regular file open for writing on `fd` (at
 // `target`): the journal, then the write, the truncate and the sync. `oldSource`,
 // when not -1, is the same file open for reading: its bytes are written back
-// when the write fails, and serve alone (said on stderr) where the journal
-// finds no room. A file-size limit that would cut the new or the old bytes
+// when the write fails. Where no journal can be kept (no state folder of
+// this user's, no room there) the file is not touched, and *error says why,
+// *failedFile where. A file-size limit that would cut the new or the old bytes
 // refuses the write before the file is touched (EFBIG). `failedFile`, when
 // given, receives the journal's name when the journal could not be written.
 // Does not close `fd`.
@@ -35,11 +37,11 @@ void DropJournalOf(const struct stat& target);
 // the links the user may trust only. Drops, saying why on stderr, a journal
 // that is no whole journal, whose file is a newer one, or whose file's own
 // disk shows its name gone or holding another item; keeps (and says) one
-// whose disk is not mounted. Under the lock, before the preferences are read.
+// whose disk is not mounted; says what it removes or moves aside at a
+// journal's name. Under the lock, before the preferences are read. `prefs`
+// is the preferences' file as the start's walk found it.
+void ReplayInPlaceJournal(const TrustedLinkWalk::Item& prefs);
+// The same for the preferences of the data folder `folder`.
 void ReplayInPlaceJournal(const QString& folder);
-
-// Tests: the journal's road on a file system without unnamed files, a named
-// temporary renamed at its name.
-void SetNamedJournalsForTests(bool on);
 
 } // namespace brixolan::WholeFile

@@ -162,6 +162,13 @@ Item walkFromHere(const QString& path, mode_t makeMode) {
 
 Item find(const QString& path) { return walkFromHere(path, 0); }
 
+Item findIn(int folder, const QString& folderPath, const QByteArray& name) {
+    if (folder < 0) return unusable(EBADF);
+    if (name.startsWith('/')) return unusable(EINVAL);
+    int linksLeft = kMaxLinks;
+    return walk(name, folder, RawPaths::bytes(folderPath), linksLeft, 0);
+}
+
 Item makeFolders(const QString& path, mode_t mode) { return walkFromHere(path, mode); }
 
 int makeFolderIn(int folder, const QByteArray& name, mode_t mode) {

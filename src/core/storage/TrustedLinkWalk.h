@@ -59,6 +59,10 @@ inline constexpr int kMaxLinks = 40;
 
 // Paths are text as RawPaths keeps them: bytes that are not UTF-8 stay.
 Item find(const QString& path);
+// The name `name` (one name, or a relative path) in the open folder
+// `folder`, whose path is `folderPath`, walked the same way from there: the
+// folder is never looked up by its path again.
+Item findIn(int folder, const QString& folderPath, const QByteArray& name);
 // The same, creating each missing folder of the path on the way (those the
 // path names itself, not those named by a link's text), as mkdir -p does,
 // each by makeFolderIn.

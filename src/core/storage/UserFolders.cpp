@@ -4,6 +4,7 @@
 #include "core/storage/RawPaths.h"
 #include "core/storage/TrustedLinkWalk.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
@@ -44,18 +45,32 @@ QByteArray stateHome() { return xdgOrHome("XDG_STATE_HOME", "/.local/state"); }
 QByteArray runtimeFolder() { return absolute("XDG_RUNTIME_DIR"); }
 
 OpenFolder journalFolder(bool create) {
+    OpenFolder found;
     const QByteArray base = stateHome();
-    if (base.isEmpty()) return {};
-    const QString folder = RawPaths::text(base + '/' + Fncts::AppIdentifier);
+    if (base.isEmpty()) {
+        found.error = ENOENT;
+        return found;
+    }
+    found.path = base + '/' + Fncts::AppIdentifier;
+    const QString folder = RawPaths::text(found.path);
     const TrustedLinkWalk::Item item =
         create ? TrustedLinkWalk::makeFolders(folder, 0700) : TrustedLinkWalk::find(folder);
+    if (!item.isFolder()) {
+        found.error = item.state == TrustedLinkWalk::Item::Unusable ? item.error
+                      : item.state == TrustedLinkWalk::Item::Found  ? ENOTDIR
+                                                                      : ENOENT;
+        return found;
+    }
     // Another user's folder (root with that user's HOME) is not where our
     // journals go: that user could remove or replace them.
-    if (!item.isFolder() || item.info.st_uid != ::geteuid()) return {};
+    if (item.info.st_uid != ::geteuid()) {
+        found.error = EACCES;
+        return found;
+    }
     // The folder the walk found, whatever takes its name later.
-    OpenFolder found;
     found.fd = TrustedLinkWalk::Descriptor(TrustedLinkWalk::open(item, O_RDONLY | O_DIRECTORY));
-    if (found.isOpen()) found.path = RawPaths::bytes(item.path);
+    if (!found.isOpen()) found.error = errno;
+    found.path = RawPaths::bytes(item.path);
     return found;
 }
 

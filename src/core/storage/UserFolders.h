@@ -29,13 +29,15 @@ QByteArray runtimeFolder();
 struct OpenFolder {
     TrustedLinkWalk::Descriptor fd;
     QByteArray path;
+    int error = 0; // not open: why (EACCES for another user's folder)
     bool isOpen() const { return fd.get() >= 0; }
 };
 
 // Our folder in the state folder, for the journals of writes in place:
 // reached through the links the user may trust only (TrustedLinkWalk), made
 // (mode 0700, with what is missing on the way) when `create`. Not open when
-// there is none that is a folder of the running user's.
+// there is none that is a folder of the running user's; its `path` is then
+// where it was looked for (empty with no home at all), `error` why.
 OpenFolder journalFolder(bool create);
 
 } // namespace brixolan::UserFolders

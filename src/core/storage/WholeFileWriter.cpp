@@ -3,6 +3,7 @@
 
 #include "core/storage/WholeFileWriter.h"
 
+#include "core/storage/DataFolderHandle.h"
 #include "core/storage/DataFolderNames.h"
 #include "core/storage/FileOpen.h"
 #include "core/storage/RawPaths.h"
@@ -88,11 +89,14 @@ mode_t narrowedMode(const struct stat& replaced, int source, const char* path, b
 // Tells what could not be given; no such failure fails the save.
 Carried copyAccess(int fd, const struct stat& replaced, int source, const char* path) {
     Carried carried;
-    if (::fchown(fd, replaced.st_uid, replaced.st_gid) != 0) ::fchown(fd, uid_t(-1), replaced.st_gid);
+    // Where the owner cannot be given, the group alone may be. A file the
+    // system already gives them to (the writer's own) carries them too.
+    const bool ownerGiven = ::fchown(fd, replaced.st_uid, replaced.st_gid) == 0;
+    const bool groupGiven = ownerGiven || ::fchown(fd, uid_t(-1), replaced.st_gid) == 0;
     struct stat now = {};
     if (::fstat(fd, &now) != 0) now.st_uid = uid_t(-1), now.st_gid = gid_t(-1);
-    carried.owner = now.st_uid == replaced.st_uid;
-    carried.group = now.st_gid == replaced.st_gid;
+    carried.owner = ownerGiven || now.st_uid == replaced.st_uid;
+    carried.group = groupGiven || now.st_gid == replaced.st_gid;
     bool extended = false;
     mode_t mode = narrowedMode(replaced, source, path, &extended);
     if (!carried.group) mode &= ~mode_t(070);
@@ -112,21 +116,94 @@ Carried copyAccess(int fd, const struct stat& replaced, int source, const char* 
 bool refuses(int error) { return error == EACCES || error == EPERM || error == EROFS; }
 bool noRoom(int error) { return error == ENOSPC || error == EDQUOT; }
 
-// The preferences' own file in `folder`, open for a write in place; -1 when
-// it cannot be written.
-int openToWriteInPlace(int folder, const QByteArray& name) {
-    const int fd =
-        FileOpen::retryingAt(folder, name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    struct stat item = {};
-    if (fd < 0 || (::fstat(fd, &item) == 0 && S_ISREG(item.st_mode))) return fd;
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// What a save finds at its file's name, looked up once: every later look at
+// the replaced file (its owner, mode, ACL, attributes, its old bytes) reads
+// this one descriptor, never the name again.
+struct AtTheName {
+    bool inTheWay = false;   // something is at the name
+    struct stat item = {};   // that item itself (a link not followed)
+    // The regular file replaced (a link's target for a saved game that takes
+    // its rights), read-only where it can be read, else O_PATH.
+    TrustedLinkWalk::Descriptor replaced;
+    struct stat info = {};
+    bool readable = false;
+    int error = 0; // kNotRegularFile: there is something no save replaces
+    bool replacing() const { return replaced.get() >= 0; }
+};
+
+// The regular file `found` (an O_PATH descriptor of it), opened for reading
+// where it can be read and where it still is the item found.
+void takeReplaced(AtTheName& at, TrustedLinkWalk::Descriptor found, int folder, const QByteArray& name,
+                  int nofollow) {
+    if (::fstat(found.get(), &at.info) != 0 || !S_ISREG(at.info.st_mode)) {
+        at.error = FileOpen::kNotRegularFile;
+        return;
+    }
+    // Non-blocking, should a pipe have taken its place since.
+    TrustedLinkWalk::Descriptor readable(
+        FileOpen::retryingAt(folder, name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | nofollow));
+    struct stat now = {};
+    if (readable.get() >= 0 && ::fstat(readable.get(), &now) == 0 && sameFile(now, at.info)) {
+        at.replaced = std::move(readable);
+        at.readable = true;
+    } else {
+        at.replaced = std::move(found);
+    }
+}
+
+AtTheName lookUp(int folder, const QByteArray& name, AtALink atALink) {
+    AtTheName at;
+    TrustedLinkWalk::Descriptor here(
+        FileOpen::retryingAt(folder, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (here.get() < 0 || ::fstat(here.get(), &at.item) != 0) return at;
+    at.inTheWay = true;
+    if (!S_ISLNK(at.item.st_mode)) {
+        takeReplaced(at, std::move(here), folder, name, O_NOFOLLOW);
+        return at;
+    }
+    // A saved game that replaces a link takes the rights of the file it led
+    // to, where the link is the user's or root's. The preferences' walk has
+    // followed the links already: one at the name now leads nowhere, and is
+    // replaced itself, as is another user's link.
+    if (atALink == AtALink::WriteItsTarget || (at.item.st_uid != ::geteuid() && at.item.st_uid != 0)) return at;
+    TrustedLinkWalk::Descriptor target(FileOpen::retryingAt(folder, name.constData(), O_PATH | O_CLOEXEC));
+    struct stat stillThere = {};
+    // The link found is still the one at the name, once followed.
+    if (target.get() < 0 || ::fstatat(folder, name.constData(), &stillThere, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !sameFile(stillThere, at.item))
+        return at;
+    takeReplaced(at, std::move(target), folder, name, 0);
+    return at;
+}
+
+// Whether the preferences are written over in place, through their journal,
+// rather than replaced by a new file: where the file is there and its folder
+// takes no new file (`newFileError`), its disk has no room for one, or a new
+// one cannot carry all the old one carries. Never a saved game.
+bool takesInPlaceRoad(AtALink atALink, const AtTheName& at, int newFileError, bool carriedAll) {
+    if (atALink != AtALink::WriteItsTarget || !at.replacing()) return false;
+    return !carriedAll || refuses(newFileError) || noRoom(newFileError);
+}
+
+// The preferences' own file at the name, still the one looked up, open for
+// a write in place; -1 with errno set when it cannot be.
+int openInPlace(int folder, const QByteArray& name, const AtTheName& at) {
+    struct stat now = {};
+    const int fd = FileOpen::regularAt(folder, name.constData(), O_WRONLY, 0, &now);
+    if (fd < 0 || sameFile(now, at.info)) return fd;
     ::close(fd);
-    errno = FileOpen::kNotRegularFile;
+    errno = ESTALE;
     return -1;
 }
 
-WriteResult writeInPlaceAndClose(int fd, const QByteArray& target, int source, const QByteArray& bytes,
-                                 int* error, QString* failedFile) {
-    WriteResult result = WriteInPlace(fd, target, source, bytes, error, failedFile);
+// The preferences written over in place on `fd`, which is closed: a failure
+// leaves them as they were.
+WriteResult writeInPlace(int fd, const QByteArray& target, const AtTheName& at, const QByteArray& bytes,
+                         int* error, QString* failedFile) {
+    WriteResult result =
+        WriteInPlace(fd, target, at.readable ? at.replaced.get() : -1, bytes, error, failedFile);
     if (::close(fd) != 0 && result == WriteResult::Written) {
         *error = errno;
         result = WriteResult::Failed;
@@ -134,12 +211,16 @@ WriteResult writeInPlaceAndClose(int fd, const QByteArray& target, int source, c
     return result;
 }
 
-bool g_namedTemporaries = false;
+// The folder's path of `target`, to name a failed folder sync.
+QByteArray folderOf(const QByteArray& target) {
+    const qsizetype slash = target.lastIndexOf('/');
+    return slash <= 0 ? QByteArray("/") : target.left(slash);
+}
 
 // The folder that holds `file` and its last name, for a file replaced itself
 // (a link at its place too): the folder found through the links the user may
 // trust only.
-TrustedLinkWalk::Item folderOf(const QString& file) {
+TrustedLinkWalk::Item placeOf(const QString& file) {
     const QByteArray bytes = RawPaths::bytes(file);
     const qsizetype slash = bytes.lastIndexOf('/');
     const QByteArray name = bytes.mid(slash + 1);
@@ -166,10 +247,30 @@ TrustedLinkWalk::Item folderOf(const QString& file) {
     return place;
 }
 
+// Removes the named temporaries a crash left: in the data folder, and this
+// user's own ones beside the preferences kept elsewhere behind a link (a
+// folder of dotfiles), where a write of them is cut short; only this user's
+// files go there.
+void removeLeftovers(const DataFolderHandle::Folder& data, const TrustedLinkWalk::Item& prefs) {
+    if (data.isOpen()) FileOpen::removeTemporariesAt(data.fd.get(), false);
+    if (prefs.state != TrustedLinkWalk::Item::Found) return;
+    struct stat there = {};
+    if (::fstat(prefs.folder.get(), &there) != 0 || (data.isOpen() && sameFile(data.info, there))) return;
+    FileOpen::removeTemporariesAt(prefs.folder.get(), true);
+}
+
+// The preferences of the data folder, walked once from its descriptor.
+TrustedLinkWalk::Item prefsIn(const DataFolderHandle::Folder& data) {
+    if (!data.isOpen()) return {};
+    return TrustedLinkWalk::findIn(data.fd.get(), data.path, kPrefsFileName);
+}
+
 } // namespace
 
 WriteResult Write(const QString& file, const QByteArray& bytes, AtALink atALink, int* error,
                   QString* failedFile) {
+    // The descriptors kept for this write, free while it runs.
+    const FileOpen::ReserveSpent reserve;
     int ignored = 0;
     if (!error) error = &ignored;
     *error = 0;
@@ -180,7 +281,7 @@ WriteResult Write(const QString& file, const QByteArray& bytes, AtALink atALink,
     // does not own is a file that cannot be written. For the preferences, a
     // link that leads nowhere is replaced itself.
     const TrustedLinkWalk::Item place =
-        atALink == AtALink::WriteItsTarget ? TrustedLinkWalk::find(file) : folderOf(file);
+        atALink == AtALink::WriteItsTarget ? TrustedLinkWalk::find(file) : placeOf(file);
     if (place.state == TrustedLinkWalk::Item::Unusable) {
         *error = place.error;
         return place.error == FileOpen::kNotRegularFile ? WriteResult::NotReplaceable : WriteResult::Failed;
@@ -191,182 +292,110 @@ WriteResult Write(const QString& file, const QByteArray& bytes, AtALink atALink,
 
 WriteResult WriteIn(int folder, const QByteArray& name, const QByteArray& target, const QByteArray& bytes,
                     AtALink atALink, int* error, QString* failedFile) {
+    const FileOpen::ReserveSpent reserve;
     int ignored = 0;
     if (!error) error = &ignored;
     *error = 0;
-    const bool preferences = atALink == AtALink::WriteItsTarget;
-    struct stat item = {};
-    const bool inTheWay = ::fstatat(folder, name.constData(), &item, AT_SYMLINK_NOFOLLOW) == 0;
-    // A saved game that replaces a link takes the rights of the file it led
-    // to, where the link is the user's or root's. The preferences' walk has
-    // followed the links already: one at the name now leads nowhere, and is
-    // replaced itself.
-    const bool throughALink =
-        inTheWay && S_ISLNK(item.st_mode) && !preferences && (item.st_uid == ::geteuid() || item.st_uid == 0);
-    // The item (O_PATH), for its ACL should its descriptor's read fail.
-    const int nofollow = throughALink ? 0 : O_NOFOLLOW;
-    const int itself =
-        inTheWay ? FileOpen::retryingAt(folder, name.constData(), O_PATH | O_CLOEXEC | nofollow) : -1;
-    const auto closeItself = qScopeGuard([itself] {
-        if (itself >= 0) ::close(itself);
-    });
-    struct stat replaced = {};
-    const bool replacing = itself >= 0 && ::fstat(itself, &replaced) == 0 && !S_ISLNK(replaced.st_mode);
+    const AtTheName at = lookUp(folder, name, atALink);
     // Only a regular file is ours to replace, as only one is read (also
     // behind a link).
-    if (replacing && !S_ISREG(replaced.st_mode)) {
-        *error = FileOpen::kNotRegularFile;
+    if (at.error != 0) {
+        *error = at.error;
         return WriteResult::NotReplaceable;
     }
     // A journal of a write in place cut short, whose replay failed, would
     // otherwise be replayed later over this newer file, should a new file
     // take its inode number.
-    if (inTheWay) DropJournalOf(item);
-    // Read only, for its ACL and attributes: a file the writer may replace
-    // but not read keeps its owner and mode alone. Non-blocking, should a
-    // pipe have taken its place since.
-    const int source = replacing ? FileOpen::retryingAt(folder, name.constData(),
-                                                        O_RDONLY | O_NONBLOCK | O_CLOEXEC | nofollow)
-                                 : -1;
-    const auto closeSource = qScopeGuard([source] {
-        if (source >= 0) ::close(source);
-    });
-    if (source >= 0 && (::fstat(source, &replaced) != 0 || !S_ISREG(replaced.st_mode))) {
-        *error = FileOpen::kNotRegularFile;
-        return WriteResult::NotReplaceable;
-    }
-    const QByteArray rightsPath = FileOpen::descriptorPath(source >= 0 ? source : itself);
+    if (at.inTheWay) DropJournalOf(at.item);
 
-    // A new file in the target's folder (not in a link's target's): the rename
-    // below then replaces the item itself. While written it is the writer's
-    // alone when it replaces a file, whose access rights it takes at the end.
-    const mode_t mode = replacing ? 0600 : 0666;
-
-    // Unnamed until whole: a crash during the write leaves nothing behind. It
-    // is named through /proc, since linking the descriptor itself needs a
-    // privilege; without either, a named file serves.
-    QByteArray temp;
-    int fd = -1;
-    int openError = 0;
-    const bool unnamedRoad = !g_namedTemporaries && ::access("/proc/self/fd", X_OK) == 0;
-    if (unnamedRoad) {
-        fd = FileOpen::retryingAt(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
-        if (fd < 0) openError = errno;
-    }
-    const bool unnamed = fd >= 0;
-    if (!unnamed && (!unnamedRoad || openError == EOPNOTSUPP || openError == EISDIR)) {
-        for (int attempt = 0; attempt < 16; ++attempt) {
-            temp = FileOpen::temporaryName();
-            fd = FileOpen::retryingAt(folder, temp.constData(),
-                                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-            if (fd >= 0) break;
-            openError = errno;
-            temp.clear();
-            if (openError != EEXIST) break;
-        }
-    }
-    // The preferences where their folder takes no new file, or their disk
-    // has no room for one: written over in place, through the journal.
-    const auto inPlaceInstead = [&]() {
-        if (fd >= 0) ::close(fd);
-        if (!temp.isEmpty()) ::unlinkat(folder, temp.constData(), 0);
-        const int inPlace = openToWriteInPlace(folder, name);
-        if (inPlace < 0) {
+    // A new file in the target's folder (not in a link's target's): the
+    // rename below then replaces the item itself. While written it is the
+    // writer's alone when it replaces a file, whose access rights it takes at
+    // the end. Unnamed until whole: a crash during the write leaves nothing.
+    FileOpen::NewFile made = FileOpen::makeNewFile(folder, at.replacing() ? 0600 : 0666);
+    if (made.fd < 0) {
+        if (takesInPlaceRoad(atALink, at, made.error, true)) {
+            const int fd = openInPlace(folder, name, at);
+            if (fd >= 0) return writeInPlace(fd, target, at, bytes, error, failedFile);
             *error = errno;
             return WriteResult::Failed;
         }
-        return writeInPlaceAndClose(inPlace, target, source, bytes, error, failedFile);
-    };
-    if (fd < 0) {
-        if (preferences && replacing && (refuses(openError) || noRoom(openError))) return inPlaceInstead();
-        *error = openError;
+        *error = made.error;
         // "Cannot replace" is for an item kept by a folder that refuses; any
         // other error (full disk, no inode, I/O, no descriptor) is a write error.
-        return inTheWay && refuses(openError) ? WriteResult::NotReplaceable : WriteResult::Failed;
+        return at.inTheWay && refuses(made.error) ? WriteResult::NotReplaceable : WriteResult::Failed;
     }
-    // New preferences that root makes in another user's data folder are that
-    // user's, whose next copy writes them.
-    if (preferences && !replacing) FileOpen::giveToFoldersOwner(fd, folder);
-
-    bool written = FileOpen::writeWhole(fd, bytes);
-    int writeError = written ? 0 : errno;
-    if (written && replacing) {
-        const Carried carried = copyAccess(fd, replaced, source, rightsPath.constData());
+    const auto dropNewFile = [&] {
+        if (made.fd >= 0) ::close(made.fd);
+        made.fd = -1;
+        if (!made.temporary.isEmpty()) ::unlinkat(folder, made.temporary.constData(), 0);
+        made.temporary.clear();
+    };
+    // A file that root makes in another user's folder is that user's, whose
+    // next copy writes it and who must be able to remove it.
+    int writeError = at.replacing() ? 0 : FileOpen::giveToFoldersOwner(made.fd, folder);
+    if (writeError == 0 && !FileOpen::writeWhole(made.fd, bytes)) writeError = errno;
+    if (writeError == 0 && at.replacing()) {
+        const QByteArray rightsPath = FileOpen::descriptorPath(at.replaced.get());
+        const Carried carried =
+            copyAccess(made.fd, at.info, at.readable ? at.replaced.get() : -1, rightsPath.constData());
         // The preferences keep their inode, and all it carries, where a new
         // file cannot carry it all and the old one may be written. Otherwise
         // the new file replaces it: the data folder is the user's, and the
         // game must be saved.
-        if (preferences && !carried.all()) {
-            const int inPlace = openToWriteInPlace(folder, name);
-            if (inPlace >= 0) {
-                ::close(fd);
-                if (!temp.isEmpty()) ::unlinkat(folder, temp.constData(), 0);
-                return writeInPlaceAndClose(inPlace, target, source, bytes, error, failedFile);
+        if (takesInPlaceRoad(atALink, at, 0, carried.all())) {
+            if (const int fd = openInPlace(folder, name, at); fd >= 0) {
+                dropNewFile();
+                return writeInPlace(fd, target, at, bytes, error, failedFile);
             }
         }
     }
     // Some file systems report a full disk only when the bytes reach the disk:
     // the sync counts as much as the writes.
-    if (written && ::fsync(fd) != 0) {
-        written = false;
-        writeError = errno;
-    }
-    if (written && unnamed) {
-        const QByteArray self = FileOpen::descriptorPath(fd);
-        bool linked = false;
-        for (int attempt = 0; attempt < 16 && !linked; ++attempt) {
-            temp = FileOpen::temporaryName();
-            linked = ::linkat(AT_FDCWD, self.constData(), folder, temp.constData(), AT_SYMLINK_FOLLOW) == 0;
-            if (!linked) writeError = errno;
-            if (!linked && errno != EEXIST) break;
-        }
-        if (!linked) temp.clear();
-        written = linked;
-    }
-    if (!written && preferences && replacing && noRoom(writeError)) return inPlaceInstead();
-    if (::close(fd) != 0 && written) {
-        written = false;
-        writeError = errno;
-    }
-    fd = -1;
-    if (!written) {
-        *error = writeError ? writeError : EIO;
-        if (!temp.isEmpty()) ::unlinkat(folder, temp.constData(), 0);
+    if (writeError == 0 && ::fsync(made.fd) != 0) writeError = errno;
+    if (writeError == 0) writeError = FileOpen::nameNewFile(made, folder);
+    if (noRoom(writeError) && takesInPlaceRoad(atALink, at, writeError, true)) {
+        dropNewFile();
+        const int fd = openInPlace(folder, name, at);
+        if (fd >= 0) return writeInPlace(fd, target, at, bytes, error, failedFile);
+        *error = errno;
         return WriteResult::Failed;
     }
-    if (::renameat(folder, temp.constData(), folder, name.constData()) != 0) {
-        const int renameError = errno;
-        *error = renameError;
-        ::unlinkat(folder, temp.constData(), 0);
-        // An immutable or append-only file.
-        return refuses(renameError) ? WriteResult::NotReplaceable : WriteResult::Failed;
+    if (::close(made.fd) != 0 && writeError == 0) writeError = errno;
+    made.fd = -1;
+    if (writeError != 0) {
+        *error = writeError;
+        dropNewFile();
+        return WriteResult::Failed;
     }
-    FileOpen::syncFolderAt(folder);
+    if (::renameat(folder, made.temporary.constData(), folder, name.constData()) != 0) {
+        *error = errno;
+        dropNewFile();
+        // An immutable or append-only file.
+        return refuses(*error) ? WriteResult::NotReplaceable : WriteResult::Failed;
+    }
+    // Named, and lasting through a power cut once the folder is synced. The
+    // file is whole under its name already: a failure here is said, and is
+    // no write error.
+    if (const int syncError = FileOpen::syncFolderAt(folder); syncError != 0)
+        FileOpen::say("brixolan: the folder \"" + folderOf(target) +
+                      "\" could not be synced (" + FileOpen::errorText(syncError) + "): \"" + target +
+                      "\" is written, but may not outlast a power cut\n");
     return WriteResult::Written;
 }
 
-void SetNamedTemporariesForTests(bool on) { g_namedTemporaries = on; }
-
 void RemoveLeftoverTemporaries(const QString& folder) {
-    if (folder.isEmpty()) return;
-    // By the folder's bytes, which need not be UTF-8; opened once, then told
-    // apart from the other folder by what was opened, not by its name.
-    const TrustedLinkWalk::Descriptor data(
-        FileOpen::retrying(RawPaths::bytes(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (data.get() >= 0) FileOpen::removeTemporariesAt(data.get(), false);
-    // The preferences kept elsewhere behind a link (a folder of dotfiles): a
-    // write there is cut short there; only this user's files go there.
-    // Found through the links the user may trust only, as the writer finds it.
-    const TrustedLinkWalk::Item prefs =
-        TrustedLinkWalk::find(QDir(folder).filePath(QLatin1String(kPrefsFileName)));
-    if (prefs.state != TrustedLinkWalk::Item::Found) return;
-    struct stat there = {};
-    struct stat here = {};
-    if (::fstat(prefs.folder.get(), &there) != 0 ||
-        (data.get() >= 0 && ::fstat(data.get(), &here) == 0 && here.st_dev == there.st_dev &&
-         here.st_ino == there.st_ino))
-        return;
-    FileOpen::removeTemporariesAt(prefs.folder.get(), true);
+    const DataFolderHandle::Folder data = DataFolderHandle::open(folder);
+    removeLeftovers(data, prefsIn(data));
+}
+
+void SettleAtStart(const QString& folder) {
+    // The quit's write must never fail for want of a descriptor.
+    FileOpen::keepReserve();
+    const DataFolderHandle::Folder data = DataFolderHandle::open(folder);
+    const TrustedLinkWalk::Item prefs = prefsIn(data);
+    removeLeftovers(data, prefs);
+    ReplayInPlaceJournal(prefs);
 }
 
 } // namespace WholeFile

@@ -33,8 +33,10 @@ enum class WriteResult {
 enum class AtALink { ReplaceIt, WriteItsTarget };
 // On a failure *error (when given) is the errno of the call that failed
 // (ENOSPC, EFBIG, EACCES, EIO...), for a message that names the reason; 0 on
-// success. *failedFile (when given) is then the file that failed where it is
-// not `file` itself (the journal of a write in place), else left alone.
+// success. *failedFile (when given) is then the item that failed where it is
+// not `file` itself (the journal of a write in place, or the folder where
+// none can be kept), else left alone. A folder whose sync fails once the
+// file is whole under its name is said on stderr; the file is written.
 // Any save of a file first drops its journal, out of date from then on.
 WriteResult Write(const QString& file, const QByteArray& bytes, AtALink atALink, int* error = nullptr,
                   QString* failedFile = nullptr);
@@ -46,12 +48,14 @@ WriteResult Write(const QString& file, const QByteArray& bytes, AtALink atALink,
 // not closed.
 WriteResult WriteIn(int folder, const QByteArray& name, const QByteArray& target, const QByteArray& bytes,
                     AtALink atALink, int* error = nullptr, QString* failedFile = nullptr);
-// Tests: the road of a file system without unnamed files (vfat, exFAT, some
-// NFS), a named temporary file from the start.
-void SetNamedTemporariesForTests(bool on);
 // Removes the temporary files that a write cut short by a crash left in
 // `folder` (the data folder only: never a user's folder), and this user's
 // own ones beside the file that preferences kept there as a link point to.
 void RemoveLeftoverTemporaries(const QString& folder);
+// What the start does, under the lock, in the data folder `folder` (the one
+// it holds), before the preferences are read: the descriptors the quit's
+// write needs put in reserve, the leftovers removed, the journal replayed;
+// the preferences looked up once for both.
+void SettleAtStart(const QString& folder);
 
 } // namespace brixolan::WholeFile

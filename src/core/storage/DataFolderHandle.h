@@ -1,0 +1,50 @@
+#pragma once
+
+// The data folder as the start's one walk found it, held open for the whole
+// run: the lock, the leftover sweep, the preferences' read and set-aside and
+// the journal's replay all work on its descriptor, never on its path again.
+// Another user who swaps the folder's name for a link meanwhile (root run
+// with that user's HOME) changes nothing of what they reach.
+
+#include "core/storage/TrustedLinkWalk.h"
+
+#include <QString>
+
+#include <sys/stat.h>
+
+namespace brixolan::DataFolderHandle {
+
+struct Folder {
+    // O_RDONLY | O_DIRECTORY (for the *at() calls, flock, listing, fsync),
+    // or O_PATH where the folder cannot be read.
+    TrustedLinkWalk::Descriptor fd;
+    // The folder that holds it under `name` (never through a link).
+    TrustedLinkWalk::Descriptor parent;
+    QByteArray name;
+    QString path; // its real path (RawPaths text), to name its items in messages
+    struct stat info = {};
+    bool isOpen() const { return fd.get() >= 0; }
+    // Whether another folder took its name in its parent since (a link
+    // there, swapped in by someone else, is no folder of this user's taking
+    // its place: the held one stays the data folder).
+    bool replacedByAnotherFolder() const;
+};
+
+// Holds the folder that a careful walk for `asked` found (Found, a folder),
+// in place of any held before. False, holding nothing, when it cannot be
+// opened.
+bool hold(const TrustedLinkWalk::Item& found, const QString& asked);
+void release();
+// The held folder's path when it was found for `asked` and is still there
+// (not removed); empty otherwise.
+QString heldFor(const QString& asked);
+// Descriptors of their own on the folder at `path`: the held folder's when
+// `path` is its path, else those of what a careful walk finds there now
+// (not open when that is no folder).
+Folder open(const QString& path);
+// The folder at `path` found again by a careful walk, where another folder
+// took its name (one restored from a backup while a launch waited); when
+// `path` is the held folder's, that new folder is held in its place.
+Folder reopen(const QString& path);
+
+} // namespace brixolan::DataFolderHandle
