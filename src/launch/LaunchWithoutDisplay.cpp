@@ -1,5 +1,6 @@
 #include "launch/LaunchWithoutDisplay.h"
 
+#include "launch/DisplayProbe.h"
 #include "launch/LaunchDocuments.h"
 #include "launch/SingleInstance.h"
 #include "app/WindowActivation.h"
@@ -19,11 +20,7 @@ constexpr int kPauseMs = 100;
 
 } // namespace
 
-bool noDisplay() {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM").split(';').first().split(':').first();
-    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland")) return false;
-    return qgetenv("DISPLAY").isEmpty() && qgetenv("WAYLAND_DISPLAY").isEmpty();
-}
+bool noDisplay() { return !DisplayProbe::atLaunch().answers; }
 
 int run(const QList<QByteArray>& arguments) {
     const LaunchDocuments::Chosen chosen = LaunchDocuments::choose(arguments);
