@@ -42,11 +42,12 @@ int run(const QList<QByteArray>& arguments) {
         if (deadline.hasExpired()) break;
         QThread::msleep(kPauseMs);
     }
-    std::fputs(copyRuns ? "brixolan: no display to show the game on, and the copy running for this data "
-                          "folder does not answer\n"
-                        : "brixolan: no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY "
-                          "is set), and no copy running to hand over to\n",
-               stderr);
+    const QByteArray line = copyRuns ? QByteArray("brixolan: no display to show the game on, and the copy running "
+                                                  "for this data folder does not answer\n")
+                                     : "brixolan: no display to show the game on (" +
+                                           DisplayProbe::atLaunch().unanswered +
+                                           "), and no copy running to hand over to\n";
+    std::fputs(line.constData(), stderr);
     LaunchDocuments::sayNotOpened(chosen.documents, "Brixolan cannot start without a display");
     return 1;
 }
