@@ -4,6 +4,7 @@
 #include "app/QuitRoad.h"
 #include "app/QuitSignals.h"
 #include "app/WindowActivation.h"
+#include "launch/DisplayProbe.h"
 
 int main(int argc, char** argv) {
     const brixolan::CommandLine::Request request = brixolan::CommandLine::read(argc, argv);
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     brixolan::App app(qtArgc, qtArgv);
+    brixolan::DisplayProbe::letGo();
     // The display connections are open now: a broken one writes the game.
     brixolan::DisplayLoss::install();
     const int code = app.Run(request.documents);

@@ -53,6 +53,10 @@ constexpr int kWriteLookMs = 10;
 QLoggingCategory::CategoryFilter g_nextFilter = nullptr;
 // Whether the logging rules want the default category's warnings.
 std::atomic<bool> g_defaultWarningsWanted = true;
+// The loss is said once: Qt's thread and the interface thread may both meet
+// the broken connection, and each says so, the first while it waits here
+// for the write.
+std::atomic<bool> g_lossSaid = false;
 
 bool isDefaultCategory(const QMessageLogContext& context) {
     return !context.category || std::strcmp(context.category, "default") == 0;
@@ -93,10 +97,12 @@ void endWithTheQuit() {
 }
 
 void onMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const bool lost = type == QtWarningMsg && connectionLost(message);
+    const bool saidAgain = lost && g_lossSaid.exchange(true);
     // Warnings the logging rules switched off are heard here, not printed.
-    if (type != QtWarningMsg || !isDefaultCategory(context) || g_defaultWarningsWanted)
+    if (!saidAgain && (type != QtWarningMsg || !isDefaultCategory(context) || g_defaultWarningsWanted))
         g_nextMessageHandler(type, context, message);
-    if (type != QtWarningMsg || !connectionLost(message)) return;
+    if (!lost) return;
     endWithTheQuit();
     QCoreApplication* app = QCoreApplication::instance();
     if (!app) return;

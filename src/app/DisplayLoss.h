@@ -12,7 +12,7 @@ namespace brixolan::DisplayLoss {
 // GTK's (_exit(1)), which writes and then calls the handler it replaced;
 // and a message handler that knows the warning Qt's Wayland plugin prints
 // before its _exit(1), from whichever thread, whatever the logging rules
-// say of warnings.
+// say of warnings, and passes it on once however many threads say it.
 void install();
 
 // What both run: the game written once, quietly (PrefsEcrireWithoutDisplay),

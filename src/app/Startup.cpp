@@ -74,18 +74,27 @@ int App::Run(const QList<QByteArray>& arguments) {
     // never replaces the game.
     const LaunchDocuments::Chosen chosen = LaunchDocuments::choose(arguments);
     const QStringList& documents = chosen.documents;
-    const auto statusOf = [&chosen](int code) { return code == 0 && chosen.failed ? 1 : code; };
+    bool failed = chosen.failed;
+    const auto statusOf = [&failed](int code) { return code == 0 && failed ? 1 : code; };
     // Texts in the user's language, when a translation is installed beside
     // the program; the French texts otherwise. Qt's own dialogs follow.
     // First, as a launch that cannot start says so.
     Localisation::installTranslators(Catalogue::dataDir() + QStringLiteral("/translations"));
-    SingleInstance instance;
-    if (const std::optional<int> code = SettleLaunch(instance, documents)) return statusOf(*code);
+    // On a screen too small for the game, the opening's box stops it before
+    // the data folder is looked at: the launch makes and claims nothing.
+    std::optional<SingleInstance> instance;
+    if (WinMain::ScreenTooSmall()) {
+        LaunchDocuments::sayNotOpened(documents, "the screen is too small for Brixolan");
+        failed = failed || !documents.isEmpty();
+    } else {
+        instance.emplace();
+        if (const std::optional<int> code = SettleLaunch(*instance, documents)) return statusOf(*code);
+    }
     // Once the lock is this launch's, a temporary file in the data folder is
     // what a crash during a write left, and a journal of a write in place
     // holds preferences that a crash cut short.
-    if (instance.holdsLock()) WholeFile::SettleAtStart(Fncts::DossierPref);
-    connect(&instance, &SingleInstance::documentsReceived, this, &ShowAndOpenHandedDocuments);
+    if (instance && instance->holdsLock()) WholeFile::SettleAtStart(Fncts::DossierPref);
+    if (instance) connect(&*instance, &SingleInstance::documentsReceived, this, &ShowAndOpenHandedDocuments);
     // Quitting goes through the main window's quit timer, never through the
     // last window closing.
     setQuitOnLastWindowClosed(false);

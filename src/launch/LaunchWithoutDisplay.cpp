@@ -1,5 +1,6 @@
 #include "launch/LaunchWithoutDisplay.h"
 
+#include "launch/DisplayProbe.h"
 #include "launch/LaunchDocuments.h"
 #include "launch/SingleInstance.h"
 #include "app/WindowActivation.h"
@@ -19,11 +20,7 @@ constexpr int kPauseMs = 100;
 
 } // namespace
 
-bool noDisplay() {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM").split(';').first().split(':').first();
-    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland")) return false;
-    return qgetenv("DISPLAY").isEmpty() && qgetenv("WAYLAND_DISPLAY").isEmpty();
-}
+bool noDisplay() { return !DisplayProbe::atLaunch().answers; }
 
 int run(const QList<QByteArray>& arguments) {
     const LaunchDocuments::Chosen chosen = LaunchDocuments::choose(arguments);
@@ -45,11 +42,12 @@ int run(const QList<QByteArray>& arguments) {
         if (deadline.hasExpired()) break;
         QThread::msleep(kPauseMs);
     }
-    std::fputs(copyRuns ? "brixolan: no display to show the game on, and the copy running for this data "
-                          "folder does not answer\n"
-                        : "brixolan: no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY "
-                          "is set), and no copy running to hand over to\n",
-               stderr);
+    const QByteArray line = copyRuns ? QByteArray("brixolan: no display to show the game on, and the copy running "
+                                                  "for this data folder does not answer\n")
+                                     : "brixolan: no display to show the game on (" +
+                                           DisplayProbe::atLaunch().unanswered +
+                                           "), and no copy running to hand over to\n";
+    std::fputs(line.constData(), stderr);
     LaunchDocuments::sayNotOpened(chosen.documents, "Brixolan cannot start without a display");
     return 1;
 }

@@ -13,9 +13,9 @@
 
 namespace brixolan::LaunchWithoutDisplay {
 
-// Whether Qt's platform would find no display: the default or a desktop
-// platform asked for (xcb, wayland), and neither DISPLAY nor WAYLAND_DISPLAY
-// set. A platform that needs none (offscreen, vnc...) is a display.
+// Whether Qt's platform would find no display: none of the displays it
+// would try (X, Wayland) answers (DisplayProbe). A platform that needs none
+// (offscreen, vnc...) is a display.
 bool noDisplay();
 // The launch's end: its status (0 once handed over; 1 when a document could
 // not be opened, or when no copy answered).

@@ -185,6 +185,12 @@ void WinMain::MoveContentTo(const QPoint& topLeft) {
 
 // ---- opening --------------------------------------------------------------
 
+bool WinMain::ScreenTooSmall() {
+    const QList<QRect> screens = Platform::display().screenGeometries();
+    const QRect screen = screens.isEmpty() ? QRect() : screens.first();
+    return screen.width() - kScreenMargin < kContentWidth || screen.height() - kScreenMargin < kContentHeight;
+}
+
 void WinMain::Event_Opening() {
     App& app = App::get();
     // The canvas's opening failed and already asked to quit: leave it to the
@@ -199,9 +205,7 @@ void WinMain::Event_Opening() {
     TricheTest = false;
 
     QString message;
-    const QList<QRect> screens = Platform::display().screenGeometries();
-    const QRect screen = screens.isEmpty() ? QRect() : screens.first();
-    if (screen.width() - kScreenMargin < kContentWidth || screen.height() - kScreenMargin < kContentHeight) {
+    if (ScreenTooSmall()) {
         message = Fncts::DevErrorText(QStringLiteral(" \nThe screen size is too small."));
     } else if (!Fncts::DefDossAppDataPref()) {
         message = Fncts::DevErrorText(QStringLiteral(" \nImpossible to create the Preferences folder."));

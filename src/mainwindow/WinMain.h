@@ -62,6 +62,8 @@ public:
     void CreateControls();
     void CanvPlateau_Opening();
     void Event_Opening();
+    // The opening's screen check: the first screen cannot hold the window.
+    static bool ScreenTooSmall();
     bool Event_CancelClosing(bool quitting);
     // The board is changing (an animation, a start-up not finished, a
     // release with its message box up): a close now is refused with a beep.

@@ -176,7 +176,9 @@ private slots:
             compositor.kill();
             QVERIFY(program.process.waitForFinished(kWaitMs));
             said += program.process.readAll();
-            QVERIFY2(said.contains("The Wayland connection broke") != warningsOff,
+            // Said once, though Qt's thread and the interface thread may
+            // both meet the broken connection.
+            QVERIFY2(said.count("The Wayland connection broke") == (warningsOff ? 0 : 1),
                      said.right(3000).constData());
             QVERIFY2(program.process.exitStatus() == QProcess::NormalExit && program.process.exitCode() == 1,
                      said.right(2000).constData());
@@ -317,6 +319,40 @@ private slots:
         QVERIFY2(waitForOutput(program.process, parent, said, kWaitMs), said.right(3000).constData());
         QVERIFY(program.terminate());
         QCOMPARE(program.process.exitCode(), 0);
+    }
+
+    // On a screen too small for the game (here 320 x 480), the main window
+    // shows with the box that stops it: the data folder is not looked at,
+    // so nothing is made in the player's home, the launch's lock included.
+    // A saved game given is named as not opened.
+    void aScreenTooSmallMakesNothing_data() {
+        QTest::addColumn<bool>("withAGame");
+        QTest::newRow("no saved game") << false;
+        QTest::newRow("a saved game") << true;
+    }
+    void aScreenTooSmallMakesNothing() {
+        QFETCH(bool, withAGame);
+        PrivateXServer x;
+        QString why;
+        if (!x.start(why, QStringLiteral("320x480"))) QSKIP(qPrintable(why));
+        RealProgram program;
+        QVERIFY(QDir().mkpath(program.runtime()));
+        const QString game = program.path(QStringLiteral("g.brixolan"));
+        if (withAGame) writeAll(game, gameInProgress());
+        const QStringList before = itemsUnder(program.home.path());
+        program.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        program.environment.insert(QStringLiteral("DISPLAY"), x.display());
+        program.process.setProcessChannelMode(QProcess::SeparateChannels);
+        program.start(withAGame ? QList<QByteArray>{QFile::encodeName(game)} : QList<QByteArray>{});
+        // The main window, then the box over it.
+        QVERIFY(x.waitForAWindowShown(kWaitMs));
+        QVERIFY(x.waitForAWindowShown(kWaitMs));
+        QVERIFY(program.terminate());
+        const QByteArray said = program.process.readAllStandardError();
+        QCOMPARE(itemsUnder(program.home.path()), before);
+        QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program.process.exitCode() == (withAGame ? 1 : 0), said.constData());
+        QCOMPARE(said.contains("\"" + QFile::encodeName(game) + "\" not opened: the screen is too small"), withAGame);
     }
 
     // On X11, a later launch's startup id: the running window is asked

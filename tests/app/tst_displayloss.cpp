@@ -195,28 +195,34 @@ private slots:
     // is written by the interface thread, before the _exit.
     // Logging rules that switch warnings off (QT_LOGGING_RULES, a desktop's
     // qtlogging.ini) change nothing: the warning is heard, not printed.
+    // Where both threads meet the broken connection (Qt's thread says it
+    // first and waits for the write; the interface thread says it again as
+    // it goes on), the loss is said once.
     void waylandConnectionLost_data() {
         QTest::addColumn<QString>("warning");
         QTest::addColumn<bool>("fromQtsThread");
+        QTest::addColumn<bool>("interfaceThreadToo");
         QTest::addColumn<bool>("warningsOff");
         const QString broke = QStringLiteral("The Wayland connection broke. Did the Wayland compositor die?");
-        QTest::newRow("broken, from Qt's thread") << broke << true << false;
-        QTest::newRow("broken, from the interface thread") << broke << false << false;
+        QTest::newRow("broken, from Qt's thread") << broke << true << false << false;
+        QTest::newRow("broken, from the interface thread") << broke << false << false << false;
+        QTest::newRow("broken, from both threads") << broke << true << true << false;
         QTest::newRow("another fatal error, from Qt's thread")
-            << QStringLiteral("The Wayland connection experienced a fatal error: Protocol error") << true
+            << QStringLiteral("The Wayland connection experienced a fatal error: Protocol error") << true << false
             << false;
-        QTest::newRow("broken, from Qt's thread, warnings off") << broke << true << true;
-        QTest::newRow("broken, from the interface thread, warnings off") << broke << false << true;
+        QTest::newRow("broken, from Qt's thread, warnings off") << broke << true << false << true;
+        QTest::newRow("broken, from the interface thread, warnings off") << broke << false << false << true;
     }
     void waylandConnectionLost() {
         QFETCH(QString, warning);
         QFETCH(bool, fromQtsThread);
+        QFETCH(bool, interfaceThreadToo);
         QFETCH(bool, warningsOff);
         if (!test::inChildRow()) {
             ChildInAFolder child;
             const test::ChildRun run = child.run();
             QVERIFY2(!run.crashed && run.exitCode == 1, qPrintable(run.detail));
-            QCOMPARE(run.detail.contains(warning), !warningsOff);
+            QVERIFY2(run.detail.count(warning) == (warningsOff ? 0 : 1), qPrintable(run.detail));
             const QString prefs = child.prefs();
             QVERIFY(!prefs.isEmpty());
             QVERIFY2(QFile::exists(prefs), "the game was not written");
@@ -240,7 +246,12 @@ private slots:
             ::_exit(1);
         };
         if (!fromQtsThread) lose();
-        std::thread reader(lose);
+        std::thread reader([lose, interfaceThreadToo] {
+            // The interface thread's own meeting with the broken connection,
+            // queued before Qt's thread asks it for the write.
+            if (interfaceThreadToo) QMetaObject::invokeMethod(qApp, lose, Qt::QueuedConnection);
+            lose();
+        });
         QEventLoop().exec();
     }
 

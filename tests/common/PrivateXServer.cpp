@@ -25,7 +25,7 @@ void PrivateXServer::endOnIOErrorWith(int status) {
 
 PrivateXServer::~PrivateXServer() { end(); }
 
-bool PrivateXServer::start(QString& why) {
+bool PrivateXServer::start(QString& why, const QString& screen) {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (xvfb.isEmpty()) {
         why = QStringLiteral("Xvfb is not installed (scripts/setup.sh --with-tests installs it)");
@@ -33,7 +33,7 @@ bool PrivateXServer::start(QString& why) {
     }
     // The server says its display number on stdout once it takes connections.
     m_server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                          QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                          QStringLiteral("0"), screen + QStringLiteral("x24"), QStringLiteral("-nolisten"),
                           QStringLiteral("tcp")});
     while (!m_server.canReadLine() && m_server.waitForReadyRead(kStartMs)) {
     }

@@ -31,8 +31,9 @@ public:
     ~PrivateXServer();
 
     // Started, with a connection of ours that sees every window mapped; false,
-    // saying why, where Xvfb is not installed or does not start.
-    bool start(QString& why);
+    // saying why, where Xvfb is not installed or does not start. Its one
+    // screen is `screen` ("1280x1024" unless said).
+    bool start(QString& why, const QString& screen = QStringLiteral("1280x1024"));
     QString display() const { return m_display; }
 
     // Waits for a top-level window to be mapped (a program's window shown);
