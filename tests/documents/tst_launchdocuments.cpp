@@ -15,6 +15,7 @@
 #include "launch/HandOverMessage.h"
 #include "launch/SingleInstance.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QScopeGuard>
 #include <QTimer>
@@ -355,7 +356,12 @@ private slots:
         writeAll(game, "Nb Trous :@: 4\r\n");
         for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
             program.rawEnvironment.insert(name, QByteArray());
+        QElapsedTimer clock;
+        clock.start();
         QVERIFY(launch.run({QFile::encodeName(game)}));
+        // Where no copy runs, none is waited for: the launch ends long before
+        // the wait it gives a copy that runs.
+        if (!copyRuns) QVERIFY2(clock.elapsed() < SingleInstance::kLaunchWaitMs, "a copy that does not run was waited for");
         QProcess& process = program.process;
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         const QByteArray said = process.readAllStandardError();

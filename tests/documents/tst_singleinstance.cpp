@@ -1169,13 +1169,16 @@ private slots:
         QVERIFY(program.startAndWait());
         const pid_t pid = program.programPid();
         const QSet<int> open = descriptorsOf(pid);
-        int lowestFree = 0;
-        while (open.contains(lowestFree))
-            ++lowestFree;
+        // Room for `spare` more descriptors, whatever numbers it holds now.
+        int limit = 0;
+        while (open.contains(limit))
+            ++limit;
+        for (int free = 0; free < spare; ++limit)
+            if (!open.contains(limit)) ++free;
         rlimit before = {};
         QCOMPARE(::prlimit(pid, RLIMIT_NOFILE, nullptr, &before), 0);
         rlimit lowered = before;
-        lowered.rlim_cur = rlim_t(lowestFree + spare);
+        lowered.rlim_cur = rlim_t(limit);
         QCOMPARE(::prlimit(pid, RLIMIT_NOFILE, &lowered, nullptr), 0);
         const QString lockPath = program.data() + QStringLiteral("/.running.lock");
         const QByteArray outcome = outcomeOf(*startLaunch(program.socket(), lockPath, 1000, game, 0));
