@@ -361,7 +361,9 @@ private slots:
         QVERIFY(launch.run({QFile::encodeName(game)}));
         // Where no copy runs, none is waited for: the launch ends long before
         // the wait it gives a copy that runs.
-        if (!copyRuns) QVERIFY2(clock.elapsed() < SingleInstance::kLaunchWaitMs, "a copy that does not run was waited for");
+        if (!copyRuns)
+            QVERIFY2(clock.elapsed() < SingleInstance::kLaunchWaitMs,
+                     "a copy that does not run was waited for");
         QProcess& process = program.process;
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         const QByteArray said = process.readAllStandardError();
