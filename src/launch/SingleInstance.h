@@ -74,7 +74,8 @@ public:
     // and a folder put in place of a running copy's still leads to it.
     static QString serverPathFor(const QString& runtimeFolder, const QString& dataFolder);
     // The names a copy may listen under, in the order tried: the first, and
-    // the next ones where something that cannot be removed is in the way.
+    // the next ones where something that cannot be removed is in the way, or
+    // the name cannot be marked as ours.
     static QStringList serverNames(const QString& serverPath);
     QString serverPath() const { return m_serverPath; }
     // The name it listens under; empty when it does not listen.
@@ -82,9 +83,6 @@ public:
     bool listening() const;
     bool holdsLock() const { return m_lock.held(); }
     QString lockPath() const { return m_lock.path(); }
-
-    // Said once, on stderr, by a copy that no later launch can reach.
-    static void sayUnreachable(const char* why);
 
     // Called the moment a quit is taken that will not be cancelled, before
     // the preferences are written, and before a start-up failure is shown:
@@ -100,6 +98,8 @@ signals:
 
 private:
     Outcome settle(const QStringList& documents, int waitMs, bool mayRun);
+    // Said once, on stderr, by a copy that no later launch can reach.
+    static void sayUnreachable(const char* why);
     // Says in the lock file, once this copy holds the lock, how far its
     // start-up is and where it listens.
     void record(CopyRecord::State state);
