@@ -114,8 +114,9 @@ Reach handOff(const QByteArray& message, const QStringList& names, int only, Lau
         });
         if (c == Connect::QueueFull) return Reach::Alive;
         if (!peerIsThisUser(fd)) continue;
-        tries.count(path);
-        return sendAndAwait(fd, message, wait);
+        const Reach reach = sendAndAwait(fd, message, wait);
+        if (reach == Reach::Closed) tries.count(path);
+        return reach;
     }
     return Reach::Nobody;
 }

@@ -26,8 +26,8 @@ enum class Reach {
               // connection) and neither answered nor closed by the deadline
 };
 
-// How often a launch sends its message to a name, over its whole life: a
-// copy that closes unanswered is tried again a few times (it was quitting,
+// How often a name may close a launch's message unanswered, over the
+// launch's whole life: such a copy is tried again a few times (it was quitting,
 // or busy), never without end.
 class NameTries {
 public:
