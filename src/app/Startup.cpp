@@ -127,27 +127,33 @@ const char* const kNoAnswer = "another copy of Brixolan holds this data folder a
 } // namespace
 
 std::optional<int> SettleLaunch(SingleInstance& instance, const QStringList& documents, int waitMs) {
-    switch (instance.settle(documents, waitMs)) {
-    case SingleInstance::Outcome::Primary:
-        g_running = &instance;
-        watchForQuit();
-        return std::nullopt;
-    case SingleInstance::Outcome::HandedOff:
-        return LaunchDocuments::sayHandedOver(documents);
-    case SingleInstance::Outcome::Failed: break;
+    for (;;) {
+        switch (instance.settle(documents, waitMs)) {
+        case SingleInstance::Outcome::Primary:
+            g_running = &instance;
+            watchForQuit();
+            return std::nullopt;
+        case SingleInstance::Outcome::HandedOff:
+            return LaunchDocuments::sayHandedOver(documents);
+        case SingleInstance::Outcome::Failed:
+        case SingleInstance::Outcome::NoCopy: break;
+        }
+        switch (LaunchFailureBox::show(instance, documents)) {
+        case LaunchFailureBox::Outcome::HandedOff:
+            return LaunchDocuments::sayHandedOver(documents);
+        case LaunchFailureBox::Outcome::CopyEnded:
+            // As a launch that finds no copy.
+            continue;
+        case LaunchFailureBox::Outcome::AnotherUp:
+            // That box says it already.
+            Fncts::BeepNbT(1);
+            break;
+        case LaunchFailureBox::Outcome::Closed:
+            break;
+        }
+        sayNotOpened(documents, kNoAnswer);
+        return 1;
     }
-    switch (LaunchFailureBox::show(instance, documents)) {
-    case LaunchFailureBox::Outcome::HandedOff:
-        return LaunchDocuments::sayHandedOver(documents);
-    case LaunchFailureBox::Outcome::AnotherUp:
-        // That box says it already.
-        Fncts::BeepNbT(1);
-        break;
-    case LaunchFailureBox::Outcome::Closed:
-        break;
-    }
-    sayNotOpened(documents, kNoAnswer);
-    return 1;
 }
 
 void ShowAndOpenHandedDocuments(const QStringList& documents, const LaunchToken& token) {

@@ -17,7 +17,9 @@ namespace brixolan {
 // exit code, 0 once its documents went to the running program (a line on
 // the standard output says so), 1 when it cannot start, after saying so in a
 // message box (or with a beep under another launch's box). A document it
-// gives up is named on stderr, with why, and makes the code 1.
+// gives up is named on stderr, with why, and makes the code 1. Where the
+// copy awaited under the box ends, the launch settles again, as one that
+// finds no copy.
 std::optional<int> SettleLaunch(SingleInstance& instance, const QStringList& documents,
                                 int waitMs = SingleInstance::kLaunchWaitMs);
 

@@ -3,13 +3,25 @@
 #include "launch/SingleInstance.h"
 
 #include "core/storage/FileOpen.h"
+#include "core/storage/PathText.h"
 #include "core/storage/RawPaths.h"
+#include "documents/SavedGames.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <sys/stat.h>
 
 namespace brixolan::LaunchDocuments {
+
+namespace {
+
+// What the game opens: a name with the saved games' extension, as a
+// document dropped on the window is judged.
+bool isSavedGameName(const QString& document) {
+    return Fncts::Extension_f(document, true).compare(FileTypes::Extension(), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
 
 void sayNotOpened(const QStringList& documents, const char* why) {
     for (const QString& doc : documents) {
@@ -20,11 +32,15 @@ void sayNotOpened(const QStringList& documents, const char* why) {
 }
 
 int sayHandedOver(const QStringList& documents) {
-    std::fputs("Brixolan is already running for this data folder: handed over to it.\n", stdout);
-    std::fflush(stdout);
     // The documents are absolute (choose): what is left out is beyond what
     // the message carries.
     const QStringList leftOut = SingleInstance::leftOutOfHandOver(documents);
+    // Handed over only when a document was; the copy came forward all the same.
+    std::fputs(leftOut.size() < documents.size()
+                   ? "Brixolan is already running for this data folder: handed over to it.\n"
+                   : "Brixolan is already running for this data folder.\n",
+               stdout);
+    std::fflush(stdout);
     sayNotOpened(leftOut, "more than one hand-over to the running copy carries");
     return leftOut.isEmpty() ? 0 : 1;
 }
@@ -58,6 +74,10 @@ Chosen choose(const QList<QByteArray>& arguments) {
             chosen.failed = true;
         } else if (error == 0 && S_ISDIR(info.st_mode)) {
             sayNotOpened({name}, "it is a folder, not a saved game");
+            chosen.failed = true;
+        } else if (!isSavedGameName(document)) {
+            // The copy would only beep, as for a file dropped on its window.
+            sayNotOpened({name}, "not a Brixolan game");
             chosen.failed = true;
         } else {
             given << name;

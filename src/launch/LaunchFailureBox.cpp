@@ -2,9 +2,9 @@
 
 #include "launch/LaunchFailureBox.h"
 
-#include "launch/SingleInstance.h"
 #include "core/storage/FileOpen.h"
 #include "core/storage/RawPaths.h"
+#include "launch/SingleInstance.h"
 #include "util/Localisation.h"
 #include "util/MessageBox.h"
 
@@ -13,8 +13,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QTimer>
 
+#include <atomic>
 #include <condition_variable>
+#include <csignal>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/file.h>
@@ -48,6 +51,42 @@ int lockTheBox(const QString& launchLockPath, bool& another) {
     return -1;
 }
 
+// A quitting signal while the box is up: the box closes, and the launch
+// says what it did not open, as when the player closes it.
+std::atomic<bool> g_askedToEnd = false;
+
+void askToEnd(int) {
+    g_askedToEnd = true;
+}
+
+class QuittingSignalsCaught {
+public:
+    QuittingSignalsCaught() {
+        g_askedToEnd = false;
+        struct sigaction caught = {};
+        caught.sa_handler = askToEnd;
+        sigemptyset(&caught.sa_mask);
+        for (size_t i = 0; i < std::size(kSignals); ++i)
+            ::sigaction(kSignals[i], &caught, &m_before[i]);
+    }
+    ~QuittingSignalsCaught() {
+        for (size_t i = 0; i < std::size(kSignals); ++i)
+            ::sigaction(kSignals[i], &m_before[i], nullptr);
+    }
+
+private:
+    static constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+    struct sigaction m_before[std::size(kSignals)] = {};
+};
+
+// The box closed, once it is up: a try may end before it shows.
+void closeTheBox(QObject* closer) {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+        dialog->done(0);
+    else
+        QTimer::singleShot(kPauseMs, closer, [closer] { closeTheBox(closer); });
+}
+
 } // namespace
 
 Outcome show(const SingleInstance& instance, const QStringList& documents) {
@@ -63,22 +102,20 @@ Outcome show(const SingleInstance& instance, const QStringList& documents) {
     std::mutex mutex;
     std::condition_variable wake;
     bool stop = false;
-    bool handed = false;
+    Outcome outcome = Outcome::Closed;
+    const QuittingSignalsCaught signalsCaught;
     std::thread tries([&] {
         std::unique_lock<std::mutex> lock(mutex);
         while (!stop) {
             lock.unlock();
-            const bool answered = instance.handOver(documents, kTryMs);
+            const SingleInstance::Try tried =
+                g_askedToEnd ? SingleInstance::Try::NoAnswer : instance.handOver(documents, kTryMs);
             lock.lock();
-            if (answered) {
-                handed = true;
+            if (tried != SingleInstance::Try::NoAnswer || g_askedToEnd) {
+                if (tried == SingleInstance::Try::Answered) outcome = Outcome::HandedOff;
+                if (tried == SingleInstance::Try::CopyEnded) outcome = Outcome::CopyEnded;
                 QMetaObject::invokeMethod(
-                    &closer,
-                    [] {
-                        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                            dialog->done(0);
-                    },
-                    Qt::QueuedConnection);
+                    &closer, [&closer] { closeTheBox(&closer); }, Qt::QueuedConnection);
                 return;
             }
             wake.wait_for(lock, std::chrono::milliseconds(kPauseMs), [&] { return stop; });
@@ -94,7 +131,7 @@ Outcome show(const SingleInstance& instance, const QStringList& documents) {
     }
     wake.notify_all();
     tries.join();
-    return handed ? Outcome::HandedOff : Outcome::Closed;
+    return outcome;
 }
 
 } // namespace brixolan::LaunchFailureBox

@@ -2,9 +2,10 @@
 
 // The box of a launch that cannot reach the running copy: one at a time per
 // data folder, whatever the number of launches (a kernel lock on a file
-// beside the launch lock, held while the box is up), and closed by itself,
-// the documents handed over, once the copy answers after all (it was
-// stopped, or busy).
+// beside the launch lock, held while the box is up), and closed by itself
+// once the copy answers after all (it was stopped, or busy: the documents
+// are handed over), once that copy has ended (the launch goes on as one that
+// finds no copy), or once the launch is asked to end (TERM, INT, HUP).
 
 #include <QStringList>
 
@@ -16,7 +17,8 @@ namespace LaunchFailureBox {
 
 enum class Outcome {
     HandedOff, // the copy answered while the box was up: the documents are its
-    Closed,    // the player closed the box
+    CopyEnded, // the copy awaited ended while the box was up
+    Closed,    // the player closed the box, or the launch was asked to end
     AnotherUp, // another launch's box is up: none shown
 };
 

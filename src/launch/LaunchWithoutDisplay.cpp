@@ -1,13 +1,9 @@
 #include "launch/LaunchWithoutDisplay.h"
 
+#include "app/WindowActivation.h"
 #include "launch/DisplayProbe.h"
 #include "launch/LaunchDocuments.h"
 #include "launch/SingleInstance.h"
-#include "app/WindowActivation.h"
-#include "core/lock/LaunchLock.h"
-
-#include <QDeadlineTimer>
-#include <QThread>
 
 #include <cstdio>
 
@@ -15,40 +11,37 @@ namespace brixolan::LaunchWithoutDisplay {
 
 namespace {
 
-constexpr int kTryMs = 500;
-constexpr int kPauseMs = 100;
+// Why this launch cannot show the game itself.
+constexpr char kNoDisplay[] = "no display to show the game on";
 
 } // namespace
 
 bool noDisplay() { return !DisplayProbe::atLaunch().answers; }
 
-int run(const QList<QByteArray>& arguments) {
+int run(const QList<QByteArray>& arguments, int waitMs) {
     const LaunchDocuments::Chosen chosen = LaunchDocuments::choose(arguments);
     // A token from the desktop (a launch from a terminal has none) brings
     // the copy's window forward.
     WindowActivation::takeLaunchToken();
     SingleInstance instance;
-    // A copy runs while another process holds the data folder's lock; it is
-    // given the launch's wait to answer.
-    LaunchLock probe(instance.lockPath());
-    const bool copyRuns = probe.tryTake() == LaunchLock::Result::Held;
-    // As a launch with a display waits for a copy that does not answer.
-    const QDeadlineTimer deadline(copyRuns ? SingleInstance::kLaunchWaitMs : 0);
-    for (;;) {
-        if (instance.handOver(chosen.documents, kTryMs)) {
-            const int status = LaunchDocuments::sayHandedOver(chosen.documents);
-            return chosen.failed ? 1 : status;
-        }
-        if (deadline.hasExpired()) break;
-        QThread::msleep(kPauseMs);
+    // Waited for as a launch with a display waits: a copy that says it is
+    // still starting alike; none at all where no copy runs.
+    const SingleInstance::Outcome outcome = instance.handOverOnly(chosen.documents, waitMs);
+    if (outcome == SingleInstance::Outcome::HandedOff) {
+        const int status = LaunchDocuments::sayHandedOver(chosen.documents);
+        return chosen.failed ? 1 : status;
     }
-    const QByteArray line = copyRuns ? QByteArray("brixolan: no display to show the game on, and the copy running "
-                                                  "for this data folder does not answer\n")
-                                     : "brixolan: no display to show the game on (" +
-                                           DisplayProbe::atLaunch().unanswered +
-                                           "), and no copy running to hand over to\n";
-    std::fputs(line.constData(), stderr);
-    LaunchDocuments::sayNotOpened(chosen.documents, "Brixolan cannot start without a display");
+    // One line: the document not opened and why, or why alone.
+    const QByteArray why = QByteArray(kNoDisplay) + " (" + DisplayProbe::atLaunch().unanswered + ")" +
+                           (outcome == SingleInstance::Outcome::NoCopy
+                                                         ? ", and no copy running to hand over to"
+                                                         : ", and the copy running for this data folder does "
+                                                           "not answer");
+    if (chosen.documents.isEmpty())
+        std::fputs(QByteArray("brixolan: " + why + '\n').constData(), stderr);
+    else
+        LaunchDocuments::sayNotOpened(chosen.documents, why.constData());
+    std::fflush(stderr);
     return 1;
 }
 

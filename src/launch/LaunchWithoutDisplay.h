@@ -6,6 +6,8 @@
 // running for its data folder, before any application object exists, or
 // says in one line that it cannot start.
 
+#include "launch/SingleInstance.h"
+
 #include <QByteArray>
 #include <QList>
 
@@ -18,7 +20,8 @@ namespace brixolan::LaunchWithoutDisplay {
 // (offscreen, vnc...) is a display.
 bool noDisplay();
 // The launch's end: its status (0 once handed over; 1 when a document could
-// not be opened, or when no copy answered).
-int run(const QList<QByteArray>& arguments);
+// not be opened, or when no copy answered, said in one line). A copy that
+// runs is given `waitMs` to answer, as a launch with a display gives it.
+int run(const QList<QByteArray>& arguments, int waitMs = SingleInstance::kLaunchWaitMs);
 
 } // namespace brixolan::LaunchWithoutDisplay

@@ -8,9 +8,10 @@
 // holds a kernel lock on the data folder (and on a file in it) for its whole
 // run: a crash or a kill releases it by itself.
 
-#include "launch/CopyRecord.h"
-#include "core/lock/LaunchLock.h"
 #include "app/WindowActivation.h"
+#include "core/lock/LaunchLock.h"
+#include "launch/CopyRecord.h"
+#include "launch/HandOverClient.h"
 
 #include <QObject>
 #include <QString>
@@ -18,15 +19,15 @@
 
 namespace brixolan {
 
-class ConnectionListener;
-class LocalConnection;
-class LaunchWait;
+class HandOverReceiver;
 
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
-    // The defaults: the socket in the runtime folder (none without one), the
-    // lock in the data folder (made now if needed).
+    // The defaults: the socket in the runtime folder, the lock in the data
+    // folder (made now if needed). Where the environment's runtime folder is
+    // refused, a copy listens in a folder of its own, made when it starts
+    // to listen, that later launches find through its record.
     explicit SingleInstance(QObject* parent = nullptr);
     // The paths as given; an empty one means there is none. The socket's
     // path is the first of its names (serverNames()). The lock is taken on
@@ -34,7 +35,12 @@ public:
     SingleInstance(QString serverPath, QString lockPath, QObject* parent = nullptr);
     ~SingleInstance() override; // releases the lock
 
-    enum class Outcome { Primary, HandedOff, Failed };
+    enum class Outcome {
+        Primary,   // this launch is the running copy
+        HandedOff, // the documents went to the running copy
+        Failed,    // no copy answered (see settle)
+        NoCopy,    // no copy runs (a launch that may not run only)
+    };
     // How long a launch waits for a copy that holds the lock to answer.
     static constexpr int kLaunchWaitMs = 5000;
     // Hands the documents, and this launch's token (WindowActivation), to a
@@ -48,10 +54,16 @@ public:
     // the lock's holder says it listens is where the launch connects.
     // Documents are folder items, their bytes kept as RawPaths does.
     Outcome settle(const QStringList& documents, int waitMs = kLaunchWaitMs);
-    // One more try, while this launch says it cannot start: true once a
-    // running copy has answered and the documents are its. Safe from another
-    // thread while the one that settled waits.
-    bool handOver(const QStringList& documents, int waitMs) const;
+    // The same for a launch that cannot run itself (no display): HandedOff,
+    // Failed after the same wait, or NoCopy at once where no copy holds the
+    // lock and none is heard.
+    Outcome handOverOnly(const QStringList& documents, int waitMs = kLaunchWaitMs);
+    enum class Try { Answered, NoAnswer, CopyEnded };
+    // One more try, while this launch says it cannot start: Answered once a
+    // running copy has answered and the documents are its, CopyEnded once no
+    // copy holds the lock any more. Safe from another thread while the one
+    // that settled waits.
+    Try handOver(const QStringList& documents, int waitMs) const;
     // The documents that a hand-over cannot carry: a name that is not
     // absolute or too long, and the first ones beyond what one message holds.
     static QStringList leftOutOfHandOver(const QStringList& documents);
@@ -62,7 +74,8 @@ public:
     // and a folder put in place of a running copy's still leads to it.
     static QString serverPathFor(const QString& runtimeFolder, const QString& dataFolder);
     // The names a copy may listen under, in the order tried: the first, and
-    // the next ones where something that cannot be removed is in the way.
+    // the next ones where something that cannot be removed is in the way, or
+    // the name cannot be marked as ours.
     static QStringList serverNames(const QString& serverPath);
     QString serverPath() const { return m_serverPath; }
     // The name it listens under; empty when it does not listen.
@@ -84,33 +97,25 @@ signals:
     void documentsReceived(const QStringList& documents, const brixolan::LaunchToken& token);
 
 private:
-    // What a launch's message met.
-    enum class Reach {
-        Nobody,   // no copy listens: every name refused or missing
-        Answered, // the documents are the running copy's
-        Closed,   // a copy closed the connection unanswered (it is quitting)
-        Alive,    // a copy is there (its queue was full, or it took the
-                  // connection) and neither answered nor closed by the deadline
-    };
-    // To the names in order, or only to names[only].
-    Reach handOff(const QByteArray& message, const QStringList& names, int only, LaunchWait& wait) const;
-    // The same, where the lock's holder says it listens.
-    Reach handOff(const QByteArray& message, LaunchWait& wait) const;
+    Outcome settle(const QStringList& documents, int waitMs, bool mayRun);
+    // Said once, on stderr, by a copy that no later launch can reach.
+    static void sayUnreachable(const char* why);
     // Says in the lock file, once this copy holds the lock, how far its
     // start-up is and where it listens.
     void record(CopyRecord::State state);
     // False when a living copy holds one of the names: it is handed the
     // documents instead. True otherwise, listening or not.
     bool listen();
-    enum class Claim { Listening, Alive, Blocked };
-    Claim claim(int index);
     void removeName();
-    void take(LocalConnection* connection);
 
     QString m_serverPath;
     QStringList m_names;
+    // The runtime folder is made for this copy when it starts to listen.
+    bool m_ownRuntimeFolder = false;
     LaunchLock m_lock;
-    ConnectionListener* m_listener = nullptr;
+    // Each name's sends over the launch's whole life (settling and box).
+    mutable HandOverClient::NameTries m_tries;
+    HandOverReceiver* m_receiver = nullptr;
     // Holds the mark that says a copy of ours listens under its name.
     int m_markFd = -1;
     bool m_recorded = false;

@@ -2,8 +2,8 @@
 #include "TestMain.h"
 
 #include "app/CommandLine.h"
-#include "launch/SingleInstance.h"
 #include "core/storage/RawPaths.h"
+#include "launch/SingleInstance.h"
 #include "util/BuildStamp.h"
 
 #include <QProcess>
@@ -153,14 +153,15 @@ private slots:
     void namesThatLookLikeOptions_data() {
         QTest::addColumn<QList<QByteArray>>("arguments");
         QTest::addColumn<QList<QByteArray>>("handedOver");
-        QTest::newRow("after --") << QList<QByteArray>{"--", "-x.brixolan", "--help", "--"}
-                                  << QList<QByteArray>{"-x.brixolan", "--help", "--"};
+        QTest::newRow("after --") << QList<QByteArray>{"--", "-x.brixolan", "--help.brixolan", "--.brixolan"}
+                                  << QList<QByteArray>{"-x.brixolan", "--help.brixolan", "--.brixolan"};
         QTest::newRow("as a path") << QList<QByteArray>{"./-x.brixolan"}
                                    << QList<QByteArray>{"./-x.brixolan"};
         QTest::newRow("-session ID") << QList<QByteArray>{"-session", "10d3f2_1765_42", "a.brixolan"}
                                      << QList<QByteArray>{"a.brixolan"};
-        QTest::newRow("documents on both sides of --") << QList<QByteArray>{"a.brixolan", "--", "-session"}
-                                                       << QList<QByteArray>{"a.brixolan", "-session"};
+        QTest::newRow("documents on both sides of --")
+            << QList<QByteArray>{"a.brixolan", "--", "-session.brixolan"}
+            << QList<QByteArray>{"a.brixolan", "-session.brixolan"};
     }
     void namesThatLookLikeOptions() {
         QFETCH(QList<QByteArray>, arguments);

@@ -28,6 +28,7 @@ const char* outcomeName(SingleInstance::Outcome outcome) {
     case SingleInstance::Outcome::Primary: return "Primary";
     case SingleInstance::Outcome::HandedOff: return "HandedOff";
     case SingleInstance::Outcome::Failed: return "Failed";
+    case SingleInstance::Outcome::NoCopy: return "NoCopy";
     }
     return "?";
 }

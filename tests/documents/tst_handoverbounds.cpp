@@ -1,15 +1,16 @@
 // What crosses the hand-over stays within its bounds, each end on its own:
-// the running copy cuts off a message that never ends, a launch hands
+// one document a message, sent by a launch and taken by the copy; the
+// running copy cuts off a message that never ends, a launch hands
 // nothing to a listener that is not this user's, and a desktop's token past
 // its bound is dropped by the launch as it reads it and by the copy as it
 // receives it.
 
 #include "RunningAsRoot.h"
 #include "TestMain.h"
+#include "app/WindowActivation.h"
 #include "launch/HandOverMessage.h"
 #include "launch/SingleInstance.h"
 #include "launch/SocketAddress.h"
-#include "app/WindowActivation.h"
 
 #include <QElapsedTimer>
 #include <QScopeGuard>
@@ -109,6 +110,46 @@ private slots:
         WindowActivation::takeLaunchToken();
     }
 
+    // A launch's message carries one document, the last of several; the
+    // others are left out, for the launch to name.
+    void aLaunchSendsOneDocument() {
+        QStringList leftOut;
+        const QByteArray message = HandOverMessage::build(
+            {QStringLiteral("/games/a.brixolan"), QStringLiteral("/games/b.brixolan")}, {}, &leftOut);
+        QStringList documents;
+        LaunchToken token;
+        QVERIFY(HandOverMessage::parse(message, documents, token));
+        QCOMPARE(documents, QStringList{QStringLiteral("/games/b.brixolan")});
+        QCOMPARE(leftOut, QStringList{QStringLiteral("/games/a.brixolan")});
+    }
+
+    // The copy answers a raw launch's message of one document, and takes
+    // nothing from one that names two.
+    void theCopyTakesOneDocument_data() {
+        QTest::addColumn<int>("count");
+        QTest::newRow("one") << 1;
+        QTest::newRow("two") << 2;
+    }
+    void theCopyTakesOneDocument() {
+        QFETCH(int, count);
+        SingleInstance copy(server(), lock());
+        QCOMPARE(copy.settle({}), SingleInstance::Outcome::Primary);
+        QSignalSpy received(&copy, &SingleInstance::documentsReceived);
+        QByteArray message = kGreeting;
+        for (int i = 0; i < count; ++i)
+            message += "/games/" + QByteArray::number(i) + ".brixolan" + '\0';
+        message += '\0';
+        QByteArray answer;
+        meanwhile([&] {
+            const int fd = rawClientOf(server());
+            if (fd < 0) return;
+            if (sendAll(fd, message) == message.size()) answer = readToTheEnd(fd);
+            ::close(fd);
+        });
+        QCOMPARE(answer, count == 1 ? QByteArray("ok\n") : QByteArray());
+        QCOMPARE(received.size(), count == 1 ? 1 : 0);
+    }
+
     // A message of 1 MB without its end is cut off once it passes the
     // copy's bound, long before the last byte is sent and before the copy's
     // wait for a slow message is over; the copy takes nothing from it.
@@ -195,7 +236,8 @@ private slots:
             }
         });
         const bool handed =
-            SingleInstance(server(), lock()).handOver({QStringLiteral("/games/g.brixolan")}, 2000);
+            SingleInstance(server(), lock()).handOver({QStringLiteral("/games/g.brixolan")}, 2000) ==
+            SingleInstance::Try::Answered;
         done = true;
         listener.join();
         QCOMPARE(handed, !asNobody);

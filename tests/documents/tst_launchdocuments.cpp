@@ -11,10 +11,11 @@
 #include "RealProgram.h"
 #include "TestMain.h"
 
+#include "core/storage/RawPaths.h"
 #include "launch/HandOverMessage.h"
 #include "launch/SingleInstance.h"
-#include "core/storage/RawPaths.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QScopeGuard>
 #include <QTimer>
@@ -62,6 +63,9 @@ private:
 };
 
 const QByteArray kHandedOver = "Brixolan is already running for this data folder: handed over to it.\n";
+// A launch whose documents were all refused: the copy comes forward, and
+// nothing is said to be handed over.
+const QByteArray kCameForward = "Brixolan is already running for this data folder.\n";
 
 // The program run once in its home, and ended: its preferences then hold
 // the game it started, which serves as a saved game too.
@@ -165,7 +169,7 @@ private slots:
         }));
         QProcess& process = launch.program.process;
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process.readAllStandardOutput(), kHandedOver);
+        QCOMPARE(process.readAllStandardOutput(), removed ? kCameForward : kHandedOver);
         QCOMPARE(launch.received.size(), 1);
         const QByteArray said = process.readAllStandardError();
         if (removed) {
@@ -183,7 +187,9 @@ private slots:
     }
 
     // A name that leads to no saved game, on either road: named on stderr
-    // with why, never handed over, the game in progress kept, status 1.
+    // with why, never handed over (nor said to be), the game in progress
+    // kept, status 1. A file that is there but is no saved game by its name
+    // is one too.
     void documentThatCannotBeOpened_data() {
         QTest::addColumn<bool>("handedOver");
         QTest::addColumn<QByteArray>("argument"); // @: the home
@@ -198,6 +204,8 @@ private slots:
                 << handed << QByteArray("@/Documents") << QByteArray("it is a folder, not a saved game");
             QTest::addRow("%s: an empty name", road)
                 << handed << QByteArray() << QByteArray("an empty name names no saved game");
+            QTest::addRow("%s: not a saved game", road)
+                << handed << QByteArray("@/Documents/notes.txt") << QByteArray("not a Brixolan game");
         }
     }
     void documentThatCannotBeOpened() {
@@ -210,15 +218,21 @@ private slots:
         argument.replace('@', home);
         QProcess& process = program.process;
         QString before;
+        // A saved game's text, under another name.
+        const auto writeNotes = [&] {
+            if (argument.endsWith(".txt")) writeAll(QFile::decodeName(argument), "Nb Trous :@: 4\r\n");
+        };
         if (handedOver) {
             QVERIFY(launch.makeCopy());
+            writeNotes();
             writeAll(program.path(QStringLiteral("data/x")), "a file");
             QVERIFY(launch.run({argument}));
-            QCOMPARE(process.readAllStandardOutput(), kHandedOver);
+            QCOMPARE(process.readAllStandardOutput(), kCameForward);
             // Reached, with nothing to open.
             QCOMPARE(launch.received, QList<QStringList>{QStringList()});
         } else {
             QVERIFY(playOnce(program));
+            writeNotes();
             writeAll(program.path(QStringLiteral("data/x")), "a file");
             before = gameOf(program.prefs());
             process.setProcessChannelMode(QProcess::SeparateChannels);
@@ -357,8 +371,8 @@ private slots:
 
     // Without a display (no DISPLAY, no WAYLAND_DISPLAY, Qt's default
     // platform), a launch hands its saved game to the copy running on the
-    // desktop; with no copy it says so in one line and ends with status 1,
-    // where Qt would abort.
+    // desktop; with no copy it says so at once, in one line, and ends with
+    // status 1, where Qt would abort.
     void launchWithoutADisplay_data() {
         QTest::addColumn<bool>("copyRuns");
         QTest::newRow("a copy runs") << true;
@@ -373,7 +387,14 @@ private slots:
         writeAll(game, "Nb Trous :@: 4\r\n");
         for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
             program.rawEnvironment.insert(name, QByteArray());
+        QElapsedTimer clock;
+        clock.start();
         QVERIFY(launch.run({QFile::encodeName(game)}));
+        // Where no copy runs, none is waited for: the launch ends long before
+        // the wait it gives a copy that runs.
+        if (!copyRuns)
+            QVERIFY2(clock.elapsed() < SingleInstance::kLaunchWaitMs,
+                     "a copy that does not run was waited for");
         QProcess& process = program.process;
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         const QByteArray said = process.readAllStandardError();
@@ -384,10 +405,9 @@ private slots:
         } else {
             QCOMPARE(process.exitCode(), 1);
             QVERIFY(process.readAllStandardOutput().isEmpty());
-            QCOMPARE(said, "brixolan: no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY is "
-                           "set), and no copy running to hand over to\nbrixolan: \"" +
-                               QFile::encodeName(game) +
-                               "\" not opened: Brixolan cannot start without a display\n");
+            QCOMPARE(said, "brixolan: \"" + QFile::encodeName(game) +
+                               "\" not opened: no display to show the game on (neither DISPLAY nor "
+                               "WAYLAND_DISPLAY is set), and no copy running to hand over to\n");
         }
     }
 
@@ -409,7 +429,7 @@ private slots:
         QProcess& process = program.process;
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 1);
-        QCOMPARE(process.readAllStandardOutput(), kHandedOver);
+        QCOMPARE(process.readAllStandardOutput(), kCameForward);
         QCOMPARE(process.readAllStandardError(),
                  "brixolan: \"" + deep.path + "/g.brixolan\" not opened: more than one hand-over to the running "
                                                "copy carries\n");

@@ -7,10 +7,10 @@
 #include "RealProgram.h"
 #include "TestMain.h"
 
+#include "app/Startup.h"
 #include "launch/CopyRecord.h"
 #include "launch/LaunchFailureBox.h"
 #include "launch/SingleInstance.h"
-#include "app/Startup.h"
 
 #include <QEventLoop>
 #include <QScopeGuard>
@@ -144,6 +144,73 @@ private slots:
                  QByteArray("Brixolan is already running for this data folder: handed over to it.\n"));
         QVERIFY(copy.waitForFinished(30000));
         QCOMPARE(copy.readAll(), "received " + game(boxUp) + '\n');
+    }
+
+    // A launch's box up for a stopped copy: once that copy ends, the box
+    // closes and the launch goes on as one that finds no copy (it runs, and
+    // answers later launches); asked to end meanwhile (TERM), it names the
+    // document it did not open and ends with status 1.
+    void boxOfACopyThatEnds_data() {
+        QTest::addColumn<bool>("copyEnds"); // else: TERM to the launch
+        QTest::newRow("the copy ends") << true;
+        QTest::newRow("TERM to the launch") << false;
+    }
+    void boxOfACopyThatEnds() {
+        QFETCH(bool, copyEnds);
+        RealProgram program;
+        QVERIFY(program.makeFolders());
+        const QString lock = program.data() + QStringLiteral("/.running.lock");
+        QProcess copy;
+        copy.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        copy.start(QStringLiteral(BRIXOLAN_SETTLE_LAUNCH),
+                   {program.socket(), lock, QStringLiteral("120000"), QString(), QStringLiteral("1")});
+        QVERIFY(copy.waitForReadyRead(30000));
+        QCOMPARE(copy.readLine().trimmed(), QByteArray("Primary"));
+        const pid_t copyPid = pid_t(copy.processId());
+        const auto endCopy = qScopeGuard([&] {
+            ::kill(copyPid, SIGCONT);
+            copy.kill();
+            copy.waitForFinished();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(copyIsUp(lock), 30000);
+        QCOMPARE(::kill(copyPid, SIGSTOP), 0);
+
+        const QByteArray game = QFile::encodeName(program.path(QStringLiteral("Documents/g.brixolan")));
+        writeAll(QFile::decodeName(game), "Nb Trous :@: 4\r\n");
+        program.process.setProcessChannelMode(QProcess::SeparateChannels);
+        program.start({game});
+        const QString boxLock =
+            program.data() + QLatin1Char('/') + QLatin1String(LaunchFailureBox::kLockFileName);
+        const auto ended = [&] { return program.process.state() == QProcess::NotRunning; };
+        QTRY_VERIFY_WITH_TIMEOUT(lockedElsewhere(boxLock) || ended(), 30000);
+        QVERIFY2(!ended(), program.process.readAllStandardError().constData());
+        if (copyEnds) {
+            copy.kill();
+            QVERIFY(copy.waitForFinished(30000));
+            // Its box closed, it takes the lock and runs.
+            QTRY_VERIFY_WITH_TIMEOUT(!lockedElsewhere(boxLock) || ended(), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(lockedElsewhere(lock) || ended(), 30000);
+            QVERIFY2(!ended(), program.process.readAllStandardError().constData());
+            QProcess later;
+            later.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            later.start(QStringLiteral(BRIXOLAN_SETTLE_LAUNCH),
+                        {program.socket(), lock, QStringLiteral("30000"), QString(), QStringLiteral("0")});
+            QVERIFY(later.waitForFinished(60000));
+            QCOMPARE(later.readAllStandardOutput(), QByteArray("HandedOff\n"));
+            QVERIFY(program.terminate());
+            QCOMPARE(program.process.exitCode(), 0);
+            QVERIFY(!program.process.readAllStandardError().contains("not opened"));
+        } else {
+            QCOMPARE(::kill(pid_t(program.process.processId()), SIGTERM), 0);
+            QVERIFY(program.process.waitForFinished(30000));
+            QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(program.process.exitCode(), 1);
+            const QByteArray said = program.process.readAllStandardError();
+            QVERIFY2(said.contains("brixolan: \"" + game +
+                                   "\" not opened: another copy of Brixolan holds this data folder and does "
+                                   "not answer\n"),
+                     said.constData());
+        }
     }
 
     // Under another launch's box (here this process holds its lock), a launch

@@ -11,16 +11,17 @@
 #include "FileSizeLimit.h"
 #include "RealProgram.h"
 #include "TestMain.h"
-#include "launch/ConnectionListener.h"
-#include "launch/CopyRecord.h"
-#include "launch/LocalConnection.h"
 #include "app/QuitSignals.h"
-#include "launch/SingleInstance.h"
 #include "app/Startup.h"
 #include "core/storage/DataFolderNames.h"
 #include "core/storage/RawPaths.h"
 #include "dialogs/DialogFrame.h"
 #include "dialogs/WinInfos.h"
+#include "launch/ConnectionListener.h"
+#include "launch/CopyRecord.h"
+#include "launch/HandOverClient.h"
+#include "launch/LocalConnection.h"
+#include "launch/SingleInstance.h"
 #include "util/Fncts.h"
 #include "util/Localisation.h"
 
@@ -237,7 +238,7 @@ private slots:
         QCOMPARE(QFileInfo(server()).permissions() & (QFile::ReadOther | QFile::WriteOther), QFile::Permissions());
 
         QSignalSpy received(&first, &SingleInstance::documentsReceived);
-        const QStringList documents{QStringLiteral("/home/me/My Game.brixolan"), QStringLiteral("/tmp/été.brixolan")};
+        const QStringList documents{QStringLiteral("/tmp/été.brixolan")};
         QCOMPARE(settleMeanwhile(server(), documents, 5000), SingleInstance::Outcome::HandedOff);
         QCOMPARE(received.size(), 1);
         QCOMPARE(received.first().first().toStringList(), documents);
@@ -251,8 +252,8 @@ private slots:
 
     void manyDocumentsStillHandedOver() {
         // More documents than one message carries: the launch still hands
-        // over (the last ones, as only the last is kept during start-up)
-        // instead of waiting for an answer that never comes.
+        // over (the last, the one opened) instead of waiting for an answer
+        // that never comes.
         SingleInstance first(server(), lock());
         QCOMPARE(first.settle({}), SingleInstance::Outcome::Primary);
         QSignalSpy received(&first, &SingleInstance::documentsReceived);
@@ -262,10 +263,8 @@ private slots:
         documents << QStringLiteral("/games/last.brixolan");
         QCOMPARE(settleMeanwhile(server(), documents, 5000), SingleInstance::Outcome::HandedOff);
         QCOMPARE(received.size(), 1);
-        const QStringList got = received.first().first().toStringList();
-        QCOMPARE(got.size(), 64);
-        QCOMPARE(got.last(), QStringLiteral("/games/last.brixolan"));
-        QCOMPARE(got.first(), QStringLiteral("/games/37.brixolan"));
+        QCOMPARE(received.first().first().toStringList(),
+                 QStringList{QStringLiteral("/games/last.brixolan")});
     }
 
     void garbageIsNotADocument() {
@@ -838,7 +837,7 @@ private slots:
         SingleInstance first(server(), lock());
         QCOMPARE(first.settle({}), SingleInstance::Outcome::Primary);
         QSignalSpy received(&first, &SingleInstance::documentsReceived);
-        const QStringList documents{RawPaths::text(name), QStringLiteral("/games/plain.brixolan")};
+        const QStringList documents{RawPaths::text(name)};
         QCOMPARE(settleMeanwhile(server(), documents, 5000), SingleInstance::Outcome::HandedOff);
         QCOMPARE(received.size(), 1);
         const QStringList got = received.first().first().toStringList();
@@ -1145,12 +1144,15 @@ private slots:
     }
 
     // A copy with no descriptor to spare (its limit lowered to the lowest
-    // free number), or one alone, which a connection takes: a launch is told
-    // "ok" only for a document the copy can reach, and SIGTERM still ends it.
+    // free number), one alone, which a connection takes, or one beside the
+    // connection's, too few to read the document: a launch is told "ok"
+    // only once the copy holds the document open with what its opening
+    // takes, and SIGTERM still ends it.
     void copyWithNoDescriptorToSpare_data() {
         QTest::addColumn<int>("spare");
         QTest::newRow("none") << 0;
         QTest::newRow("one, for the connection") << 1;
+        QTest::newRow("one beside the connection's") << 2;
     }
     void copyWithNoDescriptorToSpare() {
         QFETCH(int, spare);
@@ -1167,13 +1169,16 @@ private slots:
         QVERIFY(program.startAndWait());
         const pid_t pid = program.programPid();
         const QSet<int> open = descriptorsOf(pid);
-        int lowestFree = 0;
-        while (open.contains(lowestFree))
-            ++lowestFree;
+        // Room for `spare` more descriptors, whatever numbers it holds now.
+        int limit = 0;
+        while (open.contains(limit))
+            ++limit;
+        for (int free = 0; free < spare; ++limit)
+            if (!open.contains(limit)) ++free;
         rlimit before = {};
         QCOMPARE(::prlimit(pid, RLIMIT_NOFILE, nullptr, &before), 0);
         rlimit lowered = before;
-        lowered.rlim_cur = rlim_t(lowestFree + spare);
+        lowered.rlim_cur = rlim_t(limit);
         QCOMPARE(::prlimit(pid, RLIMIT_NOFILE, &lowered, nullptr), 0);
         const QString lockPath = program.data() + QStringLiteral("/.running.lock");
         const QByteArray outcome = outcomeOf(*startLaunch(program.socket(), lockPath, 1000, game, 0));
@@ -1213,6 +1218,189 @@ private slots:
             copy->kill();
             copy->waitForFinished();
         }
+    }
+
+    // A copy still starting (its record says so) for longer than a launch's
+    // wait is waited for alike on both roads: a launch with a display and
+    // one without hand their document over once it is up, status 0.
+    void startingCopyIsWaitedForOnBothRoads_data() {
+        QTest::addColumn<bool>("display");
+        QTest::newRow("with a display") << true;
+        QTest::newRow("without a display") << false;
+    }
+    void startingCopyIsWaitedForOnBothRoads() {
+        QFETCH(bool, display);
+        RealProgram program;
+        QVERIFY(program.makeFolders());
+        const QString game = program.path(QStringLiteral("Documents/g.brixolan"));
+        writeFile(game, "Nb Trous :@: 4\r\n");
+        const QString lockPath = program.data() + QStringLiteral("/.running.lock");
+        QProcessEnvironment slow;
+        slow.insert(QStringLiteral("BRIXOLAN_TEST_START_MS"),
+                    QString::number(SingleInstance::kLaunchWaitMs + 2000));
+        auto copy = startLaunch(program.socket(), lockPath, 300, QString(), 1, false, {}, slow);
+        QVERIFY(copy->waitForReadyRead(10000));
+        QCOMPARE(copy->readLine().trimmed(), QByteArray("Primary"));
+        if (!display)
+            for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+                program.rawEnvironment.insert(name, QByteArray());
+        program.process.setProcessChannelMode(QProcess::SeparateChannels);
+        program.start({QFile::encodeName(game)});
+        QVERIFY(runUntilEnded(program.process));
+        QVERIFY2(program.process.exitCode() == 0, program.process.readAllStandardError().constData());
+        QCOMPARE(program.process.readAllStandardOutput(),
+                 QByteArray("Brixolan is already running for this data folder: handed over to it.\n"));
+        QVERIFY(runUntilEnded(*copy));
+        QCOMPARE(copy->readAllStandardOutput(), "received " + QFile::encodeName(game) + '\n');
+    }
+
+    // A copy whose socket cannot be marked as ours (a folder holding a file
+    // at the mark's name) listens under the next name, where a later launch
+    // reaches it; one whose every name is so says once that later launches
+    // cannot reach it.
+    void unmarkableNameTakesTheNext_data() {
+        QTest::addColumn<int>("unmarkable"); // names, from the first
+        QTest::newRow("the first name") << 1;
+        QTest::newRow("every name") << 4;
+    }
+    void unmarkableNameTakesTheNext() {
+        QFETCH(int, unmarkable);
+        RealProgram program;
+        QVERIFY(program.makeFolders());
+        const QStringList names = SingleInstance::serverNames(program.socket());
+        for (int i = 0; i < unmarkable; ++i) {
+            QVERIFY(QDir().mkpath(names[i] + QStringLiteral(".lock")));
+            writeFile(names[i] + QStringLiteral(".lock/x"), "");
+        }
+        const QString lockPath = program.data() + QStringLiteral("/.running.lock");
+        program.process.setProcessChannelMode(QProcess::MergedChannels);
+        program.start();
+        const auto ended = [&] { return program.process.state() == QProcess::NotRunning; };
+        QTRY_VERIFY_WITH_TIMEOUT(readAll(lockPath).contains("\nup\n") || ended(), RealProgram::kWaitMs);
+        QVERIFY(readAll(lockPath).contains("\nup\n"));
+        if (unmarkable < names.size()) {
+            QCOMPARE(outcomeOf(*startLaunch(program.socket(), lockPath, 3000,
+                                            QStringLiteral("/games/g.brixolan"), 0)),
+                     QByteArray("HandedOff"));
+            QVERIFY(QFileInfo::exists(names[unmarkable]));
+        }
+        QVERIFY(program.terminate());
+        const QByteArray said = program.process.readAll();
+        const QByteArray unreachable = "brixolan: later launches cannot reach this copy: ";
+        QVERIFY2(said.count(unreachable) == (unmarkable < names.size() ? 0 : 1), said.constData());
+    }
+
+    // The environment's runtime folder refused (a 1777 one), and the name Qt
+    // would use in the temporary folder held first (another user's private
+    // folder, a link to a private folder of the user's): the copy listens in
+    // a folder of its own that a later launch finds through its record, and
+    // the document is handed over; the copy removes that folder as it ends,
+    // and leaves the other as it was. Where no folder can be made at all,
+    // the copy says in one line that later launches cannot reach it.
+    void ownRuntimeFolderWhereTheEnvironmentsIsRefused_data() {
+        QTest::addColumn<QString>("planted");
+        QTest::newRow("another user's folder made first") << "nobody's";
+        QTest::newRow("a link made first") << "link";
+        QTest::newRow("no temporary folder") << "none";
+    }
+    void ownRuntimeFolderWhereTheEnvironmentsIsRefused() {
+        QFETCH(QString, planted);
+        if (planted == QLatin1String("nobody's") && !runningAsRoot())
+            QSKIP("another user's folder can be made by root only");
+        RealProgram program;
+        QVERIFY(program.makeFolders());
+        const QString shared = program.path(QStringLiteral("shared"));
+        const QString temp = program.path(QStringLiteral("tmp"));
+        QVERIFY(QDir().mkpath(shared) && QDir().mkpath(temp) &&
+                QDir().mkpath(program.path(QStringLiteral("mine"))));
+        QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+        const passwd* user = ::getpwuid(::geteuid());
+        QVERIFY(user);
+        const QString known = temp + QStringLiteral("/runtime-") + QString::fromLocal8Bit(user->pw_name);
+        if (planted == QLatin1String("nobody's")) {
+            QVERIFY(QDir().mkdir(known));
+            const passwd* nobody = ::getpwnam("nobody");
+            if (!nobody) QSKIP("there is no user nobody here");
+            QCOMPARE(::chown(QFile::encodeName(known).constData(), nobody->pw_uid, nobody->pw_gid), 0);
+        } else if (planted == QLatin1String("link")) {
+            QVERIFY(QFile::link(program.path(QStringLiteral("mine")), known));
+        }
+        program.environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), shared);
+        program.environment.insert(QStringLiteral("TMPDIR"), planted == QLatin1String("none")
+                                                                 ? program.path(QStringLiteral("gone"))
+                                                                 : temp);
+        program.process.setProcessChannelMode(QProcess::MergedChannels);
+        program.start();
+        const QString lockPath = program.data() + QStringLiteral("/.running.lock");
+        const auto ended = [&] { return program.process.state() == QProcess::NotRunning; };
+        QTRY_VERIFY_WITH_TIMEOUT(readAll(lockPath).contains("\nup\n") || ended(), RealProgram::kWaitMs);
+        QVERIFY(readAll(lockPath).contains("\nup\n"));
+        const std::optional<CopyRecord> record = CopyRecord::parse(readAll(lockPath));
+        QVERIFY(record);
+        if (planted == QLatin1String("none")) {
+            QVERIFY(record->firstName.isEmpty());
+        } else {
+            const QString game = program.path(QStringLiteral("Documents/g.brixolan"));
+            writeFile(game, "Nb Trous :@: 4\r\n");
+            QVERIFY2(record->firstName.startsWith(QFile::encodeName(known) + '.'),
+                     record->firstName.constData());
+            // A later launch in the same environment.
+            RealProgram later;
+            for (const char* name : {"XDG_RUNTIME_DIR", "TMPDIR"})
+                later.environment.insert(QLatin1String(name), program.environment.value(QLatin1String(name)));
+            later.environment.insert(QStringLiteral("HOME"), program.home.path());
+            later.environment.insert(QStringLiteral("XDG_DATA_HOME"), program.path(QStringLiteral("data")));
+            later.environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                                     program.path(QStringLiteral("config")));
+            later.process.setProcessChannelMode(QProcess::SeparateChannels);
+            later.start({QFile::encodeName(game)});
+            QVERIFY(runUntilEnded(later.process));
+            QVERIFY2(later.process.exitCode() == 0, later.process.readAllStandardError().constData());
+            QCOMPARE(later.process.readAllStandardOutput(),
+                     QByteArray("Brixolan is already running for this data folder: handed over to it.\n"));
+        }
+        QVERIFY(program.terminate());
+        const QByteArray said = program.process.readAll();
+        QVERIFY2(said.count("brixolan: later launches cannot reach this copy: ") ==
+                     (planted == QLatin1String("none") ? 1 : 0),
+                 said.constData());
+        // Only what was planted is left in the temporary folder.
+        const QStringList left =
+            QDir(temp).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        QCOMPARE(left,
+                 planted == QLatin1String("none") ? QStringList() : QStringList{QFileInfo(known).fileName()});
+    }
+
+    // A listener of this user's put at the copy's name while the copy runs
+    // (the copy's mark stays) closes every connection unanswered: a launch
+    // sends it its message a bounded number of times, then gives up.
+    void nameThatNeverAnswersIsTriedBoundedly() {
+        SingleInstance copy(server(), lock());
+        QCOMPARE(copy.settle({}), SingleInstance::Outcome::Primary);
+        QVERIFY(QFile::remove(server()));
+        const int fd = listeningAt(server(), 50);
+        QVERIFY(fd >= 0);
+        const auto closeIt = qScopeGuard([fd] { ::close(fd); });
+        std::atomic<bool> closing = true;
+        std::atomic<int> accepted = 0;
+        std::thread closer([&] {
+            while (closing) {
+                pollfd p = {fd, POLLIN, 0};
+                if (::poll(&p, 1, 20) > 0) {
+                    ::close(::accept4(fd, nullptr, nullptr, SOCK_CLOEXEC));
+                    ++accepted;
+                }
+            }
+        });
+        const auto stopCloser = qScopeGuard([&] {
+            closing = false;
+            closer.join();
+        });
+        QCOMPARE(launchMeanwhile(server(), lock(), QStringLiteral("/games/g.brixolan"), 2000),
+                 QByteArray("Failed"));
+        QVERIFY(accepted > 0);
+        QVERIFY2(accepted <= HandOverClient::NameTries::kPerName,
+                 QByteArray::number(accepted.load()).constData());
     }
 
     // The program itself, its start-up slowed by a slow disk (its

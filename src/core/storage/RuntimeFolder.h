@@ -4,16 +4,22 @@
 // bytes from the environment (a name need not be UTF-8). XDG_RUNTIME_DIR
 // when it is an absolute name (a relative one would put the socket in
 // whatever the working folder is, so it is ignored, as XDG_STATE_HOME's
-// is); otherwise, as Qt does, runtime-<user> in the temporary folder. The
-// folder is made 0700 if missing; an existing one is used only when it is
-// this user's and 0700 already, and is never changed. Empty
-// when there is none: the copy then cannot be reached, but its lock still
-// keeps a second one out.
+// is), made 0700 if missing; an existing one is used only when it is this
+// user's and 0700 already, and is never changed. Otherwise the process
+// makes a folder of its own in the temporary folder, fresh, under a name
+// nobody can guess: a name known in advance there could be another user's
+// folder, or a link, made first.
 
 #include <QByteArray>
 
 namespace brixolan::RuntimeFolder {
 
+// The environment's folder when it is used; empty otherwise.
+QByteArray fromEnvironment();
+// The environment's folder when it is used, else this process's own, made
+// at the first call (again if it has gone); empty when there is none.
 QByteArray path();
+// This process's own folder removed, once empty; nothing when it made none.
+void removeOwn();
 
 } // namespace brixolan::RuntimeFolder
