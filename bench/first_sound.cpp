@@ -13,7 +13,10 @@
 //
 // Prints: call wall ms, call CPU ms, wall ms until playing (-1: never within 2 s),
 // the call wall ms of another sound's first use after it, and with --ahead
-// the wall ms the opening of the output held its caller.
+// the wall ms the opening of the output held its caller; then the wall ms
+// from a sound's start to its end notice on the open stream, and after a
+// quiet while, once the output has closed its stream (the difference is
+// the delay of a stream made anew).
 
 #include "app/App.h"
 #include "pieces/Catalogue.h"
@@ -22,6 +25,7 @@
 #include "audio/SoundPlay.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 
 #include <cstdio>
@@ -75,6 +79,32 @@ int main(int argc, char** argv) {
     wall.restart();
     Fncts::PlayT(Sounds::Tic(), false);
     const double nextMs = double(wall.nsecsElapsed()) / 1e6;
-    std::printf("%.2f %.2f %.2f %.2f %.2f\n", callMs, callCpuMs, playingMs, nextMs, openMs);
+    const SoundPtr tic = Sounds::Tic();
+    const auto toEndMs = [&] {
+        if (!tic) return -1.0;
+        QEventLoop loop;
+        tic->onPlayingChanged([&] {
+            if (!tic->isPlaying()) loop.quit();
+        });
+        QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+        wall.restart();
+        if (tic->isPlaying() || !tic->play()) return -1.0;
+        loop.exec();
+        tic->onPlayingChanged({});
+        return tic->isPlaying() ? -1.0 : double(wall.nsecsElapsed()) / 1e6;
+    };
+    // After the Tic above, on the stream still open; then past the output's
+    // quiet while (1 s), on a stream made anew.
+    const auto waitMs = [](int ms) {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    waitMs(300);
+    const double openEndMs = toEndMs();
+    waitMs(1500);
+    const double reopenEndMs = toEndMs();
+    std::printf("%.2f %.2f %.2f %.2f %.2f %.2f %.2f\n", callMs, callCpuMs, playingMs, nextMs, openMs, openEndMs,
+                reopenEndMs);
     return 0;
 }
