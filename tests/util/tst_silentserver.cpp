@@ -6,7 +6,7 @@
 #include "TestMain.h"
 #include "audio/SoundBackend.h"
 #include "audio/SoundModule.h"
-#include "game/GameTestSupport.h"
+#include "../game/GameTestSupport.h"
 
 #include <QElapsedTimer>
 #include <QLocalServer>

@@ -72,6 +72,14 @@ QByteArray wavBytes(int ms) {
     return b;
 }
 
+// A game in progress, sound effects on or off: the launch shows the board
+// (a first launch opens the sound output once its about box is closed).
+QByteArray gameInProgress(bool soundsOn) {
+    QByteArray text = test::readAll(QStringLiteral(":/fixture/game-in-progress-prefs.txt"));
+    text.replace("Option Sons :@: False", soundsOn ? "Option Sons :@: True" : "Option Sons :@: False");
+    return text;
+}
+
 // Whether a process has a file whose path holds `name` mapped.
 bool maps(const QString& pid, const QByteArray& name) {
     QFile file(QStringLiteral("/proc/%1/maps").arg(pid));
@@ -499,7 +507,7 @@ void TestSounds::startUpLoadsTheSoundModuleOnlyWithSoundsOn() {
     QVERIFY(program.makeFolders());
     QFile prefs(program.prefs());
     QVERIFY(prefs.open(QIODevice::WriteOnly));
-    prefs.write(QByteArray("Option Sons :@: ") + (soundsOn ? "True" : "False") + "\n");
+    prefs.write(gameInProgress(soundsOn));
     prefs.close();
     QVERIFY(program.startAndWait());
     // A second launch answered: the event loop has gone round well past
@@ -616,7 +624,7 @@ void TestSounds::theSoundServerIsLookedForOnlyWhereTheGameLooks() {
             QDir().mkpath(program.path(QStringLiteral("tmp"))));
     QFile prefs(program.prefs());
     QVERIFY(prefs.open(QIODevice::WriteOnly));
-    prefs.write("Option Sons :@: True\n");
+    prefs.write(gameInProgress(true));
     prefs.close();
     runtime.replace(QLatin1Char('~'), program.home.path());
     program.environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);

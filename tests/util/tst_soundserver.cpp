@@ -8,7 +8,7 @@
 #include "TestMain.h"
 #include "audio/SoundBackend.h"
 #include "audio/SoundModule.h"
-#include "game/GameTestSupport.h"
+#include "../game/GameTestSupport.h"
 
 #include <QScopeGuard>
 
@@ -99,8 +99,9 @@ void TestSoundServer::aQuietGameHoldsNothingOnTheServer() {
     voice->stop();
 }
 
-// The program itself with sounds on, connected to a server, ended by the
-// menu's shortcut or by TERM: no line about the sound server.
+// The program itself with sounds on in a game in progress, connected to a
+// server, ended by the menu's shortcut or by TERM: no line about the sound
+// server.
 void TestSoundServer::aNormalExitSaysNothing_data() {
     QTest::addColumn<bool>("byKeys");
     QTest::newRow("Ctrl+Q") << true;
@@ -118,7 +119,8 @@ void TestSoundServer::aNormalExitSaysNothing() {
     QVERIFY(program.makeFolders());
     QFile prefs(program.prefs());
     QVERIFY(prefs.open(QIODevice::WriteOnly));
-    prefs.write("Option Sons :@: True\n");
+    QByteArray game = test::readAll(QStringLiteral(":/fixture/game-in-progress-prefs.txt"));
+    prefs.write(game.replace("Option Sons :@: False", "Option Sons :@: True"));
     prefs.close();
     program.rawEnvironment.insert("PULSE_SERVER", server.address());
     if (byKeys) {
