@@ -122,11 +122,13 @@ private slots:
     void init() { qInfo() << (ownResources() ? "program pictures and sounds" : "test pictures and sounds"); }
     void cleanup() { FakePlatform::instance().install(); }
 
+    // First: its idle server without any client is one that the game's
+    // output, once opened, never leaves in this process.
+    void soundServerCost();
     void pauseOfTenTicks();
     void validation_data();
     void validation();
     void waitedSound();
-    void soundServerCost();
 };
 
 void BenchWaits::pauseOfTenTicks() {
@@ -209,7 +211,8 @@ namespace {
 
 constexpr int kIdleMs = 10000;
 constexpr int kSounds = 8;
-// Longer than the output's quiet while: each sound opens its stream anew.
+// Longer than the output's quiet while (250 ms): each sound opens its
+// stream anew.
 constexpr int kGapMs = 1500;
 
 // The server's CPU while `during` runs, in ms.

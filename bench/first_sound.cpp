@@ -79,31 +79,30 @@ int main(int argc, char** argv) {
     wall.restart();
     Fncts::PlayT(Sounds::Tic(), false);
     const double nextMs = double(wall.nsecsElapsed()) / 1e6;
+    // From a start of the Tic to its end notice, once the Tic above has
+    // ended: at once, on the stream still open; then past the output's
+    // quiet while (250 ms), on a stream made anew.
     const SoundPtr tic = Sounds::Tic();
-    const auto toEndMs = [&] {
-        if (!tic) return -1.0;
+    const auto untilEnded = [&](bool start) {
         QEventLoop loop;
         tic->onPlayingChanged([&] {
             if (!tic->isPlaying()) loop.quit();
         });
         QTimer::singleShot(2000, &loop, &QEventLoop::quit);
         wall.restart();
-        if (tic->isPlaying() || !tic->play()) return -1.0;
-        loop.exec();
+        if (tic->isPlaying() || (start && tic->play())) loop.exec();
         tic->onPlayingChanged({});
         return tic->isPlaying() ? -1.0 : double(wall.nsecsElapsed()) / 1e6;
     };
-    // After the Tic above, on the stream still open; then past the output's
-    // quiet while (1 s), on a stream made anew.
-    const auto waitMs = [](int ms) {
+    double openEndMs = -1, reopenEndMs = -1;
+    if (tic) {
+        untilEnded(false);
+        openEndMs = untilEnded(true);
         QEventLoop loop;
-        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
         loop.exec();
-    };
-    waitMs(300);
-    const double openEndMs = toEndMs();
-    waitMs(1500);
-    const double reopenEndMs = toEndMs();
+        reopenEndMs = untilEnded(true);
+    }
     std::printf("%.2f %.2f %.2f %.2f %.2f %.2f %.2f\n", callMs, callCpuMs, playingMs, nextMs, openMs, openEndMs,
                 reopenEndMs);
     return 0;

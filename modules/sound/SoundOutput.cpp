@@ -37,8 +37,10 @@ constexpr std::size_t kRequestFrames = kRate * 20 / 1000;
 // How long the client waits for the server's answer before it gives up.
 constexpr pa_usec_t kAnswerUsec = 3 * PA_USEC_PER_SEC;
 // How long the stream stays open once nothing plays: the sounds of one move
-// share it, and a quiet game has none.
-constexpr pa_usec_t kQuietUsec = 1 * PA_USEC_PER_SEC;
+// share it, and a quiet game has none. An open stream keeps the server's
+// device running; a second of it cost the server more than making the
+// stream again.
+constexpr pa_usec_t kQuietUsec = 250 * PA_USEC_PER_MSEC;
 
 class PulseOutput {
 public:
