@@ -211,8 +211,8 @@ namespace {
 
 constexpr int kIdleMs = 10000;
 constexpr int kSounds = 8;
-// Longer than the output's quiet while (250 ms): each sound opens its
-// stream anew.
+// Longer than the output's quiet while (250 ms): each sound uncorks its
+// stream.
 constexpr int kGapMs = 1500;
 
 // The server's CPU while `during` runs, in ms.
@@ -284,7 +284,7 @@ void BenchWaits::soundServerCost() {
         say(QStringLiteral("the sample cache, ") + sounds, cpu / kSounds);
     }
     // The game's output, opened as the game opens it once its window shows;
-    // its stream, if an earlier row left one, gone after its quiet while.
+    // its stream, if an earlier row left one, corked after its quiet while.
     Platform::soundBackend().openOutput();
     QTRY_VERIFY_WITH_TIMEOUT(g_server->hasClient("Brixolan"), 10000);
     if (g_server->playingStreams() >= 0) QTRY_COMPARE_WITH_TIMEOUT(g_server->playingStreams(), 0, 10000);

@@ -15,8 +15,8 @@
 // the call wall ms of another sound's first use after it, and with --ahead
 // the wall ms the opening of the output held its caller; then the wall ms
 // from a sound's start to its end notice on the open stream, and after a
-// quiet while, once the output has closed its stream (the difference is
-// the delay of a stream made anew).
+// quiet while, once the output has corked its stream (the difference is
+// the delay of uncorking it).
 
 #include "app/App.h"
 #include "pieces/Catalogue.h"
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     const double nextMs = double(wall.nsecsElapsed()) / 1e6;
     // From a start of the Tic to its end notice, once the Tic above has
     // ended: at once, on the stream still open; then past the output's
-    // quiet while (250 ms), on a stream made anew.
+    // quiet while (250 ms), on the stream corked meanwhile.
     const SoundPtr tic = Sounds::Tic();
     const auto untilEnded = [&](bool start) {
         QEventLoop loop;

@@ -1,7 +1,7 @@
 // The sound module: the game's sounds mixed by the game itself into one
 // output stream on the sound server, fed from the client's own thread. The
-// stream is made when a sound starts and closed after a quiet while, so a
-// quiet game holds nothing open on the server and lets its device sleep; a
+// stream is made at the first sound and corked after a quiet while, so a
+// quiet game plays nothing on the server and lets its device sleep; a
 // playing one wakes the client's thread once per request.
 
 #include "Mixer.h"
@@ -36,10 +36,10 @@ constexpr std::size_t kBufferFrames = kRate * 100 / 1000;
 constexpr std::size_t kRequestFrames = kRate * 20 / 1000;
 // How long the client waits for the server's answer before it gives up.
 constexpr pa_usec_t kAnswerUsec = 3 * PA_USEC_PER_SEC;
-// How long the stream stays open once nothing plays: the sounds of one move
-// share it, and a quiet game has none. An open stream keeps the server's
-// device running; a second of it cost the server more than making the
-// stream again.
+// How long the stream plays on once nothing plays: the sounds of one move
+// share it. Then it is corked, which lets the server's device go idle (and
+// sleep); a stream closed instead was made again late, its first sound
+// heard half a second after it was asked on a server's null output.
 constexpr pa_usec_t kQuietUsec = 250 * PA_USEC_PER_MSEC;
 
 class PulseOutput {
@@ -93,11 +93,14 @@ public:
         }
         m_mixer.start(voice);
         // The stream asks for nothing more once it has run dry: it is given
-        // what it asked for and left unwritten, which starts it again. Once
-        // closed, it is made again, and fed once the server has made it.
+        // what it asked for and left unwritten, which starts it again. The
+        // first is fed once the server has made it; a corked one, uncorked.
         pa_threaded_mainloop_lock(m_loop);
         if (!m_stream && pa_context_get_state(m_context) == PA_CONTEXT_READY) makeStream();
-        else if (m_stream && pa_stream_get_state(m_stream) == PA_STREAM_READY) feed(m_stream, this);
+        else if (m_stream && pa_stream_get_state(m_stream) == PA_STREAM_READY) {
+            if (m_corked) cork(false);
+            feed(m_stream, this);
+        }
         pa_threaded_mainloop_unlock(m_loop);
         // The server went away meanwhile: the voice is taken out again.
         if (m_failed) stop(voice);
@@ -131,8 +134,16 @@ private:
         m_loop = nullptr;
     }
 
+    // Under the client's lock.
+    void cork(bool corked) {
+        if (pa_operation* operation = pa_stream_cork(m_stream, corked, nullptr, nullptr))
+            pa_operation_unref(operation);
+        m_corked = corked;
+    }
+
     void closeStream() {
         if (!m_stream) return;
+        m_corked = false;
         pa_stream_set_state_callback(m_stream, nullptr, nullptr);
         pa_stream_set_write_callback(m_stream, nullptr, nullptr);
         pa_stream_disconnect(m_stream);
@@ -173,10 +184,12 @@ private:
         out->sayNoServer(out->at("no answer"));
     }
 
-    // A quiet while since the last sound ended: the stream goes.
+    // A quiet while since the last sound ended: the stream is corked.
     static void onQuiet(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* self) {
         auto* out = static_cast<PulseOutput*>(self);
-        if (out->m_mixer.idle()) out->closeStream();
+        if (out->m_stream && !out->m_corked && out->m_mixer.idle() &&
+            pa_stream_get_state(out->m_stream) == PA_STREAM_READY)
+            out->cork(true);
     }
 
     static void onContext(pa_context* context, void* self) {
@@ -250,8 +263,8 @@ private:
             pa_stream_write(stream, buffer, size, nullptr, 0, PA_SEEK_RELATIVE);
             bytes -= size;
         }
-        // The last sound written: the stream goes a quiet while after, its
-        // buffer long heard.
+        // The last sound written: the stream is corked a quiet while after,
+        // its buffer long heard.
         if (out->m_mixer.idle() && out->m_quiet)
             pa_context_rttime_restart(out->m_context, out->m_quiet, pa_rtclock_now() + kQuietUsec);
     }
@@ -263,6 +276,7 @@ private:
     pa_stream* m_stream = nullptr;
     pa_time_event* m_answerBound = nullptr;
     pa_time_event* m_quiet = nullptr;
+    bool m_corked = false; // under the client's lock
     std::atomic<QObject*> m_notifier{nullptr};
     std::atomic<bool> m_failed{false};
     // The client's thread's.

@@ -158,8 +158,9 @@ bool SoundServer::hasClient(const QByteArray& name) const {
 
 int SoundServer::playingStreams() const {
     if (found("pactl").isEmpty()) return -1;
-    const QByteArray inputs = pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
-    return int(inputs.count('\n'));
+    // A corked stream is there, and plays nothing.
+    const QByteArray inputs = pactl({QStringLiteral("list"), QStringLiteral("sink-inputs")});
+    return int(inputs.count("Corked: no"));
 }
 
 } // namespace brixolan::test

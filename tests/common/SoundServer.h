@@ -36,7 +36,7 @@ public:
     double cpuMs() const;
     // Whether a client called `name` (its application name) is connected
     // (without pactl: whether any client is); how many streams play on the
-    // server, -1 when unknown (no pactl).
+    // server, corked ones left out, -1 when unknown (no pactl).
     bool hasClient(const QByteArray& name) const;
     int playingStreams() const;
 

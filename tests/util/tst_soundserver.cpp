@@ -69,9 +69,8 @@ private slots:
 };
 
 // The first sound is asked before the server has answered, and plays once
-// it has; a quiet while after it, the game holds no stream on the server
-// and costs it what no client costs; the next sound opens one again and is
-// heard through.
+// it has; a quiet while after it, the game plays no stream on the server
+// and costs it about what no client costs; the next sound plays through.
 void TestSoundServer::aQuietGameHoldsNothingOnTheServer() {
     test::SoundServer server;
     QString why;
