@@ -257,6 +257,8 @@ private:
 // heard from the server) and the game's output, in one run.
 void BenchWaits::soundServerCost() {
     if (!soundServer()) QSKIP("no sound server");
+    // Before the first sound opened, which connects the game.
+    say(QStringLiteral("no client, idle 10 s"), serverCpu([] { QTest::qWait(kIdleMs); }));
     if (!ownResources()) useTestResources();
     useRealClockAndSound();
     App::get().DefVolSon(10, true);
@@ -264,7 +266,6 @@ void BenchWaits::soundServerCost() {
     QVERIFY(glass);
     const int ms = glass->durationMs();
     const QString sounds = QStringLiteral("per sound of %1 ms, %2 ms apart").arg(ms).arg(kGapMs);
-    say(QStringLiteral("no client, idle 10 s"), serverCpu([] { QTest::qWait(kIdleMs); }));
     {
         OtherClient bare({QStringLiteral("bare")});
         QVERIFY(bare.says("ready"));
