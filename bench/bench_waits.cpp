@@ -289,7 +289,7 @@ void BenchWaits::soundServerCost() {
     Platform::soundBackend().openOutput();
     QTRY_VERIFY_WITH_TIMEOUT(g_server->hasClient("Brixolan"), 10000);
     if (g_server->playingStreams() >= 0) QTRY_COMPARE_WITH_TIMEOUT(g_server->playingStreams(), 0, 10000);
-    say(QStringLiteral("the game, idle 10 s"), serverCpu([] { QTest::qWait(kIdleMs); }));
+    say(QStringLiteral("the game, idle 10 s before its first sound"), serverCpu([] { QTest::qWait(kIdleMs); }));
     const double ownCpu0 = cpuMs();
     const double cpu = serverCpu([&] {
         for (int i = 0; i < kSounds; ++i) {
@@ -299,6 +299,8 @@ void BenchWaits::soundServerCost() {
         }
     });
     say(QStringLiteral("the game, ") + sounds, cpu / kSounds);
+    say(QStringLiteral("the game, idle 10 s after its sounds (its stream corked)"),
+        serverCpu([] { QTest::qWait(kIdleMs); }));
     qInfo().noquote() << QStringLiteral("the game's own CPU, %1: %2 ms").arg(sounds).arg((cpuMs() - ownCpu0) / kSounds, 0, 'f', 2);
 }
 
