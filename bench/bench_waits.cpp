@@ -3,33 +3,31 @@
 // its pause, then its chain of steps to the idle board, run by the event
 // loop in real time), with sound effects off and on, and a waited sound. CPU
 // time is the whole process's, user + system, from getrusage (the sound
-// module's threads included).
+// module's threads included). Then the sound server's own CPU, idle and per
+// sound, with no client, a bare client, the server's sample cache and the
+// game's output, in the same run.
 //
 //   build-*/bin/bench_waits     (the program's own pictures and sounds when
 //                                built, else small test ones)
 //
-// The waited sound needs an audio output; without one it is skipped. A
-// private sound server with a null output will do (scripts/setup.sh
-// --with-bench installs it):
-//
-//   export XDG_RUNTIME_DIR=$(mktemp -d) HOME=$(mktemp -d)
-//   pulseaudio -D -n --exit-idle-time=-1 --load=module-null-sink --load=module-native-protocol-unix
-//   build-test/bin/bench_waits; pulseaudio -k
+// The sounds play on a sound server of the bench's own with a null output
+// (pulseaudio, or pipewire with pipewire-pulse: scripts/setup.sh
+// --with-bench installs one); without one those rows are skipped.
 //
 // CPU times are noisy on a loaded machine (a spinning wait gets less of a
 // busy core), wall times more so: compare medians of runs made under the
 // same load.
 
+#include "SoundServer.h"
 #include "TestMain.h"
 #include "game/GameTestSupport.h"
 #include "util/Pause.h"
 #include "audio/SoundPlay.h"
 
-#include "core/storage/RawPaths.h"
-#include "core/storage/RuntimeFolder.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <sys/resource.h>
 
@@ -87,11 +85,11 @@ bool ownResources() {
     return QFileInfo::exists(Catalogue::resourceDir() + QStringLiteral("/PionCoul_A@2x.png"));
 }
 
-// A sound server answers where the sound module looks for one.
+// The bench's own sound server, for the whole run; null when none starts.
+std::unique_ptr<SoundServer> g_server;
+
 bool soundServer() {
-    const QByteArray chosen = qgetenv("PULSE_SERVER");
-    if (!chosen.isEmpty()) return true;
-    return RawPaths::exists(RawPaths::text(RuntimeFolder::path()) + QStringLiteral("/pulse/native"));
+    return g_server != nullptr;
 }
 
 // The real clock and sound output in place of the fakes, from the first
@@ -107,9 +105,26 @@ void useRealClockAndSound() {
 class BenchWaits : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() {
+        auto server = std::make_unique<SoundServer>();
+        QString why;
+        if (server->start(why)) {
+            server->useInThisProcess();
+            g_server = std::move(server);
+        } else {
+            qInfo().noquote() << "no sound server:" << why;
+        }
+    }
+    void cleanupTestCase() {
+        Catalogue::clearCachesForTests(); // the voices go before their server
+        g_server.reset();
+    }
     void init() { qInfo() << (ownResources() ? "program pictures and sounds" : "test pictures and sounds"); }
     void cleanup() { FakePlatform::instance().install(); }
 
+    // First: its idle server without any client is one that the game's
+    // output, once opened, never leaves in this process.
+    void soundServerCost();
     void pauseOfTenTicks();
     void validation_data();
     void validation();
@@ -190,6 +205,103 @@ void BenchWaits::waitedSound() {
         Fncts::resetPlayTState();
     }
     f.print();
+}
+
+namespace {
+
+constexpr int kIdleMs = 10000;
+constexpr int kSounds = 8;
+// Longer than the output's quiet while (250 ms): each sound uncorks its
+// stream.
+constexpr int kGapMs = 1500;
+
+// The server's CPU while `during` runs, in ms.
+template <typename F> double serverCpu(F&& during) {
+    const double before = g_server->cpuMs();
+    during();
+    return g_server->cpuMs() - before;
+}
+
+void say(const QString& what, double ms) {
+    qInfo().noquote() << QStringLiteral("sound server, %1: %2 ms").arg(what).arg(ms, 0, 'f', 2);
+}
+
+// Another client of the server, in a process of its own (server_client).
+class OtherClient {
+public:
+    explicit OtherClient(const QStringList& arguments) {
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/server_client"), arguments);
+    }
+    ~OtherClient() {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(10000)) m_process.kill();
+        m_process.waitForFinished(10000);
+    }
+    bool says(const QByteArray& line) {
+        while (!m_process.canReadLine())
+            if (!m_process.waitForReadyRead(60000)) return false;
+        return m_process.readLine().trimmed() == line;
+    }
+    void go() { m_process.write("\n"); }
+
+private:
+    QProcess m_process;
+};
+
+} // namespace
+
+// The sound server's CPU (its threads' run time), idle for 10 s and per
+// sound, with no client, a bare client, a client of the server's sample
+// cache (the same length of sound uploaded once, played by name, each end
+// heard from the server) and the game's output, in one run.
+void BenchWaits::soundServerCost() {
+    if (!soundServer()) QSKIP("no sound server");
+    // Before the first sound opened, which connects the game.
+    say(QStringLiteral("no client, idle 10 s"), serverCpu([] { QTest::qWait(kIdleMs); }));
+    if (!ownResources()) useTestResources();
+    useRealClockAndSound();
+    App::get().DefVolSon(10, true);
+    const SoundPtr glass = Sounds::Glass_t();
+    QVERIFY(glass);
+    const int ms = glass->durationMs();
+    const QString sounds = QStringLiteral("per sound of %1 ms, %2 ms apart").arg(ms).arg(kGapMs);
+    {
+        OtherClient bare({QStringLiteral("bare")});
+        QVERIFY(bare.says("ready"));
+        say(QStringLiteral("a bare client, idle 10 s"), serverCpu([] { QTest::qWait(kIdleMs); }));
+    }
+    {
+        OtherClient cache({QStringLiteral("samples"), QString::number(kSounds), QString::number(kGapMs),
+                           QString::number(ms)});
+        QVERIFY(cache.says("ready"));
+        say(QStringLiteral("the sample cache, idle 10 s"), serverCpu([] { QTest::qWait(kIdleMs); }));
+        bool played = false;
+        const double cpu = serverCpu([&] {
+            cache.go();
+            played = cache.says("played");
+        });
+        QVERIFY(played);
+        say(QStringLiteral("the sample cache, ") + sounds, cpu / kSounds);
+    }
+    // The game's output, opened as the game opens it once its window shows;
+    // its stream, if an earlier row left one, corked after its quiet while.
+    Platform::soundBackend().openOutput();
+    QTRY_VERIFY_WITH_TIMEOUT(g_server->hasClient("Brixolan"), 10000);
+    if (g_server->playingStreams() >= 0) QTRY_COMPARE_WITH_TIMEOUT(g_server->playingStreams(), 0, 10000);
+    say(QStringLiteral("the game, idle 10 s before its first sound"), serverCpu([] { QTest::qWait(kIdleMs); }));
+    const double ownCpu0 = cpuMs();
+    const double cpu = serverCpu([&] {
+        for (int i = 0; i < kSounds; ++i) {
+            QVERIFY(glass->play());
+            QTRY_VERIFY_WITH_TIMEOUT(!glass->isPlaying(), 10000);
+            QTest::qWait(kGapMs);
+        }
+    });
+    say(QStringLiteral("the game, ") + sounds, cpu / kSounds);
+    say(QStringLiteral("the game, idle 10 s after its sounds (its stream corked)"),
+        serverCpu([] { QTest::qWait(kIdleMs); }));
+    qInfo().noquote() << QStringLiteral("the game's own CPU, %1: %2 ms").arg(sounds).arg((cpuMs() - ownCpu0) / kSounds, 0, 'f', 2);
 }
 
 BRIXOLAN_TEST_MAIN(BenchWaits)

@@ -13,7 +13,10 @@
 //
 // Prints: call wall ms, call CPU ms, wall ms until playing (-1: never within 2 s),
 // the call wall ms of another sound's first use after it, and with --ahead
-// the wall ms the opening of the output held its caller.
+// the wall ms the opening of the output held its caller; then the wall ms
+// from a sound's start to its end notice on the open stream, and after a
+// quiet while, once the output has corked its stream (the difference is
+// the delay of uncorking it).
 
 #include "app/App.h"
 #include "pieces/Catalogue.h"
@@ -22,6 +25,7 @@
 #include "audio/SoundPlay.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 
 #include <cstdio>
@@ -75,6 +79,31 @@ int main(int argc, char** argv) {
     wall.restart();
     Fncts::PlayT(Sounds::Tic(), false);
     const double nextMs = double(wall.nsecsElapsed()) / 1e6;
-    std::printf("%.2f %.2f %.2f %.2f %.2f\n", callMs, callCpuMs, playingMs, nextMs, openMs);
+    // From a start of the Tic to its end notice, once the Tic above has
+    // ended: at once, on the stream still open; then past the output's
+    // quiet while (250 ms), on the stream corked meanwhile.
+    const SoundPtr tic = Sounds::Tic();
+    const auto untilEnded = [&](bool start) {
+        QEventLoop loop;
+        tic->onPlayingChanged([&] {
+            if (!tic->isPlaying()) loop.quit();
+        });
+        QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+        wall.restart();
+        if (tic->isPlaying() || (start && tic->play())) loop.exec();
+        tic->onPlayingChanged({});
+        return tic->isPlaying() ? -1.0 : double(wall.nsecsElapsed()) / 1e6;
+    };
+    double openEndMs = -1, reopenEndMs = -1;
+    if (tic) {
+        untilEnded(false);
+        openEndMs = untilEnded(true);
+        QEventLoop loop;
+        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+        loop.exec();
+        reopenEndMs = untilEnded(true);
+    }
+    std::printf("%.2f %.2f %.2f %.2f %.2f %.2f %.2f\n", callMs, callCpuMs, playingMs, nextMs, openMs, openEndMs,
+                reopenEndMs);
     return 0;
 }

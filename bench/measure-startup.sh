@@ -29,7 +29,10 @@
 # since the launch and the process's CPU clock (user + system time of all its
 # threads, in ns). 3 s later it reads the CPU clock again, the resident memory
 # (VmRSS), the peak (VmHWM) and how many shared libraries the process has
-# mapped (the sound module's included, loaded once the window shows).
+# mapped (the sound module's included, loaded once the window shows). The
+# private sound server's own CPU (its threads' run time) over each launch,
+# from the launch to those readings, is the last column: what the program
+# costs the sound server while it starts and idles.
 # Printed: each program's medians, and against the bare window of the same
 # round, the ratio and the difference per round with their medians (steadier
 # on a busy machine than the medians' ratio).
@@ -118,10 +121,16 @@ if command -v pulseaudio >/dev/null; then
 fi
 [ -n "$pulse_server" ] || echo "note: no sound server (pulseaudio): the case with sounds on is left out" >&2
 
+# The private sound server's CPU so far, in ms (0 without one).
+server_cpu() {
+  if [ -z "$pulse" ]; then echo 0; return; fi
+  cat /proc/"$pulse"/task/*/schedstat 2>/dev/null | awk '{ns += $1} END {printf "%.3f\n", ns / 1e6}'
+}
+
 # launch CASE EXE: prints map_probe's line "wall cpu cpu3 rss peak libraries"
-# for one launch with a fresh home.
+# and the sound server's CPU over the launch, for one launch with a fresh home.
 launch() {
-  local case=$1 exe=$2 home line
+  local case=$1 exe=$2 home line server0
   home=$(mktemp -d "$work/home.XXXXXX")
   mkdir -p "$home/data" "$home/config" "$home/cache" "$home/run" "$home/tmp"
   chmod 700 "$home/run"
@@ -135,6 +144,7 @@ launch() {
     fi >"$home/data/org.brixolan.Brixolan Datas/Brixolan Prefs.txt"
     ;;
   esac
+  server0=$(server_cpu)
   if ! line=$(HOME=$home XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache \
     XDG_RUNTIME_DIR=$home/run TMPDIR=$home/tmp PULSE_SERVER=$pulse_server "$probe" -- "$exe" \
     2>"$home/err.log"); then
@@ -143,7 +153,7 @@ launch() {
     return 1
   fi
   rm -rf "$home"
-  echo "$line"
+  echo "$line $(awk -v a="$server0" -v b="$(server_cpu)" 'BEGIN {printf "%.3f", b - a}')"
 }
 
 median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
@@ -158,15 +168,16 @@ report() {
     for n in "${!names[@]}"; do launch "$case" "${paths[n]}" >>"$work/${names[n]}.$case"; done
   done
   echo "$title: medians of $runs rounds"
-  printf '  %-10s %9s %9s %11s %8s %8s %6s\n' "" "wall ms" "CPU ms" "CPU +3 s" "RSS MB" "peak MB" "libs"
+  printf '  %-10s %9s %9s %11s %8s %8s %6s %10s\n' "" "wall ms" "CPU ms" "CPU +3 s" "RSS MB" "peak MB" "libs" \
+    "server ms"
   local file
   for n in "${!names[@]}"; do
     file=$work/${names[n]}.$case
-    printf '  %-10s %9.1f %9.1f %11.1f %8.1f %8.1f %6d\n' "${names[n]}" "$(column 1 "$file" | median)" \
+    printf '  %-10s %9.1f %9.1f %11.1f %8.1f %8.1f %6d %10.2f\n' "${names[n]}" "$(column 1 "$file" | median)" \
       "$(column 2 "$file" | median)" "$(column 3 "$file" | median)" \
       "$(column 4 "$file" | median | awk '{print $1 / 1024}')" \
       "$(column 5 "$file" | median | awk '{print $1 / 1024}')" \
-      "$(column 6 "$file" | median)"
+      "$(column 6 "$file" | median)" "$(column 7 "$file" | median)"
   done
   echo "  against the bare window of the same round (ratio, difference):"
   local bare=$work/bare.$case pairs
@@ -176,11 +187,11 @@ report() {
     paste -d' ' "$work/${names[n]}.$case" "$bare" >"$pairs"
     printf '  %-10s wall x%.2f %+7.1f ms   CPU x%.2f %+7.1f ms   CPU +3 s %+7.1f ms   peak %+5.1f MB\n' \
       "${names[n]}" \
-      "$(awk '{print $1 / $7}' "$pairs" | median)" "$(awk '{print $1 - $7}' "$pairs" | median)" \
-      "$(awk '{print $2 / $8}' "$pairs" | median)" "$(awk '{print $2 - $8}' "$pairs" | median)" \
-      "$(awk '{print $3 - $9}' "$pairs" | median)" "$(awk '{print ($5 - $11) / 1024}' "$pairs" | median)"
-    printf '  %-10s   wall, per round: %s\n' "" "$(awk '{printf "x%.2f ", $1 / $7}' "$pairs")"
-    printf '  %-10s   CPU, per round:  %s\n' "" "$(awk '{printf "x%.2f ", $2 / $8}' "$pairs")"
+      "$(awk '{print $1 / $8}' "$pairs" | median)" "$(awk '{print $1 - $8}' "$pairs" | median)" \
+      "$(awk '{print $2 / $9}' "$pairs" | median)" "$(awk '{print $2 - $9}' "$pairs" | median)" \
+      "$(awk '{print $3 - $10}' "$pairs" | median)" "$(awk '{print ($5 - $12) / 1024}' "$pairs" | median)"
+    printf '  %-10s   wall, per round: %s\n' "" "$(awk '{printf "x%.2f ", $1 / $8}' "$pairs")"
+    printf '  %-10s   CPU, per round:  %s\n' "" "$(awk '{printf "x%.2f ", $2 / $9}' "$pairs")"
   done
 }
 

@@ -1,8 +1,8 @@
 // The sound module: the game's sounds mixed by the game itself into one
-// output stream on the sound server, kept open for the run and fed from the
-// client's own thread. While nothing plays nothing is written, and the
-// stream waits, so a quiet game wakes nobody; a playing one wakes only that
-// thread, about twice per buffer.
+// output stream on the sound server, fed from the client's own thread. The
+// stream is made at the first sound and corked after a quiet while, so a
+// quiet game plays nothing on the server and lets its device sleep; a
+// playing one wakes the client's thread once per request.
 
 #include "Mixer.h"
 #include "Pcm.h"
@@ -20,20 +20,27 @@
 #include <pulse/timeval.h>
 
 #include <map>
+#include <utility>
 
 using namespace brixolan;
 using namespace brixolan::sound;
 
 namespace {
 
-// The output's buffer: the client's thread wakes about twice per buffer while
-// a sound plays (100 ms wakes it a third less often than 60 ms). A sound
-// started on a dry stream is heard at once; one started while another plays,
-// within a buffer.
+// The output's buffer: a sound started on a dry stream is heard at once; one
+// started while another plays, within a buffer. The server keeps the buffer
+// less twice the request in its device (60 ms): a request of half the buffer
+// left it none, and woke the server about every millisecond while the
+// stream was open.
 constexpr std::size_t kBufferFrames = kRate * 100 / 1000;
-constexpr std::size_t kRequestFrames = kBufferFrames / 2;
-// How long the loading thread waits for the server's answer.
+constexpr std::size_t kRequestFrames = kRate * 20 / 1000;
+// How long the client waits for the server's answer before it gives up.
 constexpr pa_usec_t kAnswerUsec = 3 * PA_USEC_PER_SEC;
+// How long the stream plays on once nothing plays: the sounds of one move
+// share it. Then it is corked, which lets the server's device go idle (and
+// sleep); a stream closed instead was made again late, its first sound
+// heard half a second after it was asked on a server's null output.
+constexpr pa_usec_t kQuietUsec = 250 * PA_USEC_PER_MSEC;
 
 class PulseOutput {
 public:
@@ -63,31 +70,37 @@ public:
             sayNoServer(at(pa_strerror(pa_context_errno(m_context))));
             return close();
         }
-        // The caller's thread (never the interface thread) waits for the
-        // server's answer, a bounded time; without a server the client goes
-        // at once, with its thread and descriptors.
-        pa_threaded_mainloop_lock(m_loop);
-        pa_time_event* bound =
+        // Nobody waits for the server's answer: the sounds started before it
+        // wait in the mixer, and play once it comes, or end when the server
+        // is given up.
+        m_answerBound =
             pa_context_rttime_new(m_context, pa_rtclock_now() + kAnswerUsec, &PulseOutput::onNoAnswer, this);
-        const bool started = pa_threaded_mainloop_start(m_loop) >= 0;
-        while (started && !m_failed && pa_context_get_state(m_context) != PA_CONTEXT_READY)
-            pa_threaded_mainloop_wait(m_loop);
-        if (bound) pa_threaded_mainloop_get_api(m_loop)->time_free(bound);
-        pa_threaded_mainloop_unlock(m_loop);
-        if (!started) sayNoServer(at("no thread for the client"));
-        if (m_failed) close();
+        m_quiet = pa_context_rttime_new(m_context, PA_USEC_INVALID, &PulseOutput::onQuiet, this);
+        if (pa_threaded_mainloop_start(m_loop) < 0) {
+            sayNoServer(at("no thread for the client"));
+            close();
+        }
     }
 
     // Interface thread: the notices of voices that end go to its event loop.
     void setNotifier(QObject* notifier) { m_notifier = notifier; }
 
     bool start(const Voice& voice) {
-        if (m_failed) return false;
+        if (m_failed) {
+            // The client given up goes, with its thread and descriptors.
+            close();
+            return false;
+        }
         m_mixer.start(voice);
         // The stream asks for nothing more once it has run dry: it is given
-        // what it asked for and left unwritten, which starts it again.
+        // what it asked for and left unwritten, which starts it again. The
+        // first is fed once the server has made it; a corked one, uncorked.
         pa_threaded_mainloop_lock(m_loop);
-        if (m_stream && pa_stream_get_state(m_stream) == PA_STREAM_READY) feed(m_stream, this);
+        if (!m_stream && pa_context_get_state(m_context) == PA_CONTEXT_READY) makeStream();
+        else if (m_stream && pa_stream_get_state(m_stream) == PA_STREAM_READY) {
+            if (m_corked) cork(false);
+            feed(m_stream, this);
+        }
         pa_threaded_mainloop_unlock(m_loop);
         // The server went away meanwhile: the voice is taken out again.
         if (m_failed) stop(voice);
@@ -103,20 +116,38 @@ private:
         return s.contains(' ') || s.contains('\t') || s.contains('\n') || s.contains('\r');
     }
 
+    // The client's thread stopped first; the notices of our own
+    // disconnection are not heard: it is no server going away.
     void close() {
         if (m_loop) pa_threaded_mainloop_stop(m_loop);
-        if (m_stream) {
-            pa_stream_disconnect(m_stream);
-            pa_stream_unref(m_stream);
-        }
+        closeStream();
         if (m_context) {
+            const pa_mainloop_api* api = pa_threaded_mainloop_get_api(m_loop);
+            for (pa_time_event** event : {&m_answerBound, &m_quiet})
+                if (*event) api->time_free(std::exchange(*event, nullptr));
+            pa_context_set_state_callback(m_context, nullptr, nullptr);
             pa_context_disconnect(m_context);
             pa_context_unref(m_context);
         }
         if (m_loop) pa_threaded_mainloop_free(m_loop);
-        m_stream = nullptr;
         m_context = nullptr;
         m_loop = nullptr;
+    }
+
+    // Under the client's lock.
+    void cork(bool corked) {
+        if (pa_operation* operation = pa_stream_cork(m_stream, corked, nullptr, nullptr))
+            pa_operation_unref(operation);
+        m_corked = corked;
+    }
+
+    void closeStream() {
+        if (!m_stream) return;
+        m_corked = false;
+        pa_stream_set_state_callback(m_stream, nullptr, nullptr);
+        pa_stream_set_write_callback(m_stream, nullptr, nullptr);
+        pa_stream_disconnect(m_stream);
+        pa_stream_unref(std::exchange(m_stream, nullptr));
     }
 
     QByteArray at(const char* why) const { return "at " + m_server + " (" + why + ')'; }
@@ -147,8 +178,18 @@ private:
     static void onNoAnswer(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* self) {
         auto* out = static_cast<PulseOutput*>(self);
         if (pa_context_get_state(out->m_context) == PA_CONTEXT_READY) return;
+        // The socket is let go now; the thread at the next sound, or at exit.
+        pa_context_set_state_callback(out->m_context, nullptr, nullptr);
+        pa_context_disconnect(out->m_context);
         out->sayNoServer(out->at("no answer"));
-        pa_threaded_mainloop_signal(out->m_loop, 0);
+    }
+
+    // A quiet while since the last sound ended: the stream is corked.
+    static void onQuiet(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* self) {
+        auto* out = static_cast<PulseOutput*>(self);
+        if (out->m_stream && !out->m_corked && out->m_mixer.idle() &&
+            pa_stream_get_state(out->m_stream) == PA_STREAM_READY)
+            out->cork(true);
     }
 
     static void onContext(pa_context* context, void* self) {
@@ -156,16 +197,16 @@ private:
         switch (pa_context_get_state(context)) {
         case PA_CONTEXT_READY:
             out->m_wasReady = true;
-            out->makeStream();
+            // Sounds started while the server had not answered yet.
+            if (!out->m_mixer.idle()) out->makeStream();
             break;
         case PA_CONTEXT_FAILED:
         case PA_CONTEXT_TERMINATED:
             out->sayNoServer(out->at(pa_strerror(pa_context_errno(context))));
             break;
         default:
-            return;
+            break;
         }
-        pa_threaded_mainloop_signal(out->m_loop, 0);
     }
 
     void makeStream() {
@@ -180,8 +221,8 @@ private:
         attr.prebuf = std::uint32_t(-1);
         attr.minreq = std::uint32_t(kRequestFrames * sizeof(std::int16_t));
         attr.fragsize = std::uint32_t(-1);
-        // The buffer is the stream's own: the server's device keeps its
-        // latency, and is not made to wake more often for it.
+        // Without PA_STREAM_ADJUST_LATENCY: with it, the server would keep
+        // only half as much in its device, and wake twice as often.
         if (pa_stream_connect_playback(m_stream, nullptr, &attr, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0)
             sayNoServer(at(pa_strerror(pa_context_errno(m_context))));
     }
@@ -222,6 +263,10 @@ private:
             pa_stream_write(stream, buffer, size, nullptr, 0, PA_SEEK_RELATIVE);
             bytes -= size;
         }
+        // The last sound written: the stream is corked a quiet while after,
+        // its buffer long heard.
+        if (out->m_mixer.idle() && out->m_quiet)
+            pa_context_rttime_restart(out->m_context, out->m_quiet, pa_rtclock_now() + kQuietUsec);
     }
 
     Mixer m_mixer{kBufferFrames};
@@ -229,6 +274,9 @@ private:
     pa_threaded_mainloop* m_loop = nullptr;
     pa_context* m_context = nullptr;
     pa_stream* m_stream = nullptr;
+    pa_time_event* m_answerBound = nullptr;
+    pa_time_event* m_quiet = nullptr;
+    bool m_corked = false; // under the client's lock
     std::atomic<QObject*> m_notifier{nullptr};
     std::atomic<bool> m_failed{false};
     // The client's thread's.

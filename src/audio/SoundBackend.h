@@ -11,10 +11,11 @@ class ISoundModule;
 
 // The program's sound output: reads each file's length itself, and loads the
 // sound module (audio/SoundModule.h) in a thread of its own, which also has
-// the module connect to the sound server: the interface thread never waits
-// for either, unless a sound is asked for before they are in. Without the
-// module, or without an audio output, every voice keeps its length and
-// refuses to start: the game goes on in silence.
+// the module start its connection to the sound server. The interface thread
+// never waits for the server, and waits for the module's load only when a
+// sound is asked for before it is in. Without the module, or without an
+// audio output, every voice keeps its length and refuses to start: the game
+// goes on in silence.
 class ModuleSoundBackend final : public ISoundBackend {
 public:
     ModuleSoundBackend() = default;

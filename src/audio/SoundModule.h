@@ -18,8 +18,10 @@ public:
     // Connects to the sound server, for the run, in the client's own thread:
     // returns at once. `runtimeFolder` is the runtime folder the game
     // accepted (empty: none); the client looks for the server there only,
-    // or where PULSE_SERVER says, and makes nothing anywhere. A missing
-    // server is said once; the voices then refuse to start.
+    // or where PULSE_SERVER says, and makes nothing anywhere. A voice
+    // started before the server answers plays once it has, or ends when the
+    // server is given up. A missing server is said once; the voices then
+    // refuse to start. Closing the output at exit says nothing.
     virtual void openOutput(const QByteArray& runtimeFolder) = 0;
     // A voice of the WAV file at `wavPath`, `durationMs` long; nullptr when
     // the file holds no sound the output can play. Interface thread only.

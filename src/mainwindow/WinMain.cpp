@@ -250,8 +250,11 @@ void WinMain::FinWMopen() {
     m_timerDoEv->stop();
     show();
     afterFirstPaint(this, [] { App::get().SetDesktopIcon(); });
-    if (App::get().Sfx) Sounds::openOutputOnceShown(this);
     if (!ThrPd1) ShowAboutBox();
+    // Once the first launch's about box is gone: the two would make the
+    // launch's peak of memory (its pictures and fonts, the sound server's
+    // client and its codecs).
+    if (App::get().Sfx) Sounds::openOutputOnceShown(this);
     Fncts::AinitProg = true;
     if (UpdateCheckDue()) {
         Fncts::AlertVerAjour = false;

@@ -84,6 +84,28 @@ bool PrivateXServer::waitForAWindowShown(int ms) {
         [] { return false; }, ms);
 }
 
+bool PrivateXServer::pressKey(unsigned long window, const char* keysym, bool control) {
+    const KeyCode code = ::XKeysymToKeycode(m_connection, ::XStringToKeysym(keysym));
+    if (!m_connection || code == 0) return false;
+    ::XSetInputFocus(m_connection, window, RevertToParent, CurrentTime);
+    ::XSync(m_connection, 0);
+    XEvent event{};
+    event.xkey.display = m_connection;
+    event.xkey.window = window;
+    event.xkey.root = DefaultRootWindow(m_connection);
+    event.xkey.time = CurrentTime;
+    event.xkey.x = event.xkey.y = 1;
+    event.xkey.same_screen = 1;
+    event.xkey.keycode = code;
+    event.xkey.state = control ? ControlMask : 0;
+    for (const int type : {KeyPress, KeyRelease}) {
+        event.type = type;
+        ::XSendEvent(m_connection, window, 1, type == KeyPress ? KeyPressMask : KeyReleaseMask, &event);
+    }
+    ::XSync(m_connection, 0);
+    return true;
+}
+
 quint32 RootMessage::value(int i) const {
     quint32 v = 0;
     if (format == 32 && i >= 0 && i < 5) {

@@ -41,6 +41,10 @@ public:
     bool waitForAWindowShown(int ms);
     // The last window seen shown.
     unsigned long shownWindow() const { return m_shown; }
+    // Gives `window` the keyboard's focus, then sends it a press and a
+    // release of the key `keysym` (Xlib's name: "q"), with Control held
+    // when `control` is; false when the key is not on the keyboard.
+    bool pressKey(unsigned long window, const char* keysym, bool control);
 
     // Waits until `done` holds for the client messages sent to the root
     // window so far, each kept as it comes; false when not within `ms`.

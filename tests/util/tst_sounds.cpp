@@ -2,6 +2,7 @@
 
 #include "../commands/CommandFixture.h"
 #include "RealProgram.h"
+#include "SoundServer.h"
 #include "TestMain.h"
 #include "core/report/Alerts.h"
 #include "mainwindow/WinMain.h"
@@ -71,50 +72,19 @@ QByteArray wavBytes(int ms) {
     return b;
 }
 
+// A game in progress, sound effects on or off: the launch shows the board
+// (a first launch opens the sound output once its about box is closed).
+QByteArray gameInProgress(bool soundsOn) {
+    QByteArray text = test::readAll(QStringLiteral(":/fixture/game-in-progress-prefs.txt"));
+    text.replace("Option Sons :@: False", soundsOn ? "Option Sons :@: True" : "Option Sons :@: False");
+    return text;
+}
+
 // Whether a process has a file whose path holds `name` mapped.
 bool maps(const QString& pid, const QByteArray& name) {
     QFile file(QStringLiteral("/proc/%1/maps").arg(pid));
     return file.open(QIODevice::ReadOnly) && file.readAll().contains(name);
 }
-
-// A sound server of the test's own with a null output, reached through
-// PULSE_SERVER, for as long as it lives.
-class PrivateSoundServer {
-public:
-    bool start() {
-        const QString pulse = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
-        if (pulse.isEmpty() || !m_dir.isValid()) return false;
-        const QString socket = m_dir.filePath(QStringLiteral("native"));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), m_dir.path());
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
-        m_server.setProcessEnvironment(env);
-        m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_server.start(pulse, {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
-                               QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--disable-shm=yes"),
-                               QStringLiteral("--log-level=error"), QStringLiteral("--load=module-null-sink"),
-                               QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1 socket=") +
-                                   socket});
-        QFileSystemWatcher watcher({m_dir.path()});
-        QSignalSpy changed(&watcher, &QFileSystemWatcher::directoryChanged);
-        while (!QFileInfo::exists(socket) && m_server.state() != QProcess::NotRunning &&
-               changed.wait(10000)) {
-        }
-        if (!QFileInfo::exists(socket)) return false;
-        qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(socket));
-        return true;
-    }
-    ~PrivateSoundServer() {
-        qunsetenv("PULSE_SERVER");
-        m_server.terminate();
-        if (!m_server.waitForFinished(10000)) m_server.kill();
-        m_server.waitForFinished(10000);
-    }
-
-private:
-    QTemporaryDir m_dir;
-    QProcess m_server;
-};
 
 } // namespace
 
@@ -537,7 +507,7 @@ void TestSounds::startUpLoadsTheSoundModuleOnlyWithSoundsOn() {
     QVERIFY(program.makeFolders());
     QFile prefs(program.prefs());
     QVERIFY(prefs.open(QIODevice::WriteOnly));
-    prefs.write(QByteArray("Option Sons :@: ") + (soundsOn ? "True" : "False") + "\n");
+    prefs.write(gameInProgress(soundsOn));
     prefs.close();
     QVERIFY(program.startAndWait());
     // A second launch answered: the event loop has gone round well past
@@ -559,13 +529,13 @@ void TestSounds::startUpLoadsTheSoundModuleOnlyWithSoundsOn() {
 // In this process, which links no sound client either: sound effects turned
 // on load the module, and the next sound event plays on a sound server.
 void TestSounds::soundsTurnedOnLaterLoadTheirModuleAndPlay() {
-    if (QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty())
-        QSKIP("pulseaudio is missing: bash scripts/setup.sh --with-tests installs it");
     const QString self = QStringLiteral("self");
     QVERIFY2(!maps(self, "/libpulse.so") && !maps(self, "/brixolan-sound.so"),
              "this test must run before anything in its process loads the sound module");
-    PrivateSoundServer server;
-    QVERIFY(server.start());
+    test::SoundServer server;
+    QString why;
+    if (!server.start(why)) QSKIP(qPrintable(why));
+    server.useInThisProcess();
     ModuleSoundBackend backend;
     Platform::install(&backend);
     Catalogue::setResourceDirForTests({});
@@ -654,7 +624,7 @@ void TestSounds::theSoundServerIsLookedForOnlyWhereTheGameLooks() {
             QDir().mkpath(program.path(QStringLiteral("tmp"))));
     QFile prefs(program.prefs());
     QVERIFY(prefs.open(QIODevice::WriteOnly));
-    prefs.write("Option Sons :@: True\n");
+    prefs.write(gameInProgress(true));
     prefs.close();
     runtime.replace(QLatin1Char('~'), program.home.path());
     program.environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
