@@ -16,7 +16,7 @@
 // the wall ms the opening of the output held its caller.
 
 #include "app/App.h"
-#include "pieces/Catalogue.h"
+#include "audio/Sounds.h"
 #include "util/Platform.h"
 #include "audio/SoundBackend.h"
 #include "audio/SoundPlay.h"

@@ -9,7 +9,7 @@ namespace brixolan {
 
 class ISoundModule;
 
-// The program's sound output: reads each file's length itself, and loads the
+// The program's sound output: reads each file once, and its length, and loads the
 // sound module (audio/SoundModule.h) in a thread of its own, which also has
 // the module connect to the sound server: the interface thread never waits
 // for either, unless a sound is asked for before they are in. Without the
@@ -36,8 +36,5 @@ private:
     std::atomic<ISoundModule*> m_module{nullptr};
     bool m_started = false;
 };
-
-// Length of a PCM WAV file in ms from its header; -1 when it is no WAV file.
-int wavDurationMs(const QString& path);
 
 } // namespace brixolan

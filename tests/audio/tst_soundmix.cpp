@@ -1,54 +1,58 @@
-// The sound module's own work, without a sound server: the WAV files
-// decoded into the output's one format, and the game's mixer.
+// A WAV file's header, walked once for the game (its length) and the sound
+// module (its samples), on files good and bad; and the module's mixer.
 
 #include "Mixer.h"
 #include "Pcm.h"
+#include "audio/WavHeader.h"
 
 #include <QtEndian>
 #include <QtTest>
 
+#include <cstring>
+#include <memory>
+
+using namespace brixolan;
 using namespace brixolan::sound;
 
 namespace {
 
-// A WAV file: a "fmt " chunk of `tag` (16 bytes, or 40 in the extensible
-// form naming `tag` in its GUID), then `data` whose size field may claim more.
-QByteArray wav(quint16 tag, quint16 channels, quint32 rate, quint16 bits, const QByteArray& data,
-               quint32 claimed = 0, bool extensible = false) {
-    QByteArray fmt;
-    auto put16 = [](QByteArray& b, quint16 v) {
-        char c[2];
-        qToLittleEndian(v, c);
-        b.append(c, 2);
-    };
-    auto put32 = [](QByteArray& b, quint32 v) {
-        char c[4];
-        qToLittleEndian(v, c);
-        b.append(c, 4);
-    };
-    put16(fmt, extensible ? 0xFFFE : tag);
-    put16(fmt, channels);
-    put32(fmt, rate);
-    put32(fmt, rate * channels * bits / 8);
-    put16(fmt, quint16(channels * bits / 8));
-    put16(fmt, bits);
-    if (extensible) {
-        put16(fmt, 22);
-        put16(fmt, bits);
-        put32(fmt, 0);
-        put16(fmt, tag);
-        fmt.append(14, '\0');
-    }
-    QByteArray b("RIFF");
-    put32(b, 0);
-    b.append("WAVE");
-    b.append("fmt ");
-    put32(b, quint32(fmt.size()));
-    b.append(fmt);
-    b.append("data");
-    put32(b, claimed ? claimed : quint32(data.size()));
-    b.append(data);
+QByteArray u16(quint16 v) {
+    char c[2];
+    qToLittleEndian(v, c);
+    return QByteArray(c, 2);
+}
+
+QByteArray u32(quint32 v) {
+    char c[4];
+    qToLittleEndian(v, c);
+    return QByteArray(c, 4);
+}
+
+// A chunk: its id, the size its header claims (by default its body's), its
+// body, and the pad byte after an odd-sized body.
+QByteArray chunk(const char* id, const QByteArray& body, qint64 claimed = -1) {
+    QByteArray b = QByteArray(id, 4) + u32(quint32(claimed < 0 ? body.size() : claimed)) + body;
+    if (body.size() % 2) b.append('\0');
     return b;
+}
+
+QByteArray riff(const QByteArray& chunks) {
+    return "RIFF" + u32(quint32(4 + chunks.size())) + "WAVE" + chunks;
+}
+
+// A "fmt " chunk's sixteen bytes; the extensible form adds its 24, naming
+// `tag` in its GUID.
+QByteArray fmtBody(quint16 tag, quint16 channels, quint32 rate, quint16 bits, bool extensible = false) {
+    QByteArray f = u16(extensible ? 0xFFFE : tag) + u16(channels) + u32(rate) + u32(rate * channels * bits / 8) +
+                   u16(quint16(channels * bits / 8)) + u16(bits);
+    if (extensible) f += u16(22) + u16(bits) + u32(0) + u16(tag) + QByteArray(14, '\0');
+    return f;
+}
+
+// A WAV file of one format and its samples, whose data chunk may claim more.
+QByteArray wavFile(quint16 tag, quint16 channels, quint32 rate, quint16 bits, const QByteArray& data,
+               qint64 claimed = -1, bool extensible = false) {
+    return riff(chunk("fmt ", fmtBody(tag, channels, rate, bits, extensible)) + chunk("data", data, claimed));
 }
 
 QByteArray le16(std::initializer_list<qint16> values) {
@@ -88,55 +92,102 @@ Q_DECLARE_METATYPE(Samples)
 class TestSoundMix : public QObject {
     Q_OBJECT
 private slots:
-    void decodes_data();
-    void decodes();
-    void refuses_data();
-    void refuses();
+    void theGameAndTheModuleTakeTheSameFiles_data();
+    void theGameAndTheModuleTakeTheSameFiles();
     void mixesAtEachVoicesVolumeAndClips();
     void aVoiceEndsOnceItsLastSampleIsHeard();
     void startedAgainItStartsOverAndStoppedItIsOut();
 };
 
-void TestSoundMix::decodes_data() {
+// Each file, walked by the game for its length and decoded by the module,
+// from a buffer of exactly its size: a read past it is an address
+// sanitizer's finding. A refused file is refused by both; a taken one
+// plays what it holds, for as long as the game says.
+void TestSoundMix::theGameAndTheModuleTakeTheSameFiles_data() {
     QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("taken");
     QTest::addColumn<Samples>("samples");
+    QTest::addColumn<int>("durationMs");
+    const QByteArray tenMs = QByteArray(882, '\0'); // 441 frames of 16-bit mono at kRate
+    const Samples silence441(441, 0);
+    const QByteArray fmt16 = chunk("fmt ", fmtBody(1, 1, kRate, 16));
+
+    // Taken.
     QTest::newRow("16 bits, mono, the output's rate")
-        << wav(1, 1, kRate, 16, le16({1000, -2000, 32767})) << Samples{1000, -2000, 32767};
+        << wavFile(1, 1, kRate, 16, le16({1000, -2000, 32767})) << true << Samples{1000, -2000, 32767} << 0;
     QTest::newRow("8 bits, unsigned")
-        << wav(1, 1, kRate, 8, QByteArray("\x80\xff\x00", 3)) << Samples{0, 32512, -32768};
-    QTest::newRow("24 bits") << wav(1, 1, kRate, 24, QByteArray("\x00\x00\x40\x00\x00\xc0", 6))
-                             << Samples{16384, -16384};
+        << wavFile(1, 1, kRate, 8, QByteArray("\x80\xff\x00", 3)) << true << Samples{0, 32512, -32768} << 0;
+    QTest::newRow("24 bits") << wavFile(1, 1, kRate, 24, QByteArray("\x00\x00\x40\x00\x00\xc0", 6)) << true
+                             << Samples{16384, -16384} << 0;
     QTest::newRow("32-bit float, clipped")
-        << wav(3, 1, kRate, 32, floats({0.5f, -1.0f, 3.0f})) << Samples{16384, -32768, 32767};
+        << wavFile(3, 1, kRate, 32, floats({0.5f, -1.0f, 3.0f})) << true << Samples{16384, -32768, 32767} << 0;
     QTest::newRow("stereo, mixed down")
-        << wav(1, 2, kRate, 16, le16({1000, 3000, -4000, 0})) << Samples{2000, -2000};
-    QTest::newRow("extensible form") << wav(1, 1, kRate, 16, le16({7, -7}), 0, true) << Samples{7, -7};
+        << wavFile(1, 2, kRate, 16, le16({1000, 3000, -4000, 0})) << true << Samples{2000, -2000} << 0;
+    QTest::newRow("extensible form")
+        << wavFile(1, 1, kRate, 16, le16({7, -7}), -1, true) << true << Samples{7, -7} << 0;
     QTest::newRow("half the rate, resampled")
-        << wav(1, 1, kRate / 2, 16, le16({0, 1000})) << Samples{0, 500, 1000, 1000};
-    QTest::newRow("cut short: what it holds") << wav(1, 1, kRate, 16, le16({5, 6}), 100) << Samples{5, 6};
+        << wavFile(1, 1, kRate / 2, 16, le16({0, 1000})) << true << Samples{0, 500, 1000, 1000} << 0;
+    QTest::newRow("ten milliseconds") << wavFile(1, 1, kRate, 16, tenMs) << true << silence441 << 10;
+    QTest::newRow("claims a second, holds ten milliseconds")
+        << wavFile(1, 1, kRate, 16, tenMs, kRate * 2) << true << silence441 << 10;
+    QTest::newRow("a frame cut in two at the end")
+        << wavFile(1, 1, kRate, 16, le16({5, 6}) + '\x07') << true << Samples{5, 6} << 0;
+    QTest::newRow("the lowest rate") << wavFile(1, 1, 1000, 16, QByteArray(20, '\0')) << true << silence441 << 10;
+    QTest::newRow("the highest rate")
+        << wavFile(1, 1, 384000, 16, QByteArray(7680, '\0')) << true << silence441 << 10;
+    // Nothing divides by the byte rate, nor by the block's size.
+    QByteArray noByteRate = fmtBody(1, 1, kRate, 16);
+    noByteRate.replace(8, 6, QByteArray(6, '\0'));
+    QTest::newRow("a byte rate of 0")
+        << riff(chunk("fmt ", noByteRate) + chunk("data", tenMs)) << true << silence441 << 10;
+    QTest::newRow("an odd-sized chunk and its pad byte first")
+        << riff(chunk("LIST", "abc") + fmt16 + chunk("data", le16({3, 4}))) << true << Samples{3, 4} << 0;
+
+    // Refused.
+    const Samples none;
+    QTest::newRow("no RIFF") << QByteArray("RIFX\0\0\0\0WAVE", 12) << false << none << 0;
+    QTest::newRow("header only") << QByteArray("RIFF\0\0\0\0WAVE", 12) << false << none << 0;
+    QTest::newRow("compressed") << wavFile(2, 1, kRate, 4, QByteArray(8, '\0')) << false << none << 0;
+    QTest::newRow("12 bits") << wavFile(1, 1, kRate, 12, QByteArray(8, '\0')) << false << none << 0;
+    QTest::newRow("no data chunk") << riff(fmt16) << false << none << 0;
+    QTest::newRow("the data before its format")
+        << riff(chunk("data", tenMs) + fmt16) << false << none << 0;
+    QTest::newRow("no channel") << wavFile(1, 0, kRate, 16, le16({1})) << false << none << 0;
+    QTest::newRow("nine channels") << wavFile(1, 9, kRate, 16, QByteArray(18, '\0')) << false << none << 0;
+    QTest::newRow("a rate of 0") << wavFile(1, 1, 0, 16, tenMs) << false << none << 0;
+    QTest::newRow("a rate under the lowest") << wavFile(1, 1, 999, 16, tenMs) << false << none << 0;
+    QTest::newRow("a rate over the highest") << wavFile(1, 1, 384001, 16, tenMs) << false << none << 0;
+    // Read past its fourteen bytes, the format would take its bits per
+    // sample, 16, from the next chunk's name.
+    QTest::newRow("a format of 14 bytes")
+        << riff(chunk("fmt ", fmtBody(1, 1, kRate, 16).left(14)) + chunk("\x10\0xx", {}) +
+                chunk("data", tenMs))
+        << false << none << 0;
+    QTest::newRow("a format cut short at the file's end")
+        << riff(chunk("fmt ", fmtBody(1, 1, kRate, 16).left(14), 16)) << false << none << 0;
+    // Read past its 24 bytes, the extensible form would take its encoding,
+    // integer PCM, from the next chunk's name.
+    QTest::newRow("an extensible format of 24 bytes")
+        << riff(chunk("fmt ", fmtBody(1, 1, kRate, 16, true).left(24)) + chunk("\x01\0xx", {}) +
+                chunk("data", tenMs))
+        << false << none << 0;
+    QTest::newRow("a chunk that claims 4 GiB")
+        << riff(chunk("LIST", "abcd", 0xFFFFFFFF) + fmt16 + chunk("data", tenMs)) << false << none << 0;
 }
 
-void TestSoundMix::decodes() {
+void TestSoundMix::theGameAndTheModuleTakeTheSameFiles() {
     QFETCH(QByteArray, file);
+    QFETCH(bool, taken);
     QFETCH(Samples, samples);
-    const std::shared_ptr<const Samples> decoded = decodeWav(file);
-    QVERIFY(decoded);
+    const auto exact = std::make_unique<char[]>(size_t(file.size()));
+    std::memcpy(exact.get(), file.constData(), size_t(file.size()));
+    const std::optional<wav::Header> header = wav::readHeader(QByteArrayView(exact.get(), file.size()));
+    const std::shared_ptr<const Samples> decoded = decodeWav(QByteArray::fromRawData(exact.get(), file.size()));
+    QCOMPARE(bool(header), taken);
+    QCOMPARE(bool(decoded), taken);
+    if (!taken) return;
+    QTEST(header->durationMs(), "durationMs");
     QCOMPARE(*decoded, samples);
-}
-
-void TestSoundMix::refuses_data() {
-    QTest::addColumn<QByteArray>("file");
-    QTest::newRow("no RIFF") << QByteArray("RIFX\0\0\0\0WAVE", 12);
-    QTest::newRow("compressed") << wav(2, 1, kRate, 4, QByteArray(8, '\0'));
-    QTest::newRow("12 bits") << wav(1, 1, kRate, 12, QByteArray(8, '\0'));
-    QTest::newRow("no data chunk") << wav(1, 1, kRate, 16, {}).chopped(8);
-    QTest::newRow("no channel") << wav(1, 0, kRate, 16, le16({1}));
-    QTest::newRow("header only") << QByteArray("RIFF\0\0\0\0WAVE", 12);
-}
-
-void TestSoundMix::refuses() {
-    QFETCH(QByteArray, file);
-    QVERIFY(!decodeWav(file));
 }
 
 void TestSoundMix::mixesAtEachVoicesVolumeAndClips() {
@@ -152,10 +203,13 @@ void TestSoundMix::mixesAtEachVoicesVolumeAndClips() {
 }
 
 // The output's buffer lies between the mix and the ear: a voice plays on
-// for a buffer of silence, then ends once, and only then.
+// for a buffer of silence, then ends once, and only then. Past its last
+// sample lies memory the voice still holds, which never sounds.
 void TestSoundMix::aVoiceEndsOnceItsLastSampleIsHeard() {
     Mixer mixer(4);
-    const Voice v = voice({1, 2, 3});
+    Samples held{1, 2, 3, 9999, 9999, 9999};
+    held.resize(3); // the vector keeps its memory, and what lies in it
+    const Voice v = voice(std::move(held));
     mixer.start(v);
     std::vector<Voice> ended;
     QCOMPARE(mixed(mixer, 5, &ended), (Samples{1, 2, 3, 0, 0}));
