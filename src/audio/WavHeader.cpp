@@ -60,6 +60,7 @@ std::optional<Header> readHeader(QByteArrayView file) {
             if (!format) return std::nullopt;
             format->dataAt = body;
             format->frames = inFile / format->frameBytes();
+            if (format->frames > qsizetype(kLongestSeconds) * format->rate) return std::nullopt;
             return format;
         }
         at = body + size + (size % 2); // an odd-sized chunk is followed by a pad byte

@@ -171,6 +171,8 @@ void TestSoundMix::theGameAndTheModuleTakeTheSameFiles_data() {
         << riff(chunk("fmt ", fmtBody(1, 1, kRate, 16, true).left(24)) + chunk("\x01\0xx", {}) +
                 chunk("data", tenMs))
         << false << none << 0;
+    QTest::newRow("a minute and a frame, at the lowest rate")
+        << wavFile(1, 1, 1000, 8, QByteArray(60001, '\x80')) << false << none << 0;
     QTest::newRow("a chunk that claims 4 GiB")
         << riff(chunk("LIST", "abcd", 0xFFFFFFFF) + fmt16 + chunk("data", tenMs)) << false << none << 0;
 }
