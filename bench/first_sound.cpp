@@ -19,7 +19,7 @@
 // the delay of uncorking it).
 
 #include "app/App.h"
-#include "pieces/Catalogue.h"
+#include "audio/Sounds.h"
 #include "util/Platform.h"
 #include "audio/SoundBackend.h"
 #include "audio/SoundPlay.h"

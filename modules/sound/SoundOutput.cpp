@@ -8,7 +8,6 @@
 #include "Pcm.h"
 #include "audio/SoundModule.h"
 
-#include <QFile>
 #include <QMetaObject>
 #include <QObject>
 
@@ -296,6 +295,9 @@ public:
     void onPlayingChanged(std::function<void()> handler) override { m_voice->onChanged = std::move(handler); }
     void setVolume(int volume0to100) override { m_voice->volume = qBound(0, volume0to100, 100); }
     int durationMs() const override { return m_durationMs; }
+    std::unique_ptr<ISoundVoice> copy() const override {
+        return std::make_unique<PulseVoice>(m_output, m_voice->samples, m_durationMs);
+    }
 
 private:
     PulseOutput& m_output;
@@ -307,19 +309,14 @@ class PulseSoundModule final : public ISoundModule {
 public:
     void openOutput(const QByteArray& runtimeFolder) override { m_output.open(runtimeFolder); }
 
-    std::unique_ptr<ISoundVoice> newVoice(const QString& wavPath, int durationMs) override {
+    std::unique_ptr<ISoundVoice> newVoice(const QByteArray& wav, int durationMs) override {
         if (!m_notifier) {
             m_notifier = std::make_unique<QObject>(); // lives in the interface thread
             m_output.setNotifier(m_notifier.get());
         }
-        std::shared_ptr<const Samples>& samples = m_decoded[wavPath];
-        if (!samples) {
-            QFile file(wavPath);
-            if (!file.open(QIODevice::ReadOnly)) return nullptr;
-            samples = decodeWav(file.readAll());
-            if (!samples) return nullptr;
-        }
-        return std::make_unique<PulseVoice>(m_output, samples, durationMs);
+        std::shared_ptr<const Samples> samples = decodeWav(wav);
+        if (!samples) return nullptr;
+        return std::make_unique<PulseVoice>(m_output, std::move(samples), durationMs);
     }
 
 private:
@@ -327,8 +324,6 @@ private:
     // notifier it posts to is deleted.
     std::unique_ptr<QObject> m_notifier;
     PulseOutput m_output;
-    // A copy of a sound shares its file's samples.
-    std::map<QString, std::shared_ptr<const Samples>> m_decoded;
 };
 
 } // namespace

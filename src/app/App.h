@@ -15,7 +15,8 @@
 //   documents/Documents.cpp              EvOpDoc
 //   mainwindow/WindowPlacement.cpp   ReplaceWM
 //   mainwindow/UpdateCheck.cpp       the update check command
-//   pieces/Pieces.cpp                DefVolSon, MyDrawSetPicts, ChargerSkin
+//   pieces/Pieces.cpp                MyDrawSetPicts, ChargerSkin
+//   audio/Sounds.cpp                 DefVolSon
 //   game/Setup.cpp                   CreerCoordPionsPioch
 
 #include "util/Picture.h"

@@ -16,7 +16,7 @@
 #include "game/GameSupport.h"
 #include "mainwindow/WinControle.h"
 #include "mainwindow/WinMain.h"
-#include "pieces/Catalogue.h"
+#include "audio/Sounds.h"
 #include "util/BoardIdle.h"
 #include "util/BuildStamp.h"
 #include "util/Localisation.h"

@@ -43,7 +43,7 @@ int Sound::durationMs() const {
 }
 
 std::shared_ptr<Sound> Sound::clone() const {
-    std::unique_ptr<ISoundVoice> voice = Platform::soundBackend().open(m_path);
+    std::unique_ptr<ISoundVoice> voice = m_voice ? m_voice->copy() : nullptr;
     if (!voice) return nullptr;
     auto copy = std::make_shared<Sound>(m_name, m_path, std::move(voice));
     // A copy plays at the volume in force, never at the default.

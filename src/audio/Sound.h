@@ -14,8 +14,9 @@ class ISoundVoice;
 // making noise.
 class Sound {
 public:
-    // Loads the WAV file through the installed sound backend. Returns nullptr
-    // when the file is missing or unreadable.
+    // Loads the WAV file through the installed sound backend, which reads it
+    // then only. Returns nullptr when the file is missing, unreadable or
+    // holds no sound the game plays (audio/WavHeader.h).
     static std::shared_ptr<Sound> load(const QString& name, const QString& wavPath);
 
     Sound(QString name, QString path, std::unique_ptr<ISoundVoice> voice);
@@ -36,8 +37,8 @@ public:
     // Length of the sound in milliseconds, 0 when unknown.
     int durationMs() const;
 
-    // A new sound object on the same file, at the same volume; nullptr when
-    // the file cannot be opened again.
+    // A new sound object of the same samples, at the same volume, the file
+    // not read again (it may be gone); nullptr when no copy can be made.
     std::shared_ptr<Sound> clone() const;
 
 private:

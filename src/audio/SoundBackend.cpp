@@ -3,10 +3,10 @@
 #include "core/storage/RuntimeFolder.h"
 #include "util/ModuleLoader.h"
 #include "audio/SoundModule.h"
+#include "audio/WavHeader.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QtEndian>
 
 #include <set>
 
@@ -24,41 +24,26 @@ public:
     void onPlayingChanged(std::function<void()>) override {}
     void setVolume(int) override {}
     int durationMs() const override { return m_durationMs; }
+    std::unique_ptr<ISoundVoice> copy() const override { return std::make_unique<SilentVoice>(m_durationMs); }
 
 private:
     int m_durationMs;
 };
 
-} // namespace
+// A sound file's bytes, and the length of what they hold in ms: -1 when the
+// file cannot be read or holds no sound the game plays.
+struct WavFile {
+    QByteArray bytes;
+    int durationMs = -1;
+};
 
-int wavDurationMs(const QString& path) {
+WavFile readWavFile(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return -1;
-    const QByteArray head = file.read(12);
-    if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE") return -1;
-    quint32 byteRate = 0;
-    while (!file.atEnd()) {
-        const QByteArray chunk = file.read(8);
-        if (chunk.size() < 8) break;
-        const quint32 size = qFromLittleEndian<quint32>(chunk.constData() + 4);
-        const QByteArray id = chunk.left(4);
-        if (id == "fmt ") {
-            const QByteArray fmt = file.read(qMin<quint32>(size, 16));
-            if (fmt.size() < 12) return -1;
-            byteRate = qFromLittleEndian<quint32>(fmt.constData() + 8);
-            if (size > 16) file.skip(size - 16);
-        } else if (id == "data") {
-            if (byteRate == 0) return -1;
-            return int(qint64(size) * 1000 / byteRate);
-        } else {
-            file.skip(size);
-        }
-        if (size % 2) file.skip(1); // chunks are word-aligned
-    }
-    return -1;
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    WavFile wav{file.readAll()};
+    if (const std::optional<wav::Header> header = wav::readHeader(wav.bytes)) wav.durationMs = header->durationMs();
+    return wav;
 }
-
-namespace {
 
 // The backends whose load may still run: it is waited for before the
 // application object goes, never left running into the program's exit. Never
@@ -115,10 +100,12 @@ void ModuleSoundBackend::openOutput() {
 }
 
 std::unique_ptr<ISoundVoice> ModuleSoundBackend::open(const QString& wavPath) {
-    const int duration = wavDurationMs(wavPath);
+    // The file's one read of the run: copies share the voice's samples.
+    const WavFile wav = readWavFile(wavPath);
+    const int duration = wav.durationMs;
     if (duration < 0) return nullptr;
     ISoundModule* sound = module();
-    std::unique_ptr<ISoundVoice> voice = sound ? sound->newVoice(wavPath, duration) : nullptr;
+    std::unique_ptr<ISoundVoice> voice = sound ? sound->newVoice(wav.bytes, duration) : nullptr;
     if (!voice) voice = std::make_unique<SilentVoice>(duration);
     return voice;
 }

@@ -9,7 +9,7 @@ namespace brixolan {
 
 class ISoundModule;
 
-// The program's sound output: reads each file's length itself, and loads the
+// The program's sound output: reads each file once, and its length, and loads the
 // sound module (audio/SoundModule.h) in a thread of its own, which also has
 // the module start its connection to the sound server. The interface thread
 // never waits for the server, and waits for the module's load only when a
@@ -37,8 +37,5 @@ private:
     std::atomic<ISoundModule*> m_module{nullptr};
     bool m_started = false;
 };
-
-// Length of a PCM WAV file in ms from its header; -1 when it is no WAV file.
-int wavDurationMs(const QString& path);
 
 } // namespace brixolan

@@ -7,7 +7,6 @@
 #include "audio/SoundVoice.h"
 
 #include <QByteArray>
-#include <QString>
 #include <memory>
 
 namespace brixolan {
@@ -23,14 +22,15 @@ public:
     // server is given up. A missing server is said once; the voices then
     // refuse to start. Closing the output at exit says nothing.
     virtual void openOutput(const QByteArray& runtimeFolder) = 0;
-    // A voice of the WAV file at `wavPath`, `durationMs` long; nullptr when
-    // the file holds no sound the output can play. Interface thread only.
-    virtual std::unique_ptr<ISoundVoice> newVoice(const QString& wavPath, int durationMs) = 0;
+    // A voice of a WAV file's bytes, which the game read and found
+    // `durationMs` long (audio/WavHeader.h); nullptr when they hold no sound
+    // the output can play. Its copies share its samples. Interface thread only.
+    virtual std::unique_ptr<ISoundVoice> newVoice(const QByteArray& wav, int durationMs) = 0;
 };
 
 namespace SoundModule {
 inline constexpr char kFileName[] = "brixolan-sound.so";
-inline constexpr int kInterface = 2;
+inline constexpr int kInterface = 3;
 // extern "C" ISoundModule* brixolan_sound_module(): one object for the run.
 inline constexpr char kFactorySymbol[] = "brixolan_sound_module";
 using Factory = ISoundModule* (*)();

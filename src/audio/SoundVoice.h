@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 namespace brixolan {
 
@@ -17,6 +18,9 @@ public:
     virtual void onPlayingChanged(std::function<void()> handler) = 0;
     virtual void setVolume(int volume0to100) = 0;
     virtual int durationMs() const = 0;
+    // Another voice of the same sound, stopped, at full volume: its file is
+    // not read again. nullptr when none can be made.
+    virtual std::unique_ptr<ISoundVoice> copy() const = 0;
 };
 
 } // namespace brixolan

@@ -19,6 +19,7 @@
 #include "game/GameSupport.h"
 #include "mainwindow/WinMain.h"
 #include "pieces/Catalogue.h"
+#include "audio/Sounds.h"
 #include "util/BoardIdle.h"
 #include "util/Localisation.h"
 #include "util/MessageBox.h"

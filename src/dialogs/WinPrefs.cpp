@@ -9,6 +9,7 @@
 #include "mainwindow/WinControle.h"
 #include "mainwindow/WinMain.h"
 #include "pieces/Catalogue.h"
+#include "audio/Sounds.h"
 #include "util/Localisation.h"
 #include "util/Platform.h"
 

@@ -10,7 +10,7 @@
 #include "core/report/Alerts.h"
 #include "core/values/TextParts.h"
 #include "mainwindow/WinMain.h"
-#include "pieces/Catalogue.h"
+#include "audio/Sounds.h"
 #include "util/BoardIdle.h"
 #include "util/Localisation.h"
 #include "util/MessageBox.h"

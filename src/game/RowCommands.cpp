@@ -6,7 +6,7 @@
 #include "core/game/Rules.h"
 #include "game/GameSupport.h"
 #include "mainwindow/WinMain.h"
-#include "pieces/Catalogue.h"
+#include "audio/Sounds.h"
 #include "util/BoardIdle.h"
 
 namespace brixolan {

@@ -8,6 +8,7 @@
 #include "mainwindow/WinControle.h"
 #include "mainwindow/WinMain.h"
 #include "pieces/Catalogue.h"
+#include "audio/Sounds.h"
 #include "util/BoardIdle.h"
 #include "util/Pause.h"
 #include "audio/SoundPlay.h"

@@ -8,6 +8,7 @@
 #include "game/GameSupport.h"
 #include "mainwindow/WinMain.h"
 #include "pieces/Catalogue.h"
+#include "audio/Sounds.h"
 
 #include <cmath>
 #include <limits>

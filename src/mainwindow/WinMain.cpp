@@ -11,6 +11,7 @@
 #include "mainwindow/UpdateCheck.h"
 #include "mainwindow/WinControle.h"
 #include "pieces/Catalogue.h"
+#include "audio/Sounds.h"
 #include "util/AfterFirstPaint.h"
 #include "util/BoardIdle.h"
 #include "util/Fncts.h"

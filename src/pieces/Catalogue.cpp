@@ -1,7 +1,6 @@
 #include "pieces/Catalogue.h"
 
-#include "util/AfterFirstPaint.h"
-#include "util/Platform.h"
+#include "audio/Sounds.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,7 +9,6 @@
 #include <QImageReader>
 
 #include <map>
-#include <optional>
 #include <utility>
 
 namespace brixolan {
@@ -19,37 +17,15 @@ namespace {
 
 QString g_dirOverride;
 
-// The volume every sound gets when it opens, once one was applied.
-std::optional<int> g_volume;
-
 // One slot per picture; a slot is filled once and never emptied (except by tests).
 struct PictureSlot {
     Picture picture;
     bool loaded = false;
 };
 
-struct SoundSlot {
-    SoundPtr sound;
-    bool tried = false;
-};
-
-// Node-based maps: the references handed out stay valid as slots are added.
+// A node-based map: the references handed out stay valid as slots are added.
 std::map<QString, PictureSlot>& pictureSlots() {
     static std::map<QString, PictureSlot> table;
-    return table;
-}
-
-std::map<QString, SoundSlot>& soundSlots() {
-    static std::map<QString, SoundSlot> table;
-    // A sound holds a QSoundEffect, which must go before the application object
-    // does: let the sounds go when the application is destroyed, not at exit.
-    static const bool releaseRegistered = [] {
-        qAddPostRoutine([] {
-            for (auto& entry : table) entry.second.sound.reset();
-        });
-        return true;
-    }();
-    Q_UNUSED(releaseRegistered);
     return table;
 }
 
@@ -70,27 +46,11 @@ const Picture& pictureFor(const QString& name) {
     return slot.loaded ? slot.picture : emptyPicture();
 }
 
-SoundPtr soundFor(const QString& name) {
-    SoundSlot& slot = soundSlots()[name];
-    if (!slot.tried) {
-        slot.tried = true; // set first: a sound is tried once per run, whatever comes of it
-        const QString path = QDir(Catalogue::resourceDir()).filePath(name + QStringLiteral(".wav"));
-        if (QFileInfo::exists(path)) slot.sound = Sound::load(name, path);
-        if (slot.sound && g_volume) slot.sound->setVolume(*g_volume);
-    }
-    return slot.sound;
-}
-
 const QStringList& pictureNameList() {
 #define BRIXOLAN_NAME_STRING(Name) QStringLiteral(#Name),
     static const QStringList list{BRIXOLAN_PICTURE_NAMES(BRIXOLAN_NAME_STRING)};
-    return list;
-}
-
-const QStringList& soundNameList() {
-    static const QStringList list{BRIXOLAN_SOUND_NAMES(BRIXOLAN_NAME_STRING)};
-    return list;
 #undef BRIXOLAN_NAME_STRING
+    return list;
 }
 
 const Picture& familyMember(const char* stem, int colour) {
@@ -136,8 +96,7 @@ void setResourceDirForTests(const QString& dir) { g_dirOverride = dir; }
 void clearCachesForTests() {
     // Slots are reset, not erased, so references already handed out stay valid.
     for (auto& [name, slot] : pictureSlots()) slot = PictureSlot{};
-    for (auto& [name, slot] : soundSlots()) slot = SoundSlot{};
-    g_volume.reset();
+    Sounds::clearForTests();
 }
 
 Picture loadPictureFiles(const QString& dir, const QString& stem) {
@@ -188,34 +147,5 @@ const Picture& PionSymb(int colour) { return familyMember("PionSymb", colour); }
 const Picture& PionToons(int colour) { return familyMember("PionToons", colour); }
 
 } // namespace Pictures
-
-namespace Sounds {
-
-#define BRIXOLAN_DEFINE_SOUND(Name)                                                                \
-    SoundPtr Name() { return soundFor(QStringLiteral(#Name)); }
-BRIXOLAN_SOUND_NAMES(BRIXOLAN_DEFINE_SOUND)
-#undef BRIXOLAN_DEFINE_SOUND
-
-QStringList names() { return soundNameList(); }
-
-SoundPtr byName(const QString& name) {
-    if (!soundNameList().contains(name)) return nullptr;
-    return soundFor(name);
-}
-
-void applyVolume(int volume) {
-    g_volume = volume;
-    // Catalogue order; the sounds not opened yet get it at their first use.
-    for (const QString& name : soundNameList()) {
-        const SoundSlot& slot = soundSlots()[name];
-        if (slot.sound) slot.sound->setVolume(volume);
-    }
-}
-
-void openOutputOnceShown(QWidget* window) {
-    afterFirstPaint(window, [] { Platform::soundBackend().openOutput(); });
-}
-
-} // namespace Sounds
 
 } // namespace brixolan

@@ -1,22 +1,18 @@
 #pragma once
 
-// The catalogue of the program's fixed pictures and sounds. Each picture and
-// each sound has one accessor named exactly like it; the files live in the
-// folder "resources" beside the executable and are loaded on first use.
+// The catalogue of the program's fixed pictures, and the resource folder
+// beside the executable that it shares with the sounds (audio/Sounds.h).
+// Each picture has one accessor named exactly like it, and its files are
+// loaded on first use.
 //
 //   Pictures::PionCoul_A() ... Pictures::MultiCoul()   (78 pictures)
-//   Sounds::Aaah_decuC() ... Sounds::Zoum()            (19 sounds)
 //
 // A picture whose files are missing or unreadable comes back empty (0 x 0,
 // draws nothing, is never hit) and is tried again at the next call; once
 // loaded it stays cached and every call returns the same object. Loading a
 // picture reads the 1x file's header and looks that the other two are there;
 // each resolution is decoded the first time it is drawn or asked for (a 2x or
-// 3x file that cannot be decoded then draws transparent). A sound is tried
-// once per run: a missing one stays a null SoundPtr, which Fncts::PlayT
-// accepts and ignores.
-// A sound opens at its first use only: with sound effects off none is opened
-// and the sound server is never reached.
+// 3x file that cannot be decoded then draws transparent).
 //
 // Sizes of the delivered pictures, in points (1x pixels; the @2x and @3x
 // files are exactly double and triple):
@@ -32,15 +28,11 @@
 //   IconApp_128 128 x 128, Zuno_Logo_Lm / Zuno_Logo_Dm            148 x 22
 
 #include "util/Picture.h"
-#include "audio/Sound.h"
 
 #include <QString>
 #include <QStringList>
 
-class QWidget;
-
-
-// X-lists of every name, in catalogue order. X(Name) per entry.
+// The X-list of every picture name, in catalogue order. X(Name) per entry.
 #define BRIXOLAN_PICTURE_NAMES(X)                                                                  \
     X(PionCoul_A) X(PionCoul_B) X(PionCoul_C) X(PionCoul_D) X(PionCoul_E) X(PionCoul_F)            \
     X(PionCoul_G) X(PionCoul_H) X(PionCoul_I) X(PionCoul_J) X(PionCoul_K) X(PionCoul_L)            \
@@ -56,12 +48,6 @@ class QWidget;
     X(DropZone4) X(DropZone6) X(DropZoneCheck) X(CheckMark)                                        \
     X(BoutonOk) X(BoutonOkOn) X(BoutonEff) X(BoutonEffOn)                                         \
     X(ImgTriche) X(ImgCombV) X(IconApp_128) X(Zuno_Logo_Lm) X(Zuno_Logo_Dm) X(MultiCoul)
-
-// Catalogue order is also the order in which the volume is applied.
-#define BRIXOLAN_SOUND_NAMES(X)                                                                    \
-    X(Aaah_decuC) X(Beep3) X(Bravo) X(Buzzer) X(Carillon) X(Diapo) X(Enterprise_3)                 \
-    X(Enterprise_4) X(Glass_t) X(Good_Bad) X(He) X(Pong2003) X(Pouet) X(RadioBeep_t) X(Tic)        \
-    X(Boiiing) X(Whit) X(WindUp) X(Zoum)
 
 namespace brixolan {
 
@@ -81,28 +67,11 @@ const Picture& PionSymb(int colour);
 const Picture& PionToons(int colour);
 } // namespace Pictures
 
-namespace Sounds {
-#define BRIXOLAN_DECLARE_SOUND(Name) SoundPtr Name();
-BRIXOLAN_SOUND_NAMES(BRIXOLAN_DECLARE_SOUND)
-#undef BRIXOLAN_DECLARE_SOUND
-
-// Every sound name, in catalogue (volume) order.
-QStringList names();
-SoundPtr byName(const QString& name);
-// Sets the volume of the sounds already open, in catalogue order, and of
-// every sound opened from now on.
-void applyVolume(int volume);
-// Connects to the sound output once the window has shown (its first paint
-// done), so that neither the window nor the first sound waits for it. Opens
-// no sound; called only while sound effects are on.
-void openOutputOnceShown(QWidget* window);
-} // namespace Sounds
-
 namespace Catalogue {
 // The program's data: the executable's folder when "resources" lies beside
 // it, else "../share/brixolan" from there once installed.
 QString dataDir();
-// The folder the files are read from: "resources" in dataDir().
+// The folder the pictures and sounds are read from: "resources" in dataDir().
 QString resourceDir();
 // Tests point the catalogue at a folder of their own ("" restores the default)
 // and empty every cache slot, pictures and sounds alike.

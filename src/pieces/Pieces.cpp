@@ -1,5 +1,5 @@
 // Pictures composed at run time (letter and symbol pawns, the cover with its
-// captions), the skin's backdrop and menu marks, and the volume of all sounds.
+// captions), and the skin's backdrop and menu marks.
 
 #include "app/App.h"
 #include "app/Menubar.h"
@@ -22,9 +22,6 @@
 namespace brixolan {
 
 namespace {
-
-// Volume of every sound, 0 until the first call that applies one.
-qint16 g_volSon = 0;
 
 // A shallow copy whose pixels QPainter reads one for one.
 QImage atPixelScale(const QImage& img) {
@@ -107,17 +104,6 @@ QString levelCaption(const QAction* item, int level) {
 }
 
 } // namespace
-
-// ---- sounds ---------------------------------------------------------------
-
-qint16 App::DefVolSon(qint16 volume, bool apply) {
-    if (!apply) return g_volSon;
-    g_volSon = (volume < 0 || volume > 100) ? qint16(80) : volume;
-    // The sounds already open get it now, in catalogue order; the others
-    // at their first use.
-    Sounds::applyVolume(g_volSon);
-    return g_volSon;
-}
 
 // ---- compositing ----------------------------------------------------------
 

@@ -118,6 +118,11 @@ bool FakeSoundVoice::isPlaying() const {
     return FakePlatform::instance().clock.currentTicks < m_startTicks + lengthTicks;
 }
 
+std::unique_ptr<ISoundVoice> FakeSoundVoice::copy() const {
+    if (!m_backend || m_backend->failOpen) return nullptr;
+    return m_backend->open(m_path);
+}
+
 FakeSoundBackend::~FakeSoundBackend() {
     for (FakeSoundVoice* v : voices)
         v->detach();

@@ -105,6 +105,8 @@ public:
     void onPlayingChanged(std::function<void()> handler) override { m_onPlayingChanged = std::move(handler); }
     void setVolume(int volume0to100) override { m_volume = volume0to100; }
     int durationMs() const override { return m_durationMs; }
+    // A voice of its own on the same path; none while failOpen is set.
+    std::unique_ptr<ISoundVoice> copy() const override;
 
     const QString& path() const { return m_path; }
     int id() const { return m_id; }
@@ -142,7 +144,7 @@ public:
     QList<FakeSoundVoice*> voices;
     // Paths (or bare names) that fail to open: missing or unreadable files.
     QStringList missing;
-    // When set, open() fails for every path (no copy can be made).
+    // When set, open() fails for every path, and no copy can be made.
     bool failOpen = false;
     // When set, every play() is refused (a device error).
     bool refusePlay = false;

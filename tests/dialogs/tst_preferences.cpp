@@ -11,6 +11,7 @@
 #include "dialogs/WinModal.h"
 #include "dialogs/WinPrefs.h"
 #include "pieces/Catalogue.h"
+#include "audio/Sounds.h"
 #include "util/Fncts.h"
 #include "util/Localisation.h"
 #include "audio/SoundPlay.h"

@@ -10,6 +10,7 @@
 #include "core/game/Rules.h"
 #include "mainwindow/WinMain.h"
 #include "pieces/Catalogue.h"
+#include "audio/Sounds.h"
 #include "util/BoardIdle.h"
 #include "util/Fncts.h"
 

@@ -3,6 +3,7 @@
 
 #include "TestMain.h"
 #include "pieces/Catalogue.h"
+#include "audio/Sounds.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,6 +7,7 @@
 #include "core/report/Alerts.h"
 #include "mainwindow/WinMain.h"
 #include "pieces/Catalogue.h"
+#include "audio/Sounds.h"
 #include "util/BoardIdle.h"
 #include "util/Fncts.h"
 #include "util/ModuleLoader.h"
