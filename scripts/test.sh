@@ -96,7 +96,7 @@ if [ -n "$as_root" ]; then
   echo "The suite again, as an ordinary user (nobody), from a copy of build-test of its own:"
   # Under /tmp, which the user can pass.
   # Short: the suite's sockets lie a few levels under its temporary folder.
-  ordinary=$(mktemp -d -p /tmp bxn.XXXXXX)
+  ordinary=$(mktemp -d -p /tmp bx.XXXXXX)
   trap 'rm -rf "$work" "$ordinary"' EXIT
   ordinary_status=0
   bash scripts/ordinary-user-run.sh "$ordinary" "$jobs" | tee "$work/nobody-output" || ordinary_status=$?
