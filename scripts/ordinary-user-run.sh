@@ -24,7 +24,7 @@ group=$(id -gn "$user")
 run_suite() {
   cd "$1"
   exec env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_STATE_HOME -u XDG_CACHE_HOME \
-    HOME="$work/home" USER="$user" LOGNAME="$user" XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$work/tmp" \
+    HOME="$work/home" USER="$user" LOGNAME="$user" XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$work/t" \
     QT_QPA_PLATFORM=offscreen \
     setpriv --reuid="$user" --regid="$group" --clear-groups \
     ctest --output-on-failure --parallel "$jobs"
@@ -54,9 +54,9 @@ user_can_pass() {
 chmod 0755 "$work"
 cp -a --reflink=auto build-test "$work/build-test"
 rm -rf "$work/build-test/Testing"
-mkdir "$work/home" "$work/runtime" "$work/tmp" "$work/clone"
-chown -R "$user:$group" "$work/build-test" "$work/home" "$work/runtime" "$work/tmp"
-chmod 0700 "$work/home" "$work/runtime" "$work/tmp"
+mkdir "$work/home" "$work/runtime" "$work/t" "$work/clone"
+chown -R "$user:$group" "$work/build-test" "$work/home" "$work/runtime" "$work/t"
+chmod 0700 "$work/home" "$work/runtime" "$work/t"
 
 # The first folder on the way to the clone that the user cannot pass.
 blocked=

@@ -95,7 +95,8 @@ if [ -n "$as_root" ]; then
   echo
   echo "The suite again, as an ordinary user (nobody), from a copy of build-test of its own:"
   # Under /tmp, which the user can pass.
-  ordinary=$(mktemp -d -p /tmp brixolan-ordinary-run.XXXXXX)
+  # Short: the suite's sockets lie a few levels under its temporary folder.
+  ordinary=$(mktemp -d -p /tmp bx.XXXXXX)
   trap 'rm -rf "$work" "$ordinary"' EXIT
   ordinary_status=0
   bash scripts/ordinary-user-run.sh "$ordinary" "$jobs" | tee "$work/nobody-output" || ordinary_status=$?
