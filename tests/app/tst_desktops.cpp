@@ -230,7 +230,7 @@ private slots:
         launcher.insert(QStringLiteral("XDG_ACTIVATION_TOKEN"), QString::fromLatin1(given));
         QByteArray said;
         QCOMPARE(launchAgain(program, launcher, said), 0);
-        QVERIFY2(said.contains("handed over"), said.constData());
+        QVERIFY2(said.contains("Brixolan is already running for this data folder"), said.constData());
         QByteArray running;
         QVERIFY2(sway.waitForWindowEvent(focusOf(pid), kForwardMs),
                  "the running window did not come forward");
@@ -336,7 +336,9 @@ private slots:
         QString why;
         if (!x.start(why, QStringLiteral("320x480"))) QSKIP(qPrintable(why));
         RealProgram program;
+        // A runtime folder Qt takes (the user's alone), or it makes one in TMPDIR.
         QVERIFY(QDir().mkpath(program.runtime()));
+        QVERIFY(QFile::setPermissions(program.runtime(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         const QString game = program.path(QStringLiteral("g.brixolan"));
         if (withAGame) writeAll(game, gameInProgress());
         const QStringList before = itemsUnder(program.home.path());

@@ -49,19 +49,23 @@ private slots:
         QTest::addColumn<QStringList>("documents");
         QTest::addColumn<QByteArray>("activationReceived");
         QTest::addColumn<QByteArray>("startupIdReceived");
-        const QStringList two{QStringLiteral("/games/a.brixolan"), QStringLiteral("/games/b.brixolan")};
+        // The copy answers once it holds the document open: one that is there.
+        const QString game = dir.filePath(QStringLiteral("a.brixolan"));
+        QFile file(game);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QStringList one{game};
         const QByteArray longest(LaunchToken::kMaxBytes, 'x');
         const QByteArray tooLong(LaunchToken::kMaxBytes + 1, 'x');
-        QTest::newRow("none") << QByteArray() << QByteArray() << two << QByteArray() << QByteArray();
+        QTest::newRow("none") << QByteArray() << QByteArray() << one << QByteArray() << QByteArray();
         QTest::newRow("Wayland's, no document") << QByteArray("0123abcd") << QByteArray() << QStringList()
                                                 << QByteArray("0123abcd") << QByteArray();
-        QTest::newRow("X11's") << QByteArray() << QByteArray("launcher-1-host_TIME4242") << two
+        QTest::newRow("X11's") << QByteArray() << QByteArray("launcher-1-host_TIME4242") << one
                                << QByteArray() << QByteArray("launcher-1-host_TIME4242");
         QTest::newRow("both, bytes that are not UTF-8")
-            << QByteArray("t\xff\xfe=/x") << QByteArray("id \"quoted\"\\") << two
+            << QByteArray("t\xff\xfe=/x") << QByteArray("id \"quoted\"\\") << one
             << QByteArray("t\xff\xfe=/x") << QByteArray("id \"quoted\"\\");
-        QTest::newRow("at the bound") << longest << longest << two << longest << longest;
-        QTest::newRow("beyond the bound") << tooLong << tooLong << two << QByteArray() << QByteArray();
+        QTest::newRow("at the bound") << longest << longest << one << longest << longest;
+        QTest::newRow("beyond the bound") << tooLong << tooLong << one << QByteArray() << QByteArray();
     }
     void handedOverWithTheDocuments() {
         QFETCH(QByteArray, activation);

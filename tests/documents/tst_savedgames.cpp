@@ -68,6 +68,8 @@ mode_t modeOf(const QString& path) {
 // mode of the file open in `folder` that the write goes to.
 namespace WhileWritten {
 const char* folder = nullptr;
+// The old game, open for its rights meanwhile, is not the new one.
+ino_t oldGame = 0;
 volatile sig_atomic_t mode = -1;
 void look(int) {
     const size_t folderLength = std::strlen(folder);
@@ -83,7 +85,8 @@ void look(int) {
         const ssize_t length = ::readlink(link, target, sizeof target);
         struct stat st = {};
         if (length > ssize_t(folderLength) && std::memcmp(target, folder, folderLength) == 0 &&
-            target[folderLength] == '/' && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+            target[folderLength] == '/' && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+            st.st_ino != oldGame)
             mode = sig_atomic_t(st.st_mode & 07777);
     }
 }
@@ -669,6 +672,9 @@ private slots:
         QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0644), 0);
         const QByteArray folder = QFile::encodeName(QDir(dir->path()).canonicalPath());
         WhileWritten::folder = folder.constData();
+        struct stat oldGame = {};
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &oldGame), 0);
+        WhileWritten::oldGame = oldGame.st_ino;
         WhileWritten::mode = -1;
         struct sigaction look = {}, old = {};
         look.sa_handler = WhileWritten::look;
