@@ -4,9 +4,7 @@
 // folder nor anything else.
 
 #include "TestMain.h"
-
-#include <QProcess>
-#include <QTemporaryDir>
+#include "WithoutRuntimeFolder.h"
 
 class TestGeneratorRuntime : public QObject {
     Q_OBJECT
@@ -20,27 +18,16 @@ private slots:
         QFETCH(bool, setEmpty);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QString tmp = dir.filePath(QStringLiteral("tmp"));
-        const QString home = dir.filePath(QStringLiteral("home"));
-        QVERIFY(QDir().mkpath(tmp) && QDir().mkpath(home));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-        if (setEmpty) env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString());
-        env.insert(QStringLiteral("TMPDIR"), tmp);
-        env.insert(QStringLiteral("HOME"), home);
         const QString out = dir.filePath(QStringLiteral("out"));
-        QProcess generator;
-        generator.setProcessEnvironment(env);
-        generator.start(QStringLiteral(BRIXOLAN_ASSETGEN), {QStringLiteral("--icons"), out});
-        QVERIFY(generator.waitForFinished(120000));
-        const QString said = QString::fromUtf8(generator.readAllStandardError());
-        QCOMPARE(generator.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(generator.exitCode() == 0, qPrintable(said));
+        const brixolan::test::RunWithoutRuntimeFolder run = brixolan::test::runWithoutRuntimeFolder(
+            dir, QStringLiteral(BRIXOLAN_ASSETGEN), {QStringLiteral("--icons"), out}, setEmpty, 120000);
+        QVERIFY(run.finished);
+        QCOMPARE(run.exitStatus, QProcess::NormalExit);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.said));
         QVERIFY(!QDir(out).entryList({QStringLiteral("*.png")}, QDir::Files).isEmpty());
-        QVERIFY2(!said.contains(QLatin1String("XDG_RUNTIME_DIR")) && !said.contains(QLatin1String("runtime")),
-                 qPrintable(said));
-        const QStringList left = QDir(tmp).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+        QVERIFY2(!run.said.contains(QLatin1String("XDG_RUNTIME_DIR")) && !run.said.contains(QLatin1String("runtime")),
+                 qPrintable(run.said));
+        QVERIFY2(run.left.isEmpty(), qPrintable(run.left.join(QLatin1Char(' '))));
     }
 };
 

@@ -4,10 +4,9 @@
 // folder outlives the program in its temporary folder.
 
 #include "TestMain.h"
+#include "WithoutRuntimeFolder.h"
 
-#include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 class TestTestRuntime : public QObject {
     Q_OBJECT
@@ -27,26 +26,15 @@ private slots:
         QFETCH(bool, setEmpty);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QString tmp = dir.filePath(QStringLiteral("tmp"));
-        const QString home = dir.filePath(QStringLiteral("home"));
-        QVERIFY(QDir().mkpath(tmp) && QDir().mkpath(home));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-        if (setEmpty) env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString());
-        env.insert(QStringLiteral("TMPDIR"), tmp);
-        env.insert(QStringLiteral("HOME"), home);
         // This program again, as far as its application object and its
         // first test: the check of the folder it was lent.
-        QProcess child;
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("runtimeFolderOfItsOwn")});
-        QVERIFY(child.waitForFinished(60000));
-        const QString said = QString::fromUtf8(child.readAllStandardOutput() + child.readAllStandardError());
-        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(child.exitCode() == 0, qPrintable(said));
-        QVERIFY2(!said.contains(QLatin1String("XDG_RUNTIME_DIR")), qPrintable(said));
-        const QStringList left = QDir(tmp).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+        const brixolan::test::RunWithoutRuntimeFolder run = brixolan::test::runWithoutRuntimeFolder(
+            dir, QCoreApplication::applicationFilePath(), {QStringLiteral("runtimeFolderOfItsOwn")}, setEmpty, 60000);
+        QVERIFY(run.finished);
+        QCOMPARE(run.exitStatus, QProcess::NormalExit);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.said));
+        QVERIFY2(!run.said.contains(QLatin1String("XDG_RUNTIME_DIR")), qPrintable(run.said));
+        QVERIFY2(run.left.isEmpty(), qPrintable(run.left.join(QLatin1Char(' '))));
     }
 };
 
