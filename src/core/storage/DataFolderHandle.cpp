@@ -20,14 +20,19 @@ TrustedLinkWalk::Descriptor copyOf(const TrustedLinkWalk::Descriptor& fd) {
     return TrustedLinkWalk::Descriptor(fd.get() < 0 ? -1 : ::fcntl(fd.get(), F_DUPFD_CLOEXEC, 0));
 }
 
-// The walk's folder, opened from its own O_PATH descriptor: "." names no
-// path, only the folder itself.
+// A descriptor of its own on the folder `fd` holds, opened from it: "."
+// names no path, only the folder itself. O_PATH where it cannot be read.
+TrustedLinkWalk::Descriptor openItself(int fd) {
+    int opened = FileOpen::retryingAt(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (opened < 0) opened = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    return TrustedLinkWalk::Descriptor(opened);
+}
+
+// The walk's folder, opened from its own O_PATH descriptor.
 Folder openFound(const TrustedLinkWalk::Item& found) {
     Folder folder;
     if (!found.isFolder()) return folder;
-    int fd = FileOpen::retryingAt(found.itself.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) fd = ::fcntl(found.itself.get(), F_DUPFD_CLOEXEC, 0);
-    folder.fd = TrustedLinkWalk::Descriptor(fd);
+    folder.fd = openItself(found.itself.get());
     folder.parent = copyOf(found.folder);
     folder.name = found.name;
     folder.path = found.path;
@@ -65,11 +70,9 @@ QString heldFor(const QString& asked) {
 Folder open(const QString& path) {
     if (g_held.isOpen() && !path.isEmpty() && RawPaths::bytes(path) == RawPaths::bytes(g_held.path)) {
         Folder folder;
-        // Opened afresh from the held one ("." names no path): a lock taken
-        // on it goes with its own descriptor, not with the held one.
-        int fd = FileOpen::retryingAt(g_held.fd.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0) fd = ::fcntl(g_held.fd.get(), F_DUPFD_CLOEXEC, 0);
-        folder.fd = TrustedLinkWalk::Descriptor(fd);
+        // Opened afresh from the held one: a lock taken on it goes with its
+        // own descriptor, not with the held one.
+        folder.fd = openItself(g_held.fd.get());
         folder.parent = copyOf(g_held.parent);
         folder.name = g_held.name;
         folder.path = g_held.path;
