@@ -1,11 +1,12 @@
-// The sound module: the game's sounds mixed by the game itself into one
-// output stream on the sound server, fed from the client's own thread. The
-// stream is made at the first sound and corked after a quiet while, so a
-// quiet game plays nothing on the server and lets its device sleep; a
-// playing one wakes the client's thread once per request.
+// The sound module: the game's sounds played by the sound server from its
+// own sample cache. Each sound is uploaded once, at its first play, and
+// played by name; the server mixes the sounds that overlap and says when
+// each one's stream ends. The game holds no stream open: a quiet game costs
+// the server what any idle client costs, and lets its device sleep; a
+// sound costs it what any desktop's event sound costs.
 
-#include "Mixer.h"
 #include "Pcm.h"
+#include "SampleNames.h"
 #include "audio/SoundModule.h"
 
 #include <QMetaObject>
@@ -13,36 +14,63 @@
 
 #include <pulse/context.h>
 #include <pulse/error.h>
+#include <pulse/introspect.h>
 #include <pulse/rtclock.h>
+#include <pulse/scache.h>
 #include <pulse/stream.h>
+#include <pulse/subscribe.h>
 #include <pulse/thread-mainloop.h>
 #include <pulse/timeval.h>
+#include <pulse/volume.h>
 
+#include <algorithm>
+#include <atomic>
+#include <functional>
 #include <map>
+#include <memory>
+#include <set>
 #include <utility>
+#include <vector>
 
 using namespace brixolan;
 using namespace brixolan::sound;
 
 namespace {
 
-// The output's buffer: a sound started on a dry stream is heard at once; one
-// started while another plays, within a buffer. The server keeps the buffer
-// less twice the request in its device (60 ms): a request of half the buffer
-// left it none, and woke the server about every millisecond while the
-// stream was open.
-constexpr std::size_t kBufferFrames = kRate * 100 / 1000;
-constexpr std::size_t kRequestFrames = kRate * 20 / 1000;
 // How long the client waits for the server's answer before it gives up.
 constexpr pa_usec_t kAnswerUsec = 3 * PA_USEC_PER_SEC;
-// How long the stream plays on once nothing plays: the sounds of one move
-// share it. Then it is corked, which lets the server's device go idle (and
-// sleep); a stream closed instead was made again late, its first sound
-// heard half a second after it was asked on a server's null output.
-constexpr pa_usec_t kQuietUsec = 250 * PA_USEC_PER_MSEC;
+// How long the exit waits for the server to remove the game's sounds.
+constexpr pa_usec_t kRemoveUsec = 500 * PA_USEC_PER_MSEC;
+
+// How long a sound of these samples plays.
+pa_usec_t length(const Samples& samples) {
+    return pa_usec_t(samples.size()) * PA_USEC_PER_SEC / kRate;
+}
+
+// One voice, shared by the interface thread (which starts it and reads
+// whether it plays) and the client's thread (which hears it end).
+struct VoiceState {
+    explicit VoiceState(std::shared_ptr<const Samples> s) : samples(std::move(s)) {}
+    const std::shared_ptr<const Samples> samples;
+    std::atomic<int> volume{100}; // 0..100, linear
+    std::atomic<bool> playing{false};
+    std::function<void()> onChanged; // the interface thread's own
+    // Under the client's lock: the start in force (an answer to an earlier
+    // one is let go), and its stream on the server once it answered.
+    std::uintptr_t start = 0;
+    std::uint32_t input = PA_INVALID_INDEX;
+    pa_usec_t endsAt = 0; // its last sample heard, at the earliest
+};
+
+using Voice = std::shared_ptr<VoiceState>;
+
+pa_volume_t serverVolume(int volume0to100) {
+    return pa_sw_volume_from_linear(std::clamp(volume0to100, 0, 100) / 100.0);
+}
 
 class PulseOutput {
 public:
+    PulseOutput() { s_output = this; }
     ~PulseOutput() { close(); }
 
     void open(const QByteArray& runtimeFolder) {
@@ -65,16 +93,16 @@ public:
         pa_proplist_free(props);
         if (!m_context) return sayNoServer(at("no memory"));
         pa_context_set_state_callback(m_context, &PulseOutput::onContext, this);
+        pa_context_set_subscribe_callback(m_context, &PulseOutput::onEvent, this);
         if (pa_context_connect(m_context, m_server.constData(), PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
             sayNoServer(at(pa_strerror(pa_context_errno(m_context))));
             return close();
         }
         // Nobody waits for the server's answer: the sounds started before it
-        // wait in the mixer, and play once it comes, or end when the server
-        // is given up.
+        // wait here, and play once it comes, or end when the server is given
+        // up.
         m_answerBound =
             pa_context_rttime_new(m_context, pa_rtclock_now() + kAnswerUsec, &PulseOutput::onNoAnswer, this);
-        m_quiet = pa_context_rttime_new(m_context, PA_USEC_INVALID, &PulseOutput::onQuiet, this);
         if (pa_threaded_mainloop_start(m_loop) < 0) {
             sayNoServer(at("no thread for the client"));
             close();
@@ -85,80 +113,172 @@ public:
     void setNotifier(QObject* notifier) { m_notifier = notifier; }
 
     bool start(const Voice& voice) {
-        if (m_failed) {
+        if (m_failed || !m_loop) {
             // The client given up goes, with its thread and descriptors.
             close();
             return false;
         }
-        m_mixer.start(voice);
-        // The stream asks for nothing more once it has run dry: it is given
-        // what it asked for and left unwritten, which starts it again. The
-        // first is fed once the server has made it; a corked one, uncorked.
         pa_threaded_mainloop_lock(m_loop);
-        if (!m_stream && pa_context_get_state(m_context) == PA_CONTEXT_READY) makeStream();
-        else if (m_stream && pa_stream_get_state(m_stream) == PA_STREAM_READY) {
-            if (m_corked) cork(false);
-            feed(m_stream, this);
+        if (m_failed) {
+            pa_threaded_mainloop_unlock(m_loop);
+            return false;
         }
+        // Started again while it plays: from its first sample, once.
+        forget(*voice);
+        voice->start = ++m_starts;
+        voice->playing = true;
+        if (pa_context_get_state(m_context) == PA_CONTEXT_READY) play(voice);
+        else m_early.push_back(voice);
         pa_threaded_mainloop_unlock(m_loop);
-        // The server went away meanwhile: the voice is taken out again.
-        if (m_failed) stop(voice);
         return true;
     }
 
     void stop(const Voice& voice) {
-        if (m_mixer.stop(voice)) notify({voice});
+        if (!m_loop) return;
+        pa_threaded_mainloop_lock(m_loop);
+        forget(*voice);
+        voice->start = ++m_starts; // an answer still to come is let go
+        const bool was = voice->playing.exchange(false);
+        pa_threaded_mainloop_unlock(m_loop);
+        if (was) notify({voice});
+    }
+
+    // The volume of a voice that plays changes on the server too.
+    void setVolume(const Voice& voice, int volume0to100) {
+        voice->volume = std::clamp(volume0to100, 0, 100);
+        if (!m_loop) return;
+        pa_threaded_mainloop_lock(m_loop);
+        if (voice->input != PA_INVALID_INDEX) {
+            pa_cvolume volume;
+            pa_cvolume_set(&volume, 1, serverVolume(voice->volume));
+            done(pa_context_set_sink_input_volume(m_context, voice->input, &volume, nullptr, nullptr));
+        }
+        pa_threaded_mainloop_unlock(m_loop);
     }
 
 private:
+    // A sound of the cache: uploaded once, at the first play of one of its
+    // voices, which wait for it meanwhile.
+    struct Upload {
+        QByteArray name;
+        pa_stream* stream = nullptr; // while it is sent
+        bool sent = false;
+        std::vector<Voice> waiting;
+    };
+
     static bool hasBlank(const QByteArray& s) {
         return s.contains(' ') || s.contains('\t') || s.contains('\n') || s.contains('\r');
     }
 
-    // The client's thread stopped first; the notices of our own
-    // disconnection are not heard: it is no server going away.
+    static void done(pa_operation* operation) {
+        if (operation) pa_operation_unref(operation);
+    }
+
+    QByteArray at(const char* why) const { return "at " + m_server + " (" + why + ')'; }
+
+    // The game's sounds leave the server's cache, then the client's thread
+    // stops; the notices of our own disconnection are not heard: it is no
+    // server going away.
     void close() {
+        if (m_loop && m_context && !m_failed) removeOwnSamples();
         if (m_loop) pa_threaded_mainloop_stop(m_loop);
-        closeStream();
         if (m_context) {
+            for (auto& [samples, upload] : m_uploads)
+                if (upload.stream) dropStream(upload);
             const pa_mainloop_api* api = pa_threaded_mainloop_get_api(m_loop);
-            for (pa_time_event** event : {&m_answerBound, &m_quiet})
-                if (*event) api->time_free(std::exchange(*event, nullptr));
+            if (m_answerBound) api->time_free(std::exchange(m_answerBound, nullptr));
+            freeHeard();
             pa_context_set_state_callback(m_context, nullptr, nullptr);
+            pa_context_set_subscribe_callback(m_context, nullptr, nullptr);
             pa_context_disconnect(m_context);
             pa_context_unref(m_context);
         }
         if (m_loop) pa_threaded_mainloop_free(m_loop);
         m_context = nullptr;
         m_loop = nullptr;
+        m_uploads.clear();
+        m_answers.clear();
+        m_inputs.clear();
+        m_early.clear();
     }
 
-    // Under the client's lock.
-    void cork(bool corked) {
-        if (pa_operation* operation = pa_stream_cork(m_stream, corked, nullptr, nullptr))
-            pa_operation_unref(operation);
-        m_corked = corked;
+    // Interface thread, the client's thread running. The server answers in
+    // order: the answer to the last removal says every one was done. A
+    // server that stopped answering is waited for a bounded while.
+    void removeOwnSamples() {
+        pa_threaded_mainloop_lock(m_loop);
+        pa_operation* last = nullptr;
+        if (pa_context_get_state(m_context) == PA_CONTEXT_READY)
+            for (const auto& [samples, upload] : m_uploads)
+                if (upload.sent) {
+                    done(last);
+                    last = pa_context_remove_sample(m_context, upload.name.constData(), &PulseOutput::onRemoved, this);
+                }
+        if (last) {
+            m_removeLate = false;
+            pa_time_event* bound =
+                pa_context_rttime_new(m_context, pa_rtclock_now() + kRemoveUsec, &PulseOutput::onRemoveLate, this);
+            while (!m_removeLate && pa_operation_get_state(last) == PA_OPERATION_RUNNING &&
+                   pa_context_get_state(m_context) == PA_CONTEXT_READY)
+                pa_threaded_mainloop_wait(m_loop);
+            if (bound) pa_threaded_mainloop_get_api(m_loop)->time_free(bound);
+            done(last);
+        }
+        pa_threaded_mainloop_unlock(m_loop);
     }
 
-    void closeStream() {
-        if (!m_stream) return;
-        m_corked = false;
-        pa_stream_set_state_callback(m_stream, nullptr, nullptr);
-        pa_stream_set_write_callback(m_stream, nullptr, nullptr);
-        pa_stream_disconnect(m_stream);
-        pa_stream_unref(std::exchange(m_stream, nullptr));
+    static void onRemoved(pa_context*, int, void* self) {
+        pa_threaded_mainloop_signal(static_cast<PulseOutput*>(self)->m_loop, 0);
     }
 
-    QByteArray at(const char* why) const { return "at " + m_server + " (" + why + ')'; }
+    static void onRemoveLate(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* self) {
+        auto* out = static_cast<PulseOutput*>(self);
+        out->m_removeLate = true;
+        pa_threaded_mainloop_signal(out->m_loop, 0);
+    }
+
+    // Under the client's lock: the voice's stream on the server, if it has
+    // one, goes.
+    void forget(VoiceState& voice) {
+        if (voice.input == PA_INVALID_INDEX) return;
+        done(pa_context_kill_sink_input(m_context, voice.input, nullptr, nullptr));
+        m_inputs.erase(voice.input);
+        voice.input = PA_INVALID_INDEX;
+    }
 
     // Said once for the run; the voices refuse to start from then on.
     void sayNoServer(const QByteArray& why) {
         m_failed = true;
-        notify(m_mixer.stopAll());
+        endAll();
         if (m_said) return;
         m_said = true;
         qWarning("brixolan: %s %s: the game goes on without sounds",
                  m_wasReady ? "the sound server went away" : "no sound server", why.constData());
+    }
+
+    // A sound the server would not take or play: said once for the run.
+    void sayRefused(const char* what) {
+        if (m_saidRefused) return;
+        m_saidRefused = true;
+        qWarning("brixolan: the sound server %s a sound %s", what,
+                 at(pa_strerror(pa_context_errno(m_context))).constData());
+    }
+
+    void end(const Voice& voice) {
+        voice->input = PA_INVALID_INDEX;
+        if (voice->playing.exchange(false)) notify({voice});
+    }
+
+    // Every voice that plays or waits to.
+    void endAll() {
+        std::vector<Voice> all = std::exchange(m_early, {});
+        for (auto& [samples, upload] : m_uploads)
+            for (Voice& v : std::exchange(upload.waiting, {})) all.push_back(std::move(v));
+        for (auto& [token, v] : std::exchange(m_answers, {})) all.push_back(std::move(v));
+        for (auto& [input, v] : std::exchange(m_inputs, {})) all.push_back(std::move(v));
+        for (auto& [heard, v] : m_heard) all.push_back(v.first);
+        freeHeard();
+        for (const Voice& v : all) end(v);
     }
 
     // The voices' listeners run in the interface thread, from its event loop.
@@ -174,6 +294,149 @@ private:
                 Qt::QueuedConnection);
     }
 
+    // Under the client's lock, the server ready: the voice's sound played
+    // by name, once it is in the cache.
+    void play(const Voice& voice) {
+        Upload& upload = m_uploads[voice->samples];
+        if (upload.sent) return playSample(voice, upload);
+        if (std::find(upload.waiting.begin(), upload.waiting.end(), voice) == upload.waiting.end())
+            upload.waiting.push_back(voice);
+        if (!upload.stream) send(voice->samples, upload);
+    }
+
+    void playSample(const Voice& voice, const Upload& upload) {
+        const std::uintptr_t token = voice->start;
+        pa_operation* operation =
+            pa_context_play_sample_with_proplist(m_context, upload.name.constData(), nullptr, serverVolume(voice->volume),
+                                                 nullptr, &PulseOutput::onPlaying, reinterpret_cast<void*>(token));
+        if (!operation) {
+            sayRefused("did not play");
+            return end(voice);
+        }
+        pa_operation_unref(operation);
+        m_answers.emplace(token, voice);
+    }
+
+    // The server's answer to a play: the voice's stream, or none.
+    static void onPlaying(pa_context* context, std::uint32_t input, void* token) {
+        PulseOutput* out = s_output;
+        const auto it = out->m_answers.find(reinterpret_cast<std::uintptr_t>(token));
+        if (it == out->m_answers.end()) return;
+        const Voice voice = std::move(it->second);
+        out->m_answers.erase(it);
+        if (voice->start != reinterpret_cast<std::uintptr_t>(token)) {
+            // Stopped, or started again, meanwhile.
+            if (input != PA_INVALID_INDEX) done(pa_context_kill_sink_input(context, input, nullptr, nullptr));
+            return;
+        }
+        if (input == PA_INVALID_INDEX) {
+            // Gone from the cache (removed by another client): sent again
+            // at the next play. Its upload stream went before this answer.
+            if (pa_context_errno(context) == PA_ERR_NOENTITY) out->m_uploads[voice->samples].sent = false;
+            out->sayRefused("did not play");
+            return out->end(voice);
+        }
+        voice->input = input;
+        voice->endsAt = pa_rtclock_now() + length(*voice->samples);
+        out->m_inputs[input] = voice;
+    }
+
+    // The server's notices: a voice ends when its stream goes, and not
+    // before its length has passed: a server takes a short sound whole into
+    // its device's buffer, and lets its stream go before it is heard.
+    static void onEvent(pa_context* context, pa_subscription_event_type_t type, std::uint32_t input, void* self) {
+        auto* out = static_cast<PulseOutput*>(self);
+        if ((type & PA_SUBSCRIPTION_EVENT_FACILITY_MASK) != PA_SUBSCRIPTION_EVENT_SINK_INPUT ||
+            (type & PA_SUBSCRIPTION_EVENT_TYPE_MASK) != PA_SUBSCRIPTION_EVENT_REMOVE)
+            return;
+        const auto it = out->m_inputs.find(input);
+        if (it == out->m_inputs.end()) return;
+        const Voice voice = std::move(it->second);
+        out->m_inputs.erase(it);
+        voice->input = PA_INVALID_INDEX;
+        if (pa_rtclock_now() >= voice->endsAt) return out->end(voice);
+        if (pa_time_event* heard = pa_context_rttime_new(context, voice->endsAt, &PulseOutput::onHeard, self))
+            out->m_heard.emplace(heard, std::make_pair(voice, voice->start));
+        else
+            out->end(voice);
+    }
+
+    static void onHeard(pa_mainloop_api* api, pa_time_event* heard, const struct timeval*, void* self) {
+        auto* out = static_cast<PulseOutput*>(self);
+        api->time_free(heard);
+        const auto it = out->m_heard.find(heard);
+        if (it == out->m_heard.end()) return;
+        const auto [voice, start] = std::move(it->second);
+        out->m_heard.erase(it);
+        // Not started again, nor stopped, meanwhile.
+        if (voice->start == start) out->end(voice);
+    }
+
+    void freeHeard() {
+        if (m_heard.empty()) return;
+        const pa_mainloop_api* api = pa_threaded_mainloop_get_api(m_loop);
+        for (const auto& [heard, voice] : std::exchange(m_heard, {})) api->time_free(heard);
+    }
+
+    // The samples, sent under a name of this client's.
+    void send(const std::shared_ptr<const Samples>& samples, Upload& upload) {
+        const pa_sample_spec spec{PA_SAMPLE_S16NE, kRate, 1};
+        upload.name = sampleName(m_client, ++m_serial);
+        upload.stream = pa_stream_new(m_context, upload.name.constData(), &spec, nullptr);
+        if (!upload.stream) return refuseUpload(upload);
+        m_sending[upload.stream] = samples;
+        pa_stream_set_state_callback(upload.stream, &PulseOutput::onUpload, this);
+        if (pa_stream_connect_upload(upload.stream, std::max<std::size_t>(1, samples->size()) * sizeof(std::int16_t)) < 0)
+            refuseUpload(upload);
+    }
+
+    void refuseUpload(Upload& upload) {
+        sayRefused("would not take");
+        if (upload.stream) dropStream(upload);
+        for (const Voice& v : std::exchange(upload.waiting, {})) end(v);
+    }
+
+    void dropStream(Upload& upload) {
+        pa_stream_set_state_callback(upload.stream, nullptr, nullptr);
+        m_sending.erase(upload.stream);
+        if (pa_stream_get_state(upload.stream) != PA_STREAM_TERMINATED) pa_stream_disconnect(upload.stream);
+        pa_stream_unref(std::exchange(upload.stream, nullptr));
+    }
+
+    static void onUpload(pa_stream* stream, void* self) {
+        auto* out = static_cast<PulseOutput*>(self);
+        const auto sending = out->m_sending.find(stream);
+        if (sending == out->m_sending.end()) return;
+        const std::shared_ptr<const Samples> samples = sending->second;
+        Upload& upload = out->m_uploads[samples];
+        if (upload.stream != stream) return;
+        switch (pa_stream_get_state(stream)) {
+        case PA_STREAM_READY: {
+            // Written whole, then played at once: the server takes the
+            // client's requests in order.
+            const Samples silence(1, 0);
+            const Samples& what = samples->empty() ? silence : *samples;
+            if (pa_stream_write(stream, what.data(), what.size() * sizeof(std::int16_t), nullptr, 0,
+                                PA_SEEK_RELATIVE) < 0 ||
+                pa_stream_finish_upload(stream) < 0)
+                return out->refuseUpload(upload);
+            upload.sent = true;
+            for (const Voice& v : std::exchange(upload.waiting, {}))
+                if (v->playing) out->playSample(v, upload);
+            break;
+        }
+        case PA_STREAM_FAILED:
+            upload.sent = false;
+            out->refuseUpload(upload);
+            break;
+        case PA_STREAM_TERMINATED:
+            out->dropStream(upload);
+            break;
+        default:
+            break;
+        }
+    }
+
     static void onNoAnswer(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* self) {
         auto* out = static_cast<PulseOutput*>(self);
         if (pa_context_get_state(out->m_context) == PA_CONTEXT_READY) return;
@@ -183,21 +446,17 @@ private:
         out->sayNoServer(out->at("no answer"));
     }
 
-    // A quiet while since the last sound ended: the stream is corked.
-    static void onQuiet(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* self) {
-        auto* out = static_cast<PulseOutput*>(self);
-        if (out->m_stream && !out->m_corked && out->m_mixer.idle() &&
-            pa_stream_get_state(out->m_stream) == PA_STREAM_READY)
-            out->cork(true);
-    }
-
     static void onContext(pa_context* context, void* self) {
         auto* out = static_cast<PulseOutput*>(self);
         switch (pa_context_get_state(context)) {
         case PA_CONTEXT_READY:
             out->m_wasReady = true;
+            out->m_client = pa_context_get_index(context);
+            done(pa_context_subscribe(context, PA_SUBSCRIPTION_MASK_SINK_INPUT, nullptr, nullptr));
+            out->sweep();
             // Sounds started while the server had not answered yet.
-            if (!out->m_mixer.idle()) out->makeStream();
+            for (const Voice& v : std::exchange(out->m_early, {}))
+                if (v->playing) out->play(v);
             break;
         case PA_CONTEXT_FAILED:
         case PA_CONTEXT_TERMINATED:
@@ -208,79 +467,63 @@ private:
         }
     }
 
-    void makeStream() {
-        const pa_sample_spec spec{PA_SAMPLE_S16NE, kRate, 1};
-        m_stream = pa_stream_new(m_context, "Brixolan sounds", &spec, nullptr);
-        if (!m_stream) return sayNoServer(at(pa_strerror(pa_context_errno(m_context))));
-        pa_stream_set_state_callback(m_stream, &PulseOutput::onStream, this);
-        pa_stream_set_write_callback(m_stream, &PulseOutput::onWrite, this);
-        pa_buffer_attr attr;
-        attr.maxlength = std::uint32_t(-1);
-        attr.tlength = std::uint32_t(kBufferFrames * sizeof(std::int16_t));
-        attr.prebuf = std::uint32_t(-1);
-        attr.minreq = std::uint32_t(kRequestFrames * sizeof(std::int16_t));
-        attr.fragsize = std::uint32_t(-1);
-        // Without PA_STREAM_ADJUST_LATENCY: with it, the server would keep
-        // only half as much in its device, and wake twice as often.
-        if (pa_stream_connect_playback(m_stream, nullptr, &attr, PA_STREAM_NOFLAGS, nullptr, nullptr) < 0)
-            sayNoServer(at(pa_strerror(pa_context_errno(m_context))));
+    // The game's sounds that copies killed before their exit left in the
+    // cache: those of a client no longer connected go.
+    void sweep() {
+        m_leftovers.clear();
+        done(pa_context_get_sample_info_list(m_context, &PulseOutput::onSample, this));
     }
 
-    static void onStream(pa_stream* stream, void* self) {
+    static void onSample(pa_context* context, const pa_sample_info* info, int eol, void* self) {
         auto* out = static_cast<PulseOutput*>(self);
-        switch (pa_stream_get_state(stream)) {
-        case PA_STREAM_READY:
-            // Sounds started while the stream was being made.
-            feed(stream, out);
-            break;
-        case PA_STREAM_FAILED:
-            out->sayNoServer(out->at(pa_strerror(pa_context_errno(out->m_context))));
-            break;
-        default:
-            break;
+        if (eol == 0 && info && info->name) {
+            const std::optional<std::uint32_t> owner = sampleOwner(QByteArray(info->name));
+            if (owner && *owner != out->m_client) out->m_leftovers.emplace_back(info->name, *owner);
+        } else if (eol > 0 && !out->m_leftovers.empty()) {
+            out->m_clients.clear();
+            done(pa_context_get_client_info_list(context, &PulseOutput::onClient, self));
         }
     }
 
-    static void onWrite(pa_stream* stream, std::size_t, void* self) { feed(stream, self); }
-
-    // Under the client's lock: mixes what the stream asked for, unless
-    // nothing plays: then the stream runs dry and stops asking.
-    static void feed(pa_stream* stream, void* self) {
+    static void onClient(pa_context* context, const pa_client_info* info, int eol, void* self) {
         auto* out = static_cast<PulseOutput*>(self);
-        std::size_t bytes = pa_stream_writable_size(stream);
-        if (bytes == std::size_t(-1)) return;
-        while (bytes >= sizeof(std::int16_t) && !out->m_mixer.idle()) {
-            void* buffer = nullptr;
-            std::size_t size = bytes;
-            if (pa_stream_begin_write(stream, &buffer, &size) < 0 || !buffer) break;
-            size -= size % sizeof(std::int16_t);
-            if (size == 0) {
-                pa_stream_cancel_write(stream);
-                break;
-            }
-            out->notify(out->m_mixer.mix(static_cast<std::int16_t*>(buffer), size / sizeof(std::int16_t)));
-            pa_stream_write(stream, buffer, size, nullptr, 0, PA_SEEK_RELATIVE);
-            bytes -= size;
+        if (eol == 0 && info) {
+            out->m_clients.insert(info->index);
+        } else if (eol > 0) {
+            for (const auto& [name, owner] : std::exchange(out->m_leftovers, {}))
+                if (!out->m_clients.count(owner))
+                    done(pa_context_remove_sample(context, name.constData(), nullptr, nullptr));
         }
-        // The last sound written: the stream is corked a quiet while after,
-        // its buffer long heard.
-        if (out->m_mixer.idle() && out->m_quiet)
-            pa_context_rttime_restart(out->m_context, out->m_quiet, pa_rtclock_now() + kQuietUsec);
     }
 
-    Mixer m_mixer{kBufferFrames};
+    // The answers to the plays carry their start's number, not the output:
+    // they come to the one output of the process.
+    static inline PulseOutput* s_output = nullptr;
+
     QByteArray m_server;
     pa_threaded_mainloop* m_loop = nullptr;
     pa_context* m_context = nullptr;
-    pa_stream* m_stream = nullptr;
     pa_time_event* m_answerBound = nullptr;
-    pa_time_event* m_quiet = nullptr;
-    bool m_corked = false; // under the client's lock
     std::atomic<QObject*> m_notifier{nullptr};
     std::atomic<bool> m_failed{false};
+    // Under the client's lock.
+    std::uint32_t m_client = PA_INVALID_INDEX;
+    std::uint32_t m_serial = 0;
+    std::uintptr_t m_starts = 0;
+    std::map<std::shared_ptr<const Samples>, Upload> m_uploads;
+    std::map<pa_stream*, std::shared_ptr<const Samples>> m_sending;
+    std::map<std::uintptr_t, Voice> m_answers; // plays the server has not answered yet
+    std::map<std::uint32_t, Voice> m_inputs;   // the streams of the voices that play
+    // The voices whose stream went before their length passed, and their start.
+    std::map<pa_time_event*, std::pair<Voice, std::uintptr_t>> m_heard;
+    std::vector<Voice> m_early;                // started before the server answered
+    std::vector<std::pair<QByteArray, std::uint32_t>> m_leftovers;
+    std::set<std::uint32_t> m_clients;
+    bool m_removeLate = false;
     // The client's thread's.
     bool m_wasReady = false;
     bool m_said = false;
+    bool m_saidRefused = false;
 };
 
 class PulseVoice final : public ISoundVoice {
@@ -293,7 +536,7 @@ public:
     void stop() override { m_output.stop(m_voice); }
     bool isPlaying() const override { return m_voice->playing; }
     void onPlayingChanged(std::function<void()> handler) override { m_voice->onChanged = std::move(handler); }
-    void setVolume(int volume0to100) override { m_voice->volume = qBound(0, volume0to100, 100); }
+    void setVolume(int volume0to100) override { m_output.setVolume(m_voice, volume0to100); }
     int durationMs() const override { return m_durationMs; }
     std::unique_ptr<ISoundVoice> copy() const override {
         return std::make_unique<PulseVoice>(m_output, m_voice->samples, m_durationMs);

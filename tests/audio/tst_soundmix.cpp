@@ -1,8 +1,9 @@
 // A WAV file's header, walked once for the game (its length) and the sound
-// module (its samples), on files good and bad; and the module's mixer.
+// module (its samples), on files good and bad; and the names of the
+// module's sounds in the sound server's cache.
 
-#include "Mixer.h"
 #include "Pcm.h"
+#include "SampleNames.h"
 #include "audio/WavHeader.h"
 
 #include <QtEndian>
@@ -72,19 +73,6 @@ QByteArray floats(std::initializer_list<float> values) {
     return b;
 }
 
-Voice voice(Samples s, int volume = 100) {
-    auto v = std::make_shared<VoiceState>(std::make_shared<const Samples>(std::move(s)));
-    v->volume = volume;
-    return v;
-}
-
-Samples mixed(Mixer& mixer, std::size_t frames, std::vector<Voice>* ended = nullptr) {
-    Samples out(frames, 1234); // anything not written shows
-    const std::vector<Voice> done = mixer.mix(out.data(), frames);
-    if (ended) *ended = done;
-    return out;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Samples)
@@ -94,9 +82,8 @@ class TestSoundMix : public QObject {
 private slots:
     void theGameAndTheModuleTakeTheSameFiles_data();
     void theGameAndTheModuleTakeTheSameFiles();
-    void mixesAtEachVoicesVolumeAndClips();
-    void aVoiceEndsOnceItsLastSampleIsHeard();
-    void startedAgainItStartsOverAndStoppedItIsOut();
+    void aSampleNameSaysItsOwner_data();
+    void aSampleNameSaysItsOwner();
 };
 
 // Each file, walked by the game for its length and decoded by the module,
@@ -192,58 +179,28 @@ void TestSoundMix::theGameAndTheModuleTakeTheSameFiles() {
     QCOMPARE(*decoded, samples);
 }
 
-void TestSoundMix::mixesAtEachVoicesVolumeAndClips() {
-    Mixer mixer(0);
-    const Voice loud = voice({10000, 30000, -30000});
-    const Voice half = voice({5000, 10000, -10000, 8000}, 50);
-    mixer.start(loud);
-    mixer.start(half);
-    QVERIFY(loud->playing && half->playing);
-    QCOMPARE(mixed(mixer, 5), (Samples{12500, 32767, -32768, 4000, 0}));
-    QVERIFY(mixer.idle());
-    QCOMPARE(mixed(mixer, 3), (Samples{0, 0, 0}));
+// The game's names, read back; any other name in the server's cache, a
+// desktop's or a name that only looks like the game's, is none of its own.
+void TestSoundMix::aSampleNameSaysItsOwner_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<qint64>("owner"); // -1: none
+    QTest::newRow("the game's") << sampleName(12, 3) << qint64(12);
+    QTest::newRow("the highest index") << sampleName(0xffffffffu, 1) << qint64(0xffffffffu);
+    QTest::newRow("a desktop's") << QByteArray("bell-window-system") << qint64(-1);
+    QTest::newRow("no serial") << QByteArray("brixolan-12") << qint64(-1);
+    QTest::newRow("a third part") << QByteArray("brixolan-12-3-4") << qint64(-1);
+    QTest::newRow("a sign") << QByteArray("brixolan-+12-3") << qint64(-1);
+    QTest::newRow("a leading zero") << QByteArray("brixolan-012-3") << qint64(-1);
+    QTest::newRow("past 32 bits") << QByteArray("brixolan-4294967296-3") << qint64(-1);
+    QTest::newRow("a letter") << QByteArray("brixolan-1a-3") << qint64(-1);
+    QTest::newRow("another case") << QByteArray("Brixolan-12-3") << qint64(-1);
 }
 
-// The output's buffer lies between the mix and the ear: a voice plays on
-// for a buffer of silence, then ends once, and only then. Past its last
-// sample lies memory the voice still holds, which never sounds.
-void TestSoundMix::aVoiceEndsOnceItsLastSampleIsHeard() {
-    Mixer mixer(4);
-    Samples held{1, 2, 3, 9999, 9999, 9999};
-    held.resize(3); // the vector keeps its memory, and what lies in it
-    const Voice v = voice(std::move(held));
-    mixer.start(v);
-    std::vector<Voice> ended;
-    QCOMPARE(mixed(mixer, 5, &ended), (Samples{1, 2, 3, 0, 0}));
-    QVERIFY(ended.empty());
-    QVERIFY(v->playing && !mixer.idle());
-    QCOMPARE(mixed(mixer, 1, &ended), (Samples{0}));
-    QVERIFY(ended.empty());
-    QCOMPARE(mixed(mixer, 1, &ended), (Samples{0}));
-    QCOMPARE(ended.size(), std::size_t(1));
-    QCOMPARE(ended.front(), v);
-    QVERIFY(!v->playing && mixer.idle());
-    mixed(mixer, 4, &ended);
-    QVERIFY(ended.empty());
-}
-
-void TestSoundMix::startedAgainItStartsOverAndStoppedItIsOut() {
-    Mixer mixer(0);
-    const Voice v = voice({1, 2, 3, 4});
-    mixer.start(v);
-    QCOMPARE(mixed(mixer, 2), (Samples{1, 2}));
-    mixer.start(v);
-    QCOMPARE(mixed(mixer, 2), (Samples{1, 2})); // once, not twice over
-    QVERIFY(mixer.stop(v));
-    QVERIFY(!v->playing && mixer.idle());
-    QVERIFY(!mixer.stop(v));
-    QCOMPARE(mixed(mixer, 2), (Samples{0, 0}));
-    const Voice other = voice({9});
-    mixer.start(v);
-    mixer.start(other);
-    const std::vector<Voice> all = mixer.stopAll();
-    QCOMPARE(all.size(), std::size_t(2));
-    QVERIFY(!v->playing && !other->playing && mixer.idle());
+void TestSoundMix::aSampleNameSaysItsOwner() {
+    QFETCH(QByteArray, name);
+    QFETCH(qint64, owner);
+    const std::optional<std::uint32_t> read = sampleOwner(name);
+    QCOMPARE(read ? qint64(*read) : qint64(-1), owner);
 }
 
 QTEST_GUILESS_MAIN(TestSoundMix)

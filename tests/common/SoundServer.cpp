@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 
+#include <cmath>
+
 namespace brixolan::test {
 
 namespace {
@@ -161,6 +163,38 @@ int SoundServer::playingStreams() const {
     // A corked stream is there, and plays nothing.
     const QByteArray inputs = pactl({QStringLiteral("list"), QStringLiteral("sink-inputs")});
     return int(inputs.count("Corked: no"));
+}
+
+bool SoundServer::hasPactl() const {
+    return !found("pactl").isEmpty();
+}
+
+QList<int> SoundServer::streamVolumes() const {
+    // "Volume: mono: 56775 /  87% / -3.74 dB", one line per stream: the per
+    // cent is the server's cubic scale; the decibels give the factor.
+    QList<int> volumes;
+    for (const QByteArray& line : pactl({QStringLiteral("list"), QStringLiteral("sink-inputs")}).split('\n')) {
+        const QByteArray text = line.trimmed();
+        if (!text.startsWith("Volume:")) continue;
+        const QByteArray db = text.split('/').value(2).trimmed();
+        bool ok = false;
+        const double value = db.chopped(db.endsWith(" dB") ? 3 : 0).toDouble(&ok);
+        volumes << (db.startsWith("-inf") ? 0 : ok ? int(std::lround(100 * std::pow(10.0, value / 20))) : -1);
+    }
+    return volumes;
+}
+
+QByteArrayList SoundServer::samples() const {
+    QByteArrayList names;
+    for (const QByteArray& line : pactl({QStringLiteral("list"), QStringLiteral("samples"), QStringLiteral("short")}).split('\n'))
+        if (const QList<QByteArray> columns = line.split('\t'); columns.size() > 1) names << columns[1];
+    return names;
+}
+
+bool SoundServer::upload(const QString& wav, const QByteArray& name) const {
+    if (!hasPactl()) return false;
+    pactl({QStringLiteral("upload-sample"), wav, QString::fromLatin1(name)});
+    return samples().contains(name);
 }
 
 } // namespace brixolan::test

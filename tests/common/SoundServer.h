@@ -39,6 +39,13 @@ public:
     // server, corked ones left out, -1 when unknown (no pactl).
     bool hasClient(const QByteArray& name) const;
     int playingStreams() const;
+    // What pactl tells, where it is installed (hasPactl()): the volume of
+    // each stream on the server, as a linear factor in per cent, and the names of the sounds
+    // in its sample cache; `wav` uploaded to the cache as `name`.
+    bool hasPactl() const;
+    QList<int> streamVolumes() const;
+    QByteArrayList samples() const;
+    bool upload(const QString& wav, const QByteArray& name) const;
 
 private:
     QByteArray pactl(const QStringList& arguments) const;

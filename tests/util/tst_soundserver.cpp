@@ -1,6 +1,7 @@
 // The sound output on a sound server of the test's own: what a quiet game
-// costs the server, the first sound asked before the server answers, and a
-// normal exit with sounds on.
+// costs the server, the first sound asked before the server answers, a
+// sound stopped, started again and turned down on the server, the game's
+// sounds in the server's cache, and a normal exit with sounds on.
 
 #include "PrivateXServer.h"
 #include "RealProgram.h"
@@ -33,6 +34,32 @@ private:
     QtMessageHandler m_previous = nullptr;
 };
 
+// A WAV file of `ms` of silence, 16-bit mono at 8000 Hz, in `folder`.
+QString silence(const QTemporaryDir& folder, int ms) {
+    const QByteArray pcm(ms * 16, '\0');
+    QByteArray wav;
+    QDataStream out(&wav, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + pcm.size());
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(16000) << quint16(2) << quint16(16);
+    out.writeRawData("data", 4);
+    out << quint32(pcm.size());
+    out.writeRawData(pcm.constData(), int(pcm.size()));
+    const QString path = folder.filePath(QStringLiteral("silence-%1.wav").arg(ms));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(wav) != wav.size()) return {};
+    return path;
+}
+
+// The game's sounds in the server's cache.
+QByteArrayList gamesSamples(const test::SoundServer& server) {
+    QByteArrayList names = server.samples();
+    names.removeIf([](const QByteArray& name) { return !name.startsWith("brixolan-"); });
+    return names;
+}
+
 // Whether `voice` plays, then ends, within 10 s.
 bool playsThrough(ISoundVoice& voice) {
     bool ended = false;
@@ -64,6 +91,7 @@ class TestSoundServer : public QObject {
 private slots:
     // Uses the sound module in this process: one output for the process.
     void aQuietGameHoldsNothingOnTheServer();
+    void aCopyLeavesNoSoundInTheServersCache();
     void aNormalExitSaysNothing_data();
     void aNormalExitSaysNothing();
 };
@@ -96,6 +124,63 @@ void TestSoundServer::aQuietGameHoldsNothingOnTheServer() {
     QVERIFY(playsThrough(*voice));
     QVERIFY2(g_serverLines.isEmpty(), qPrintable(g_serverLines.join(QLatin1Char('\n'))));
     voice->stop();
+
+    // What follows is read from the server with pactl.
+    if (!server.hasPactl()) QSKIP("pactl (pulseaudio-utils) is not installed: the server's streams cannot be read");
+    QTemporaryDir folder;
+    const std::unique_ptr<ISoundVoice> longer = backend.open(silence(folder, 5000));
+    QVERIFY(longer);
+    // Stopped before the server answered, its stream goes once it does:
+    // gone before a sound played after it ends.
+    QVERIFY(longer->play());
+    longer->stop();
+    QVERIFY(!longer->isPlaying());
+    QVERIFY(playsThrough(*voice));
+    QCOMPARE(server.streamVolumes().size(), 0);
+    // At its volume, changed while it plays; started again, from its
+    // start, once; stopped, gone from the server at once.
+    longer->setVolume(65);
+    QVERIFY(longer->play());
+    QTRY_COMPARE_WITH_TIMEOUT(server.streamVolumes(), QList<int>{65}, 10000);
+    longer->setVolume(30);
+    QTRY_COMPARE_WITH_TIMEOUT(server.streamVolumes(), QList<int>{30}, 10000);
+    QVERIFY(longer->play());
+    QVERIFY(playsThrough(*voice));
+    QCOMPARE(server.streamVolumes(), QList<int>{30});
+    QVERIFY(longer->isPlaying());
+    longer->stop();
+    QVERIFY(!longer->isPlaying());
+    QTRY_COMPARE_WITH_TIMEOUT(server.streamVolumes().size(), 0, 10000);
+    QVERIFY2(g_serverLines.isEmpty(), qPrintable(g_serverLines.join(QLatin1Char('\n'))));
+}
+
+// A copy killed outright leaves its sounds in the server's cache; the next
+// copy removes them as it connects (a desktop's own sound stays), and its
+// own as it ends.
+void TestSoundServer::aCopyLeavesNoSoundInTheServersCache() {
+    test::SoundServer server;
+    QString why;
+    if (!server.start(why)) QSKIP(qPrintable(why));
+    if (!server.hasPactl()) QSKIP("pactl (pulseaudio-utils) is not installed: the server's cache cannot be read");
+    QTemporaryDir folder;
+    const QString wav = silence(folder, 20);
+    QVERIFY(server.upload(wav, "desktop-bell"));
+    const auto run = [&](const char* how) {
+        QProcess copy;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PULSE_SERVER"), QString::fromLocal8Bit(server.address()));
+        copy.setProcessEnvironment(env);
+        copy.start(QCoreApplication::applicationDirPath() + QStringLiteral("/sound_then_exit"),
+                   {wav, QString::fromLatin1(how)});
+        if (!copy.waitForFinished(30000)) copy.kill();
+        copy.waitForFinished();
+        return copy.readAllStandardOutput().trimmed() == "played" ? copy.readAllStandardError() : QByteArray("not played");
+    };
+    QCOMPARE(run("kill"), QByteArray());
+    QCOMPARE(gamesSamples(server).size(), 1);
+    QCOMPARE(run("exit"), QByteArray());
+    QCOMPARE(gamesSamples(server), QByteArrayList());
+    QVERIFY(server.samples().contains("desktop-bell"));
 }
 
 // The program itself with sounds on in a game in progress, connected to a
