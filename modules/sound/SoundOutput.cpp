@@ -42,11 +42,6 @@ constexpr pa_usec_t kAnswerUsec = 3 * PA_USEC_PER_SEC;
 // How long the exit waits for the server to remove the game's sounds.
 constexpr pa_usec_t kRemoveUsec = 500 * PA_USEC_PER_MSEC;
 
-// How long a sound of these samples plays.
-pa_usec_t length(const Samples& samples) {
-    return pa_usec_t(samples.size()) * PA_USEC_PER_SEC / kRate;
-}
-
 // One voice, shared by the interface thread (which starts it and reads
 // whether it plays) and the client's thread (which hears it end).
 struct VoiceState {
@@ -59,7 +54,6 @@ struct VoiceState {
     // one is let go), and its stream on the server once it answered.
     std::uintptr_t start = 0;
     std::uint32_t input = PA_INVALID_INDEX;
-    pa_usec_t endsAt = 0; // its last sample heard, at the earliest
 };
 
 using Voice = std::shared_ptr<VoiceState>;
@@ -187,7 +181,6 @@ private:
                 if (upload.stream) dropStream(upload);
             const pa_mainloop_api* api = pa_threaded_mainloop_get_api(m_loop);
             if (m_answerBound) api->time_free(std::exchange(m_answerBound, nullptr));
-            freeHeard();
             pa_context_set_state_callback(m_context, nullptr, nullptr);
             pa_context_set_subscribe_callback(m_context, nullptr, nullptr);
             pa_context_disconnect(m_context);
@@ -276,8 +269,6 @@ private:
             for (Voice& v : std::exchange(upload.waiting, {})) all.push_back(std::move(v));
         for (auto& [token, v] : std::exchange(m_answers, {})) all.push_back(std::move(v));
         for (auto& [input, v] : std::exchange(m_inputs, {})) all.push_back(std::move(v));
-        for (auto& [heard, v] : m_heard) all.push_back(v.first);
-        freeHeard();
         for (const Voice& v : all) end(v);
     }
 
@@ -337,14 +328,13 @@ private:
             return out->end(voice);
         }
         voice->input = input;
-        voice->endsAt = pa_rtclock_now() + length(*voice->samples);
         out->m_inputs[input] = voice;
     }
 
-    // The server's notices: a voice ends when its stream goes, and not
-    // before its length has passed: a server takes a short sound whole into
-    // its device's buffer, and lets its stream go before it is heard.
-    static void onEvent(pa_context* context, pa_subscription_event_type_t type, std::uint32_t input, void* self) {
+    // The server's notices: a voice ends when its stream goes, once the
+    // server cannot take its last samples back from its device, at about the
+    // time they are heard.
+    static void onEvent(pa_context*, pa_subscription_event_type_t type, std::uint32_t input, void* self) {
         auto* out = static_cast<PulseOutput*>(self);
         if ((type & PA_SUBSCRIPTION_EVENT_FACILITY_MASK) != PA_SUBSCRIPTION_EVENT_SINK_INPUT ||
             (type & PA_SUBSCRIPTION_EVENT_TYPE_MASK) != PA_SUBSCRIPTION_EVENT_REMOVE)
@@ -353,29 +343,7 @@ private:
         if (it == out->m_inputs.end()) return;
         const Voice voice = std::move(it->second);
         out->m_inputs.erase(it);
-        voice->input = PA_INVALID_INDEX;
-        if (pa_rtclock_now() >= voice->endsAt) return out->end(voice);
-        if (pa_time_event* heard = pa_context_rttime_new(context, voice->endsAt, &PulseOutput::onHeard, self))
-            out->m_heard.emplace(heard, std::make_pair(voice, voice->start));
-        else
-            out->end(voice);
-    }
-
-    static void onHeard(pa_mainloop_api* api, pa_time_event* heard, const struct timeval*, void* self) {
-        auto* out = static_cast<PulseOutput*>(self);
-        api->time_free(heard);
-        const auto it = out->m_heard.find(heard);
-        if (it == out->m_heard.end()) return;
-        const auto [voice, start] = std::move(it->second);
-        out->m_heard.erase(it);
-        // Not started again, nor stopped, meanwhile.
-        if (voice->start == start) out->end(voice);
-    }
-
-    void freeHeard() {
-        if (m_heard.empty()) return;
-        const pa_mainloop_api* api = pa_threaded_mainloop_get_api(m_loop);
-        for (const auto& [heard, voice] : std::exchange(m_heard, {})) api->time_free(heard);
+        out->end(voice);
     }
 
     // The samples, sent under a name of this client's.
@@ -514,8 +482,6 @@ private:
     std::map<pa_stream*, std::shared_ptr<const Samples>> m_sending;
     std::map<std::uintptr_t, Voice> m_answers; // plays the server has not answered yet
     std::map<std::uint32_t, Voice> m_inputs;   // the streams of the voices that play
-    // The voices whose stream went before their length passed, and their start.
-    std::map<pa_time_event*, std::pair<Voice, std::uintptr_t>> m_heard;
     std::vector<Voice> m_early;                // started before the server answered
     std::vector<std::pair<QByteArray, std::uint32_t>> m_leftovers;
     std::set<std::uint32_t> m_clients;

@@ -130,13 +130,6 @@ void TestSoundServer::aQuietGameHoldsNothingOnTheServer() {
     QTemporaryDir folder;
     const std::unique_ptr<ISoundVoice> longer = backend.open(silence(folder, 5000));
     QVERIFY(longer);
-    // Stopped before the server answered, its stream goes once it does:
-    // gone before a sound played after it ends.
-    QVERIFY(longer->play());
-    longer->stop();
-    QVERIFY(!longer->isPlaying());
-    QVERIFY(playsThrough(*voice));
-    QCOMPARE(server.streamVolumes().size(), 0);
     // At its volume, changed while it plays; started again, from its
     // start, once; stopped, gone from the server at once.
     longer->setVolume(65);
@@ -151,6 +144,13 @@ void TestSoundServer::aQuietGameHoldsNothingOnTheServer() {
     longer->stop();
     QVERIFY(!longer->isPlaying());
     QTRY_COMPARE_WITH_TIMEOUT(server.streamVolumes().size(), 0, 10000);
+    // Stopped before the server answered, its sound in the cache already:
+    // its stream goes once it does, before a sound played after it ends.
+    QVERIFY(longer->play());
+    longer->stop();
+    QVERIFY(!longer->isPlaying());
+    QVERIFY(playsThrough(*voice));
+    QCOMPARE(server.streamVolumes().size(), 0);
     QVERIFY2(g_serverLines.isEmpty(), qPrintable(g_serverLines.join(QLatin1Char('\n'))));
 }
 
