@@ -211,8 +211,7 @@ namespace {
 
 constexpr int kIdleMs = 10000;
 constexpr int kSounds = 8;
-// Longer than the output's quiet while (250 ms): each sound uncorks its
-// stream.
+// Each sound ends before the next starts, on a null output's 2 s blocks too.
 constexpr int kGapMs = 1500;
 
 // The server's CPU while `during` runs, in ms.
@@ -285,7 +284,7 @@ void BenchWaits::soundServerCost() {
         say(QStringLiteral("the sample cache, ") + sounds, cpu / kSounds);
     }
     // The game's output, opened as the game opens it once its window shows;
-    // its stream, if an earlier row left one, corked after its quiet while.
+    // the sounds an earlier row played ended.
     Platform::soundBackend().openOutput();
     QTRY_VERIFY_WITH_TIMEOUT(g_server->hasClient("Brixolan"), 10000);
     if (g_server->playingStreams() >= 0) QTRY_COMPARE_WITH_TIMEOUT(g_server->playingStreams(), 0, 10000);
@@ -299,7 +298,7 @@ void BenchWaits::soundServerCost() {
         }
     });
     say(QStringLiteral("the game, ") + sounds, cpu / kSounds);
-    say(QStringLiteral("the game, idle 10 s after its sounds (its stream corked)"),
+    say(QStringLiteral("the game, idle 10 s after its sounds"),
         serverCpu([] { QTest::qWait(kIdleMs); }));
     qInfo().noquote() << QStringLiteral("the game's own CPU, %1: %2 ms").arg(sounds).arg((cpuMs() - ownCpu0) / kSounds, 0, 'f', 2);
 }

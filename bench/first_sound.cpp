@@ -14,9 +14,8 @@
 // Prints: call wall ms, call CPU ms, wall ms until playing (-1: never within 2 s),
 // the call wall ms of another sound's first use after it, and with --ahead
 // the wall ms the opening of the output held its caller; then the wall ms
-// from a sound's start to its end notice on the open stream, and after a
-// quiet while, once the output has corked its stream (the difference is
-// the delay of uncorking it).
+// from a sound's start to its end notice, at once, and again after a quiet
+// second (on a null output, which plays in 2 s blocks, both come late).
 
 #include "app/App.h"
 #include "audio/Sounds.h"
@@ -80,8 +79,7 @@ int main(int argc, char** argv) {
     Fncts::PlayT(Sounds::Tic(), false);
     const double nextMs = double(wall.nsecsElapsed()) / 1e6;
     // From a start of the Tic to its end notice, once the Tic above has
-    // ended: at once, on the stream still open; then past the output's
-    // quiet while (250 ms), on the stream corked meanwhile.
+    // ended: at once, then after a quiet second.
     const SoundPtr tic = Sounds::Tic();
     const auto untilEnded = [&](bool start) {
         QEventLoop loop;

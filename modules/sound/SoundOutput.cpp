@@ -41,6 +41,8 @@ namespace {
 constexpr pa_usec_t kAnswerUsec = 3 * PA_USEC_PER_SEC;
 // How long the exit waits for the server to remove the game's sounds.
 constexpr pa_usec_t kRemoveUsec = 500 * PA_USEC_PER_MSEC;
+// A sound started by the server is heard within its device's latency.
+constexpr pa_usec_t kHeardUsec = 50 * PA_USEC_PER_MSEC;
 
 // One voice, shared by the interface thread (which starts it and reads
 // whether it plays) and the client's thread (which hears it end).
@@ -57,6 +59,11 @@ struct VoiceState {
 };
 
 using Voice = std::shared_ptr<VoiceState>;
+
+// How long a sound of these samples plays.
+pa_usec_t length(const Samples& samples) {
+    return pa_usec_t(samples.size()) * PA_USEC_PER_SEC / kRate;
+}
 
 pa_volume_t serverVolume(int volume0to100) {
     return pa_sw_volume_from_linear(std::clamp(volume0to100, 0, 100) / 100.0);
@@ -181,6 +188,7 @@ private:
                 if (upload.stream) dropStream(upload);
             const pa_mainloop_api* api = pa_threaded_mainloop_get_api(m_loop);
             if (m_answerBound) api->time_free(std::exchange(m_answerBound, nullptr));
+            freeHeard();
             pa_context_set_state_callback(m_context, nullptr, nullptr);
             pa_context_set_subscribe_callback(m_context, nullptr, nullptr);
             pa_context_disconnect(m_context);
@@ -269,6 +277,7 @@ private:
             for (Voice& v : std::exchange(upload.waiting, {})) all.push_back(std::move(v));
         for (auto& [token, v] : std::exchange(m_answers, {})) all.push_back(std::move(v));
         for (auto& [input, v] : std::exchange(m_inputs, {})) all.push_back(std::move(v));
+        freeHeard();
         for (const Voice& v : all) end(v);
     }
 
@@ -329,11 +338,37 @@ private:
         }
         voice->input = input;
         out->m_inputs[input] = voice;
+        // Its end is its length from now, or the server's notice if that
+        // comes first.
+        if (pa_time_event* heard = pa_context_rttime_new(context, pa_rtclock_now() + length(*voice->samples) + kHeardUsec,
+                                                         &PulseOutput::onHeard, out))
+            out->m_heard.emplace(heard, std::make_pair(voice, voice->start));
     }
 
-    // The server's notices: a voice ends when its stream goes, once the
-    // server cannot take its last samples back from its device, at about the
-    // time they are heard.
+    static void onHeard(pa_mainloop_api* api, pa_time_event* heard, const struct timeval*, void* self) {
+        auto* out = static_cast<PulseOutput*>(self);
+        api->time_free(heard);
+        const auto it = out->m_heard.find(heard);
+        if (it == out->m_heard.end()) return;
+        const auto [voice, start] = std::move(it->second);
+        out->m_heard.erase(it);
+        // Neither started again nor stopped meanwhile: its stream, which the
+        // server lets go by itself, is no longer the voice's.
+        if (voice->start != start) return;
+        if (voice->input != PA_INVALID_INDEX) out->m_inputs.erase(voice->input);
+        out->end(voice);
+    }
+
+    void freeHeard() {
+        if (m_heard.empty()) return;
+        const pa_mainloop_api* api = pa_threaded_mainloop_get_api(m_loop);
+        for (const auto& [heard, voice] : std::exchange(m_heard, {})) api->time_free(heard);
+    }
+
+    // The server's notices: a voice ends when its stream goes, if its
+    // length has not passed first. A server lets a sound's stream go only
+    // once it cannot take its samples back from its device: on a null
+    // output that renders 2 s ahead, up to 2 s after they were heard.
     static void onEvent(pa_context*, pa_subscription_event_type_t type, std::uint32_t input, void* self) {
         auto* out = static_cast<PulseOutput*>(self);
         if ((type & PA_SUBSCRIPTION_EVENT_FACILITY_MASK) != PA_SUBSCRIPTION_EVENT_SINK_INPUT ||
@@ -482,6 +517,8 @@ private:
     std::map<pa_stream*, std::shared_ptr<const Samples>> m_sending;
     std::map<std::uintptr_t, Voice> m_answers; // plays the server has not answered yet
     std::map<std::uint32_t, Voice> m_inputs;   // the streams of the voices that play
+    // The ends of the voices that play, at their length, and their start.
+    std::map<pa_time_event*, std::pair<Voice, std::uintptr_t>> m_heard;
     std::vector<Voice> m_early;                // started before the server answered
     std::vector<std::pair<QByteArray, std::uint32_t>> m_leftovers;
     std::set<std::uint32_t> m_clients;
