@@ -28,9 +28,9 @@
 #include <poll.h>
 #include <set>
 #include <string>
-#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -98,7 +98,8 @@ Window windowOfSize(Display* display, pid_t pid, int width, int height) {
     for (unsigned i = 0; i < count && found == None; ++i) {
         XWindowAttributes a;
         if (!XGetWindowAttributes(display, children[i], &a) || a.map_state != IsViewable) continue;
-        if (a.width == width && a.height == height && windowPid(display, children[i]) == pid) found = children[i];
+        if (a.width == width && a.height == height && windowPid(display, children[i]) == pid)
+            found = children[i];
     }
     if (children) XFree(children);
     return found;
@@ -162,8 +163,7 @@ int main(int argc, char** argv) {
                 return 2;
             }
             clicks.push_back(c);
-        }
-        else if (!strcmp(argv[first], "--timeout") && first + 1 < argc)
+        } else if (!strcmp(argv[first], "--timeout") && first + 1 < argc)
             timeout = atof(argv[++first]);
         else if (!strcmp(argv[first], "--")) {
             ++first;
@@ -172,7 +172,8 @@ int main(int argc, char** argv) {
             break;
     }
     if (first >= argc) {
-        fprintf(stderr, "usage: map_probe [--settle S] [--timeout S] [--click WxH:X,Y]... -- PROGRAM [ARGS...]\n");
+        fprintf(stderr,
+                "usage: map_probe [--settle S] [--timeout S] [--click WxH:X,Y]... -- PROGRAM [ARGS...]\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);

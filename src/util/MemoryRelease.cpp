@@ -15,7 +15,8 @@ namespace {
 void dropUnusedFontEngines() {
     using Instance = void* (*)();
     using Clear = void (*)(void* cache);
-    static const auto instance = reinterpret_cast<Instance>(dlsym(RTLD_DEFAULT, "_ZN10QFontCache8instanceEv"));
+    static const auto instance =
+        reinterpret_cast<Instance>(dlsym(RTLD_DEFAULT, "_ZN10QFontCache8instanceEv"));
     static const auto clear = reinterpret_cast<Clear>(dlsym(RTLD_DEFAULT, "_ZN10QFontCache5clearEv"));
     if (!instance || !clear) return;
     if (void* cache = instance()) clear(cache);

@@ -76,7 +76,8 @@ void TestMemoryRelease::fontsNoLongerDrawnAreUnmapped() {
         added = mappedFontFiles() - before;
         if (!added.isEmpty()) break;
     }
-    if (added.isEmpty()) QSKIP("no installed font maps a file of its own (none, or every one mapped already)");
+    if (added.isEmpty())
+        QSKIP("no installed font maps a file of its own (none, or every one mapped already)");
     // Nothing draws in it any more, and Qt keeps it: what the release is for.
     QVERIFY2(mappedFontFiles().contains(added), "Qt no longer keeps a font nobody draws in");
 
@@ -101,16 +102,20 @@ void TestMemoryRelease::freedHeapGoesBackToTheSystem() {
         blocks.push_back(block);
     }
     const long filled = anonymousKb();
-    QVERIFY2(filled - start >= 12 * 1024, qPrintable(QStringLiteral("%1 kB -> %2 kB").arg(start).arg(filled)));
-    for (int i = 0; i + 1 < kBlocks; ++i) std::free(blocks[i]);
+    QVERIFY2(filled - start >= 12 * 1024,
+             qPrintable(QStringLiteral("%1 kB -> %2 kB").arg(start).arg(filled)));
+    for (int i = 0; i + 1 < kBlocks; ++i)
+        std::free(blocks[i]);
     const long freed = anonymousKb();
 
     releaseUnusedMemory();
     const long released = anonymousKb();
     std::free(blocks.back());
 
-    QVERIFY2(freed - released >= 12 * 1024,
-             qPrintable(QStringLiteral("resident after free %1 kB, after the release %2 kB").arg(freed).arg(released)));
+    QVERIFY2(
+        freed - released >= 12 * 1024,
+        qPrintable(
+            QStringLiteral("resident after free %1 kB, after the release %2 kB").arg(freed).arg(released)));
 }
 
 BRIXOLAN_TEST_MAIN(TestMemoryRelease)
