@@ -5,7 +5,12 @@
 // it has mapped. bench/measure-startup.sh
 // runs it for the game and for the bare window in turn.
 //
-// Usage: map_probe [--settle SECONDS] [--timeout SECONDS] -- PROGRAM [ARGS...]
+// Usage: map_probe [--settle SECONDS] [--timeout SECONDS] [--click WxH:X,Y]...
+//                  -- PROGRAM [ARGS...]
+// --click: once the window has mapped, a click of the first button at X,Y in
+// the process's top-level window of W x H pixels (waited for), one second
+// after the map or the click before; the settle time runs from the last.
+// The clicks are sent events (XSendEvent), which Qt takes as the user's.
 // Prints one line: wall-ms cpu-ms cpu-settled-ms rss-kB peak-kB libraries
 // The window is the process's when its _NET_WM_PID says so. Exit status 1 when
 // no window of the process maps before the time-out.
@@ -25,6 +30,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -79,6 +85,58 @@ size_t mappedLibraries(pid_t pid) {
     return files.size();
 }
 
+struct Click {
+    int width = 0, height = 0, x = 0, y = 0;
+};
+
+// The process's viewable top-level window of that size, or None.
+Window windowOfSize(Display* display, pid_t pid, int width, int height) {
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    Window found = None;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return None;
+    for (unsigned i = 0; i < count && found == None; ++i) {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(display, children[i], &a) || a.map_state != IsViewable) continue;
+        if (a.width == width && a.height == height && windowPid(display, children[i]) == pid)
+            found = children[i];
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+// Waits for the click's window, up to `untilMs` on the monotonic clock, and
+// presses and releases the first button in it. False when it never showed.
+bool click(Display* display, pid_t pid, const Click& c, double untilMs) {
+    Window window = None;
+    while ((window = windowOfSize(display, pid, c.width, c.height)) == None) {
+        if (nowMs(CLOCK_MONOTONIC) > untilMs) return false;
+        usleep(20'000);
+    }
+    XWindowAttributes a;
+    XGetWindowAttributes(display, window, &a);
+    for (const int type : {ButtonPress, ButtonRelease}) {
+        XEvent event{};
+        XButtonEvent& b = event.xbutton;
+        b.type = type;
+        b.display = display;
+        b.window = window;
+        b.root = DefaultRootWindow(display);
+        b.x = c.x;
+        b.y = c.y;
+        b.x_root = a.x + c.x;
+        b.y_root = a.y + c.y;
+        b.button = Button1;
+        b.state = type == ButtonRelease ? Button1Mask : 0;
+        b.same_screen = True;
+        b.time = CurrentTime;
+        // No mask: to the client that made the window, whatever input it selects.
+        XSendEvent(display, window, False, 0, &event);
+    }
+    XFlush(display);
+    return true;
+}
+
 void endChild(pid_t pid) {
     kill(pid, SIGTERM);
     for (int i = 0; i < 40; ++i) {
@@ -93,11 +151,19 @@ void endChild(pid_t pid) {
 
 int main(int argc, char** argv) {
     double settle = 3, timeout = 30;
+    std::vector<Click> clicks;
     int first = 1;
     for (; first < argc; ++first) {
         if (!strcmp(argv[first], "--settle") && first + 1 < argc)
             settle = atof(argv[++first]);
-        else if (!strcmp(argv[first], "--timeout") && first + 1 < argc)
+        else if (!strcmp(argv[first], "--click") && first + 1 < argc) {
+            Click c;
+            if (sscanf(argv[++first], "%dx%d:%d,%d", &c.width, &c.height, &c.x, &c.y) != 4) {
+                fprintf(stderr, "map_probe: --click WxH:X,Y, not %s\n", argv[first]);
+                return 2;
+            }
+            clicks.push_back(c);
+        } else if (!strcmp(argv[first], "--timeout") && first + 1 < argc)
             timeout = atof(argv[++first]);
         else if (!strcmp(argv[first], "--")) {
             ++first;
@@ -106,7 +172,8 @@ int main(int argc, char** argv) {
             break;
     }
     if (first >= argc) {
-        fprintf(stderr, "usage: map_probe [--settle S] [--timeout S] -- PROGRAM [ARGS...]\n");
+        fprintf(stderr,
+                "usage: map_probe [--settle S] [--timeout S] [--click WxH:X,Y]... -- PROGRAM [ARGS...]\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -156,6 +223,14 @@ int main(int argc, char** argv) {
             return 1;
         }
         poll(&fd, 1, int(left < 100 ? left + 1 : 100));
+    }
+    for (const Click& c : clicks) {
+        usleep(1'000'000);
+        if (!click(display, pid, c, nowMs(CLOCK_MONOTONIC) + timeout * 1e3)) {
+            fprintf(stderr, "map_probe: no %dx%d window from %s to click\n", c.width, c.height, argv[first]);
+            endChild(pid);
+            return 1;
+        }
     }
     XCloseDisplay(display);
 

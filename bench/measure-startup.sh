@@ -18,24 +18,29 @@
 #
 # Each round launches the bare window, then the game, then each --program, in
 # turn, each with a fresh home (and fresh XDG and temporary folders, so no
-# launch sees an earlier one). Three cases: a first launch (nothing in the
-# home), and a launch with a game in progress (the home holds
-# bench/game-in-progress-prefs.txt) with sound effects off, then on. With
-# them on, the sounds play on a private sound server with a null output
-# (pulseaudio, reached through PULSE_SERVER); without pulseaudio that case
-# is left out.
+# launch sees an earlier one). Four cases: a first launch (nothing in the
+# home), its about box open; the same launch, the box closed by its button
+# (which loads the sound module) and then the eraser pressed, which plays a
+# sound (the bare window, read as in the first case, is clicked nowhere: its
+# CPU +3 s there covers 2 s less); and a launch with a game in progress (the
+# home holds bench/game-in-progress-prefs.txt) with sound effects off, then
+# on. With them on, the sounds play on a private sound server with a null
+# output (pulseaudio, reached through PULSE_SERVER); without pulseaudio the
+# cases with sounds are left out.
 # bin/map_probe launches each program and, when the X server maps the
 # process's first top-level window (its _NET_WM_PID), reads the wall time
 # since the launch and the process's CPU clock (user + system time of all its
-# threads, in ns). 3 s later it reads the CPU clock again, the resident memory
-# (VmRSS), the peak (VmHWM) and how many shared libraries the process has
-# mapped (the sound module's included, loaded once the window shows). The
+# threads, in ns). 3 s later (after the last click, where the case clicks)
+# it reads the CPU clock again, the resident memory (VmRSS), the peak (VmHWM)
+# and how many shared libraries the process has mapped (the sound module's
+# included, loaded once the window shows or the about box closes). The
 # private sound server's own CPU (its threads' run time) over each launch,
 # from the launch to those readings, is the last column: what the program
 # costs the sound server while it starts and idles.
-# Printed: each program's medians, and against the bare window of the same
-# round, the ratio and the difference per round with their medians (steadier
-# on a busy machine than the medians' ratio).
+# Printed: each program's medians (MB: MiB, 1024 kB), the peak's lowest and
+# highest, and against the bare window of the same round, the ratio and the
+# difference per round with their medians (steadier on a busy machine than
+# the medians' ratio).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -127,10 +132,16 @@ server_cpu() {
   cat /proc/"$pulse"/task/*/schedstat 2>/dev/null | awk '{ns += $1} END {printf "%.3f\n", ns / 1e6}'
 }
 
+# The first launch's clicks, one second apart: the about box's button (the
+# box is 430 x 480, its button at 336,440, 74 x 20: src/dialogs/WinInfos.cpp),
+# then the eraser in the game's window of 266 x 478, which refuses with a
+# sound on an empty row.
+box_closed_clicks=(--click 430x480:373,450 --click 266x478:232,410)
+
 # launch CASE EXE: prints map_probe's line "wall cpu cpu3 rss peak libraries"
 # and the sound server's CPU over the launch, for one launch with a fresh home.
 launch() {
-  local case=$1 exe=$2 home line server0
+  local case=$1 exe=$2 home line server0 clicks=()
   home=$(mktemp -d "$work/home.XXXXXX")
   mkdir -p "$home/data" "$home/config" "$home/cache" "$home/run" "$home/tmp"
   chmod 700 "$home/run"
@@ -143,10 +154,11 @@ launch() {
       cat "$fixture"
     fi >"$home/data/org.brixolan.Brixolan Datas/Brixolan Prefs.txt"
     ;;
+  closed) [ "$exe" = "${paths[0]}" ] || clicks=("${box_closed_clicks[@]}") ;;
   esac
   server0=$(server_cpu)
   if ! line=$(HOME=$home XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache \
-    XDG_RUNTIME_DIR=$home/run TMPDIR=$home/tmp PULSE_SERVER=$pulse_server "$probe" -- "$exe" \
+    XDG_RUNTIME_DIR=$home/run TMPDIR=$home/tmp PULSE_SERVER=$pulse_server "$probe" "${clicks[@]}" -- "$exe" \
     2>"$home/err.log"); then
     echo "no window from $exe ($case):" >&2
     cat "$home/err.log" >&2
@@ -168,15 +180,16 @@ report() {
     for n in "${!names[@]}"; do launch "$case" "${paths[n]}" >>"$work/${names[n]}.$case"; done
   done
   echo "$title: medians of $runs rounds"
-  printf '  %-10s %9s %9s %11s %8s %8s %6s %10s\n' "" "wall ms" "CPU ms" "CPU +3 s" "RSS MB" "peak MB" "libs" \
-    "server ms"
+  printf '  %-10s %9s %9s %11s %8s %8s %13s %6s %10s\n' "" "wall ms" "CPU ms" "CPU +3 s" "RSS MB" "peak MB" \
+    "peak range" "libs" "server ms"
   local file
   for n in "${!names[@]}"; do
     file=$work/${names[n]}.$case
-    printf '  %-10s %9.1f %9.1f %11.1f %8.1f %8.1f %6d %10.2f\n' "${names[n]}" "$(column 1 "$file" | median)" \
+    printf '  %-10s %9.1f %9.1f %11.1f %8.1f %8.1f %13s %6d %10.2f\n' "${names[n]}" "$(column 1 "$file" | median)" \
       "$(column 2 "$file" | median)" "$(column 3 "$file" | median)" \
       "$(column 4 "$file" | median | awk '{print $1 / 1024}')" \
       "$(column 5 "$file" | median | awk '{print $1 / 1024}')" \
+      "$(column 5 "$file" | sort -g | awk 'NR == 1 {low = $1} {high = $1} END {printf "%.2f-%.2f", low / 1024, high / 1024}')" \
       "$(column 6 "$file" | median)" "$(column 7 "$file" | median)"
   done
   echo "  against the bare window of the same round (ratio, difference):"
@@ -196,7 +209,10 @@ report() {
 }
 
 echo "display $DISPLAY, $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg), build $build_dir"
-report first "First launch (fresh home)"
+report first "First launch (fresh home), the about box open"
+if [ -n "$pulse_server" ]; then
+  report closed "First launch, the about box closed (the sound module loads), then the eraser pressed (a sound)"
+fi
 report game "Game in progress (bench/game-in-progress-prefs.txt, sound effects off)"
 if [ -n "$pulse_server" ]; then
   report sounds "Game in progress, sound effects on (a private sound server with a null output)"

@@ -17,6 +17,7 @@
 #include "util/Fncts.h"
 #include "util/LabBlockUI.h"
 #include "util/Localisation.h"
+#include "util/MemoryRelease.h"
 #include "util/MessageBox.h"
 #include "util/Pause.h"
 #include "util/Platform.h"
@@ -243,7 +244,12 @@ bool WinMain::UpdateCheckDue() const {
     return wholeDays(app.DateDuJour) - wholeDays(app.DateDerLaunch) > 0;
 }
 
-void WinMain::ShowAboutBox() { WinInfos::get().ShowModal(); }
+void WinMain::ShowAboutBox() {
+    WinInfos::get().ShowModal();
+    // Once the box is deleted (queued before this): its fonts and heap go
+    // before the sound module loads, which would otherwise stack on them.
+    QTimer::singleShot(0, releaseUnusedMemory);
+}
 
 void WinMain::FinWMopen() {
     Fncts::DrapMenu = true;
@@ -252,9 +258,9 @@ void WinMain::FinWMopen() {
     show();
     afterFirstPaint(this, [] { App::get().SetDesktopIcon(); });
     if (!ThrPd1) ShowAboutBox();
-    // Once the first launch's about box is gone: the two would make the
-    // launch's peak of memory (its pictures and fonts, the sound server's
-    // client and its codecs).
+    // Once the first launch's about box is gone and what it left is handed
+    // back: the two would make the launch's peak of memory (its fonts, the
+    // sound server's client and its codecs).
     if (App::get().Sfx) Sounds::openOutputOnceShown(this);
     Fncts::AinitProg = true;
     if (UpdateCheckDue()) {

@@ -1,0 +1,122 @@
+// What a window gone leaves held is handed back: the font engines only it
+// used, with the font files they map, and the heap it freed. Read from the
+// process's own mappings.
+
+#include "TestMain.h"
+#include "util/MemoryRelease.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QImage>
+#include <QPainter>
+#include <QSet>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+using namespace brixolan;
+
+namespace {
+
+// The font files the process maps now.
+QSet<QString> mappedFontFiles() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QSet<QString> files;
+    if (!maps.open(QIODevice::ReadOnly)) return files;
+    const QList<QByteArray> lines = maps.readAll().split('\n');
+    for (const QByteArray& line : lines) {
+        const int slash = line.indexOf('/');
+        if (slash < 0) continue;
+        const QString path = QString::fromLocal8Bit(line.mid(slash));
+        for (const char* suffix : {".ttf", ".otf", ".ttc", ".otc", ".pfb"})
+            if (path.endsWith(QLatin1String(suffix), Qt::CaseInsensitive)) files.insert(path);
+    }
+    return files;
+}
+
+// Draws a few letters in `family` as a window would, the font and the
+// painter gone after.
+void drawIn(const QString& family) {
+    QImage image(80, 40, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QFont font(family);
+    font.setPixelSize(23);
+    painter.setFont(font);
+    painter.drawText(4, 30, QStringLiteral("Brixolan"));
+}
+
+// The process's anonymous memory resident now, in kB (exact: the page
+// tables' count, not the kernel's running estimate of VmRSS).
+long anonymousKb() {
+    QFile rollup(QStringLiteral("/proc/self/smaps_rollup"));
+    if (!rollup.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : rollup.readAll().split('\n'))
+        if (line.startsWith("Anonymous:")) return line.mid(10).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+} // namespace
+
+class TestMemoryRelease : public QObject {
+    Q_OBJECT
+private slots:
+    void fontsNoLongerDrawnAreUnmapped();
+    void freedHeapGoesBackToTheSystem();
+};
+
+void TestMemoryRelease::fontsNoLongerDrawnAreUnmapped() {
+    // A family whose file nothing has mapped yet: the first that maps one.
+    QSet<QString> added;
+    const QStringList families = QFontDatabase::families();
+    for (const QString& family : families) {
+        const QSet<QString> before = mappedFontFiles();
+        drawIn(family);
+        added = mappedFontFiles() - before;
+        if (!added.isEmpty()) break;
+    }
+    if (added.isEmpty())
+        QSKIP("no installed font maps a file of its own (none, or every one mapped already)");
+    // Nothing draws in it any more, and Qt keeps it: what the release is for.
+    QVERIFY2(mappedFontFiles().contains(added), "Qt no longer keeps a font nobody draws in");
+
+    releaseUnusedMemory();
+
+    const QSet<QString> left = mappedFontFiles() & added;
+    QVERIFY2(left.isEmpty(), qPrintable(QStringList(left.values()).join(QLatin1String(", "))));
+}
+
+void TestMemoryRelease::freedHeapGoesBackToTheSystem() {
+    // 16 MB in blocks under malloc's mmap threshold, all freed but the last,
+    // which holds the top of the heap: free() hands none of them back.
+    constexpr int kBlocks = 8192;
+    constexpr size_t kBlockSize = 2048;
+    std::vector<char*> blocks;
+    blocks.reserve(kBlocks);
+    const long start = anonymousKb();
+    for (int i = 0; i < kBlocks; ++i) {
+        auto* block = static_cast<char*>(std::malloc(kBlockSize));
+        QVERIFY(block);
+        std::memset(block, i & 0xff, kBlockSize);
+        blocks.push_back(block);
+    }
+    const long filled = anonymousKb();
+    QVERIFY2(filled - start >= 12 * 1024,
+             qPrintable(QStringLiteral("%1 kB -> %2 kB").arg(start).arg(filled)));
+    for (int i = 0; i + 1 < kBlocks; ++i)
+        std::free(blocks[i]);
+    const long freed = anonymousKb();
+
+    releaseUnusedMemory();
+    const long released = anonymousKb();
+    std::free(blocks.back());
+
+    QVERIFY2(
+        freed - released >= 12 * 1024,
+        qPrintable(
+            QStringLiteral("resident after free %1 kB, after the release %2 kB").arg(freed).arg(released)));
+}
+
+BRIXOLAN_TEST_MAIN(TestMemoryRelease)
+#include "tst_memoryrelease.moc"
