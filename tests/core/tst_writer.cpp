@@ -7,6 +7,7 @@
 #include "FileSizeLimit.h"
 #include "InPlaceWrite.h"
 #include "NobodysItems.h"
+#include "PlaceSwapper.h"
 #include "StderrCapture.h"
 #include "WriteFaults.h"
 #include "core/storage/FileOpen.h"
@@ -17,14 +18,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <sys/mount.h>
 #include <sys/resource.h>
-#include <thread>
 
 using namespace brixolan;
 using namespace brixolan::test;
@@ -138,14 +137,7 @@ private slots:
             giveToNobody(item);
         const QStringList rootsBefore = snapshot(rootsOwn.path());
 
-        std::atomic<bool> stop = false;
-        std::atomic<int> swaps = 0;
-        std::thread swapper([&] {
-            const QByteArray a = QFile::encodeName(data), b = QFile::encodeName(swap);
-            while (!stop)
-                if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_EXCHANGE) == 0)
-                    ++swaps;
-        });
+        test::PlaceSwapper swapper(data, swap);
         int written = 0;
         int rounds = 0;
         for (; rounds < kSwappedWritesAtMost && written < kSwappedWritesDone; ++rounds)
@@ -154,9 +146,8 @@ private slots:
                                      ? WholeFile::AtALink::WriteItsTarget
                                      : WholeFile::AtALink::ReplaceIt) == WholeFile::WriteResult::Written)
                 ++written;
-        stop = true;
-        swapper.join();
-        qInfo("%d of %d writes done, %d swaps", written, rounds, int(swaps));
+        const int swaps = swapper.stop();
+        qInfo("%d of %d writes done, %d swaps", written, rounds, swaps);
         QVERIFY(swaps > rounds);
         QVERIFY(written > 0);
 

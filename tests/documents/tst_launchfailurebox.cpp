@@ -55,6 +55,32 @@ bool copyIsUp(const QString& lock) {
     return record && record->state == CopyRecord::State::Up;
 }
 
+// The copy of the program's data folder (settle_launch), stopped once it
+// says it is up: a copy that says it is starting is waited for far longer
+// than a hung one. Let go on and ended with the object.
+struct StoppedCopy {
+    QProcess process;
+    pid_t pid = 0;
+    QString lock;
+    ~StoppedCopy() {
+        if (pid > 0) ::kill(pid, SIGCONT);
+        process.kill();
+        process.waitForFinished();
+    }
+};
+
+void startStopped(StoppedCopy& copy, const RealProgram& program) {
+    copy.lock = program.data() + QStringLiteral("/.running.lock");
+    copy.process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    copy.process.start(QStringLiteral(BRIXOLAN_SETTLE_LAUNCH),
+                       {program.socket(), copy.lock, QStringLiteral("120000"), QString(), QStringLiteral("1")});
+    QVERIFY(copy.process.waitForReadyRead(30000));
+    QCOMPARE(copy.process.readLine().trimmed(), QByteArray("Primary"));
+    copy.pid = pid_t(copy.process.processId());
+    QTRY_VERIFY_WITH_TIMEOUT(copyIsUp(copy.lock), 30000);
+    QCOMPARE(::kill(copy.pid, SIGSTOP), 0);
+}
+
 } // namespace
 
 class TestLaunchFailureBox : public QObject {
@@ -70,23 +96,9 @@ private slots:
     void oneBoxAcrossLaunches() {
         RealProgram program;
         QVERIFY(program.makeFolders());
-        const QString lock = program.data() + QStringLiteral("/.running.lock");
-        QProcess copy;
-        copy.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        copy.start(QStringLiteral(BRIXOLAN_SETTLE_LAUNCH),
-                   {program.socket(), lock, QStringLiteral("120000"), QString(), QStringLiteral("1")});
-        QVERIFY(copy.waitForReadyRead(30000));
-        QCOMPARE(copy.readLine().trimmed(), QByteArray("Primary"));
-        const pid_t copyPid = pid_t(copy.processId());
-        const auto endCopy = qScopeGuard([&] {
-            ::kill(copyPid, SIGCONT);
-            copy.kill();
-            copy.waitForFinished();
-        });
-        // Stopped once it says it is up: a copy that says it is starting is
-        // waited for far longer than a hung one.
-        QTRY_VERIFY_WITH_TIMEOUT(copyIsUp(lock), 30000);
-        QCOMPARE(::kill(copyPid, SIGSTOP), 0);
+        StoppedCopy copy;
+        startStopped(copy, program);
+        if (QTest::currentTestFailed()) return;
 
         constexpr int kLaunches = 8;
         const auto game = [&](int i) {
@@ -135,15 +147,15 @@ private slots:
         QVERIFY(lockedElsewhere(program.data() + QLatin1Char('/') +
                                 QLatin1String(LaunchFailureBox::kLockFileName)));
 
-        QCOMPARE(::kill(copyPid, SIGCONT), 0);
+        QCOMPARE(::kill(copy.pid, SIGCONT), 0);
         QProcess& boxed = *launches[boxUp];
         QVERIFY(boxed.waitForFinished(30000));
         QCOMPARE(boxed.exitStatus(), QProcess::NormalExit);
         QCOMPARE(boxed.exitCode(), 0);
         QCOMPARE(boxed.readAllStandardOutput(),
                  QByteArray("Brixolan is already running for this data folder: handed over to it.\n"));
-        QVERIFY(copy.waitForFinished(30000));
-        QCOMPARE(copy.readAll(), "received " + game(boxUp) + '\n');
+        QVERIFY(copy.process.waitForFinished(30000));
+        QCOMPARE(copy.process.readAll(), "received " + game(boxUp) + '\n');
     }
 
     // A launch's box up for a stopped copy: once that copy ends, the box
@@ -159,21 +171,10 @@ private slots:
         QFETCH(bool, copyEnds);
         RealProgram program;
         QVERIFY(program.makeFolders());
-        const QString lock = program.data() + QStringLiteral("/.running.lock");
-        QProcess copy;
-        copy.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        copy.start(QStringLiteral(BRIXOLAN_SETTLE_LAUNCH),
-                   {program.socket(), lock, QStringLiteral("120000"), QString(), QStringLiteral("1")});
-        QVERIFY(copy.waitForReadyRead(30000));
-        QCOMPARE(copy.readLine().trimmed(), QByteArray("Primary"));
-        const pid_t copyPid = pid_t(copy.processId());
-        const auto endCopy = qScopeGuard([&] {
-            ::kill(copyPid, SIGCONT);
-            copy.kill();
-            copy.waitForFinished();
-        });
-        QTRY_VERIFY_WITH_TIMEOUT(copyIsUp(lock), 30000);
-        QCOMPARE(::kill(copyPid, SIGSTOP), 0);
+        StoppedCopy copy;
+        startStopped(copy, program);
+        if (QTest::currentTestFailed()) return;
+        const QString& lock = copy.lock;
 
         const QByteArray game = QFile::encodeName(program.path(QStringLiteral("Documents/g.brixolan")));
         writeAll(QFile::decodeName(game), "Nb Trous :@: 4\r\n");
@@ -185,8 +186,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(lockedElsewhere(boxLock) || ended(), 30000);
         QVERIFY2(!ended(), program.process.readAllStandardError().constData());
         if (copyEnds) {
-            copy.kill();
-            QVERIFY(copy.waitForFinished(30000));
+            copy.process.kill();
+            QVERIFY(copy.process.waitForFinished(30000));
             // Its box closed, it takes the lock and runs.
             QTRY_VERIFY_WITH_TIMEOUT(!lockedElsewhere(boxLock) || ended(), 30000);
             QTRY_VERIFY_WITH_TIMEOUT(lockedElsewhere(lock) || ended(), 30000);

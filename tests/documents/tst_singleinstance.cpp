@@ -149,6 +149,35 @@ int connectionTo(const QString& path) {
     return -1;
 }
 
+// Accepts each connection made to a listening socket and closes it at
+// once, in a thread of its own, until destroyed; `closes` false: never
+// accepts any.
+class ConnectionCloser {
+public:
+    ConnectionCloser(int fd, bool closes)
+        : m_closing(closes), m_thread([this, fd] {
+              while (m_closing) {
+                  pollfd p = {fd, POLLIN, 0};
+                  if (::poll(&p, 1, 20) > 0) {
+                      ::close(::accept4(fd, nullptr, nullptr, SOCK_CLOEXEC));
+                      ++m_accepted;
+                  }
+              }
+          }) {}
+    ~ConnectionCloser() {
+        m_closing = false;
+        m_thread.join();
+    }
+    ConnectionCloser(const ConnectionCloser&) = delete;
+    ConnectionCloser& operator=(const ConnectionCloser&) = delete;
+    int accepted() const { return m_accepted; }
+
+private:
+    std::atomic<bool> m_closing;
+    std::atomic<int> m_accepted = 0;
+    std::thread m_thread; // last: started once the flags are made
+};
+
 // The descriptors a process has open.
 QSet<int> descriptorsOf(pid_t pid) {
     QSet<int> numbers;
@@ -1381,26 +1410,12 @@ private slots:
         const int fd = listeningAt(server(), 50);
         QVERIFY(fd >= 0);
         const auto closeIt = qScopeGuard([fd] { ::close(fd); });
-        std::atomic<bool> closing = true;
-        std::atomic<int> accepted = 0;
-        std::thread closer([&] {
-            while (closing) {
-                pollfd p = {fd, POLLIN, 0};
-                if (::poll(&p, 1, 20) > 0) {
-                    ::close(::accept4(fd, nullptr, nullptr, SOCK_CLOEXEC));
-                    ++accepted;
-                }
-            }
-        });
-        const auto stopCloser = qScopeGuard([&] {
-            closing = false;
-            closer.join();
-        });
+        const ConnectionCloser closer(fd, true);
         QCOMPARE(launchMeanwhile(server(), lock(), QStringLiteral("/games/g.brixolan"), 2000),
                  QByteArray("Failed"));
-        QVERIFY(accepted > 0);
-        QVERIFY2(accepted <= HandOverClient::NameTries::kPerName,
-                 QByteArray::number(accepted.load()).constData());
+        QVERIFY(closer.accepted() > 0);
+        QVERIFY2(closer.accepted() <= HandOverClient::NameTries::kPerName,
+                 QByteArray::number(closer.accepted()).constData());
     }
 
     // The program itself, its start-up slowed by a slow disk (its
@@ -1475,21 +1490,7 @@ private slots:
                 queued.push_back(q);
             QVERIFY(queued.size() < 100);
         }
-        std::atomic<bool> closing = foreign == QLatin1String("closes");
-        std::atomic<int> accepted = 0;
-        std::thread closer([&] {
-            while (closing) {
-                pollfd p = {fd, POLLIN, 0};
-                if (::poll(&p, 1, 20) > 0) {
-                    ::close(::accept4(fd, nullptr, nullptr, SOCK_CLOEXEC));
-                    ++accepted;
-                }
-            }
-        });
-        const auto stopCloser = qScopeGuard([&] {
-            closing = false;
-            closer.join();
-        });
+        const ConnectionCloser closer(fd, foreign == QLatin1String("closes"));
         const ino_t before = inodeOf(other);
         auto copy = startLaunch(srv, lck, 3000, QStringLiteral("/games/first.brixolan"), 1);
         QVERIFY(copy->waitForReadyRead(30000));
@@ -1500,7 +1501,7 @@ private slots:
         if (foreign != QLatin1String("full")) {
             pollfd waiting = {fd, POLLIN, 0};
             QCOMPARE(::poll(&waiting, 1, 0), 0);
-            QCOMPARE(accepted.load(), 0);
+            QCOMPARE(closer.accepted(), 0);
         }
         QCOMPARE(launchMeanwhile(srv, lck, QStringLiteral("/games/later.brixolan"), 3000),
                  QByteArray("HandedOff"));

@@ -11,6 +11,7 @@
 #include "FileItems.h"
 #include "InPlaceWrite.h"
 #include "NobodysItems.h"
+#include "PlaceSwapper.h"
 #include "RealProgram.h"
 #include "ScopedEnvironment.h"
 #include "StderrCapture.h"
@@ -31,7 +32,6 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <grp.h>
@@ -40,7 +40,6 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 using namespace brixolan;
@@ -384,18 +383,7 @@ private slots:
         test::dateFoldersLongAgo(rootsOwn);
         const QStringList rootsBefore = snapshot(rootsOwn, FolderDates::Compared);
 
-        std::atomic<bool> stop = false;
-        std::atomic<int> swaps = 0;
-        std::thread swapper([&] {
-            const QByteArray a = QFile::encodeName(data), b = QFile::encodeName(swap);
-            while (!stop)
-                if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_EXCHANGE) == 0)
-                    ++swaps;
-        });
-        const auto stopSwapping = [&] {
-            if (!stop.exchange(true)) swapper.join();
-        };
-        const auto stopped = qScopeGuard(stopSwapping);
+        test::PlaceSwapper swapper(data, swap);
         int answered = 0;
         for (int run = 0; run < kSwappedRuns; ++run) {
             // Started once it answers a later launch at whatever socket it
@@ -417,8 +405,8 @@ private slots:
             if (program.process.state() != QProcess::NotRunning) QVERIFY(program.terminate());
             program.process.readAll();
         }
-        stopSwapping();
-        qInfo("%d of %d runs answered, %d swaps", answered, kSwappedRuns, int(swaps));
+        const int swaps = swapper.stop();
+        qInfo("%d of %d runs answered, %d swaps", answered, kSwappedRuns, swaps);
         QVERIFY(swaps > kSwappedRuns);
 
         QCOMPARE(snapshot(rootsOwn, FolderDates::Compared), rootsBefore);

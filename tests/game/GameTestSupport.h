@@ -79,16 +79,9 @@ inline QImage drawTestPicture(const QString& name, int scale) {
     return img;
 }
 
-inline void writeTestResources(const QString& dir) {
-    QDir().mkpath(dir);
-    for (const QString& name : Pictures::names()) {
-        for (int s = 1; s <= 3; ++s) {
-            const QString suffix = s == 1 ? QString() : QStringLiteral("@%1x").arg(s);
-            drawTestPicture(name, s).save(QDir(dir).filePath(name + suffix + QStringLiteral(".png")));
-        }
-    }
-    // A few milliseconds of silence as 16-bit mono PCM.
-    QByteArray pcm(160, '\0');
+// A WAV file of `ms` of silence, 16-bit mono PCM at 8000 Hz.
+inline QByteArray silentWav(int ms) {
+    const QByteArray pcm(ms * 16, '\0');
     QByteArray wav;
     QDataStream out(&wav, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
@@ -100,6 +93,19 @@ inline void writeTestResources(const QString& dir) {
     out.writeRawData("data", 4);
     out << quint32(pcm.size());
     out.writeRawData(pcm.constData(), int(pcm.size()));
+    return wav;
+}
+
+inline void writeTestResources(const QString& dir) {
+    QDir().mkpath(dir);
+    for (const QString& name : Pictures::names()) {
+        for (int s = 1; s <= 3; ++s) {
+            const QString suffix = s == 1 ? QString() : QStringLiteral("@%1x").arg(s);
+            drawTestPicture(name, s).save(QDir(dir).filePath(name + suffix + QStringLiteral(".png")));
+        }
+    }
+    // A few milliseconds of silence.
+    const QByteArray wav = silentWav(10);
     for (const QString& name : Sounds::names()) {
         QFile f(QDir(dir).filePath(name + QStringLiteral(".wav")));
         if (f.open(QIODevice::WriteOnly)) f.write(wav);

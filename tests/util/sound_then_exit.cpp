@@ -4,11 +4,10 @@
 //
 //   sound_then_exit FILE.wav [kill]
 
+#include "PlaysThrough.h"
 #include "audio/SoundBackend.h"
-#include "audio/SoundVoice.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 
 #include <csignal>
 #include <cstdio>
@@ -23,13 +22,7 @@ int main(int argc, char** argv) {
     backend.openOutput();
     const std::unique_ptr<ISoundVoice> voice = backend.open(QString::fromLocal8Bit(argv[1]));
     if (!voice) return 1;
-    bool ended = false;
-    voice->onPlayingChanged([&] { ended = ended || !voice->isPlaying(); });
-    if (!voice->play()) return 1;
-    const QDeadlineTimer deadline(10000);
-    while (!ended && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
-    if (!ended) return 1;
+    if (!test::playsThrough(*voice)) return 1;
     std::puts("played");
     std::fflush(stdout);
     if (argc > 2 && std::strcmp(argv[2], "kill") == 0) std::raise(SIGKILL);

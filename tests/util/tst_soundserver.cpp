@@ -3,6 +3,7 @@
 // sound stopped, started again and turned down on the server, the game's
 // sounds in the server's cache, and a normal exit with sounds on.
 
+#include "PlaysThrough.h"
 #include "PrivateXServer.h"
 #include "RealProgram.h"
 #include "SoundServer.h"
@@ -11,7 +12,6 @@
 #include "audio/SoundModule.h"
 #include "../game/GameTestSupport.h"
 
-#include <QScopeGuard>
 
 using namespace brixolan;
 
@@ -34,21 +34,11 @@ private:
     QtMessageHandler m_previous = nullptr;
 };
 
-// A WAV file of `ms` of silence, 16-bit mono at 8000 Hz, in `folder`.
+// A file of `ms` of silence in `folder`.
 QString silence(const QTemporaryDir& folder, int ms) {
-    const QByteArray pcm(ms * 16, '\0');
-    QByteArray wav;
-    QDataStream out(&wav, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + pcm.size());
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(16000) << quint16(2) << quint16(16);
-    out.writeRawData("data", 4);
-    out << quint32(pcm.size());
-    out.writeRawData(pcm.constData(), int(pcm.size()));
     const QString path = folder.filePath(QStringLiteral("silence-%1.wav").arg(ms));
     QFile file(path);
+    const QByteArray wav = test::silentWav(ms);
     if (!file.open(QIODevice::WriteOnly) || file.write(wav) != wav.size()) return {};
     return path;
 }
@@ -58,18 +48,6 @@ QByteArrayList gamesSamples(const test::SoundServer& server) {
     QByteArrayList names = server.samples();
     names.removeIf([](const QByteArray& name) { return !name.startsWith("brixolan-"); });
     return names;
-}
-
-// Whether `voice` plays, then ends, within 10 s.
-bool playsThrough(ISoundVoice& voice) {
-    bool ended = false;
-    voice.onPlayingChanged([&] { ended = ended || !voice.isPlaying(); });
-    const auto unhook = qScopeGuard([&] { voice.onPlayingChanged({}); });
-    if (!voice.play()) return false;
-    QDeadlineTimer deadline(10000);
-    while (!ended && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
-    return ended;
 }
 
 // The server's CPU over `ms` of this process's event loop, in ms.
@@ -112,7 +90,7 @@ void TestSoundServer::aQuietGameHoldsNothingOnTheServer() {
     const std::unique_ptr<ISoundVoice> voice = backend.open(wav);
     QVERIFY(backend.moduleLoaded());
     QVERIFY(voice);
-    QVERIFY(playsThrough(*voice));
+    QVERIFY(test::playsThrough(*voice));
     QVERIFY2(g_serverLines.isEmpty(), qPrintable(g_serverLines.join(QLatin1Char('\n'))));
     if (server.playingStreams() >= 0) QTRY_COMPARE_WITH_TIMEOUT(server.playingStreams(), 0, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(server.hasClient("Brixolan"), 10000);
@@ -121,7 +99,7 @@ void TestSoundServer::aQuietGameHoldsNothingOnTheServer() {
                                                   .arg(idle)
                                                   .arg(kIdleWindowMs)));
 
-    QVERIFY(playsThrough(*voice));
+    QVERIFY(test::playsThrough(*voice));
     QVERIFY2(g_serverLines.isEmpty(), qPrintable(g_serverLines.join(QLatin1Char('\n'))));
     voice->stop();
 
@@ -139,7 +117,7 @@ void TestSoundServer::aQuietGameHoldsNothingOnTheServer() {
     QTRY_COMPARE_WITH_TIMEOUT(server.streamVolumes(), QList<int>{30}, 10000);
     QVERIFY(longer->play());
     // The short sound's own stream may stay a while after its end.
-    QVERIFY(playsThrough(*voice));
+    QVERIFY(test::playsThrough(*voice));
     QCOMPARE(server.streamVolumes().count(30), 1);
     QVERIFY(longer->isPlaying());
     longer->stop();
@@ -150,7 +128,7 @@ void TestSoundServer::aQuietGameHoldsNothingOnTheServer() {
     QVERIFY(longer->play());
     longer->stop();
     QVERIFY(!longer->isPlaying());
-    QVERIFY(playsThrough(*voice));
+    QVERIFY(test::playsThrough(*voice));
     QCOMPARE(server.streamVolumes().count(30), 0);
     QVERIFY2(g_serverLines.isEmpty(), qPrintable(g_serverLines.join(QLatin1Char('\n'))));
 }
