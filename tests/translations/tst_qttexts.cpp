@@ -8,6 +8,7 @@
 // too. Each row installs the translators as the game's start-up does, for
 // one language.
 
+#include "GameLanguage.h"
 #include "PrivateXServer.h"
 #include "TestMain.h"
 #include "Translations.h"
@@ -30,22 +31,12 @@
 #include <QXmlStreamReader>
 
 using namespace brixolan;
+using brixolan::test::speak;
 
 namespace {
 
 // Set in the child that runs on GNOME's theme.
 constexpr char kOnGnome[] = "BRIXOLAN_TEST_ON_GNOME";
-
-// The game's start-up choice of translations, for `language` alone.
-QString speak(const QString& language) {
-    for (QTranslator* t : qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
-        QCoreApplication::removeTranslator(t);
-        delete t;
-    }
-    QLocale::setDefault(QLocale(language));
-    return Localisation::installTranslators(QCoreApplication::applicationDirPath() +
-                                            QStringLiteral("/translations"));
-}
 
 QString buttonText(QDialogButtonBox::StandardButton which) {
     QDialogButtonBox box(which);
