@@ -12,7 +12,11 @@
     <name>QColorDialog</name>
     <message>
         <source>&amp;Pick Screen Color</source>
-        <translation>&amp;Schermkleur oppakken</translation>
+        <translation>Kleur van &amp;scherm kiezen</translation>
+    </message>
+    <message>
+        <source>&amp;Sat:</source>
+        <translation>&amp;Verzadiging:</translation>
     </message>
 </context>
 </TS>
