@@ -391,7 +391,7 @@ Merci à tous ceux qui ont testé le jeu et contribué à ses graphismes et à s
 Graphisme : les développeurs de Brixolan
 Localisation Anglaise : les développeurs de Brixolan</extracomment>
         <translation>Cílem hry je odhalit kombinaci, kterou vylosoval počítač. Kromě počtu polí (4 nebo 6) a počtu barev (6, 8, 10 nebo 12) si volíte jednu ze tří úrovní:
-• Začátečník: kombinace obsahuje jen navzájem různé barvy;
+• Začátečník: všechny barvy v kombinaci jsou různé;
 • Normální: stejná barva se v kombinaci může objevit vícekrát;
 • Expert: barvy se mohou opakovat a některá pole mohou zůstat prázdná.
 Ve snadném režimu stojí kolíčky odpovědi ve stejném pořadí jako kameny.

@@ -66,7 +66,7 @@
     <message>
         <source>Localisation.Menu_Options</source>
         <extracomment>Options</extracomment>
-        <translation>Indstillinger</translation>
+        <translation>Valgmuligheder</translation>
     </message>
     <message>
         <source>Localisation.Menu_OptPlateau</source>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs">
 <context>
+    <name>QAbstractSpinBox</name>
+    <message>
+        <source>&amp;Select All</source>
+        <translation>Vy&amp;brat vše</translation>
+    </message>
+    <message>
+        <source>&amp;Step up</source>
+        <translation>Krok &amp;nahoru</translation>
+    </message>
+</context>
+<context>
     <name>QColorDialog</name>
     <message>
         <source>&amp;Add to Custom Colors</source>
@@ -30,6 +41,17 @@
     <message>
         <source>Pick Screen Color</source>
         <translation>Vybrat barvu z obrazovky</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>V&amp;ložit</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Zn&amp;ovu</translation>
     </message>
 </context>
 </TS>

@@ -2,10 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>QAbstractSpinBox</name>
+    <message>
+        <source>&amp;Step up</source>
+        <translation>Stap om&amp;hoog</translation>
+    </message>
+</context>
+<context>
     <name>QColorDialog</name>
     <message>
         <source>&amp;Pick Screen Color</source>
-        <translation>&amp;Schermkleur oppakken</translation>
+        <translation>Kleur van &amp;scherm kiezen</translation>
+    </message>
+    <message>
+        <source>&amp;Sat:</source>
+        <translation>&amp;Verzadiging:</translation>
     </message>
 </context>
 </TS>

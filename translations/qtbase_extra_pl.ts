@@ -8,4 +8,11 @@
         <translation>Wybierz kolor z &amp;ekranu</translation>
     </message>
 </context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>Pokaż u&amp;kryte pliki</translation>
+    </message>
+</context>
 </TS>

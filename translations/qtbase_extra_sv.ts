@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>QAbstractSpinBox</name>
+    <message>
+        <source>&amp;Select All</source>
+        <translation>&amp;Markera allt</translation>
+    </message>
+</context>
+<context>
     <name>QColorDialog</name>
     <message>
         <source>&amp;Add to Custom Colors</source>
@@ -234,6 +241,13 @@ Tryck på Esc för att avbryta</translation>
     <message>
         <source>Data downloaded is too large to store</source>
         <translation>Hämtade data är för stora för att lagras</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>Select All</source>
+        <translation>Markera allt</translation>
     </message>
 </context>
 <context>

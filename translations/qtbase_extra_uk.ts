@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk">
 <context>
+    <name>QAbstractSpinBox</name>
+    <message>
+        <source>&amp;Select All</source>
+        <translation>Ви&amp;ділити все</translation>
+    </message>
+</context>
+<context>
     <name>QColorDialog</name>
     <message>
         <source>&amp;Pick Screen Color</source>
@@ -37,6 +44,10 @@ Please verify the correct file name was given.</source>
     <message>
         <source>My Computer</source>
         <translation>Мій комп’ютер</translation>
+    </message>
+    <message>
+        <source>Show </source>
+        <translation>Показати </translation>
     </message>
 </context>
 <context>

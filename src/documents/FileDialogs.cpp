@@ -36,20 +36,23 @@ namespace {
 enum class DialogKind { Load, Save };
 
 // A name chosen without the extension gets it: the open dialog's filter and
-// the file browser's type would hide it otherwise. The dialog asked about the
-// name it gave back, never about the completed one, so an existing completed
-// file is asked about here. Empty when the user keeps that file.
-QString completeSavedName(const QString& chosen) {
+// the file browser's type would hide it otherwise.
+QString completedName(const QString& chosen) {
     if (chosen.isEmpty() || QFileInfo(chosen).isDir() || chosen.endsWith(FileTypes::Extension(), Qt::CaseInsensitive))
         return chosen;
-    const QString completed = chosen + FileTypes::Extension();
-    const QFileInfo info(completed);
-    if (!info.exists() && !info.isSymLink()) return completed;
+    return chosen + FileTypes::Extension();
+}
+
+// The one question about an item already at the name, the game's, whatever
+// the name and the dialog (which asks none of its own). True: replace it.
+bool replaceExisting(const QString& name) {
+    const QFileInfo info(name);
+    if (!info.exists() && !info.isSymLink()) return true;
     BeepNbT(1);
     const QString question = Localisation::Txt_FichExiste();
-    const int answer = MyDialogBox(FracTexte(question, 1) + info.fileName() + FracTexte(question, 2), QString(),
-                                   Localisation::Btn_Remplacer(), Localisation::Btn_Annuler(), QString(), DiagCaution);
-    return answer == RepAction ? completed : QString();
+    return MyDialogBox(FracTexte(question, 1) + info.fileName() + FracTexte(question, 2), QString(),
+                       Localisation::Btn_Remplacer(), Localisation::Btn_Annuler(), QString(),
+                       DiagCaution) == RepAction;
 }
 
 QString showDialog(DialogKind kind, const QString& initial, const QString& title, const QString& filter,
@@ -62,8 +65,14 @@ QString showDialog(DialogKind kind, const QString& initial, const QString& title
     if (kind == DialogKind::Load) {
         chosen = Platform::fileDialogs().openFile(title, folder, qtFilter);
     } else {
-        chosen = completeSavedName(
-            Platform::fileDialogs().saveFile(title, QDir(folder).filePath(name), qtFilter));
+        // A file kept is another name to choose, as in a dialog that asks
+        // itself: the dialog again, at that name.
+        QString start = QDir(folder).filePath(name);
+        for (;;) {
+            chosen = completedName(Platform::fileDialogs().saveFile(title, start, qtFilter));
+            if (chosen.isEmpty() || QFileInfo(chosen).isDir() || replaceExisting(chosen)) break;
+            start = chosen;
+        }
     }
     DrapDiagBox = false;
     return chosen;

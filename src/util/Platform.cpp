@@ -333,15 +333,18 @@ bool onWayland() {
 }
 
 std::unique_ptr<QFileDialog> newSaveDialog(const QString& title, const QString& startPath, const QString& filter) {
-    // QFileDialog::getSaveFileName's steps. No default suffix: a native
-    // dialog (GTK, the desktop portal) asks about the name as typed, and Qt
-    // would add the suffix only after it has closed; the caller completes
-    // the name and asks about the completed one, whatever the dialog.
+    // QFileDialog::getSaveFileName's steps, but for the question about an
+    // existing file: the caller completes the name and asks its own, in the
+    // game's words, about the completed one, whatever the dialog (Qt's
+    // asked only about a name typed with the extension, and in Qt's words;
+    // GTK's chooser asks nothing either with this option). No default
+    // suffix: Qt would add it after a native dialog has closed.
     const QFileInfo start(startPath);
     auto dialog = std::make_unique<QFileDialog>(transientParent(), title,
                                                 start.isDir() ? start.absoluteFilePath() : start.absolutePath(), filter);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
     if (!start.isDir()) dialog->selectFile(start.fileName());
     // The game's own word, which Qt's and GTK's dialogs take in place of
     // theirs (Qt's Polish differs from the game's). No access key: GTK would

@@ -91,8 +91,8 @@ public:
     virtual ~IFileDialogs() = default;
     // Empty string when cancelled.
     virtual QString openFile(const QString& title, const QString& startDir, const QString& filter) = 0;
-    // The name as the user chose it: the caller completes a bare name and
-    // asks about the completed one (a native dialog asked about the typed one).
+    // The name as the user chose it, the dialog asking nothing about an
+    // existing file: the caller completes a bare name and asks about it.
     virtual QString saveFile(const QString& title, const QString& startPath, const QString& filter) = 0;
     virtual bool revealInFileBrowser(const QString& path) = 0;
 };

@@ -6,6 +6,7 @@
 #include "AsNobody.h"
 #include "FileItems.h"
 #include "FileSizeLimit.h"
+#include "GameLanguage.h"
 #include "TestMain.h"
 #include "app/QuitSignals.h"
 #include "core/storage/PrefsText.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
@@ -96,17 +98,21 @@ bool idleAfterOpenPending(WinMain& wm) { return wm.ThrNo == 13 && wm.TimerDoEv()
 bool shakePending(WinMain& wm) { return wm.ThrNo == 7 && wm.TimerDoEv()->isActive(); }
 
 
-// Answers the real dialogs of one save as a user would: types a name in
-// Qt's save dialog and presses its Save button, then answers each box that
-// asks whether to replace a file, in turn. Records each such box as "qt" or
-// "ours" followed by the name it asks about (the longest of `names` that its
-// text holds).
+// Answers the real dialogs of one save as a user would: in each of Qt's
+// save dialogs, in turn, types a name (none: keeps the name the dialog
+// offers) and presses its Save button, or cancels the dialog once the names
+// run out; answers each box that asks whether to replace a file, in turn.
+// Records the name each dialog offered, and each box as "qt" or "ours"
+// followed by the name it asks about (the longest of `names` that its text
+// holds); our box's whole text as well.
 class SaveDialogUser : public QObject {
 public:
-    QString typed;
+    QStringList typed;
     QStringList names;
     QList<bool> replies; // true: replace
+    QStringList offered;
     QStringList asked;
+    QStringList ourTexts;
     QStringList unexpected;
 
     void start() { QTimer::singleShot(0, this, &SaveDialogUser::look); }
@@ -114,6 +120,13 @@ public:
 private:
     QList<QPointer<QWidget>> m_handled;
     int m_looks = 0;
+
+    static bool folderShown(const QFileDialog& dialog) {
+        const auto* model = dialog.findChild<QFileSystemModel*>();
+        if (!model) return true;
+        const QModelIndex folder = model->index(dialog.directory().absolutePath());
+        return model->rowCount(folder) > 0 && !model->canFetchMore(folder);
+    }
 
     QString nameIn(const QString& text) const {
         QString best;
@@ -132,6 +145,10 @@ private:
             return;
         }
         if (m_handled.contains(w)) return;
+        // As a user would, once the dialog shows the folder: an existing
+        // file at the name offered is selected in the view then, and the
+        // name field takes its name again.
+        if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && !folderShown(*dialog)) return;
         m_handled.append(w);
         if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
             auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -141,7 +158,19 @@ private:
                 dialog->reject();
                 return;
             }
-            edit->setText(typed);
+            offered << edit->text();
+            if (typed.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            if (const QString name = typed.takeFirst(); !name.isEmpty()) {
+                // Typed in the field with the focus: the view lets go of a
+                // file it had selected.
+                QApplication::setActiveWindow(dialog);
+                edit->setFocus();
+                edit->selectAll();
+                QTest::keyClicks(edit, name);
+            }
             QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
         } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
             const bool ours = box->text().startsWith(Fncts::FracTexte(Localisation::Txt_FichExiste(), 1));
@@ -149,6 +178,7 @@ private:
             const bool replace = !replies.isEmpty() && replies.takeFirst();
             QAbstractButton* button = nullptr;
             if (ours) {
+                ourTexts << box->text();
                 const QString caption = replace ? Localisation::Btn_Remplacer() : Localisation::Btn_Annuler();
                 for (QAbstractButton* b : box->buttons())
                     if (b->text() == caption) button = b;
@@ -167,15 +197,19 @@ private:
 };
 
 // Qt's save dialog on its native road (GTK, the desktop portal): the desktop's
-// dialog takes the typed name and asks about that name only, and Qt adds the
-// dialog's default suffix, if it has one, after the dialog has closed.
+// dialog gives back the name typed in it, each time it is shown in turn, and
+// Qt adds the dialog's default suffix, if it has one, after it has closed.
+// Cancelled once the names run out.
 class NativeRoadDialogs final : public IFileDialogs {
 public:
-    QString typed;
+    QStringList typed;
+    QStringList offered;
     QString openFile(const QString&, const QString&, const QString&) override { return {}; }
     QString saveFile(const QString& title, const QString& startPath, const QString& filter) override {
+        offered << QFileInfo(startPath).fileName();
+        if (typed.isEmpty()) return {};
         const std::unique_ptr<QFileDialog> dialog = Platform::newSaveDialog(title, startPath, filter);
-        dialog->selectFile(typed);
+        if (const QString name = typed.takeFirst(); !name.isEmpty()) dialog->selectFile(name);
         return dialog->selectedFiles().value(0);
     }
     bool revealInFileBrowser(const QString&) override { return false; }
@@ -213,10 +247,21 @@ class TestSavedGames : public QObject {
         wm->Essai[2][2] = wm->CoulPions[4];
     }
 
-    // Saves the game through the save command to `file`.
+    // Saves the game through the save command to `file`. Where an item is
+    // there already, the game asks first, as for every name (answered
+    // "Remplacer"); the question and its beep are taken out of what the
+    // test reads after, which is the save's own.
     void saveTo(const QString& file) {
+        const QFileInfo there(file);
+        const bool asks = (there.exists() || there.isSymLink()) && !there.isDir();
         fp.files.saveAnswers = {file};
+        if (asks) fp.boxes.answers.prepend(Fncts::RepAction);
         QVERIFY(App::get()._FichierEnregistrerPartie_Action());
+        if (!asks) return;
+        QVERIFY(!fp.boxes.requests.isEmpty());
+        QCOMPARE(fp.boxes.requests.first().actionCaption, Localisation::Btn_Remplacer());
+        fp.boxes.requests.removeFirst();
+        --fp.beeper.count;
     }
 
 private slots:
@@ -346,45 +391,64 @@ private slots:
         QVERIFY(Fncts::DrapMenu);
     }
 
-    // Qt's dialog, its own widgets or a native one: it asks about the name
-    // as typed, and the program completes a bare or dotted name and asks
-    // about the completed one; no file is asked about twice.
+    // Qt's dialog, its own widgets or a native one, asks no question of its
+    // own: the program completes a bare or dotted name and asks about the
+    // completed one, the default name included, in the game's words and
+    // language; a file kept is another name to choose, in the dialog again
+    // at that name. Qt's question in Qt's words (French "Voulez-vous
+    // l'écraser ?", Spanish "¿Desea reemplazarlo?") never comes.
     void completedNameWithQtsDialog_data() {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<bool>("native");
         QTest::addColumn<QStringList>("existing");
-        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("typed"); // in each dialog; none: the name offered
         QTest::addColumn<QList<bool>>("replies");
         QTest::addColumn<QStringList>("asked");
         QTest::addColumn<QString>("saved"); // empty: nothing saved
+        QTest::addColumn<QStringList>("offered");
+        const QString gm = QStringLiteral("Brixolan Gm.brixolan");
+        QTest::newRow("default name, we ask, replace")
+            << "fr" << false << QStringList{gm} << QStringList{""} << QList<bool>{true}
+            << QStringList{"ours " + gm} << gm << QStringList{gm};
+        QTest::newRow("default name, we ask, keep, the dialog again")
+            << "fr" << false << QStringList{gm} << QStringList{""} << QList<bool>{false}
+            << QStringList{"ours " + gm} << "" << QStringList{gm, gm};
+        QTest::newRow("default name, Spanish, keep, then another name")
+            << "es" << false << QStringList{gm} << QStringList{"", "other"} << QList<bool>{false}
+            << QStringList{"ours " + gm} << "other.brixolan" << QStringList{gm, gm};
+        QTest::newRow("default name, Brazilian, replace")
+            << "pt_BR" << false << QStringList{gm} << QStringList{""} << QList<bool>{true}
+            << QStringList{"ours " + gm} << gm << QStringList{gm};
+        QTest::newRow("default name, native dialog, we ask")
+            << "fr" << true << QStringList{gm} << QStringList{""} << QList<bool>{true}
+            << QStringList{"ours " + gm} << gm << QStringList{gm};
         QTest::newRow("bare name, we ask")
-            << false << QStringList{"game1.brixolan"} << "game1" << QList<bool>{true}
-            << QStringList{"ours game1.brixolan"} << "game1.brixolan";
-        QTest::newRow("bare name, native dialog, we ask")
-            << true << QStringList{"game1.brixolan"} << "game1" << QList<bool>{true}
-            << QStringList{"ours game1.brixolan"} << "game1.brixolan";
-        QTest::newRow("bare name, native dialog, keep")
-            << true << QStringList{"game1.brixolan"} << "game1" << QList<bool>{false}
-            << QStringList{"ours game1.brixolan"} << "";
+            << "fr" << false << QStringList{"game1.brixolan"} << QStringList{"game1"} << QList<bool>{true}
+            << QStringList{"ours game1.brixolan"} << "game1.brixolan" << QStringList{gm};
+        QTest::newRow("bare name, native dialog, keep, the dialog again at that name")
+            << "fr" << true << QStringList{"game1.brixolan"} << QStringList{"game1"} << QList<bool>{false}
+            << QStringList{"ours game1.brixolan"} << "" << QStringList{gm, "game1.brixolan"};
         QTest::newRow("dotted name, we ask, replace")
-            << false << QStringList{"my.game.brixolan"} << "my.game" << QList<bool>{true}
-            << QStringList{"ours my.game.brixolan"} << "my.game.brixolan";
+            << "fr" << false << QStringList{"my.game.brixolan"} << QStringList{"my.game"} << QList<bool>{true}
+            << QStringList{"ours my.game.brixolan"} << "my.game.brixolan" << QStringList{gm};
         QTest::newRow("dotted name, we ask, keep")
-            << false << QStringList{"my.game.brixolan"} << "my.game" << QList<bool>{false}
-            << QStringList{"ours my.game.brixolan"} << "";
-        QTest::newRow("both names exist, each asked once")
-            << false << QStringList{"my.game", "my.game.brixolan"} << "my.game" << QList<bool>{true, true}
-            << QStringList{"qt my.game", "ours my.game.brixolan"} << "my.game.brixolan";
-        QTest::newRow("whole name, Qt asks alone")
-            << false << QStringList{"game1.brixolan"} << "game1.brixolan" << QList<bool>{true}
-            << QStringList{"qt game1.brixolan"} << "game1.brixolan";
+            << "fr" << false << QStringList{"my.game.brixolan"} << QStringList{"my.game"} << QList<bool>{false}
+            << QStringList{"ours my.game.brixolan"} << "" << QStringList{gm, "my.game.brixolan"};
+        QTest::newRow("both names exist, the completed one asked about")
+            << "fr" << false << QStringList{"my.game", "my.game.brixolan"} << QStringList{"my.game"}
+            << QList<bool>{true} << QStringList{"ours my.game.brixolan"} << "my.game.brixolan" << QStringList{gm};
     }
     void completedNameWithQtsDialog() {
+        QFETCH(QString, language);
         QFETCH(bool, native);
         QFETCH(QStringList, existing);
-        QFETCH(QString, typed);
+        QFETCH(QStringList, typed);
         QFETCH(QList<bool>, replies);
         QFETCH(QStringList, asked);
         QFETCH(QString, saved);
+        QFETCH(QStringList, offered);
+        QCOMPARE(test::speak(language), language);
+        const auto french = qScopeGuard([] { test::speak(QStringLiteral("fr")); });
         for (const QString& name : existing) writeAll(path(name), "old");
         App::get().FichPartie = path("before.brixolan"); // the dialog opens in the test's folder
         playTwoRows();
@@ -403,12 +467,19 @@ private slots:
         user.start();
         QVERIFY(App::get()._FichierEnregistrerPartie_Action());
         QVERIFY2(user.unexpected.isEmpty(), qPrintable(user.unexpected.join(", ")));
-        QCOMPARE(user.asked, asked);
+        QCOMPARE(user.asked.join(QStringLiteral(" | ")), asked.join(QStringLiteral(" | ")));
+        QCOMPARE(native ? nativeRoad.offered : user.offered, offered);
+        // The game's question, in the language's words, about the file's name.
+        const QString question = Localisation::Txt_FichExiste();
+        for (const QString& text : user.ourTexts)
+            QCOMPARE(text, Fncts::FracTexte(question, 1) + asked.first().mid(5) + Fncts::FracTexte(question, 2));
         for (const QString& name : existing)
             QCOMPARE(readAll(path(name)).startsWith("Date Launch :@: "), name == saved);
+        if (!saved.isEmpty()) QVERIFY(readAll(path(saved)).startsWith("Date Launch :@: "));
         QCOMPARE(App::get().FichPartie, saved.isEmpty() ? path("before.brixolan") : path(saved));
         QCOMPARE(wm->DebCoup, saved.isEmpty() ? qint16(0) : wm->NoCoup);
-        QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden).size(), existing.size());
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden).size(),
+                 existing.size() + (saved.isEmpty() || existing.contains(saved) ? 0 : 1));
     }
 
     // A full disk: the write stops short (EFBIG past the limit, as ENOSPC

@@ -8,6 +8,7 @@
 // too. Each row installs the translators as the game's start-up does, for
 // one language.
 
+#include "GameLanguage.h"
 #include "PrivateXServer.h"
 #include "TestMain.h"
 #include "Translations.h"
@@ -15,37 +16,33 @@
 #include "util/Localisation.h"
 #include "util/Platform.h"
 
+#include <QAbstractSpinBox>
 #include <QColorDialog>
+#include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QKeySequence>
-#include <QLibraryInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
 #include <QPushButton>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTranslator>
+#include <QTreeView>
 #include <QXmlStreamReader>
 
 using namespace brixolan;
+using brixolan::test::speak;
 
 namespace {
 
 // Set in the child that runs on GNOME's theme.
 constexpr char kOnGnome[] = "BRIXOLAN_TEST_ON_GNOME";
-
-// The game's start-up choice of translations, for `language` alone.
-QString speak(const QString& language) {
-    for (QTranslator* t : qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
-        QCoreApplication::removeTranslator(t);
-        delete t;
-    }
-    QLocale::setDefault(QLocale(language));
-    return Localisation::installTranslators(QCoreApplication::applicationDirPath() +
-                                            QStringLiteral("/translations"));
-}
 
 QString buttonText(QDialogButtonBox::StandardButton which) {
     QDialogButtonBox box(which);
@@ -87,6 +84,80 @@ QStringList shownTexts(const QDialog& dialog) {
     for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
         if (button->isVisibleTo(&dialog)) texts << button->text();
     return texts;
+}
+
+// The pairs of `texts` that share an access key, each said once.
+QStringList clashesIn(const QStringList& texts) {
+    QStringList clashes;
+    QHash<QKeySequence, QString> taken;
+    for (const QString& text : texts) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (key.isEmpty()) continue;
+        if (taken.contains(key))
+            clashes << taken.value(key) + QStringLiteral(" and ") + text;
+        else
+            taken.insert(key, text);
+    }
+    return clashes;
+}
+
+// The items of the menu a right click on `widget` at `at` opens, as shown,
+// whether the menu runs its own loop (a spin box's) or not; closed again.
+QStringList menuOpenedAt(QWidget* widget, const QPoint& at) {
+    QStringList items;
+    bool read = false;
+    const auto readMenu = [&items, &read] {
+        if (read) return;
+        read = true;
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (const QAction* action : menu->actions())
+                if (action->isVisible() && !action->isSeparator()) items << action->text();
+            menu->close();
+        }
+    };
+    QTimer whileItRuns;
+    whileItRuns.setSingleShot(true);
+    QObject::connect(&whileItRuns, &QTimer::timeout, readMenu);
+    whileItRuns.start(0);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &rightClick);
+    readMenu();
+    return items;
+}
+
+// The view of a file dialog's files shown now, list or detail; none in
+// another dialog.
+QAbstractItemView* fileViewOf(const QDialog& dialog) {
+    for (QAbstractItemView* view : dialog.findChildren<QAbstractItemView*>())
+        if (view->isVisible() && (view->objectName() == QLatin1String("listView") ||
+                                  view->objectName() == QLatin1String("treeView")))
+            return view;
+    return nullptr;
+}
+
+// Every menu a player opens in `dialog` with a right click, by where: its
+// text fields' and spin boxes', the file view's on a file and on the
+// folder, and the detail view's header's.
+QList<std::pair<QString, QStringList>> menusOf(QDialog& dialog) {
+    QList<std::pair<QString, QStringList>> menus;
+    const auto add = [&menus](const QString& where, QWidget* widget, const QPoint& at) {
+        const std::pair<QString, QStringList> menu{where, menuOpenedAt(widget, at)};
+        if (!menu.second.isEmpty() && !menus.contains(menu)) menus.append(menu);
+    };
+    for (QAbstractSpinBox* box : dialog.findChildren<QAbstractSpinBox*>())
+        if (box->isVisible()) add(QStringLiteral("QAbstractSpinBox"), box, box->rect().center());
+    for (QLineEdit* edit : dialog.findChildren<QLineEdit*>())
+        if (edit->isVisible() && !qobject_cast<QAbstractSpinBox*>(edit->parentWidget()))
+            add(QStringLiteral("QLineEdit"), edit, edit->rect().center());
+    if (QAbstractItemView* view = fileViewOf(dialog)) {
+        const QRect first = view->visualRect(view->model()->index(0, 0, view->rootIndex()));
+        add(QStringLiteral("QFileDialog, on a file"), view->viewport(), first.center());
+        add(QStringLiteral("QFileDialog, on the folder"), view->viewport(),
+            QPoint(first.center().x(), view->viewport()->height() - 2));
+        if (auto* tree = qobject_cast<QTreeView*>(view))
+            add(QStringLiteral("QFileDialog's header"), tree->header(), QPoint(4, 4));
+    }
+    return menus;
 }
 
 } // namespace
@@ -205,10 +276,14 @@ private slots:
         QVERIFY(messages > 0);
     }
 
-    // Within one dialog no two labels or buttons share an access key, in
-    // French and every language the game ships: Qt's own translations do not
-    // see each other's keys. On this process's desktop: the plain one here,
-    // GNOME's in the child of the next test.
+    // Within one dialog no two labels or buttons share an access key, nor
+    // two items of a menu the dialog opens (its text fields', its spin
+    // boxes', the file view's on a file and on the folder, the view's
+    // header's), in French and every language the game ships: Qt's own
+    // translations do not see each other's keys. The dialogs as the game
+    // makes them, shown: Qt's own, whose widgets these are, on this
+    // process's desktop, the plain one here, GNOME's in the child of the
+    // next test.
     void accessKeysOfOneDialogDistinct_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("dialog");
@@ -223,52 +298,54 @@ private slots:
         QCOMPARE(speak(language), language);
         if (qEnvironmentVariableIsSet(kOnGnome))
             QCOMPARE(buttonText(QDialogButtonBox::Ok), QCoreApplication::translate("QGnomeTheme", "&OK"));
+        // A folder with a saved game in it, for the file view's menu on a file.
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QFile game(folder.filePath(QStringLiteral("game.brixolan")));
+        QVERIFY(game.open(QIODevice::WriteOnly));
+        game.close();
         std::unique_ptr<QDialog> shown;
-        if (dialog == QLatin1String("colour")) {
-            auto colours = std::make_unique<QColorDialog>();
-            colours->setOption(QColorDialog::DontUseNativeDialog);
-            shown = std::move(colours);
-        } else {
-            auto files = dialog == QLatin1String("open")
-                             ? Platform::newOpenDialog(QStringLiteral("title"), QDir::tempPath(), QString())
-                             : Platform::newSaveDialog(QStringLiteral("title"), QDir::tempPath(), QString());
-            files->setOption(QFileDialog::DontUseNativeDialog);
-            shown = std::move(files);
-        }
-        QStringList clashes;
-        QHash<QKeySequence, QString> taken;
-        for (const QString& text : shownTexts(*shown)) {
-            const QKeySequence key = QKeySequence::mnemonic(text);
-            if (key.isEmpty()) continue;
-            if (taken.contains(key))
-                clashes << taken.value(key) + QStringLiteral(" and ") + text;
-            else
-                taken.insert(key, text);
-        }
+        if (dialog == QLatin1String("colour"))
+            shown = std::make_unique<QColorDialog>();
+        else
+            shown = dialog == QLatin1String("open")
+                        ? Platform::newOpenDialog(QStringLiteral("title"), folder.path(), QString())
+                        : Platform::newSaveDialog(QStringLiteral("title"), folder.path(), QString());
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        QVERIFY2(shown->findChild<QLineEdit*>() && shown->findChild<QLineEdit*>()->isVisible(),
+                 "the dialog shown is not Qt's own");
+        if (const QAbstractItemView* files = fileViewOf(*shown))
+            QTRY_VERIFY_WITH_TIMEOUT(files->model()->rowCount(files->rootIndex()) > 0, 30000);
+
+        QStringList clashes = clashesIn(shownTexts(*shown));
+        for (const auto& [where, items] : menusOf(*shown))
+            for (const QString& clash : clashesIn(items))
+                clashes << where + QStringLiteral(": ") + clash;
         QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QStringLiteral("; "))));
     }
 
     // The same on GNOME, whose theme gives OK, Save, Cancel and Close access
-    // keys of their own: the check above in a child under Qt's GTK theme
-    // (qt6-gtk-platformtheme), on an X server of the test's own for GTK.
+    // keys of their own: the check above in a child under GNOME's theme as
+    // Qt takes it on a GNOME desktop without Qt's GTK theme (with that
+    // theme, qt6-gtk-platformtheme, GTK's own choosers stand in for these
+    // dialogs, in GTK's words), on an X server of the test's own.
     void accessKeysOfOneDialogDistinctOnGnome() {
         if (qEnvironmentVariableIsSet(kOnGnome)) QSKIP("this is the child");
-        if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
-                               QStringLiteral("/platformthemes/libqgtk3.so")))
-            QSKIP("Qt's GTK theme is not installed (qt6-gtk-platformtheme)");
         test::PrivateXServer x;
         QString why;
         if (!x.start(why)) QSKIP(qPrintable(why));
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORMTHEME"), QStringLiteral("gtk3"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORMTHEME"), QStringLiteral("gnome"));
         env.insert(QStringLiteral("DISPLAY"), x.display());
         env.insert(QLatin1String(kOnGnome), QStringLiteral("1"));
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("accessKeysOfOneDialogDistinct")});
-        QVERIFY(child.waitForFinished(120000));
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("accessKeysOfOneDialogDistinct")});
+        QVERIFY(child.waitForFinished(240000));
         const QString output = QString::fromUtf8(child.readAll());
         QStringList failures;
         for (const QString& line : output.split(QLatin1Char('\n')))
