@@ -258,11 +258,14 @@ void WinMain::FinWMopen() {
     show();
     afterFirstPaint(this, [] { App::get().SetDesktopIcon(); });
     if (!ThrPd1) ShowAboutBox();
+    Fncts::AinitProg = true;
+    // A quit taken while the box was up (a quitting signal, the session's
+    // end) ends the start-up here: nothing more opens, nothing is said.
+    if (QuitRoad::quitTaken()) return;
     // Once the first launch's about box is gone and what it left is handed
     // back: the two would make the launch's peak of memory (its fonts, the
     // sound server's client and its codecs).
     if (App::get().Sfx) Sounds::openOutputOnceShown(this);
-    Fncts::AinitProg = true;
     if (UpdateCheckDue()) {
         Fncts::AlertVerAjour = false;
         SendUpdateRequest();

@@ -15,6 +15,7 @@
 #include "app/QuitSignals.h"
 #include "core/storage/DataFolderNames.h"
 #include "core/report/Alerts.h"
+#include "dialogs/WinInfos.h"
 #include "mainwindow/UpdateCheck.h"
 #include "util/Fncts.h"
 
@@ -274,6 +275,33 @@ private slots:
         QVERIFY(failsafe->isActive()); // the signal closed it, not the failsafe
         QCOMPARE(fp.beeper.count, 0);
         QCOMPARE(relaunch().Combinaison, secret);
+    }
+
+    // A quitting signal while a first launch's about box is up: the box
+    // closes, and the start-up ends there: the sound output, which waited for
+    // the box, is not opened during the quit.
+    void sigtermUnderTheFirstLaunchsAboutBox() {
+        BRIXOLAN_RUN_ROW_IN_A_CHILD();
+        WinMain& wm = WinMain::get();
+        QCOMPARE(wm.ThrNo, 15);
+        wm.ThrPd1 = false; // no complete game read: a first launch
+        App::get().Sfx = true;
+        bool boxSeen = false;
+        QTimer raiser;
+        raiser.setInterval(1);
+        connect(&raiser, &QTimer::timeout, [&] {
+            if (!qobject_cast<WinInfos*>(QApplication::activeModalWidget())) return;
+            boxSeen = true;
+            raiser.stop();
+            ::raise(SIGTERM);
+        });
+        raiser.start();
+        auto failsafe = dialogFailsafe();
+        wm.TimerDoEv_Action(); // the start-up's end: the window, then the box
+        QVERIFY(boxSeen);
+        QVERIFY(failsafe->isActive()); // the signal closed it, not the failsafe
+        QVERIFY(runUntilQuit(wm));
+        QCOMPARE(fp.sounds.outputOpens, 0);
     }
 
     void quitKeyTakesTheClosingTable() {
