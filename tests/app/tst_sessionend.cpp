@@ -8,6 +8,7 @@
 #include "AsNobody.h"
 #include "ChildInAFolder.h"
 #include "DialogFailsafe.h"
+#include "FileItems.h"
 #include "FileSizeLimit.h"
 #include "TestMain.h"
 #include "UnsavedLine.h"
@@ -278,14 +279,19 @@ private slots:
     }
 
     // A quitting signal while a first launch's about box is up: the box
-    // closes, and the start-up ends there: the sound output, which waited for
-    // the box, is not opened during the quit.
+    // closes, and nothing that waited for it loads during the quit: neither
+    // the sound output nor the update check, due that day.
     void sigtermUnderTheFirstLaunchsAboutBox() {
         BRIXOLAN_RUN_ROW_IN_A_CHILD();
         WinMain& wm = WinMain::get();
         QCOMPARE(wm.ThrNo, 15);
         wm.ThrPd1 = false; // no complete game read: a first launch
-        App::get().Sfx = true;
+        App& app = App::get();
+        app.Sfx = true;
+        app.AutoCheckUpdt = true;
+        app.DateDerLaunch = app.DateDuJour.addDays(-1);
+        QVERIFY(wm.UpdateCheckDue());
+        UpdateCheck::SetEndpointForTests(QUrl(QStringLiteral("https://updates.test")), 1000);
         bool boxSeen = false;
         QTimer raiser;
         raiser.setInterval(1);
@@ -302,6 +308,7 @@ private slots:
         QVERIFY(failsafe->isActive()); // the signal closed it, not the failsafe
         QVERIFY(runUntilQuit(wm));
         QCOMPARE(fp.sounds.outputOpens, 0);
+        QVERIFY(!test::readAll(QStringLiteral("/proc/self/maps")).contains("/brixolan-network.so"));
     }
 
     void quitKeyTakesTheClosingTable() {

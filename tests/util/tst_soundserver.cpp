@@ -45,17 +45,25 @@ QString said() {
     return g_serverLines.join(QLatin1Char('\n'));
 }
 
-// A file of these bytes in `folder`.
-QString soundFile(const QTemporaryDir& folder, const QString& name, const QByteArray& wav) {
-    const QString path = folder.filePath(name + QStringLiteral(".wav"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(wav) != wav.size()) return {};
-    return path;
-}
+// The sound output in this process, and its sounds' files. It connects to
+// the server with its first voice.
+class Output {
+public:
+    // A voice of these bytes, their file written in a folder of the output's.
+    std::unique_ptr<ISoundVoice> open(const QByteArray& wav) { return m_backend.open(file(wav)); }
+    QString file(const QByteArray& wav) {
+        const QString path = m_folder.filePath(QStringLiteral("%1.wav").arg(++m_files));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(wav) != wav.size()) return {};
+        return path;
+    }
+    bool loaded() const { return m_backend.moduleLoaded(); }
 
-QString silence(const QTemporaryDir& folder, int ms) {
-    return soundFile(folder, QStringLiteral("silence-%1").arg(ms), test::silentWav(ms));
-}
+private:
+    QTemporaryDir m_folder;
+    ModuleSoundBackend m_backend;
+    int m_files = 0;
+};
 
 // The game's sounds in the server's cache.
 QByteArrayList gamesSamples(const test::SoundServer& server) {
@@ -124,13 +132,10 @@ private slots:
 // and costs it about what no client costs; the next sound plays through.
 void TestSoundServer::aQuietGameHoldsNothingOnTheServer() {
     BRIXOLAN_SOUND_SERVER_ROW(server, QStringLiteral("pactl"));
-    test::useTestResources();
-    const QString wav = Catalogue::resourceDir() + QStringLiteral("/Tic.wav");
     const ServerLines lines;
-    ModuleSoundBackend backend;
-    backend.openOutput();
-    const std::unique_ptr<ISoundVoice> voice = backend.open(wav);
-    QVERIFY(backend.moduleLoaded());
+    Output output;
+    const std::unique_ptr<ISoundVoice> voice = output.open(test::silentWav(10));
+    QVERIFY(output.loaded());
     QVERIFY(voice);
     QVERIFY(test::playsThrough(*voice));
     QVERIFY2(g_serverLines.isEmpty(), qPrintable(said()));
@@ -146,8 +151,7 @@ void TestSoundServer::aQuietGameHoldsNothingOnTheServer() {
     QVERIFY2(g_serverLines.isEmpty(), qPrintable(said()));
     voice->stop();
 
-    QTemporaryDir folder;
-    const std::unique_ptr<ISoundVoice> longer = backend.open(silence(folder, 5000));
+    const std::unique_ptr<ISoundVoice> longer = output.open(test::silentWav(5000));
     QVERIFY(longer);
     // At its volume, changed while it plays; started again, from its
     // start, once; stopped, gone from the server at once.
@@ -179,12 +183,9 @@ void TestSoundServer::aQuietGameHoldsNothingOnTheServer() {
 // the server's, the same for the three).
 void TestSoundServer::theVolumeAskedIsHeard() {
     BRIXOLAN_SOUND_SERVER_ROW(server, QStringLiteral("parec"));
-    QTemporaryDir folder;
     const ServerLines lines;
-    ModuleSoundBackend backend;
-    backend.openOutput();
-    const std::unique_ptr<ISoundVoice> tone =
-        backend.open(soundFile(folder, QStringLiteral("tone"), test::toneWav(400)));
+    Output output;
+    const std::unique_ptr<ISoundVoice> tone = output.open(test::toneWav(400));
     QVERIFY(tone);
     QVERIFY(test::playsThrough(*tone)); // in the cache, where it plays from
     const auto levelAt = [&](int volume) {
@@ -206,10 +207,8 @@ void TestSoundServer::theVolumeAskedIsHeard() {
 // reaches its sound.
 void TestSoundServer::aVolumeChangedOnThePlaysWayReachesItsSound() {
     BRIXOLAN_SOUND_SERVER_ROW(server, QStringLiteral("pactl"));
-    QTemporaryDir folder;
-    ModuleSoundBackend backend;
-    backend.openOutput();
-    const std::unique_ptr<ISoundVoice> voice = backend.open(silence(folder, 5000));
+    Output output;
+    const std::unique_ptr<ISoundVoice> voice = output.open(test::silentWav(5000));
     QVERIFY(voice);
     // Once played, its sound is in the cache: the next play is asked at once.
     QVERIFY(voice->play());
@@ -228,10 +227,8 @@ void TestSoundServer::aVolumeChangedOnThePlaysWayReachesItsSound() {
 void TestSoundServer::aSoundEndsAtItsLengthFromItsLastStart() {
     BRIXOLAN_SOUND_SERVER_ROW(server);
     constexpr qint64 kLengthMs = 1000;
-    QTemporaryDir folder;
-    ModuleSoundBackend backend;
-    backend.openOutput();
-    const std::unique_ptr<ISoundVoice> voice = backend.open(silence(folder, kLengthMs));
+    Output output;
+    const std::unique_ptr<ISoundVoice> voice = output.open(test::silentWav(kLengthMs));
     QVERIFY(voice);
     QElapsedTimer took;
     took.start();
@@ -252,12 +249,9 @@ void TestSoundServer::aSoundEndsAtItsLengthFromItsLastStart() {
 // then ends within the client's wait and its length, unheard, said once.
 void TestSoundServer::aStalledServerEndsItsSounds() {
     BRIXOLAN_SOUND_SERVER_ROW(server);
-    test::useTestResources();
     const ServerLines lines;
-    ModuleSoundBackend backend;
-    backend.openOutput();
-    const std::unique_ptr<ISoundVoice> voice =
-        backend.open(Catalogue::resourceDir() + QStringLiteral("/Tic.wav"));
+    Output output;
+    const std::unique_ptr<ISoundVoice> voice = output.open(test::silentWav(10));
     QVERIFY(voice);
     QVERIFY(test::playsThrough(*voice));
     QVERIFY(server.holdAnswers(true));
@@ -273,12 +267,9 @@ void TestSoundServer::aStalledServerEndsItsSounds() {
 // sound tries once; the next, at once after, is refused without a try.
 void TestSoundServer::theSoundsComeBackAfterTheServerRestarts() {
     BRIXOLAN_SOUND_SERVER_ROW(server, QStringLiteral("parec"));
-    QTemporaryDir folder;
     const ServerLines lines;
-    ModuleSoundBackend backend;
-    backend.openOutput();
-    const std::unique_ptr<ISoundVoice> tone =
-        backend.open(soundFile(folder, QStringLiteral("tone"), test::toneWav(300)));
+    Output output;
+    const std::unique_ptr<ISoundVoice> tone = output.open(test::toneWav(300));
     QVERIFY(tone);
     QVERIFY(test::playsThrough(*tone));
     server.stop();
@@ -321,8 +312,8 @@ void TestSoundServer::theSoundsComeBackAfterTheServerRestarts() {
 // removes its own as it ends.
 void TestSoundServer::onlyTheGamesOwnLeftoversLeaveTheCache() {
     BRIXOLAN_SOUND_SERVER_ROW(server, QStringLiteral("pactl"));
-    QTemporaryDir folder;
-    const QString wav = silence(folder, 20);
+    Output output;
+    const QString wav = output.file(test::silentWav(20));
     const QByteArrayList others{"brixolan-1-1", "brixolan-2-1", "desktop-bell"};
     for (const QByteArray& name : others)
         QVERIFY(server.upload(wav, name));
@@ -343,9 +334,7 @@ void TestSoundServer::onlyTheGamesOwnLeftoversLeaveTheCache() {
     QCOMPARE(server.samples().size(), others.size() + (cached ? 1 : 0));
 
     // This process, a copy still running once it played.
-    ModuleSoundBackend backend;
-    backend.openOutput();
-    const std::unique_ptr<ISoundVoice> voice = backend.open(silence(folder, 30));
+    const std::unique_ptr<ISoundVoice> voice = output.open(test::silentWav(30));
     QVERIFY(voice);
     QVERIFY(test::playsThrough(*voice));
     QByteArrayList kept = gamesSamples(server);
@@ -364,11 +353,9 @@ void TestSoundServer::onlyTheGamesOwnLeftoversLeaveTheCache() {
 // again at its next play, which plays.
 void TestSoundServer::aSoundRemovedFromTheCacheIsSentAgain() {
     BRIXOLAN_SOUND_SERVER_ROW(server, QStringLiteral("pactl"));
-    QTemporaryDir folder;
     const ServerLines lines;
-    ModuleSoundBackend backend;
-    backend.openOutput();
-    const std::unique_ptr<ISoundVoice> voice = backend.open(silence(folder, 30));
+    Output output;
+    const std::unique_ptr<ISoundVoice> voice = output.open(test::silentWav(30));
     QVERIFY(voice);
     QVERIFY(test::playsThrough(*voice));
     const QByteArrayList own = gamesSamples(server);
