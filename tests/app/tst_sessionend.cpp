@@ -68,6 +68,25 @@ protected:
     }
 };
 
+// SIGTERM raised once a modal box of this kind is the active one.
+template <typename Box> class SigtermUnder {
+public:
+    SigtermUnder() {
+        m_raiser.setInterval(1);
+        QObject::connect(&m_raiser, &QTimer::timeout, [this] {
+            if (!qobject_cast<Box*>(QApplication::activeModalWidget())) return;
+            seen = true;
+            m_raiser.stop();
+            ::raise(SIGTERM);
+        });
+        m_raiser.start();
+    }
+    bool seen = false;
+
+private:
+    QTimer m_raiser;
+};
+
 } // namespace
 
 class TestSessionEnd : public QObject {
@@ -154,16 +173,7 @@ private slots:
         wm.DebCoup = qint16(played - 1);
         const auto secret = wm.Combinaison;
         Platform::install(static_cast<IMessageBoxes*>(nullptr)); // the Qt box
-        bool boxSeen = false;
-        QTimer raiser;
-        raiser.setInterval(1);
-        connect(&raiser, &QTimer::timeout, [&] {
-            if (!qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) return;
-            boxSeen = true;
-            raiser.stop();
-            ::raise(SIGTERM);
-        });
-        raiser.start();
+        SigtermUnder<QMessageBox> raiser;
         auto failsafe = dialogFailsafe();
         if (box == "update") {
             UpdateCheck::SetEndpointForTests(QUrl(QStringLiteral("https://updates.test")), 1000);
@@ -177,7 +187,7 @@ private slots:
             QVERIFY(!WinNouvPart::current() || !WinNouvPart::current()->isVisible());
         }
         FakePlatform::instance().install();
-        QVERIFY(boxSeen);
+        QVERIFY(raiser.seen);
         QVERIFY(failsafe->isActive()); // the signal closed it, not the failsafe
         QVERIFY(fp.urls.opened.isEmpty());
         QCOMPARE(wm.NoCoup, played);
@@ -292,19 +302,10 @@ private slots:
         app.DateDerLaunch = app.DateDuJour.addDays(-1);
         QVERIFY(wm.UpdateCheckDue());
         UpdateCheck::SetEndpointForTests(QUrl(QStringLiteral("https://updates.test")), 1000);
-        bool boxSeen = false;
-        QTimer raiser;
-        raiser.setInterval(1);
-        connect(&raiser, &QTimer::timeout, [&] {
-            if (!qobject_cast<WinInfos*>(QApplication::activeModalWidget())) return;
-            boxSeen = true;
-            raiser.stop();
-            ::raise(SIGTERM);
-        });
-        raiser.start();
+        SigtermUnder<WinInfos> raiser;
         auto failsafe = dialogFailsafe();
         wm.TimerDoEv_Action(); // the start-up's end: the window, then the box
-        QVERIFY(boxSeen);
+        QVERIFY(raiser.seen);
         QVERIFY(failsafe->isActive()); // the signal closed it, not the failsafe
         QVERIFY(runUntilQuit(wm));
         QCOMPARE(fp.sounds.outputOpens, 0);
