@@ -5,14 +5,17 @@
 // time is the whole process's, user + system, from getrusage (the sound
 // module's threads included). Then the sound server's own CPU, idle and per
 // sound, with no client, a bare client, the server's sample cache and the
-// game's output, in the same run.
+// game's output, in the same run; and the levels heard from the server's
+// output at a few volumes.
 //
 //   build-*/bin/bench_waits     (the program's own pictures and sounds when
 //                                built, else small test ones)
+//   BRIXOLAN_SOUND_SERVER=PipeWire build-*/bin/bench_waits
 //
-// The sounds play on a sound server of the bench's own with a null output
-// (pulseaudio, or pipewire with pipewire-pulse: scripts/setup.sh
-// --with-bench installs one); without one those rows are skipped.
+// The sounds play on a sound server of the bench's own with a null output:
+// PulseAudio's, or PipeWire's with BRIXOLAN_SOUND_SERVER=PipeWire (the game's
+// output is one a process, so one server a run; scripts/setup.sh --with-bench
+// installs both where neither is); without it those rows are skipped.
 //
 // CPU times are noisy on a loaded machine (a spinning wait gets less of a
 // busy core), wall times more so: compare medians of runs made under the
@@ -28,6 +31,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <sys/resource.h>
 
@@ -106,10 +110,13 @@ class BenchWaits : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        auto server = std::make_unique<SoundServer>();
+        const bool pipeWire = qgetenv("BRIXOLAN_SOUND_SERVER") == "PipeWire";
+        auto server = std::make_unique<SoundServer>(pipeWire ? SoundServer::Kind::PipeWire
+                                                             : SoundServer::Kind::PulseAudio);
         QString why;
         if (server->start(why)) {
             server->useInThisProcess();
+            qInfo().noquote() << "sound server:" << SoundServer::name(server->kind());
             g_server = std::move(server);
         } else {
             qInfo().noquote() << "no sound server:" << why;
@@ -129,6 +136,7 @@ private slots:
     void validation_data();
     void validation();
     void waitedSound();
+    void heardVolume();
 };
 
 void BenchWaits::pauseOfTenTicks() {
@@ -205,6 +213,33 @@ void BenchWaits::waitedSound() {
         Fncts::resetPlayTState();
     }
     f.print();
+}
+
+// The level heard from the null output's monitor for one tone at volumes
+// 100, 80, 30 and 5, each against the level at 100.
+void BenchWaits::heardVolume() {
+    if (!soundServer()) QSKIP("no sound server");
+    useRealClockAndSound();
+    QTemporaryDir folder;
+    const QString wav = folder.filePath(QStringLiteral("tone.wav"));
+    QFile file(wav);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(toneWav(400)) > 0);
+    file.close();
+    const std::unique_ptr<ISoundVoice> tone = Platform::soundBackend().open(wav);
+    QVERIFY(tone);
+    double full = 0;
+    for (const int volume : {100, 80, 30, 5}) {
+        tone->setVolume(volume);
+        const double level = g_server->levelWhile([&] {
+            QVERIFY(tone->play());
+            QTRY_VERIFY_WITH_TIMEOUT(!tone->isPlaying(), 10000);
+        });
+        if (volume == 100) full = level;
+        qInfo().noquote() << QStringLiteral("heard at %1: level %2, x%3 of the level at 100")
+                                 .arg(volume)
+                                 .arg(level, 0, 'f', 1)
+                                 .arg(full > 0 ? level / full : 0, 0, 'f', 4);
+    }
 }
 
 namespace {

@@ -43,31 +43,32 @@ for option in "$@"; do
   # (taken away from the program) and sway (which has xdg-activation, for a
   # later launch's token), and GNOME's and KDE's, headless too (mutter on
   # a session bus of its own); dpkg-buildflags (dpkg-dev), for the test
-  # build's Debian build flags; and a sound server for the sound tests to
-  # start one of their own from (below).
+  # build's Debian build flags; and the sound servers for the sound tests to
+  # start their own from (below).
   --with-tests)
     packages+=(clang libclang-rt-14-dev openssl desktop-file-utils shared-mime-info appstream acl attr git groff-base
       strace fonts-noto-core fonts-cantarell xvfb xauth qt6-gtk-platformtheme qt6-wayland weston sway
       mutter dbus-daemon kwin-wayland dpkg-dev)
     sound_server=true ;;
   --with-display) packages+=(xvfb xauth imagemagick x11-apps) ;;
-  # bench/measure-startup.sh: a private X server; a sound server for the
-  # benchmarks of the waits and of the first sound.
+  # bench/measure-startup.sh: a private X server; the sound servers for the
+  # benchmarks of the waits and of the first sound, and the private session
+  # bus PipeWire's gets.
   --with-bench)
-    packages+=(xvfb xauth)
+    packages+=(xvfb xauth dbus-daemon)
     sound_server=true ;;
   --list) list=true ;;
   *) echo "setup.sh: unknown option $option (known: --with-tests, --with-display, --with-bench, --list)" >&2; exit 2 ;;
   esac
 done
 
-# The tests and benchmarks start a sound server of their own from whichever
-# is installed, PulseAudio or PipeWire's PulseAudio service. PulseAudio is
-# added only where neither is: installing it enables its service and socket
-# for every user's login, beside (or, through pipewire-audio's conflict, in
-# place of) a desktop's PipeWire.
+# The tests and benchmarks start sound servers of their own, PulseAudio and
+# PipeWire's PulseAudio service, each that is installed. Both are added only
+# where neither is (a machine without a desktop's sound, as CI's): installing
+# either enables its service and socket for every user's login, beside (or,
+# through pipewire-audio's conflict, in place of) a desktop's own server.
 if $sound_server && ! installed pipewire-pulse && ! installed pulseaudio; then
-  packages+=(pulseaudio)
+  packages+=(pulseaudio pipewire pipewire-pulse wireplumber)
 fi
 if $list; then
   echo "${packages[*]}"

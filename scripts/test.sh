@@ -15,9 +15,9 @@ Builds Brixolan with its tests and runs the whole test suite, headless.
    packages is missing: what builds the game, and the test tools (clang for
    the fuzz targets, the install test's validators, an X server, headless
    Wayland compositors: Weston, sway, GNOME's mutter and KDE's kwin, which
-   the tests start for themselves; pulseaudio only where neither PulseAudio
-   nor PipeWire's PulseAudio service is installed, since the sound tests
-   start a server of their own from either):
+   the tests start for themselves; PulseAudio and PipeWire's PulseAudio
+   service only where neither is installed, since the sound tests start
+   servers of their own from each that is):
 $(bash scripts/setup.sh --list --with-tests | fold -s -w 72 | sed -e 's/ *$//' -e 's/^/     /')
 2. Builds the tests into build-test/ with Debian's build flags (the
    hardening ones, bindnow included), and the fuzz targets into build-fuzz/.

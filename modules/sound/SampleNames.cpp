@@ -23,11 +23,13 @@ QByteArray sampleName(std::uint32_t client, std::uint32_t serial) {
     return kPrefix + QByteArray::number(client) + '-' + QByteArray::number(serial);
 }
 
-std::optional<std::uint32_t> sampleOwner(const QByteArray& name) {
-    if (!name.startsWith(kPrefix)) return std::nullopt;
+std::optional<std::uint32_t> sampleOwner(const QByteArray& name, const char* mark) {
+    if (!name.startsWith(kPrefix) || !mark) return std::nullopt;
     const QList<QByteArray> parts = name.mid(int(sizeof kPrefix) - 1).split('-');
     if (parts.size() != 2 || !index(parts[1])) return std::nullopt;
-    return index(parts[0]);
+    const std::optional<std::uint32_t> owner = index(parts[0]);
+    if (!owner || index(QByteArray(mark)) != owner) return std::nullopt;
+    return owner;
 }
 
 } // namespace brixolan::sound

@@ -1,12 +1,18 @@
-// The sound module: the game's sounds played by the sound server from its
-// own sample cache. Each sound is uploaded once, at its first play, and
-// played by name; the server mixes the sounds that overlap and says when
-// each one's stream ends. The game holds no stream open: a quiet game costs
-// the server what any idle client costs, and lets its device sleep; a
-// sound costs it what any desktop's event sound costs.
+// The sound module: the game's sounds played by the sound server, which
+// mixes those that overlap. On PulseAudio they play from the server's own
+// sample cache: each sound is uploaded once, at its first play, and played
+// by name at its voice's volume. PipeWire's PulseAudio service plays a
+// cached sound at full level whatever the volume asked, and stops answering
+// once the volume of that sound's stream is set: there each sound plays on
+// a stream of the game's own, made at its start and corked until its volume
+// is set, and ended once drained. Either way the game holds no stream open
+// while it is quiet: a quiet game costs the server what any idle client
+// costs, and lets its device sleep. A server that went away is connected
+// again at the next sound.
 
 #include "Pcm.h"
 #include "SampleNames.h"
+#include "ServerAddress.h"
 #include "audio/SoundModule.h"
 
 #include <QMetaObject>
@@ -25,6 +31,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -37,12 +44,15 @@ using namespace brixolan::sound;
 
 namespace {
 
-// How long the client waits for the server's answer before it gives up.
+// How long the client waits for the server's answer, to its connection or
+// to a sound, before it gives up.
 constexpr pa_usec_t kAnswerUsec = 3 * PA_USEC_PER_SEC;
 // How long the exit waits for the server to remove the game's sounds.
 constexpr pa_usec_t kRemoveUsec = 500 * PA_USEC_PER_MSEC;
 // A sound started by the server is heard within its device's latency.
 constexpr pa_usec_t kHeardUsec = 50 * PA_USEC_PER_MSEC;
+// After a connection that never answered, the next is tried no sooner.
+constexpr pa_usec_t kRetryUsec = 5 * PA_USEC_PER_SEC;
 
 // One voice, shared by the interface thread (which starts it and reads
 // whether it plays) and the client's thread (which hears it end).
@@ -56,6 +66,16 @@ struct VoiceState {
     // one is let go), and its stream on the server once it answered.
     std::uintptr_t start = 0;
     std::uint32_t input = PA_INVALID_INDEX;
+    bool answered = false;
+    // The end it is given: at the latest its length after the server
+    // answered, or after the server's wait for an answer.
+    pa_time_event* end = nullptr;
+    // From the sample cache: the volume its play carried, and whether its
+    // sound was sent again since the server lost it.
+    int sentVolume = -1;
+    bool sentAgain = false;
+    // On a stream of its own: that stream.
+    pa_stream* stream = nullptr;
 };
 
 using Voice = std::shared_ptr<VoiceState>;
@@ -65,8 +85,18 @@ pa_usec_t length(const Samples& samples) {
     return pa_usec_t(samples.size()) * PA_USEC_PER_SEC / kRate;
 }
 
-pa_volume_t serverVolume(int volume0to100) {
-    return pa_sw_volume_from_linear(std::clamp(volume0to100, 0, 100) / 100.0);
+std::size_t bytes(const Samples& samples) {
+    return std::max<std::size_t>(1, samples.size()) * sizeof(std::int16_t);
+}
+
+pa_cvolume serverVolume(int volume0to100) {
+    pa_cvolume volume;
+    pa_cvolume_set(&volume, 1, pa_sw_volume_from_linear(std::clamp(volume0to100, 0, 100) / 100.0));
+    return volume;
+}
+
+void done(pa_operation* operation) {
+    if (operation) pa_operation_unref(operation);
 }
 
 class PulseOutput {
@@ -74,62 +104,48 @@ public:
     PulseOutput() { s_output = this; }
     ~PulseOutput() { close(); }
 
-    void open(const QByteArray& runtimeFolder) {
-        // PULSE_SERVER is the user's own choice of a server; otherwise the
-        // server's socket in the runtime folder the game accepted, named
-        // outright so that the client never works one out (and makes it)
-        // from XDG_RUNTIME_DIR. The list's separator is a blank.
-        m_server = qgetenv("PULSE_SERVER");
-        if (m_server.isEmpty()) {
-            if (runtimeFolder.isEmpty()) return sayNoServer("(no runtime folder the game accepted)");
-            if (hasBlank(runtimeFolder)) return sayNoServer("(a blank in the runtime folder's name)");
-            m_server = "unix:" + runtimeFolder + "/pulse/native";
-        }
+    void open() {
+        const ServerAddress address = serverAddress();
+        m_server = address.servers;
+        if (m_server.isEmpty()) return sayNoServer('(' + address.why + ')');
         m_loop = pa_threaded_mainloop_new();
         if (!m_loop) return sayNoServer(at("no memory"));
-        pa_proplist* props = pa_proplist_new();
-        pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, "Brixolan");
-        pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "game");
-        m_context = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(m_loop), "Brixolan", props);
-        pa_proplist_free(props);
-        if (!m_context) return sayNoServer(at("no memory"));
-        pa_context_set_state_callback(m_context, &PulseOutput::onContext, this);
-        pa_context_set_subscribe_callback(m_context, &PulseOutput::onEvent, this);
-        if (pa_context_connect(m_context, m_server.constData(), PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
-            sayNoServer(at(pa_strerror(pa_context_errno(m_context))));
-            return close();
-        }
-        // Nobody waits for the server's answer: the sounds started before it
-        // wait here, and play once it comes, or end when the server is given
-        // up.
-        m_answerBound =
-            pa_context_rttime_new(m_context, pa_rtclock_now() + kAnswerUsec, &PulseOutput::onNoAnswer, this);
         if (pa_threaded_mainloop_start(m_loop) < 0) {
-            sayNoServer(at("no thread for the client"));
-            close();
+            pa_threaded_mainloop_free(std::exchange(m_loop, nullptr));
+            return sayNoServer(at("no thread for the client"));
         }
+        pa_threaded_mainloop_lock(m_loop);
+        connect();
+        pa_threaded_mainloop_unlock(m_loop);
     }
 
     // Interface thread: the notices of voices that end go to its event loop.
     void setNotifier(QObject* notifier) { m_notifier = notifier; }
 
     bool start(const Voice& voice) {
-        if (m_failed || !m_loop) {
-            // The client given up goes, with its thread and descriptors.
-            close();
-            return false;
-        }
+        if (!m_loop) return false;
         pa_threaded_mainloop_lock(m_loop);
-        if (m_failed) {
-            pa_threaded_mainloop_unlock(m_loop);
-            return false;
+        if (m_link == Link::Down && !m_connecting) {
+            // Connected again in the client's thread; not at every sound
+            // while a server does not answer.
+            if (pa_rtclock_now() < m_retryAt) {
+                pa_threaded_mainloop_unlock(m_loop);
+                return false;
+            }
+            m_connecting = true;
+            pa_mainloop_api_once(pa_threaded_mainloop_get_api(m_loop), &PulseOutput::onConnectAgain, this);
         }
         // Started again while it plays: from its first sample, once.
         forget(*voice);
         voice->start = ++m_starts;
         voice->playing = true;
-        if (pa_context_get_state(m_context) == PA_CONTEXT_READY) play(voice);
-        else m_early.push_back(voice);
+        voice->answered = false;
+        voice->sentAgain = false;
+        endAt(voice, kAnswerUsec + length(*voice->samples) + kHeardUsec);
+        if (m_link == Link::Ready)
+            play(voice);
+        else if (std::find(m_early.begin(), m_early.end(), voice) == m_early.end())
+            m_early.push_back(voice);
         pa_threaded_mainloop_unlock(m_loop);
         return true;
     }
@@ -149,15 +165,13 @@ public:
         voice->volume = std::clamp(volume0to100, 0, 100);
         if (!m_loop) return;
         pa_threaded_mainloop_lock(m_loop);
-        if (voice->input != PA_INVALID_INDEX) {
-            pa_cvolume volume;
-            pa_cvolume_set(&volume, 1, serverVolume(voice->volume));
-            done(pa_context_set_sink_input_volume(m_context, voice->input, &volume, nullptr, nullptr));
-        }
+        if (voice->input != PA_INVALID_INDEX) setInputVolume(voice->input, voice->volume);
         pa_threaded_mainloop_unlock(m_loop);
     }
 
 private:
+    enum class Link { Down, Connecting, Ready };
+
     // A sound of the cache: uploaded once, at the first play of one of its
     // voices, which wait for it meanwhile.
     struct Upload {
@@ -167,40 +181,64 @@ private:
         std::vector<Voice> waiting;
     };
 
-    static bool hasBlank(const QByteArray& s) {
-        return s.contains(' ') || s.contains('\t') || s.contains('\n') || s.contains('\r');
-    }
-
-    static void done(pa_operation* operation) {
-        if (operation) pa_operation_unref(operation);
-    }
-
     QByteArray at(const char* why) const { return "at " + m_server + " (" + why + ')'; }
+
+    pa_mainloop_api* api() const { return pa_threaded_mainloop_get_api(m_loop); }
+
+    // Under the client's lock: a new connection, the earlier one let go.
+    void connect() {
+        dropContext();
+        pa_proplist* props = pa_proplist_new();
+        pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, "Brixolan");
+        pa_proplist_sets(props, PA_PROP_MEDIA_ROLE, "game");
+        m_context = pa_context_new_with_proplist(api(), "Brixolan", props);
+        pa_proplist_free(props);
+        if (!m_context) return lost(at("no memory"));
+        m_link = Link::Connecting;
+        pa_context_set_state_callback(m_context, &PulseOutput::onContext, this);
+        pa_context_set_subscribe_callback(m_context, &PulseOutput::onEvent, this);
+        if (pa_context_connect(m_context, m_server.constData(), PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+            return lost(at(pa_strerror(pa_context_errno(m_context))));
+        // Nobody waits for the server's answer: the sounds started before it
+        // wait here, and play once it comes, or end when the server is given
+        // up.
+        m_answerBound =
+            pa_context_rttime_new(m_context, pa_rtclock_now() + kAnswerUsec, &PulseOutput::onNoAnswer, this);
+    }
+
+    static void onConnectAgain(pa_mainloop_api*, void* self) {
+        auto* out = static_cast<PulseOutput*>(self);
+        out->m_connecting = false;
+        out->connect();
+    }
+
+    // Under the client's lock, or once the client's thread has stopped: the
+    // connection and what it held go, nothing of it heard any more.
+    void dropContext() {
+        for (auto& [samples, upload] : m_uploads)
+            if (upload.stream) dropStream(upload);
+        m_uploads.clear();
+        m_sending.clear();
+        if (m_answerBound) api()->time_free(std::exchange(m_answerBound, nullptr));
+        if (!m_context) return;
+        pa_context_set_state_callback(m_context, nullptr, nullptr);
+        pa_context_set_subscribe_callback(m_context, nullptr, nullptr);
+        pa_context_disconnect(m_context);
+        pa_context_unref(std::exchange(m_context, nullptr));
+    }
 
     // The game's sounds leave the server's cache, then the client's thread
     // stops; the notices of our own disconnection are not heard: it is no
     // server going away.
     void close() {
-        if (m_loop && m_context && !m_failed) removeOwnSamples();
+        if (m_loop && m_context && m_link == Link::Ready) removeOwnSamples();
         if (m_loop) pa_threaded_mainloop_stop(m_loop);
-        if (m_context) {
-            for (auto& [samples, upload] : m_uploads)
-                if (upload.stream) dropStream(upload);
-            const pa_mainloop_api* api = pa_threaded_mainloop_get_api(m_loop);
-            if (m_answerBound) api->time_free(std::exchange(m_answerBound, nullptr));
-            freeHeard();
-            pa_context_set_state_callback(m_context, nullptr, nullptr);
-            pa_context_set_subscribe_callback(m_context, nullptr, nullptr);
-            pa_context_disconnect(m_context);
-            pa_context_unref(m_context);
+        if (m_loop) {
+            endAll(false);
+            dropContext();
+            pa_threaded_mainloop_free(std::exchange(m_loop, nullptr));
         }
-        if (m_loop) pa_threaded_mainloop_free(m_loop);
-        m_context = nullptr;
-        m_loop = nullptr;
-        m_uploads.clear();
-        m_answers.clear();
-        m_inputs.clear();
-        m_early.clear();
+        m_link = Link::Down;
     }
 
     // Interface thread, the client's thread running. The server answers in
@@ -213,16 +251,17 @@ private:
             for (const auto& [samples, upload] : m_uploads)
                 if (upload.sent) {
                     done(last);
-                    last = pa_context_remove_sample(m_context, upload.name.constData(), &PulseOutput::onRemoved, this);
+                    last = pa_context_remove_sample(m_context, upload.name.constData(),
+                                                    &PulseOutput::onRemoved, this);
                 }
         if (last) {
             m_removeLate = false;
-            pa_time_event* bound =
-                pa_context_rttime_new(m_context, pa_rtclock_now() + kRemoveUsec, &PulseOutput::onRemoveLate, this);
+            pa_time_event* bound = pa_context_rttime_new(m_context, pa_rtclock_now() + kRemoveUsec,
+                                                         &PulseOutput::onRemoveLate, this);
             while (!m_removeLate && pa_operation_get_state(last) == PA_OPERATION_RUNNING &&
                    pa_context_get_state(m_context) == PA_CONTEXT_READY)
                 pa_threaded_mainloop_wait(m_loop);
-            if (bound) pa_threaded_mainloop_get_api(m_loop)->time_free(bound);
+            if (bound) api()->time_free(bound);
             done(last);
         }
         pa_threaded_mainloop_unlock(m_loop);
@@ -238,31 +277,102 @@ private:
         pa_threaded_mainloop_signal(out->m_loop, 0);
     }
 
-    // Under the client's lock: the voice's stream on the server, if it has
-    // one, goes.
+    // Under the client's lock: the voice's sound on the server, if it has
+    // one, goes, and so does the end it was given.
     void forget(VoiceState& voice) {
-        if (voice.input == PA_INVALID_INDEX) return;
-        done(pa_context_kill_sink_input(m_context, voice.input, nullptr, nullptr));
-        m_inputs.erase(voice.input);
+        if (voice.end) {
+            m_ends.erase(voice.end);
+            api()->time_free(std::exchange(voice.end, nullptr));
+        }
+        if (voice.stream)
+            dropVoiceStream(voice);
+        else if (voice.input != PA_INVALID_INDEX && m_context)
+            done(pa_context_kill_sink_input(m_context, voice.input, nullptr, nullptr));
+        if (voice.input != PA_INVALID_INDEX) m_inputs.erase(voice.input);
         voice.input = PA_INVALID_INDEX;
     }
 
-    // Said once for the run; the voices refuse to start from then on.
-    void sayNoServer(const QByteArray& why) {
-        m_failed = true;
-        endAll();
-        if (m_said) return;
-        m_said = true;
-        qWarning("brixolan: %s %s: the game goes on without sounds",
-                 m_wasReady ? "the sound server went away" : "no sound server", why.constData());
+    // Under the client's lock: the voice ends `usec` from now, whatever the
+    // server says.
+    void endAt(const Voice& voice, pa_usec_t usec) {
+        if (!m_context) return;
+        const pa_usec_t when = pa_rtclock_now() + usec;
+        if (voice->end)
+            pa_context_rttime_restart(m_context, voice->end, when);
+        else
+            voice->end = pa_context_rttime_new(m_context, when, &PulseOutput::onEnd, this);
+        if (voice->end) m_ends[voice->end] = {voice, voice->start};
     }
 
-    // A sound the server would not take or play: said once for the run.
-    void sayRefused(const char* what) {
-        if (m_saidRefused) return;
-        m_saidRefused = true;
-        qWarning("brixolan: the sound server %s a sound %s", what,
-                 at(pa_strerror(pa_context_errno(m_context))).constData());
+    static void onEnd(pa_mainloop_api* api, pa_time_event* event, const struct timeval*, void* self) {
+        auto* out = static_cast<PulseOutput*>(self);
+        api->time_free(event);
+        const auto it = out->m_ends.find(event);
+        if (it == out->m_ends.end()) return;
+        const auto [voice, start] = std::move(it->second);
+        out->m_ends.erase(it);
+        if (voice->end == event) voice->end = nullptr;
+        // Neither started again nor stopped meanwhile.
+        if (voice->start != start || !voice->playing) return;
+        if (!voice->answered) {
+            // The server holds the sound and says nothing: it is let go, not
+            // played late.
+            out->sayRefused(out->m_saidNoAnswer, "did not answer for a sound", "no answer within 3 s");
+            out->forget(*voice);
+        } else if (voice->input != PA_INVALID_INDEX) {
+            // Its stream, which the server lets go by itself (a stream of
+            // the game's own once drained), is no longer the voice's.
+            out->m_inputs.erase(voice->input);
+            voice->input = PA_INVALID_INDEX;
+        }
+        out->end(voice);
+    }
+
+    // The start was answered: the voice ends at its length from now, or at
+    // the server's notice if that comes first.
+    void answered(const Voice& voice) {
+        voice->answered = true;
+        endAt(voice, length(*voice->samples) + kHeardUsec);
+    }
+
+    // Said once for the run.
+    void sayNoServer(const QByteArray& why) {
+        if (std::exchange(m_saidNoServer, true)) return;
+        qWarning("brixolan: no sound server %s: the game goes on without sounds until one answers",
+                 why.constData());
+    }
+
+    // A sound the server would not take, play or answer for: said once for
+    // the run, each, with the server's reason unless `why` gives it.
+    void sayRefused(bool& said, const char* what, const char* why = nullptr) {
+        if (std::exchange(said, true)) return;
+        if (!why) why = m_context ? pa_strerror(pa_context_errno(m_context)) : "no connection";
+        qWarning("brixolan: the sound server %s %s", what, at(why).constData());
+    }
+
+    // Under the client's lock: the connection failed or the server went
+    // away. Every voice ends; the sounds it held are sent again, to the
+    // next connection, at the next sound: at once when this one had been
+    // answered, else no sooner than a while. Said when the server went
+    // away, and when none ever answered; a connection again that failed,
+    // after either, is not.
+    void lost(const QByteArray& why) {
+        const bool wasReady = m_link == Link::Ready;
+        m_link = Link::Down;
+        m_retryAt = wasReady ? 0 : pa_rtclock_now() + kRetryUsec;
+        if (m_context) {
+            // The socket is let go now, the connection at the next.
+            pa_context_set_state_callback(m_context, nullptr, nullptr);
+            pa_context_set_subscribe_callback(m_context, nullptr, nullptr);
+            pa_context_disconnect(m_context);
+        }
+        endAll(true);
+        if (wasReady)
+            qWarning("brixolan: the sound server went away %s: the game goes on without sounds until it "
+                     "answers again",
+                     why.constData());
+        else if (!m_everReady)
+            sayNoServer(why);
     }
 
     void end(const Voice& voice) {
@@ -270,15 +380,33 @@ private:
         if (voice->playing.exchange(false)) notify({voice});
     }
 
-    // Every voice that plays or waits to.
-    void endAll() {
+    // Every voice that plays or waits to ends, told when `tell`; the
+    // sounds the server plays meanwhile are left to it.
+    void endAll(bool tell) {
         std::vector<Voice> all = std::exchange(m_early, {});
         for (auto& [samples, upload] : m_uploads)
-            for (Voice& v : std::exchange(upload.waiting, {})) all.push_back(std::move(v));
-        for (auto& [token, v] : std::exchange(m_answers, {})) all.push_back(std::move(v));
-        for (auto& [input, v] : std::exchange(m_inputs, {})) all.push_back(std::move(v));
-        freeHeard();
-        for (const Voice& v : all) end(v);
+            for (Voice& v : std::exchange(upload.waiting, {}))
+                all.push_back(std::move(v));
+        for (auto& [token, v] : std::exchange(m_answers, {}))
+            all.push_back(std::move(v));
+        for (auto& [input, v] : std::exchange(m_inputs, {}))
+            all.push_back(std::move(v));
+        for (auto& [event, v] : m_ends)
+            all.push_back(v.first);
+        for (auto& [stream, v] : m_voiceStreams)
+            all.push_back(v);
+        for (const Voice& v : all) {
+            if (v->end) {
+                m_ends.erase(v->end);
+                api()->time_free(std::exchange(v->end, nullptr));
+            }
+            if (v->stream) dropVoiceStream(*v);
+            if (tell)
+                end(v);
+            else
+                v->playing = false;
+            v->input = PA_INVALID_INDEX;
+        }
     }
 
     // The voices' listeners run in the interface thread, from its event loop.
@@ -294,9 +422,15 @@ private:
                 Qt::QueuedConnection);
     }
 
-    // Under the client's lock, the server ready: the voice's sound played
-    // by name, once it is in the cache.
+    // Under the client's lock.
+    void setInputVolume(std::uint32_t input, int volume0to100) {
+        const pa_cvolume volume = serverVolume(volume0to100);
+        done(pa_context_set_sink_input_volume(m_context, input, &volume, nullptr, nullptr));
+    }
+
+    // Under the client's lock, the server ready: the voice's sound played.
     void play(const Voice& voice) {
+        if (m_ownStreams) return playOnStream(voice);
         Upload& upload = m_uploads[voice->samples];
         if (upload.sent) return playSample(voice, upload);
         if (std::find(upload.waiting.begin(), upload.waiting.end(), voice) == upload.waiting.end())
@@ -304,13 +438,18 @@ private:
         if (!upload.stream) send(voice->samples, upload);
     }
 
+    // ---- from the sample cache --------------------------------------------
+
     void playSample(const Voice& voice, const Upload& upload) {
         const std::uintptr_t token = voice->start;
-        pa_operation* operation =
-            pa_context_play_sample_with_proplist(m_context, upload.name.constData(), nullptr, serverVolume(voice->volume),
-                                                 nullptr, &PulseOutput::onPlaying, reinterpret_cast<void*>(token));
+        voice->sentVolume = voice->volume;
+        const pa_cvolume volume = serverVolume(voice->sentVolume);
+        pa_operation* operation = pa_context_play_sample_with_proplist(
+            m_context, upload.name.constData(), nullptr, volume.values[0], nullptr, &PulseOutput::onPlaying,
+            reinterpret_cast<void*>(token));
         if (!operation) {
-            sayRefused("did not play");
+            sayRefused(m_saidNotPlayed, "did not play a sound");
+            forget(*voice);
             return end(voice);
         }
         pa_operation_unref(operation);
@@ -324,45 +463,27 @@ private:
         if (it == out->m_answers.end()) return;
         const Voice voice = std::move(it->second);
         out->m_answers.erase(it);
-        if (voice->start != reinterpret_cast<std::uintptr_t>(token)) {
-            // Stopped, or started again, meanwhile.
+        if (voice->start != reinterpret_cast<std::uintptr_t>(token) || !voice->playing) {
+            // Stopped, started again or given up meanwhile.
             if (input != PA_INVALID_INDEX) done(pa_context_kill_sink_input(context, input, nullptr, nullptr));
             return;
         }
         if (input == PA_INVALID_INDEX) {
-            // Gone from the cache (removed by another client): sent again
-            // at the next play. Its upload stream went before this answer.
-            if (pa_context_errno(context) == PA_ERR_NOENTITY) out->m_uploads[voice->samples].sent = false;
-            out->sayRefused("did not play");
+            // Gone from the cache (removed by another client): sent again,
+            // and this play with it, once.
+            if (pa_context_errno(context) == PA_ERR_NOENTITY) {
+                out->m_uploads[voice->samples].sent = false;
+                if (!std::exchange(voice->sentAgain, true)) return out->play(voice);
+            }
+            out->sayRefused(out->m_saidNotPlayed, "did not play a sound");
+            out->forget(*voice);
             return out->end(voice);
         }
         voice->input = input;
         out->m_inputs[input] = voice;
-        // Its end is its length from now, or the server's notice if that
-        // comes first.
-        if (pa_time_event* heard = pa_context_rttime_new(context, pa_rtclock_now() + length(*voice->samples) + kHeardUsec,
-                                                         &PulseOutput::onHeard, out))
-            out->m_heard.emplace(heard, std::make_pair(voice, voice->start));
-    }
-
-    static void onHeard(pa_mainloop_api* api, pa_time_event* heard, const struct timeval*, void* self) {
-        auto* out = static_cast<PulseOutput*>(self);
-        api->time_free(heard);
-        const auto it = out->m_heard.find(heard);
-        if (it == out->m_heard.end()) return;
-        const auto [voice, start] = std::move(it->second);
-        out->m_heard.erase(it);
-        // Neither started again nor stopped meanwhile: its stream, which the
-        // server lets go by itself, is no longer the voice's.
-        if (voice->start != start) return;
-        if (voice->input != PA_INVALID_INDEX) out->m_inputs.erase(voice->input);
-        out->end(voice);
-    }
-
-    void freeHeard() {
-        if (m_heard.empty()) return;
-        const pa_mainloop_api* api = pa_threaded_mainloop_get_api(m_loop);
-        for (const auto& [heard, voice] : std::exchange(m_heard, {})) api->time_free(heard);
+        // Turned up or down while the play was on its way.
+        if (voice->volume != voice->sentVolume) out->setInputVolume(input, voice->volume);
+        out->answered(voice);
     }
 
     // The server's notices: a voice ends when its stream goes, if its
@@ -378,25 +499,34 @@ private:
         if (it == out->m_inputs.end()) return;
         const Voice voice = std::move(it->second);
         out->m_inputs.erase(it);
+        voice->input = PA_INVALID_INDEX;
+        out->forget(*voice);
         out->end(voice);
     }
 
-    // The samples, sent under a name of this client's.
+    // The samples, sent under a name of this client's and marked as the
+    // game's own.
     void send(const std::shared_ptr<const Samples>& samples, Upload& upload) {
         const pa_sample_spec spec{PA_SAMPLE_S16NE, kRate, 1};
         upload.name = sampleName(m_client, ++m_serial);
-        upload.stream = pa_stream_new(m_context, upload.name.constData(), &spec, nullptr);
+        pa_proplist* props = pa_proplist_new();
+        pa_proplist_sets(props, kOwnerProperty, QByteArray::number(m_client).constData());
+        upload.stream =
+            pa_stream_new_with_proplist(m_context, upload.name.constData(), &spec, nullptr, props);
+        pa_proplist_free(props);
         if (!upload.stream) return refuseUpload(upload);
         m_sending[upload.stream] = samples;
         pa_stream_set_state_callback(upload.stream, &PulseOutput::onUpload, this);
-        if (pa_stream_connect_upload(upload.stream, std::max<std::size_t>(1, samples->size()) * sizeof(std::int16_t)) < 0)
-            refuseUpload(upload);
+        if (pa_stream_connect_upload(upload.stream, bytes(*samples)) < 0) refuseUpload(upload);
     }
 
     void refuseUpload(Upload& upload) {
-        sayRefused("would not take");
+        sayRefused(m_saidNotTaken, "would not take a sound");
         if (upload.stream) dropStream(upload);
-        for (const Voice& v : std::exchange(upload.waiting, {})) end(v);
+        for (const Voice& v : std::exchange(upload.waiting, {})) {
+            forget(*v);
+            end(v);
+        }
     }
 
     void dropStream(Upload& upload) {
@@ -419,8 +549,7 @@ private:
             // client's requests in order.
             const Samples silence(1, 0);
             const Samples& what = samples->empty() ? silence : *samples;
-            if (pa_stream_write(stream, what.data(), what.size() * sizeof(std::int16_t), nullptr, 0,
-                                PA_SEEK_RELATIVE) < 0 ||
+            if (pa_stream_write(stream, what.data(), bytes(what), nullptr, 0, PA_SEEK_RELATIVE) < 0 ||
                 pa_stream_finish_upload(stream) < 0)
                 return out->refuseUpload(upload);
             upload.sent = true;
@@ -440,38 +569,154 @@ private:
         }
     }
 
-    static void onNoAnswer(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* self) {
-        auto* out = static_cast<PulseOutput*>(self);
-        if (pa_context_get_state(out->m_context) == PA_CONTEXT_READY) return;
-        // The socket is let go now; the thread at the next sound, or at exit.
-        pa_context_set_state_callback(out->m_context, nullptr, nullptr);
-        pa_context_disconnect(out->m_context);
-        out->sayNoServer(out->at("no answer"));
+    // ---- on a stream of the game's own ------------------------------------
+
+    // Corked until the server answered that its volume is set: never heard
+    // louder than asked.
+    void playOnStream(const Voice& voice) {
+        const pa_sample_spec spec{PA_SAMPLE_S16NE, kRate, 1};
+        voice->stream = pa_stream_new(m_context, "Brixolan", &spec, nullptr);
+        if (!voice->stream) {
+            sayRefused(m_saidNotPlayed, "did not play a sound");
+            return end(voice);
+        }
+        m_voiceStreams[voice->stream] = voice;
+        pa_stream_set_state_callback(voice->stream, &PulseOutput::onVoiceStream, this);
+        const auto whole = std::uint32_t(bytes(*voice->samples));
+        const pa_buffer_attr attr{std::uint32_t(-1), whole, 0, std::uint32_t(-1), std::uint32_t(-1)};
+        if (pa_stream_connect_playback(voice->stream, nullptr, &attr, PA_STREAM_START_CORKED, nullptr,
+                                       nullptr) < 0) {
+            sayRefused(m_saidNotPlayed, "did not play a sound");
+            forget(*voice);
+            end(voice);
+        }
     }
 
-    static void onContext(pa_context* context, void* self) {
-        auto* out = static_cast<PulseOutput*>(self);
-        switch (pa_context_get_state(context)) {
-        case PA_CONTEXT_READY:
-            out->m_wasReady = true;
-            out->m_client = pa_context_get_index(context);
-            done(pa_context_subscribe(context, PA_SUBSCRIPTION_MASK_SINK_INPUT, nullptr, nullptr));
-            out->sweep();
-            // Sounds started while the server had not answered yet.
-            for (const Voice& v : std::exchange(out->m_early, {}))
-                if (v->playing) out->play(v);
+    // Under the client's lock: the stream goes, and whatever it still held
+    // with it; one the server has not answered yet goes once it does.
+    void dropVoiceStream(VoiceState& voice) {
+        pa_stream* stream = std::exchange(voice.stream, nullptr);
+        m_voiceStreams.erase(stream);
+        if (pa_stream_get_state(stream) == PA_STREAM_CREATING)
+            return pa_stream_set_state_callback(stream, &PulseOutput::onDropped, nullptr);
+        pa_stream_set_state_callback(stream, nullptr, nullptr);
+        if (pa_stream_get_state(stream) == PA_STREAM_READY) pa_stream_disconnect(stream);
+        pa_stream_unref(stream);
+    }
+
+    static void onDropped(pa_stream* stream, void*) {
+        switch (pa_stream_get_state(stream)) {
+        case PA_STREAM_READY:
+            pa_stream_disconnect(stream);
             break;
-        case PA_CONTEXT_FAILED:
-        case PA_CONTEXT_TERMINATED:
-            out->sayNoServer(out->at(pa_strerror(pa_context_errno(context))));
+        case PA_STREAM_FAILED:
+        case PA_STREAM_TERMINATED:
+            pa_stream_set_state_callback(stream, nullptr, nullptr);
+            pa_stream_unref(stream);
             break;
         default:
             break;
         }
     }
 
+    static void onVoiceStream(pa_stream* stream, void* self) {
+        auto* out = static_cast<PulseOutput*>(self);
+        const auto it = out->m_voiceStreams.find(stream);
+        if (it == out->m_voiceStreams.end()) return;
+        const Voice voice = it->second;
+        switch (pa_stream_get_state(stream)) {
+        case PA_STREAM_READY: {
+            const Samples silence(1, 0);
+            const Samples& what = voice->samples->empty() ? silence : *voice->samples;
+            if (pa_stream_write(stream, what.data(), bytes(what), nullptr, 0, PA_SEEK_RELATIVE) < 0) break;
+            voice->input = pa_stream_get_index(stream);
+            out->m_inputs[voice->input] = voice;
+            const pa_cvolume volume = serverVolume(voice->volume);
+            const std::uintptr_t token = voice->start;
+            out->m_answers.emplace(token, voice);
+            done(pa_context_set_sink_input_volume(out->m_context, voice->input, &volume,
+                                                  &PulseOutput::onStreamVolume,
+                                                  reinterpret_cast<void*>(token)));
+            return;
+        }
+        case PA_STREAM_FAILED:
+            break;
+        default:
+            return;
+        }
+        out->sayRefused(out->m_saidNotPlayed, "did not play a sound");
+        out->forget(*voice);
+        out->end(voice);
+    }
+
+    // Its volume set: the stream plays, and goes once drained.
+    static void onStreamVolume(pa_context*, int, void* token) {
+        PulseOutput* out = s_output;
+        const auto it = out->m_answers.find(reinterpret_cast<std::uintptr_t>(token));
+        if (it == out->m_answers.end()) return;
+        const Voice voice = std::move(it->second);
+        out->m_answers.erase(it);
+        if (voice->start != reinterpret_cast<std::uintptr_t>(token) || !voice->playing || !voice->stream)
+            return;
+        done(pa_stream_cork(voice->stream, 0, nullptr, nullptr));
+        done(pa_stream_drain(voice->stream, &PulseOutput::onDrained, out));
+        out->answered(voice);
+    }
+
+    static void onDrained(pa_stream* stream, int, void* self) {
+        auto* out = static_cast<PulseOutput*>(self);
+        const auto it = out->m_voiceStreams.find(stream);
+        if (it == out->m_voiceStreams.end()) return;
+        const Voice voice = it->second;
+        if (voice->input != PA_INVALID_INDEX) out->m_inputs.erase(voice->input);
+        out->forget(*voice);
+        out->end(voice);
+    }
+
+    // ---- the connection ----------------------------------------------------
+
+    static void onNoAnswer(pa_mainloop_api* api, pa_time_event* event, const struct timeval*, void* self) {
+        auto* out = static_cast<PulseOutput*>(self);
+        if (out->m_answerBound == event) {
+            out->m_answerBound = nullptr;
+            api->time_free(event);
+        }
+        if (out->m_link == Link::Connecting) out->lost(out->at("no answer"));
+    }
+
+    static void onContext(pa_context* context, void* self) {
+        auto* out = static_cast<PulseOutput*>(self);
+        switch (pa_context_get_state(context)) {
+        case PA_CONTEXT_READY:
+            out->m_client = pa_context_get_index(context);
+            done(pa_context_subscribe(context, PA_SUBSCRIPTION_MASK_SINK_INPUT, nullptr, nullptr));
+            done(pa_context_get_server_info(context, &PulseOutput::onServerInfo, self));
+            break;
+        case PA_CONTEXT_FAILED:
+        case PA_CONTEXT_TERMINATED:
+            out->lost(out->at(pa_strerror(pa_context_errno(context))));
+            break;
+        default:
+            break;
+        }
+    }
+
+    // Which road the sounds take, then the sounds started meanwhile.
+    static void onServerInfo(pa_context*, const pa_server_info* info, void* self) {
+        auto* out = static_cast<PulseOutput*>(self);
+        if (out->m_link != Link::Connecting) return;
+        out->m_ownStreams = info && info->server_name && std::strstr(info->server_name, "PipeWire");
+        out->m_link = Link::Ready;
+        out->m_everReady = true;
+        if (out->m_answerBound) out->api()->time_free(std::exchange(out->m_answerBound, nullptr));
+        out->sweep();
+        for (const Voice& v : std::exchange(out->m_early, {}))
+            if (v->playing) out->play(v);
+    }
+
     // The game's sounds that copies killed before their exit left in the
-    // cache: those of a client no longer connected go.
+    // cache: those marked as the game's, of a client no longer connected,
+    // go.
     void sweep() {
         m_leftovers.clear();
         done(pa_context_get_sample_info_list(m_context, &PulseOutput::onSample, this));
@@ -480,7 +725,8 @@ private:
     static void onSample(pa_context* context, const pa_sample_info* info, int eol, void* self) {
         auto* out = static_cast<PulseOutput*>(self);
         if (eol == 0 && info && info->name) {
-            const std::optional<std::uint32_t> owner = sampleOwner(QByteArray(info->name));
+            const char* mark = info->proplist ? pa_proplist_gets(info->proplist, kOwnerProperty) : nullptr;
+            const std::optional<std::uint32_t> owner = sampleOwner(QByteArray(info->name), mark);
             if (owner && *owner != out->m_client) out->m_leftovers.emplace_back(info->name, *owner);
         } else if (eol > 0 && !out->m_leftovers.empty()) {
             out->m_clients.clear();
@@ -505,28 +751,33 @@ private:
 
     QByteArray m_server;
     pa_threaded_mainloop* m_loop = nullptr;
+    std::atomic<QObject*> m_notifier{nullptr};
+    // Under the client's lock.
     pa_context* m_context = nullptr;
     pa_time_event* m_answerBound = nullptr;
-    std::atomic<QObject*> m_notifier{nullptr};
-    std::atomic<bool> m_failed{false};
-    // Under the client's lock.
+    Link m_link = Link::Down;
+    bool m_everReady = false;
+    bool m_connecting = false; // a connection asked of the client's thread
+    pa_usec_t m_retryAt = 0;
+    bool m_ownStreams = false; // PipeWire's service: no volume from the cache
     std::uint32_t m_client = PA_INVALID_INDEX;
     std::uint32_t m_serial = 0;
     std::uintptr_t m_starts = 0;
     std::map<std::shared_ptr<const Samples>, Upload> m_uploads;
     std::map<pa_stream*, std::shared_ptr<const Samples>> m_sending;
+    std::map<pa_stream*, Voice> m_voiceStreams;
     std::map<std::uintptr_t, Voice> m_answers; // plays the server has not answered yet
     std::map<std::uint32_t, Voice> m_inputs;   // the streams of the voices that play
-    // The ends of the voices that play, at their length, and their start.
-    std::map<pa_time_event*, std::pair<Voice, std::uintptr_t>> m_heard;
-    std::vector<Voice> m_early;                // started before the server answered
+    // The ends the voices are given, and the start each is for.
+    std::map<pa_time_event*, std::pair<Voice, std::uintptr_t>> m_ends;
+    std::vector<Voice> m_early; // started before the server answered
     std::vector<std::pair<QByteArray, std::uint32_t>> m_leftovers;
     std::set<std::uint32_t> m_clients;
     bool m_removeLate = false;
-    // The client's thread's.
-    bool m_wasReady = false;
-    bool m_said = false;
-    bool m_saidRefused = false;
+    bool m_saidNoServer = false;
+    bool m_saidNotTaken = false;
+    bool m_saidNotPlayed = false;
+    bool m_saidNoAnswer = false;
 };
 
 class PulseVoice final : public ISoundVoice {
@@ -553,7 +804,7 @@ private:
 
 class PulseSoundModule final : public ISoundModule {
 public:
-    void openOutput(const QByteArray& runtimeFolder) override { m_output.open(runtimeFolder); }
+    void openOutput() override { m_output.open(); }
 
     std::unique_ptr<ISoundVoice> newVoice(const QByteArray& wav, int durationMs) override {
         if (!m_notifier) {

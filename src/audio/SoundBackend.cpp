@@ -1,6 +1,5 @@
 #include "audio/SoundBackend.h"
 
-#include "core/storage/RuntimeFolder.h"
 #include "util/ModuleLoader.h"
 #include "audio/SoundModule.h"
 #include "audio/WavHeader.h"
@@ -73,8 +72,7 @@ void ModuleSoundBackend::startLoading() {
     loading().insert(this);
     // Read here, in the interface thread; the loading thread only opens.
     const QStringList folders = ModuleLoader::folders();
-    const QByteArray runtimeFolder = RuntimeFolder::path();
-    m_loader = std::thread([this, folders, runtimeFolder] {
+    m_loader = std::thread([this, folders] {
         QString error;
         const auto make = reinterpret_cast<SoundModule::Factory>(
             ModuleLoader::factory(QLatin1String(SoundModule::kFileName), SoundModule::kInterface,
@@ -84,7 +82,7 @@ void ModuleSoundBackend::startLoading() {
             qWarning("brixolan: no sound: %s", qPrintable(error));
             return;
         }
-        made->openOutput(runtimeFolder);
+        made->openOutput();
         m_module = made;
     });
 }

@@ -15,13 +15,13 @@ class ISoundModule {
 public:
     virtual ~ISoundModule() = default;
     // Connects to the sound server, for the run, in the client's own thread:
-    // returns at once. `runtimeFolder` is the runtime folder the game
-    // accepted (empty: none); the client looks for the server there only,
-    // or where PULSE_SERVER says, and makes nothing anywhere. A voice
-    // started before the server answers plays once it has, or ends when the
-    // server is given up. A missing server is said once; the voices then
-    // refuse to start. Closing the output at exit says nothing.
-    virtual void openOutput(const QByteArray& runtimeFolder) = 0;
+    // returns at once. The client looks for the server where PULSE_SERVER
+    // says, else where libpulse itself would, and makes nothing anywhere. A
+    // voice started before the server answers plays once it has, or ends
+    // when the server is given up. A missing server is said once; a server
+    // that went away is connected again at the next sound. Closing the
+    // output at exit says nothing.
+    virtual void openOutput() = 0;
     // A voice of a WAV file's bytes, which the game read and found
     // `durationMs` long (audio/WavHeader.h); nullptr when they hold no sound
     // the output can play. Its copies share its samples. Interface thread only.
@@ -30,7 +30,7 @@ public:
 
 namespace SoundModule {
 inline constexpr char kFileName[] = "brixolan-sound.so";
-inline constexpr int kInterface = 3;
+inline constexpr int kInterface = 4;
 // extern "C" ISoundModule* brixolan_sound_module(): one object for the run.
 inline constexpr char kFactorySymbol[] = "brixolan_sound_module";
 using Factory = ISoundModule* (*)();

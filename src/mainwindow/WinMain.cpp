@@ -258,12 +258,17 @@ void WinMain::FinWMopen() {
     show();
     afterFirstPaint(this, [] { App::get().SetDesktopIcon(); });
     if (!ThrPd1) ShowAboutBox();
+    Fncts::AinitProg = true;
+    // A quit taken meanwhile (a quitting signal, the session's end, while the
+    // box was up or before) loads nothing more: neither the sound output nor
+    // the update check, nor what they would say. A saved game the launch was
+    // given is still opened: the quit keeps it as the game in progress.
+    const bool quitting = QuitRoad::quitTaken();
     // Once the first launch's about box is gone and what it left is handed
     // back: the two would make the launch's peak of memory (its fonts, the
     // sound server's client and its codecs).
-    if (App::get().Sfx) Sounds::openOutputOnceShown(this);
-    Fncts::AinitProg = true;
-    if (UpdateCheckDue()) {
+    if (App::get().Sfx && !quitting) Sounds::openOutputOnceShown(this);
+    if (!quitting && UpdateCheckDue()) {
         Fncts::AlertVerAjour = false;
         SendUpdateRequest();
     } else {

@@ -8,6 +8,7 @@
 #include "AsNobody.h"
 #include "ChildInAFolder.h"
 #include "DialogFailsafe.h"
+#include "FileItems.h"
 #include "FileSizeLimit.h"
 #include "TestMain.h"
 #include "UnsavedLine.h"
@@ -15,6 +16,7 @@
 #include "app/QuitSignals.h"
 #include "core/storage/DataFolderNames.h"
 #include "core/report/Alerts.h"
+#include "dialogs/WinInfos.h"
 #include "mainwindow/UpdateCheck.h"
 #include "util/Fncts.h"
 
@@ -64,6 +66,25 @@ protected:
         ++closeRequests;
         event->ignore();
     }
+};
+
+// SIGTERM raised once a modal box of this kind is the active one.
+template <typename Box> class SigtermUnder {
+public:
+    SigtermUnder() {
+        m_raiser.setInterval(1);
+        QObject::connect(&m_raiser, &QTimer::timeout, [this] {
+            if (!qobject_cast<Box*>(QApplication::activeModalWidget())) return;
+            seen = true;
+            m_raiser.stop();
+            ::raise(SIGTERM);
+        });
+        m_raiser.start();
+    }
+    bool seen = false;
+
+private:
+    QTimer m_raiser;
 };
 
 } // namespace
@@ -152,16 +173,7 @@ private slots:
         wm.DebCoup = qint16(played - 1);
         const auto secret = wm.Combinaison;
         Platform::install(static_cast<IMessageBoxes*>(nullptr)); // the Qt box
-        bool boxSeen = false;
-        QTimer raiser;
-        raiser.setInterval(1);
-        connect(&raiser, &QTimer::timeout, [&] {
-            if (!qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) return;
-            boxSeen = true;
-            raiser.stop();
-            ::raise(SIGTERM);
-        });
-        raiser.start();
+        SigtermUnder<QMessageBox> raiser;
         auto failsafe = dialogFailsafe();
         if (box == "update") {
             UpdateCheck::SetEndpointForTests(QUrl(QStringLiteral("https://updates.test")), 1000);
@@ -175,7 +187,7 @@ private slots:
             QVERIFY(!WinNouvPart::current() || !WinNouvPart::current()->isVisible());
         }
         FakePlatform::instance().install();
-        QVERIFY(boxSeen);
+        QVERIFY(raiser.seen);
         QVERIFY(failsafe->isActive()); // the signal closed it, not the failsafe
         QVERIFY(fp.urls.opened.isEmpty());
         QCOMPARE(wm.NoCoup, played);
@@ -274,6 +286,30 @@ private slots:
         QVERIFY(failsafe->isActive()); // the signal closed it, not the failsafe
         QCOMPARE(fp.beeper.count, 0);
         QCOMPARE(relaunch().Combinaison, secret);
+    }
+
+    // A quitting signal while a first launch's about box is up: the box
+    // closes, and nothing that waited for it loads during the quit: neither
+    // the sound output nor the update check, due that day.
+    void sigtermUnderTheFirstLaunchsAboutBox() {
+        BRIXOLAN_RUN_ROW_IN_A_CHILD();
+        WinMain& wm = WinMain::get();
+        QCOMPARE(wm.ThrNo, 15);
+        wm.ThrPd1 = false; // no complete game read: a first launch
+        App& app = App::get();
+        app.Sfx = true;
+        app.AutoCheckUpdt = true;
+        app.DateDerLaunch = app.DateDuJour.addDays(-1);
+        QVERIFY(wm.UpdateCheckDue());
+        UpdateCheck::SetEndpointForTests(QUrl(QStringLiteral("https://updates.test")), 1000);
+        SigtermUnder<WinInfos> raiser;
+        auto failsafe = dialogFailsafe();
+        wm.TimerDoEv_Action(); // the start-up's end: the window, then the box
+        QVERIFY(raiser.seen);
+        QVERIFY(failsafe->isActive()); // the signal closed it, not the failsafe
+        QVERIFY(runUntilQuit(wm));
+        QCOMPARE(fp.sounds.outputOpens, 0);
+        QVERIFY(!test::readAll(QStringLiteral("/proc/self/maps")).contains("/brixolan-network.so"));
     }
 
     void quitKeyTakesTheClosingTable() {

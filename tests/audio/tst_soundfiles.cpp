@@ -60,7 +60,8 @@ private slots:
     void cleanupTestCase() { qInstallMessageHandler(nullptr); }
 
     // The client takes a blank as the end of a server's name: it would look
-    // for "unix:…/run" and for a host "time/pulse/native".
+    // for "unix:…/run" and for a host "time/pulse/native". The runtime
+    // folder is the environment's, where libpulse would look.
     void theRuntimeFoldersBlankIsNeverSplit() {
         QString error;
         const auto make = reinterpret_cast<SoundModule::Factory>(ModuleLoader::factory(
@@ -69,7 +70,7 @@ private slots:
         ISoundModule* module = make();
         QVERIFY(module);
         g_said.clear();
-        module->openOutput(QFile::encodeName(m_runtime));
+        module->openOutput();
         QCOMPARE(g_said.size(), 1);
         QVERIFY2(g_said.first().contains(QLatin1String("(a blank in the runtime folder's name)")),
                  qPrintable(g_said.first()));

@@ -1,6 +1,6 @@
 // A WAV file's header, walked once for the game (its length) and the sound
-// module (its samples), on files good and bad; and the names of the
-// module's sounds in the sound server's cache.
+// module (its samples), on files good and bad; and the names and marks of
+// the module's sounds in the sound server's cache.
 
 #include "Pcm.h"
 #include "SampleNames.h"
@@ -82,8 +82,8 @@ class TestSoundMix : public QObject {
 private slots:
     void theGameAndTheModuleTakeTheSameFiles_data();
     void theGameAndTheModuleTakeTheSameFiles();
-    void aSampleNameSaysItsOwner_data();
-    void aSampleNameSaysItsOwner();
+    void aSampleSaysItsOwner_data();
+    void aSampleSaysItsOwner();
 };
 
 // Each file, walked by the game for its length and decoded by the module,
@@ -179,27 +179,37 @@ void TestSoundMix::theGameAndTheModuleTakeTheSameFiles() {
     QCOMPARE(*decoded, samples);
 }
 
-// The game's names, read back; any other name in the server's cache, a
-// desktop's or a name that only looks like the game's, is none of its own.
-void TestSoundMix::aSampleNameSaysItsOwner_data() {
+// The game's own sounds, read back: named by the game and marked by it with
+// the same owner. Any other sound in the server's cache, a desktop's, one
+// whose name only looks like the game's, or one named like the game's by a
+// client that does not mark it (pactl's upload-sample), is none of its own.
+void TestSoundMix::aSampleSaysItsOwner_data() {
     QTest::addColumn<QByteArray>("name");
-    QTest::addColumn<qint64>("owner"); // -1: none
-    QTest::newRow("the game's") << sampleName(12, 3) << qint64(12);
-    QTest::newRow("the highest index") << sampleName(0xffffffffu, 1) << qint64(0xffffffffu);
-    QTest::newRow("a desktop's") << QByteArray("bell-window-system") << qint64(-1);
-    QTest::newRow("no serial") << QByteArray("brixolan-12") << qint64(-1);
-    QTest::newRow("a third part") << QByteArray("brixolan-12-3-4") << qint64(-1);
-    QTest::newRow("a sign") << QByteArray("brixolan-+12-3") << qint64(-1);
-    QTest::newRow("a leading zero") << QByteArray("brixolan-012-3") << qint64(-1);
-    QTest::newRow("past 32 bits") << QByteArray("brixolan-4294967296-3") << qint64(-1);
-    QTest::newRow("a letter") << QByteArray("brixolan-1a-3") << qint64(-1);
-    QTest::newRow("another case") << QByteArray("Brixolan-12-3") << qint64(-1);
+    QTest::addColumn<QByteArray>("mark"); // null: none
+    QTest::addColumn<qint64>("owner");    // -1: none
+    QTest::newRow("the game's") << sampleName(12, 3) << QByteArray("12") << qint64(12);
+    QTest::newRow("the highest index") << sampleName(0xffffffffu, 1) << QByteArray("4294967295")
+                                       << qint64(0xffffffffu);
+    QTest::newRow("named like the game's, unmarked") << sampleName(1, 1) << QByteArray() << qint64(-1);
+    QTest::newRow("marked for another client") << sampleName(12, 3) << QByteArray("7") << qint64(-1);
+    QTest::newRow("a mark that is no index") << sampleName(12, 3) << QByteArray("012") << qint64(-1);
+    QTest::newRow("a desktop's") << QByteArray("bell-window-system") << QByteArray("12") << qint64(-1);
+    QTest::newRow("no serial") << QByteArray("brixolan-12") << QByteArray("12") << qint64(-1);
+    QTest::newRow("a third part") << QByteArray("brixolan-12-3-4") << QByteArray("12") << qint64(-1);
+    QTest::newRow("a sign") << QByteArray("brixolan-+12-3") << QByteArray("12") << qint64(-1);
+    QTest::newRow("a leading zero") << QByteArray("brixolan-012-3") << QByteArray("12") << qint64(-1);
+    QTest::newRow("past 32 bits") << QByteArray("brixolan-4294967296-3") << QByteArray("0") << qint64(-1);
+    QTest::newRow("a letter") << QByteArray("brixolan-1a-3") << QByteArray("1") << qint64(-1);
+    QTest::newRow("a letter in the serial") << QByteArray("brixolan-7-x") << QByteArray("7") << qint64(-1);
+    QTest::newRow("a leading zero in the serial") << QByteArray("brixolan-7-01") << QByteArray("7") << qint64(-1);
+    QTest::newRow("another case") << QByteArray("Brixolan-12-3") << QByteArray("12") << qint64(-1);
 }
 
-void TestSoundMix::aSampleNameSaysItsOwner() {
+void TestSoundMix::aSampleSaysItsOwner() {
     QFETCH(QByteArray, name);
+    QFETCH(QByteArray, mark);
     QFETCH(qint64, owner);
-    const std::optional<std::uint32_t> read = sampleOwner(name);
+    const std::optional<std::uint32_t> read = sampleOwner(name, mark.isNull() ? nullptr : mark.constData());
     QCOMPARE(read ? qint64(*read) : qint64(-1), owner);
 }
 

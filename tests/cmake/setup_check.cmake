@@ -3,7 +3,7 @@
 # sudo, sudo refused, apt-get failing) it prints the one apt-get line to run
 # as root and stops with status 1. Playing asks only for the game's packages;
 # --with-tests adds the test tools. A package held with apt-mark is installed.
-# A sound server is added only where none is installed, and apt-get is never
+# The sound servers are added only where none is installed, and apt-get is never
 # let remove a package; --list prints the packages and installs nothing.
 #   cmake -DSETUP=<sources>/scripts/setup.sh -DWORK=<scratch folder> -P setup_check.cmake
 
@@ -40,7 +40,7 @@ set(cases
   "1000|none|0||1|sudo is not installed\\. Run this line once as root.*\n  ${line}[^\n]*fonts-dejavu-core\n"
   "1000|refuses|0||1|could not be installed through sudo\\. Run this line once as root.*\n  ${line}"
   "0|none|100||1|apt-get failed \\(see above\\)\\..*\n  ${line}"
-  "1000|works|0|--with-tests|0|^Installing through sudo: cmake .* clang libclang-rt-14-dev openssl desktop-file-utils shared-mime-info appstream acl attr git groff-base strace fonts-noto-core fonts-cantarell xvfb xauth qt6-gtk-platformtheme qt6-wayland weston sway mutter dbus-daemon kwin-wayland dpkg-dev pulseaudio\n$")
+  "1000|works|0|--with-tests|0|^Installing through sudo: cmake .* clang libclang-rt-14-dev openssl desktop-file-utils shared-mime-info appstream acl attr git groff-base strace fonts-noto-core fonts-cantarell xvfb xauth qt6-gtk-platformtheme qt6-wayland weston sway mutter dbus-daemon kwin-wayland dpkg-dev pulseaudio pipewire pipewire-pulse wireplumber\n$")
 foreach(case IN LISTS cases)
   string(REPLACE "|" ";" fields "${case}")
   list(GET fields 0 uid)
@@ -97,10 +97,11 @@ foreach(held "*" "qt6-*")
   endif()
 endforeach()
 
-# The sound server: option, the packages installed (a pattern), whether
-# pulseaudio is asked for. Installing it where PipeWire's PulseAudio service
-# is would set a second server to start at every user's login (Debian 12's
-# GNOME needs pipewire-audio, which conflicts with it).
+# The sound servers: option, the packages installed (a pattern), whether
+# both are asked for (PulseAudio, and PipeWire's with its PulseAudio
+# service). Installing either where the other is would set a second server
+# to start at every user's login (Debian 12's GNOME needs pipewire-audio,
+# which conflicts with pulseaudio).
 foreach(case "--with-tests|pipewire-pulse|no" "--with-tests|pulseaudio|no" "--with-tests||yes"
              "--with-bench|pipewire-pulse|no" "--with-bench||yes" "||no")
   string(REPLACE "|" ";" fields "${case}")
@@ -117,14 +118,14 @@ foreach(case "--with-tests|pipewire-pulse|no" "--with-tests|pulseaudio|no" "--wi
   endif()
   set(good FALSE)
   if(status EQUAL 0 AND log MATCHES "install -y -qq --no-install-recommends --no-remove cmake ")
-    if(asked STREQUAL "yes" AND log MATCHES " pulseaudio\n")
+    if(asked STREQUAL "yes" AND log MATCHES " pulseaudio pipewire pipewire-pulse wireplumber\n")
       set(good TRUE)
-    elseif(asked STREQUAL "no" AND NOT log MATCHES "pulseaudio")
+    elseif(asked STREQUAL "no" AND NOT log MATCHES "pulseaudio|pipewire|wireplumber")
       set(good TRUE)
     endif()
   endif()
   if(NOT good)
-    message(SEND_ERROR "'${option}' with '${installed}' installed: pulseaudio asked for: ${asked} wanted; "
+    message(SEND_ERROR "'${option}' with '${installed}' installed: the sound servers asked for: ${asked} wanted; "
                        "status ${status}, apt-get called:\n${log}${out}${err}")
     math(EXPR failures "${failures} + 1")
   endif()
@@ -135,7 +136,7 @@ file(REMOVE ${apt_log})
 execute_process(
   COMMAND ${path_env} -i PATH=${bin} FAKE_UID=1000 FAKE_APT=0 FAKE_HELD=cmake ${path_bash} ${SETUP} --list --with-tests
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT status EQUAL 0 OR NOT out MATCHES "^cmake ninja-build .* clang .* dpkg-dev pulseaudio\n$" OR err
+if(NOT status EQUAL 0 OR NOT out MATCHES "^cmake ninja-build .* clang .* dpkg-dev pulseaudio pipewire pipewire-pulse wireplumber\n$" OR err
    OR EXISTS ${apt_log})
   message(SEND_ERROR "--list --with-tests: status ${status}, printed:\n${out}${err}")
   math(EXPR failures "${failures} + 1")

@@ -20,7 +20,10 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtEndian>
 #include <QtTest>
+
+#include <cmath>
 
 namespace brixolan::test {
 
@@ -79,9 +82,8 @@ inline QImage drawTestPicture(const QString& name, int scale) {
     return img;
 }
 
-// A WAV file of `ms` of silence, 16-bit mono PCM at 8000 Hz.
-inline QByteArray silentWav(int ms) {
-    const QByteArray pcm(ms * 16, '\0');
+// A WAV file of these samples, 16-bit mono PCM at 8000 Hz.
+inline QByteArray wavOf(const QByteArray& pcm) {
     QByteArray wav;
     QDataStream out(&wav, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
@@ -94,6 +96,19 @@ inline QByteArray silentWav(int ms) {
     out << quint32(pcm.size());
     out.writeRawData(pcm.constData(), int(pcm.size()));
     return wav;
+}
+
+// A WAV file of `ms` of silence.
+inline QByteArray silentWav(int ms) {
+    return wavOf(QByteArray(ms * 16, '\0'));
+}
+
+// A WAV file of `ms` of a 400 Hz tone at half the full scale.
+inline QByteArray toneWav(int ms) {
+    QByteArray pcm(ms * 16, '\0');
+    for (int i = 0; i < ms * 8; ++i)
+        qToLittleEndian<qint16>(qint16(16384 * std::sin(2 * M_PI * 400 * i / 8000.0)), pcm.data() + 2 * i);
+    return wavOf(pcm);
 }
 
 inline void writeTestResources(const QString& dir) {

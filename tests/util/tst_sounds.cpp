@@ -117,8 +117,8 @@ private slots:
     // this process loaded the sound module.
     void soundsTurnedOnLaterLoadTheirModuleAndPlay();
     void theSoundModuleLoadsOffTheInterfaceThread();
-    void theSoundServerIsLookedForOnlyWhereTheGameLooks_data();
-    void theSoundServerIsLookedForOnlyWhereTheGameLooks();
+    void theSoundServerIsLookedForWhereLibpulseLooks_data();
+    void theSoundServerIsLookedForWhereLibpulseLooks();
     void qtBackendReadsWavLengthAndRefusesMissingFiles();
     void clockWaitsEndAtTheFirstMillisecondOfTheirTick();
     void soundsOpenAtTheirFirstUse_data();
@@ -594,41 +594,58 @@ void TestSounds::theSoundModuleLoadsOffTheInterfaceThread() {
 }
 
 // The program itself, sound effects on, no sound server: the client looks
-// only in the runtime folder the game accepted (a relative one, or one whose
-// parent is missing, is not: the game's own fallback is) or where
-// PULSE_SERVER says, makes nothing, and the missing server is said once, in
-// the game's words; a server that never answers is given up, the game
-// answering a later launch meanwhile.
-void TestSounds::theSoundServerIsLookedForOnlyWhereTheGameLooks_data() {
-    QTest::addColumn<QString>("runtime");   // XDG_RUNTIME_DIR, "~" for the home
+// where libpulse itself would (in the runtime folder of the environment,
+// even one the game refuses for its own socket, a relative one from the
+// working folder; without one, in libpulse's own link under the
+// configuration folder; then the system's socket) or where PULSE_SERVER
+// says, makes nothing, and the missing server is said once, in the game's
+// words; a server that never answers is given up, the game answering a
+// later launch meanwhile.
+void TestSounds::theSoundServerIsLookedForWhereLibpulseLooks_data() {
+    QTest::addColumn<QString>("runtime");   // XDG_RUNTIME_DIR, "~" for the home; null: unset
+    QTest::addColumn<bool>("private_");     // the runtime folder 0700, else 0755
     QTest::addColumn<QString>("looked");    // where the server is looked for, from the home
     QTest::addColumn<QString>("untouched"); // what must not exist afterwards, from the home
     QTest::addColumn<bool>("mute");         // PULSE_SERVER names a socket that never answers
-    QTest::newRow("accepted") << QStringLiteral("~/runtime") << QStringLiteral("runtime/pulse/native")
+    QTest::newRow("accepted") << QStringLiteral("~/runtime") << true << QStringLiteral("runtime/pulse/native")
                               << QStringLiteral("runtime/pulse") << false;
-    QTest::newRow("relative") << QStringLiteral("rel") << QStringLiteral("tmp/runtime-")
+    QTest::newRow("not private") << QStringLiteral("~/runtime") << false << QStringLiteral("runtime/pulse/native")
+                                 << QStringLiteral("runtime/pulse") << false;
+    QTest::newRow("relative") << QStringLiteral("rel") << true << QStringLiteral("work/rel/pulse/native")
                               << QStringLiteral("work/rel/pulse") << false;
-    QTest::newRow("parent missing") << QStringLiteral("~/gone/run") << QStringLiteral("tmp/runtime-")
+    QTest::newRow("parent missing") << QStringLiteral("~/gone/run") << true << QStringLiteral("gone/run/pulse/native")
                                     << QStringLiteral("gone") << false;
+    QTest::newRow("unset") << QString() << true << QStringLiteral("config/pulse/") << QStringLiteral("config/pulse")
+                           << false;
     QTest::newRow("a server that never answers")
-        << QStringLiteral("~/runtime") << QStringLiteral("mute") << QStringLiteral("runtime/pulse") << true;
+        << QStringLiteral("~/runtime") << true << QStringLiteral("mute") << QStringLiteral("runtime/pulse") << true;
 }
 
-void TestSounds::theSoundServerIsLookedForOnlyWhereTheGameLooks() {
+void TestSounds::theSoundServerIsLookedForWhereLibpulseLooks() {
     QFETCH(QString, runtime);
+    QFETCH(bool, private_);
     QFETCH(QString, looked);
     QFETCH(QString, untouched);
     QFETCH(bool, mute);
+    if (QFileInfo::exists(QStringLiteral("/var/run/pulse/native")))
+        QSKIP("a system-wide sound server listens at /var/run/pulse/native here: the game would reach it");
     test::RealProgram program;
     QVERIFY(program.makeFolders());
     QVERIFY(QDir().mkpath(program.path(QStringLiteral("work"))) &&
             QDir().mkpath(program.path(QStringLiteral("tmp"))));
+    if (!private_) QVERIFY(QFile::setPermissions(program.runtime(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                                        QFile::ReadGroup | QFile::ExeGroup |
+                                                                        QFile::ReadOther | QFile::ExeOther));
     QFile prefs(program.prefs());
     QVERIFY(prefs.open(QIODevice::WriteOnly));
     prefs.write(gameInProgress(true));
     prefs.close();
-    runtime.replace(QLatin1Char('~'), program.home.path());
-    program.environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    if (runtime.isNull()) {
+        program.rawEnvironment.insert("XDG_RUNTIME_DIR", QByteArray());
+    } else {
+        runtime.replace(QLatin1Char('~'), program.home.path());
+        program.environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    }
     program.environment.insert(QStringLiteral("TMPDIR"), program.path(QStringLiteral("tmp")));
     QLocalServer server; // listens, accepts nothing, answers nothing
     if (mute) {
