@@ -2,6 +2,7 @@
 // file, the reader's key table, its completeness rules and its checks.
 
 #include "CoreTestMain.h"
+#include "core/storage/PathText.h"
 #include "core/storage/PrefsText.h"
 #include "core/storage/RawPaths.h"
 #include "core/values/Encodings.h"
@@ -171,6 +172,8 @@ private slots:
     void byteOrderMarkAndLineEnds();
     void pathLine();
     void pathLineNotUtf8();
+    void pathWithALineEnd_data();
+    void pathWithALineEnd();
     void colourListCheck_data();
     void colourListCheck();
     void numbers_data();
@@ -540,6 +543,39 @@ void TestPrefs::pathLine() {
 // own bytes and read back whole, whatever the key's case. A reader that
 // cleans every line, as an older copy does, still reads the whole game, and
 // the saved game's folder.
+// A saved game whose name holds a line end: its line is written empty, and
+// the file keeps its 42 lines, each key's own (never a line of its own out
+// of the name, which could turn the daily network check on).
+void TestPrefs::pathWithALineEnd_data() {
+    QTest::addColumn<QByteArray>("end");
+    QTest::newRow("LF") << QByteArray("\n");
+    QTest::newRow("CR") << QByteArray("\r");
+    QTest::newRow("CR LF") << QByteArray("\r\n");
+}
+void TestPrefs::pathWithALineEnd() {
+    QFETCH(QByteArray, end);
+    QTemporaryDir dir;
+    const QByteArray name =
+        QFile::encodeName(dir.path()) + "/game" + end + "Auto Check Update :@: True" + end + "x.brixolan";
+    const int made = ::creat(name.constData(), 0600);
+    QVERIFY(made >= 0);
+    ::close(made);
+    Known k;
+    k.input.app.AutoCheckUpdt = false;
+    k.input.app.FichPartie = RawPaths::text(name);
+    QVERIFY(Fncts::PasNil_Existe_Alias(k.input.app.FichPartie, false));
+    const QByteArray text = Prefs::BuildText(k.input, k.game);
+    QCOMPARE(text.count("\r\n"), 42);
+    QCOMPARE(text.count('\n'), 42);
+    QCOMPARE(text.count('\r'), 42);
+    QVERIFY(text.contains("\r\nFichier Partie :@: \r\n"));
+    PrefsAppValues a;
+    GameState g;
+    Prefs::ApplyLines(Prefs::SplitLines(text), true, false, a, g);
+    QVERIFY(!a.AutoCheckUpdt);
+    QCOMPARE(a.FichPartie, QString());
+}
+
 void TestPrefs::pathLineNotUtf8() {
     QTemporaryDir dir;
     const QByteArray folder = QFile::encodeName(dir.path());
