@@ -12,6 +12,7 @@
 #include "InPlaceWrite.h"
 #include "NobodysItems.h"
 #include "PlaceSwapper.h"
+#include "PrivateXServer.h"
 #include "RealProgram.h"
 #include "ScopedEnvironment.h"
 #include "StderrCapture.h"
@@ -23,6 +24,7 @@
 #include "core/storage/WholeFileWriter.h"
 #include "core/lock/LaunchLock.h"
 
+#include <QEventLoop>
 #include <QFileSystemWatcher>
 #include <QSet>
 #include <QSignalSpy>
@@ -30,6 +32,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cerrno>
@@ -497,6 +500,230 @@ private slots:
         QCOMPARE(entriesOf(journalsIn(program.path(QStringLiteral(".local/state")))), QStringList());
     }
 
+    // The program itself, its home on a disk of its own (a small tmpfs) that
+    // fills up during the game: the quit, by TERM or by the quit key, writes
+    // the whole new game into the room its start kept, with status 0. Full
+    // already at the start, no room can be kept, which the start says once:
+    // TERM keeps the old game and one line names the game's file and why
+    // (status 1); the quit key keeps the game open and its box says why, and
+    // once room is made the next quit writes the game. A quit that writes
+    // nothing makes nothing (no state folder).
+    void fullDiskDuringAGame_data() {
+        QTest::addColumn<bool>("fullAtTheStart");
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("filled during the game, TERM") << false << false;
+        QTest::newRow("filled during the game, quit key") << false << true;
+        QTest::newRow("full at the start, TERM") << true << false;
+        QTest::newRow("full at the start, quit key") << true << true;
+    }
+    void fullDiskDuringAGame() {
+        QFETCH(bool, fullAtTheStart);
+        QFETCH(bool, byKeys);
+        if (!test::runningAsRoot())
+            QSKIP("mounting a small file system needs root; the run as root covers it");
+        QString why;
+        test::PrivateXServer x;
+        if (byKeys && !x.start(why)) QSKIP(qPrintable(why));
+        RealProgram program;
+        const QByteArray home = QFile::encodeName(program.home.path());
+        if (::mount("tmpfs", home.constData(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, "size=1m,mode=0700") != 0)
+            QSKIP(qPrintable(QStringLiteral("no tmpfs can be mounted here: ") + std::strerror(errno)));
+        const auto unmount = qScopeGuard([&] { ::umount2(home.constData(), MNT_DETACH); });
+        QVERIFY(program.makeFolders());
+        const QByteArray old = readAll(QStringLiteral(BRIXOLAN_BENCH_DIR "/game-in-progress-prefs.txt"));
+        QVERIFY(!gameOf(old).isEmpty());
+        writeAll(program.prefs(), old);
+        const QString filler = program.path(QStringLiteral("filler"));
+        const auto fill = [&] {
+            QFile f(filler);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            while (f.write(QByteArray(512, 'f')) > 0) {
+            }
+        };
+        if (byKeys) {
+            program.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            program.environment.insert(QStringLiteral("DISPLAY"), x.display());
+        }
+        if (fullAtTheStart) fill();
+        QVERIFY2(program.startAndWait(), program.process.readAll().constData());
+        unsigned long window = 0;
+        if (byKeys) {
+            QVERIFY(x.waitForAWindowShown(RealProgram::kWaitMs));
+            window = x.shownWindow();
+        }
+        if (!fullAtTheStart) fill();
+        const QString state = program.path(QStringLiteral(".local/state"));
+        const QByteArray noRoomLine = "brixolan: no room could be kept in \"" + QFile::encodeName(program.data()) +
+                                      "\" for the game's write at the quit (" + std::strerror(ENOSPC) + ')';
+        if (byKeys) {
+            QVERIFY(x.pressKey(window, "q", true));
+            if (fullAtTheStart) {
+                // Its box, which the player closes; the game stays open, and
+                // still answers a launch.
+                QVERIFY(x.waitForAWindowShown(RealProgram::kWaitMs));
+                const unsigned long box = x.shownWindow();
+                QVERIFY(box != window);
+                QVERIFY(x.pressKey(box, "Return", false));
+                QVERIFY2(program.waitUntilAnswering(), program.process.readAll().constData());
+                QCOMPARE(readAll(program.prefs()), old);
+                QVERIFY(!QFileInfo::exists(state));
+                QVERIFY(QFile::remove(filler)); // the player makes room
+                QVERIFY(x.pressKey(window, "q", true));
+            }
+            QVERIFY(program.process.waitForFinished(RealProgram::kWaitMs));
+        } else {
+            QVERIFY(program.terminate());
+        }
+        const QByteArray said = program.process.readAll();
+        QCOMPARE(said.count(noRoomLine), fullAtTheStart ? 1 : 0);
+        const bool kept = fullAtTheStart && !byKeys;
+        QVERIFY2(program.process.exitStatus() == QProcess::NormalExit && program.process.exitCode() == (kept ? 1 : 0),
+                 said.constData());
+        QCOMPARE(said.count("brixolan: the game could not be written to \"" + QFile::encodeName(program.prefs()) +
+                            "\": no journal could be kept in \"" + QFile::encodeName(journalsIn(state)) +
+                            "\": " + std::strerror(ENOSPC) + '\n'),
+                 kept ? 1 : 0);
+        QCOMPARE(said.count("could not be written"), kept ? 1 : 0);
+        if (kept)
+            QCOMPARE(readAll(program.prefs()), old);
+        else
+            QVERIFY(readAll(program.prefs()) != old);
+        QCOMPARE(gameOf(readAll(program.prefs())), gameOf(old));
+        QCOMPARE(entriesOf(program.data()), (QStringList{QStringLiteral(".running.lock"), QLatin1String(kPrefsFileName)}));
+        QVERIFY(!QFileInfo::exists(state));
+    }
+
+    // The data folder moved during a game (renamed, or its parent moved away
+    // and made again, or renamed while a copy is started for its name): the
+    // quit writes into the folder its start holds and has locked, wherever
+    // it has gone, never into a folder made at its path since, and ends with
+    // status 0.
+    void dataFolderMovedDuringAGame_data() {
+        QTest::addColumn<QString>("move");
+        QTest::newRow("renamed") << "renamed";
+        QTest::newRow("renamed, and a copy started at its name") << "another copy";
+        QTest::newRow("its parent moved and made again") << "parent";
+    }
+    void dataFolderMovedDuringAGame() {
+        QFETCH(QString, move);
+        RealProgram program;
+        QVERIFY(program.makeFolders());
+        const QByteArray old = readAll(QStringLiteral(BRIXOLAN_BENCH_DIR "/game-in-progress-prefs.txt"));
+        QVERIFY(!gameOf(old).isEmpty());
+        writeAll(program.prefs(), old);
+        QVERIFY2(program.startAndWait(), program.process.readAll().constData());
+        const bool parent = move == QLatin1String("parent");
+        const QString moved = parent ? program.path(QStringLiteral("data.moved/")) + DataFolderName()
+                                     : program.data() + QStringLiteral(".moved");
+        QVERIFY(parent ? QDir().rename(program.path(QStringLiteral("data")), program.path(QStringLiteral("data.moved")))
+                       : QDir().rename(program.data(), moved));
+        if (parent) QVERIFY(QDir().mkpath(program.data()));
+        // Another copy, its own runtime folder: it finds no copy, and makes
+        // and holds a data folder at the path.
+        std::optional<RealProgram> another;
+        if (move == QLatin1String("another copy")) {
+            another.emplace();
+            QVERIFY(another->makeFolders());
+            another->environment.insert(QStringLiteral("HOME"), program.home.path());
+            another->environment.insert(QStringLiteral("XDG_DATA_HOME"), program.path(QStringLiteral("data")));
+            another->environment.insert(QStringLiteral("XDG_CONFIG_HOME"), program.path(QStringLiteral("config")));
+            another->process.setProcessChannelMode(QProcess::MergedChannels);
+            another->start();
+            QVERIFY2(another->waitUntilAnswering(SingleInstance::serverPathFor(another->runtime(), program.data())),
+                     another->process.readAll().constData());
+        }
+        QVERIFY(program.terminate());
+        const QByteArray said = program.process.readAll();
+        QVERIFY2(program.process.exitStatus() == QProcess::NormalExit && program.process.exitCode() == 0,
+                 said.constData());
+        QVERIFY2(!said.contains("could not be written"), said.constData());
+        const QString written = QDir(moved).filePath(QLatin1String(kPrefsFileName));
+        QVERIFY(readAll(written) != old);
+        QCOMPARE(gameOf(readAll(written)), gameOf(old));
+        QVERIFY(!QFileInfo::exists(program.prefs()));
+        if (another) {
+            QVERIFY(another->terminate());
+            QCOMPARE(another->process.exitCode(), 0);
+            QCOMPARE(gameOf(readAll(written)), gameOf(old));
+        }
+    }
+
+    // The program started at a low descriptor limit, from one above what it
+    // holds at rest down to where its start cannot read the game: a read
+    // that fails for want of a descriptor is no unreadable file. Each start
+    // goes on with the game, or says why in one line and stops (status 1);
+    // the game is never set aside nor replaced. The descriptors kept for the
+    // quit are taken once the start's own needs are met.
+    void lowDescriptorLimitAtTheStart() {
+        RealProgram program;
+        QVERIFY(program.makeFolders());
+        const QByteArray old = readAll(QStringLiteral(BRIXOLAN_BENCH_DIR "/game-in-progress-prefs.txt"));
+        QVERIFY(!gameOf(old).isEmpty());
+        writeAll(program.prefs(), old);
+        QVERIFY2(program.startAndWait(), program.process.readAll().constData());
+        const int atRest = int(entriesOf(QStringLiteral("/proc/%1/fd").arg(program.programPid())).size());
+        QVERIFY(program.terminate());
+        QCOMPARE(program.process.exitCode(), 0);
+        const QByteArray stopLine = "brixolan: the game in \"" + QFile::encodeName(program.prefs()) +
+                                    "\" could not be read (" + std::strerror(EMFILE) +
+                                    "): it is left as it is, and Brixolan stops\n";
+        bool stopped = false;
+        int limit = atRest + 1;
+        for (; limit > 0 && !stopped; --limit) {
+            writeAll(program.prefs(), old);
+            QFile::remove(QDir(program.data()).filePath(QStringLiteral(".running.lock")));
+            program.process.setProcessChannelMode(QProcess::MergedChannels);
+            program.start({}, {}, [limit] {
+                const rlimit low = {rlim_t(limit), rlim_t(limit)};
+                ::setrlimit(RLIMIT_NOFILE, &low);
+            });
+            // Its record says it is up (at a limit below what it holds at
+            // rest, it answers no launch: the listener drops them), or it
+            // says it stops, its box up meanwhile.
+            const QString lock = QDir(program.data()).filePath(QStringLiteral(".running.lock"));
+            const auto isUp = [&] { return readAll(lock).split('\n').value(1) == "up"; };
+            QFileSystemWatcher watcher({program.data()});
+            QByteArray said;
+            QEventLoop wait;
+            QTimer failsafe;
+            failsafe.setSingleShot(true);
+            connect(&failsafe, &QTimer::timeout, &wait, &QEventLoop::quit);
+            connect(&program.process, &QProcess::finished, &wait, &QEventLoop::quit);
+            connect(&program.process, &QProcess::readyRead, &wait, [&] {
+                said += program.process.readAll();
+                if (said.contains(stopLine)) wait.quit();
+            });
+            const auto look = [&] {
+                if (QFileInfo::exists(lock) && !watcher.files().contains(lock)) watcher.addPath(lock);
+                if (isUp()) wait.quit();
+            };
+            connect(&watcher, &QFileSystemWatcher::directoryChanged, &wait, look);
+            connect(&watcher, &QFileSystemWatcher::fileChanged, &wait, look);
+            failsafe.start(RealProgram::kWaitMs);
+            look();
+            if (!isUp()) wait.exec();
+            stopped = said.contains(stopLine);
+            const bool up = isUp();
+            if (program.process.state() != QProcess::NotRunning) QVERIFY(program.terminate());
+            said += program.process.readAll();
+            const QString row = QStringLiteral("at a limit of %1 (%2 at rest): ").arg(limit).arg(atRest);
+            QVERIFY2(stopped != up, qPrintable(row + QString::fromLocal8Bit(said)));
+            QVERIFY2(program.process.exitStatus() == QProcess::NormalExit &&
+                         program.process.exitCode() == (stopped ? 1 : 0),
+                     qPrintable(row + QString::fromLocal8Bit(said)));
+            QCOMPARE(said.count(stopLine), stopped ? 1 : 0);
+            QVERIFY2(!said.contains("PrefsCharger") && !said.contains("set aside"),
+                     qPrintable(row + QString::fromLocal8Bit(said)));
+            QCOMPARE(entriesOf(program.data()), (QStringList{QStringLiteral(".running.lock"), QLatin1String(kPrefsFileName)}));
+            if (stopped)
+                QCOMPARE(readAll(program.prefs()), old);
+            else
+                QCOMPARE(gameOf(readAll(program.prefs())), gameOf(old));
+        }
+        QVERIFY(stopped);
+        qInfo("%d descriptors at rest; the start stops, saying why, at a limit of %d", atRest, limit + 1);
+    }
+
     // The program itself under a file-size limit: its quit's write fails and
     // is reported, on stderr too, where the session's journal keeps it (the
     // quit closes the box at once); the program ends by itself, with status
@@ -613,8 +840,8 @@ private slots:
 
     // A full file system under the journal's folder only (a few KiB of
     // tmpfs): no journal, so no write in place either, where it would fit:
-    // the old game stays byte for byte, and the failure names the journal
-    // and the full disk. For root and for an ordinary user.
+    // the old game stays byte for byte, and the failure names the journal's
+    // folder and the full disk. For root and for an ordinary user.
     void noRoomForTheJournal_data() {
         QTest::addColumn<bool>("asNobody");
         QTest::newRow("the player") << false;
@@ -680,7 +907,7 @@ private slots:
         QCOMPARE(int(result), int(WholeFile::WriteResult::Failed));
         QCOMPARE(error, ENOSPC);
         const QString journals = journalsIn(where.filePath(QStringLiteral("state")));
-        QCOMPARE(failed, QDir(journals).filePath(journalNameOf(prefs)));
+        QCOMPARE(failed, journals);
         QCOMPARE(readAll(prefs), old);
         QCOMPARE(entriesOf(journals), QStringList{QStringLiteral("filler")});
     }
@@ -774,10 +1001,13 @@ private slots:
         const bool full = trouble == QLatin1String("full");
         QVERIFY2(program.process.exitStatus() == QProcess::NormalExit && program.process.exitCode() == (full ? 1 : 0),
                  said.constData());
-        // Said once: the quit's one write.
-        QCOMPARE(said.count("brixolan: the game could not be written to \"" + QFile::encodeName(journal) +
-                            "\": " + std::strerror(ENOSPC) + '\n'),
+        // Said once: the quit's one write, naming the game's file, that no
+        // journal could be kept, where and why.
+        QCOMPARE(said.count("brixolan: the game could not be written to \"" + QFile::encodeName(prefs) +
+                            "\": no journal could be kept in \"" + QFile::encodeName(journals) + "\": " +
+                            std::strerror(ENOSPC) + '\n'),
                  full ? 1 : 0);
+        QVERIFY2(!said.contains(".redo\": "), said.constData());
         QCOMPARE(said.count("could not be written"), full ? 1 : 0);
         QCOMPARE(said.count("brixolan: at the journal's name \"" + QFile::encodeName(journal) +
                             "\", a FIFO was removed\n"),

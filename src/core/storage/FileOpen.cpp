@@ -138,6 +138,40 @@ bool writeWhole(int fd, const QByteArray& bytes, bool fromTheStart) {
     return true;
 }
 
+std::optional<QByteArray> readWhole(int fd, qint64 limit) {
+    struct stat item = {};
+    if (::fstat(fd, &item) != 0) return std::nullopt;
+    if (!S_ISREG(item.st_mode) || item.st_size > limit) {
+        errno = S_ISREG(item.st_mode) ? EFBIG : kNotRegularFile;
+        return std::nullopt;
+    }
+    QByteArray bytes(qsizetype(item.st_size), Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pread(fd, bytes.data() + done, size_t(bytes.size() - done), off_t(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = EIO; // shorter than its size said: cut while read
+        if (n <= 0) return std::nullopt;
+        done += n;
+    }
+    return bytes;
+}
+
+bool isPassing(int error) {
+    switch (error) {
+    case EMFILE:
+    case ENFILE:
+    case ENOMEM:
+    case ENOBUFS:
+    case EINTR:
+    case EAGAIN:
+    case ETIMEDOUT:
+        return true;
+    default:
+        return false;
+    }
+}
+
 int giveToFoldersOwner(int fd, int folder) {
     if (::geteuid() != 0 || folder < 0) return 0;
     struct stat where = {};

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 
+#include <optional>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -75,6 +76,16 @@ void SetNamedTemporariesForTests(bool on);
 // its start with pwrite (over a file in place). False with errno set (ENOSPC
 // for a write that takes nothing).
 bool writeWhole(int fd, const QByteArray& bytes, bool fromTheStart = false);
+
+// The whole content of the regular file open on `fd`, read from its start,
+// again after a signal: nothing (errno set) when a read fails, or when it is
+// no regular file (kNotRegularFile) or longer than `limit` (EFBIG).
+std::optional<QByteArray> readWhole(int fd, qint64 limit);
+
+// Errors that say nothing of the file itself, only of this moment (no
+// descriptor or memory left, a signal, a busy resource): the same read may
+// well succeed later.
+bool isPassing(int error);
 
 // A file that root has just made in another user's folder (a HOME under
 // sudo) is given to that user, as the folders made there are: root's file
