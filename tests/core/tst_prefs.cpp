@@ -172,8 +172,8 @@ private slots:
     void byteOrderMarkAndLineEnds();
     void pathLine();
     void pathLineNotUtf8();
-    void pathWithALineEnd_data();
-    void pathWithALineEnd();
+    void aValueWithALineEnd_data();
+    void aValueWithALineEnd();
     void colourListCheck_data();
     void colourListCheck();
     void numbers_data();
@@ -543,37 +543,45 @@ void TestPrefs::pathLine() {
 // own bytes and read back whole, whatever the key's case. A reader that
 // cleans every line, as an older copy does, still reads the whole game, and
 // the saved game's folder.
-// A saved game whose name holds a line end: its line is written empty, and
-// the file keeps its 42 lines, each key's own (never a line of its own out
-// of the name, which could turn the daily network check on).
-void TestPrefs::pathWithALineEnd_data() {
+// A value that holds a line end (a saved game's name may, and the writer
+// takes any text) is written empty: the file keeps its 42 lines, each key's
+// own, never a line of its own out of the value, which could turn the daily
+// network check on.
+void TestPrefs::aValueWithALineEnd_data() {
+    QTest::addColumn<QString>("value"); // "name" or "supply"
     QTest::addColumn<QByteArray>("end");
-    QTest::newRow("LF") << QByteArray("\n");
-    QTest::newRow("CR") << QByteArray("\r");
-    QTest::newRow("CR LF") << QByteArray("\r\n");
+    for (const char* value : {"name", "supply"})
+        for (const char* end : {"\n", "\r", "\r\n"})
+            QTest::addRow("%s, %s", value, QByteArray(end).replace('\r', "CR").replace('\n', "LF").constData())
+                << QString::fromLatin1(value) << QByteArray(end);
 }
-void TestPrefs::pathWithALineEnd() {
+void TestPrefs::aValueWithALineEnd() {
+    QFETCH(QString, value);
     QFETCH(QByteArray, end);
-    QTemporaryDir dir;
-    const QByteArray name =
-        QFile::encodeName(dir.path()) + "/game" + end + "Auto Check Update :@: True" + end + "x.brixolan";
-    const int made = ::creat(name.constData(), 0600);
-    QVERIFY(made >= 0);
-    ::close(made);
+    const QByteArray injected = end + "Auto Check Update :@: True" + end;
     Known k;
     k.input.app.AutoCheckUpdt = false;
-    k.input.app.FichPartie = RawPaths::text(name);
-    QVERIFY(Fncts::PasNil_Existe_Alias(k.input.app.FichPartie, false));
+    QTemporaryDir dir;
+    const QByteArray key = value == QLatin1String("name") ? "Fichier Partie" : "Coord Pions Pioche";
+    if (value == QLatin1String("name")) {
+        const QByteArray name = QFile::encodeName(dir.path()) + "/game" + injected + "x.brixolan";
+        const int made = ::creat(name.constData(), 0600);
+        QVERIFY(made >= 0);
+        ::close(made);
+        k.input.app.FichPartie = RawPaths::text(name);
+        QVERIFY(Fncts::PasNil_Existe_Alias(k.input.app.FichPartie, false));
+    } else {
+        k.input.supply = QStringList{QStringLiteral("0,230,100") + QString::fromLatin1(injected)};
+    }
     const QByteArray text = Prefs::BuildText(k.input, k.game);
     QCOMPARE(text.count("\r\n"), 42);
     QCOMPARE(text.count('\n'), 42);
     QCOMPARE(text.count('\r'), 42);
-    QVERIFY(text.contains("\r\nFichier Partie :@: \r\n"));
+    QVERIFY(text.contains("\r\n" + key + " :@: \r\n"));
     PrefsAppValues a;
     GameState g;
     Prefs::ApplyLines(Prefs::SplitLines(text), true, false, a, g);
     QVERIFY(!a.AutoCheckUpdt);
-    QCOMPARE(a.FichPartie, QString());
 }
 
 void TestPrefs::pathLineNotUtf8() {

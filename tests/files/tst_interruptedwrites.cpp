@@ -653,7 +653,8 @@ private slots:
     // that fails for want of a descriptor is no unreadable file. Each start
     // goes on with the game, or says why in one line and stops (status 1);
     // the game is never set aside nor replaced. The descriptors kept for the
-    // quit are taken once the start's own needs are met.
+    // quit are taken once the start's own needs are met: one above what it
+    // holds at rest, it starts.
     void lowDescriptorLimitAtTheStart() {
         RealProgram program;
         QVERIFY(program.makeFolders());
@@ -708,6 +709,9 @@ private slots:
             said += program.process.readAll();
             const QString row = QStringLiteral("at a limit of %1 (%2 at rest): ").arg(limit).arg(atRest);
             QVERIFY2(stopped != up, qPrintable(row + QString::fromLocal8Bit(said)));
+            // One above what it holds at rest, its start has all it needs:
+            // the reserve is taken after.
+            if (limit == atRest + 1) QVERIFY2(up, qPrintable(row + QString::fromLocal8Bit(said)));
             QVERIFY2(program.process.exitStatus() == QProcess::NormalExit &&
                          program.process.exitCode() == (stopped ? 1 : 0),
                      qPrintable(row + QString::fromLocal8Bit(said)));
