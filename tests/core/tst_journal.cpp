@@ -7,6 +7,8 @@
 #include "FileItems.h"
 #include "FileSizeLimit.h"
 #include "InPlaceWrite.h"
+#include "RunTool.h"
+#include "SmallDisk.h"
 #include "StderrCapture.h"
 #include "WriteFaults.h"
 #include "core/storage/DataFolderNames.h"
@@ -765,20 +767,13 @@ private slots:
     void aJournalWhoseDataFolderIsNotMountedIsKept() {
         if (!runningAsRoot()) QSKIP("mounting a file system needs root; the run as root covers it");
         InPlace at("");
-        const QByteArray data = RawPaths::bytes(at.data);
-        if (::mount("tmpfs", data.constData(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, "size=1m") != 0)
-            QSKIP(qPrintable(QStringLiteral("no tmpfs can be mounted here: ") +
-                             QString::fromLocal8Bit(std::strerror(errno))));
-        bool mounted = true;
-        const auto unmount = qScopeGuard([&] {
-            if (mounted) ::umount2(data.constData(), MNT_DETACH);
-        });
+        SmallDisk disk(at.data, "size=1m");
+        if (!disk.mounted()) QSKIP(qPrintable(disk.why()));
         writeAll(at.prefs, "the old game");
         QVERIFY(at.leaveAJournal());
         const QString journal = at.journal();
         const QByteArray record = readAll(journal);
-        QCOMPARE(::umount2(data.constData(), MNT_DETACH), 0);
-        mounted = false;
+        QVERIFY(disk.unmount());
         StderrCapture stderrOf;
         WholeFile::ReplayInPlaceJournal(at.data);
         QCOMPARE(stderrOf.end(), "brixolan: the journal \"" + RawPaths::bytes(journal) +
@@ -799,19 +794,12 @@ private slots:
             QFile f(image);
             QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(4 * 1024 * 1024));
         }
-        const auto tool = [](const QString& program, const QStringList& arguments) {
-            QProcess p;
-            p.setProcessChannelMode(QProcess::MergedChannels);
-            p.start(program, arguments);
-            const bool ok = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-            return std::make_pair(ok, QString::fromLocal8Bit(p.readAll()) + p.errorString());
-        };
         const auto [made, madeSaid] =
-            tool(QStringLiteral("mkfs.ext2"), {QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("-I"),
+            runTool(QStringLiteral("mkfs.ext2"), {QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("-I"),
                                                QStringLiteral("128"), image});
         if (!made) QSKIP(qPrintable(QStringLiteral("no ext2 file system can be made here: ") + madeSaid));
         const auto [mounted, mountSaid] =
-            tool(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), image, at.data});
+            runTool(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), image, at.data});
         if (!mounted) QSKIP(qPrintable(QStringLiteral("no loop device can be mounted here: ") + mountSaid));
         const auto unmount = qScopeGuard([&] { ::umount2(RawPaths::bytes(at.data).constData(), MNT_DETACH); });
         writeAll(at.prefs, "the old game");

@@ -8,6 +8,7 @@
 #include "InPlaceWrite.h"
 #include "NobodysItems.h"
 #include "PlaceSwapper.h"
+#include "SmallDisk.h"
 #include "StderrCapture.h"
 #include "WriteFaults.h"
 #include "core/storage/DataFolderHandle.h"
@@ -25,7 +26,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <sys/mount.h>
 #include <fcntl.h>
 #include <optional>
 #include <sys/resource.h>
@@ -227,26 +227,20 @@ private slots:
         QTemporaryDir dir;
         const QString data = QDir(dir.path()).filePath(QStringLiteral("data"));
         QVERIFY(QDir().mkpath(data));
-        const QByteArray where = QFile::encodeName(data);
-        const QByteArray options = noInode ? "size=1m,nr_inodes=8" : "size=64k";
-        if (::mount("tmpfs", where.constData(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC,
-                    options.constData()) != 0)
-            QSKIP(qPrintable(QStringLiteral("no tmpfs can be mounted here: ") + std::strerror(errno)));
-        const auto unmount = qScopeGuard([&] { ::umount2(where.constData(), MNT_DETACH); });
+        const SmallDisk disk(data, noInode ? "size=1m,nr_inodes=8" : "size=64k");
+        if (!disk.mounted()) QSKIP(qPrintable(disk.why()));
         Environment env;
         env.set("XDG_STATE_HOME", QFile::encodeName(QDir(dir.path()).filePath(QStringLiteral("state"))));
         const QString file = QDir(data).filePath(QLatin1String(kPrefsFileName));
         const QByteArray old(aGame().size(), 'o');
         writeAll(file, old);
         // Full: not one more inode, or not one more byte.
-        for (int n = 0;; ++n) {
-            QFile filler(QDir(data).filePath(QStringLiteral("filler-%1").arg(n)));
-            if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) break;
-            if (noInode) continue;
-            while (filler.write(QByteArray(512, 'f')) > 0) {
+        if (noInode)
+            for (int n = 0; QFile(QDir(data).filePath(QStringLiteral("filler-%1").arg(n))).open(QIODevice::WriteOnly);
+                 ++n) {
             }
-            break;
-        }
+        else
+            QVERIFY(fillUp(QDir(data).filePath(QStringLiteral("filler"))));
         const QStringList entries = entriesOf(data);
         struct stat before = {};
         QCOMPARE(::stat(QFile::encodeName(file).constData(), &before), 0);
@@ -289,13 +283,9 @@ private slots:
         QTemporaryDir dir;
         const QString disk = QDir(dir.path()).filePath(QStringLiteral("disk"));
         QVERIFY(QDir().mkpath(disk));
-        const QByteArray where = QFile::encodeName(disk);
-        if (::mount("tmpfs", where.constData(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, "size=1m") != 0)
-            QSKIP(qPrintable(QStringLiteral("no tmpfs can be mounted here: ") + std::strerror(errno)));
-        const auto unmount = qScopeGuard([&] {
-            QuitRoom::release();
-            ::umount2(where.constData(), MNT_DETACH);
-        });
+        SmallDisk small(disk, "size=1m");
+        if (!small.mounted()) QSKIP(qPrintable(small.why()));
+        const auto released = qScopeGuard([] { QuitRoom::release(); });
         const QString data = QDir(disk).filePath(QStringLiteral("data"));
         const QString state = QDir(disk).filePath(QStringLiteral("state"));
         QVERIFY(QDir().mkpath(data));
@@ -303,12 +293,7 @@ private slots:
         env.set("XDG_STATE_HOME", QFile::encodeName(state));
         const QString prefs = QDir(data).filePath(QLatin1String(kPrefsFileName));
         if (!old.isNull()) writeAll(prefs, old);
-        const auto fill = [&] {
-            QFile filler(QDir(disk).filePath(QStringLiteral("filler")));
-            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-            while (filler.write(QByteArray(512, 'f')) > 0) {
-            }
-        };
+        const auto fill = [&] { QVERIFY(fillUp(QDir(disk).filePath(QStringLiteral("filler")))); };
         std::optional<test::FolderTakingNoNewFile> refused;
         if (refusing) {
             refused.emplace(data);

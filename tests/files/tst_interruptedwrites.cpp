@@ -14,6 +14,8 @@
 #include "PlaceSwapper.h"
 #include "PrivateXServer.h"
 #include "RealProgram.h"
+#include "RunTool.h"
+#include "SmallDisk.h"
 #include "ScopedEnvironment.h"
 #include "StderrCapture.h"
 #include "TestMain.h"
@@ -40,7 +42,6 @@
 #include <grp.h>
 #include <optional>
 #include <pwd.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -72,6 +73,14 @@ QByteArrayList gameOf(const QByteArray& prefs) {
             game << line.split('\t').mid(0, 6).join('\t');
     }
     return game;
+}
+
+// The fixture's game in progress, laid out as the program's preferences:
+// the game the rows expect back. Empty where it cannot be laid out.
+QByteArray gameInProgressIn(const RealProgram& program) {
+    const QByteArray game = readAll(QStringLiteral(BRIXOLAN_BENCH_DIR "/game-in-progress-prefs.txt"));
+    QFile prefs(program.prefs());
+    return prefs.open(QIODevice::WriteOnly) && prefs.write(game) == game.size() ? game : QByteArray();
 }
 
 } // namespace
@@ -186,13 +195,6 @@ private slots:
             BRIXOLAN_VERIFY_ROW_AS_NOBODY();
             return;
         }
-        const auto tool = [](const QString& program, const QStringList& arguments) {
-            QProcess p;
-            p.setProcessChannelMode(QProcess::MergedChannels);
-            p.start(program, arguments);
-            const bool ok = p.waitForFinished(kWaitMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-            return std::make_pair(ok, QString::fromLocal8Bit(p.readAll()) + p.errorString());
-        };
         if (QStandardPaths::findExecutable(QStringLiteral("setfacl")).isEmpty())
             QSKIP("setfacl is not installed (scripts/setup.sh --with-tests installs it)");
         QTemporaryDir dir;
@@ -205,11 +207,11 @@ private slots:
         QCOMPARE(::chmod(name.constData(), 0640), 0);
         // The user named in the list may write, whatever the group may: the
         // mask (the group bits of the mode) is rw unless set otherwise.
-        const auto [set, said] = tool(QStringLiteral("setfacl"), {QStringLiteral("-m"), acl, file});
+        const auto [set, said] = runTool(QStringLiteral("setfacl"), {QStringLiteral("-m"), acl, file});
         if (!set) QSKIP(qPrintable(QStringLiteral("this file system keeps no ACL (setfacl: %1)").arg(said)));
-        if (groupWriteOff) QVERIFY(tool(QStringLiteral("chmod"), {QStringLiteral("g-w"), file}).first);
+        if (groupWriteOff) QVERIFY(runTool(QStringLiteral("chmod"), {QStringLiteral("g-w"), file}).first);
         const QStringList getfacl{QStringLiteral("-c"), QStringLiteral("-E"), QStringLiteral("-p"), file};
-        const auto [read, before] = tool(QStringLiteral("getfacl"), getfacl);
+        const auto [read, before] = runTool(QStringLiteral("getfacl"), getfacl);
         QVERIFY2(read && before.contains(QStringLiteral("daemon:rw-")), qPrintable(before));
         struct stat old = {};
         QCOMPARE(::stat(name.constData(), &old), 0);
@@ -225,7 +227,7 @@ private slots:
         QCOMPARE(::stat(name.constData(), &now), 0);
         QCOMPARE(now.st_uid, old.st_uid);
         QCOMPARE(now.st_gid, old.st_gid);
-        const auto [readAfter, after] = tool(QStringLiteral("getfacl"), getfacl);
+        const auto [readAfter, after] = runTool(QStringLiteral("getfacl"), getfacl);
         QVERIFY2(readAfter, qPrintable(after));
         if (preferences) {
             QCOMPARE(now.st_ino, old.st_ino);
@@ -436,8 +438,8 @@ private slots:
         QVERIFY(program.makeFolders());
         // A game in progress to replace: the write needs more descriptors
         // than the quit frees by closing its listener.
-        const QByteArray old = readAll(QStringLiteral(BRIXOLAN_BENCH_DIR "/game-in-progress-prefs.txt"));
-        writeAll(program.prefs(), old);
+        const QByteArray old = gameInProgressIn(program);
+        QVERIFY(!gameOf(old).isEmpty());
         const bool started = program.startAndWait();
         QVERIFY2(started, program.process.readAll().constData());
         const pid_t pid = program.programPid();
@@ -467,21 +469,13 @@ private slots:
             QSKIP("mounting a small file system needs root; the run as root covers it");
         RealProgram program;
         QVERIFY(program.makeFolders());
-        const QByteArray data = QFile::encodeName(program.data());
-        if (::mount("tmpfs", data.constData(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, "size=64k") != 0)
-            QSKIP(qPrintable(QStringLiteral("no tmpfs can be mounted here: ") + std::strerror(errno)));
-        const auto unmount = qScopeGuard([&] { ::umount2(data.constData(), MNT_DETACH); });
+        const test::SmallDisk disk(program.data(), "size=64k");
+        if (!disk.mounted()) QSKIP(qPrintable(disk.why()));
         const QString prefs = program.prefs();
-        const QByteArray old = readAll(QStringLiteral(BRIXOLAN_BENCH_DIR "/game-in-progress-prefs.txt"));
+        const QByteArray old = gameInProgressIn(program);
         QVERIFY(!gameOf(old).isEmpty());
-        writeAll(prefs, old);
         writeAll(QDir(program.data()).filePath(QStringLiteral(".running.lock")), "");
-        {
-            QFile filler(QDir(program.data()).filePath(QStringLiteral("filler")));
-            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-            while (filler.write(QByteArray(512, 'f')) > 0) {
-            }
-        }
+        QVERIFY(test::fillUp(QDir(program.data()).filePath(QStringLiteral("filler"))));
         const QStringList dataBefore = entriesOf(program.data());
         struct stat before = {};
         QCOMPARE(::stat(QFile::encodeName(prefs).constData(), &before), 0);
@@ -525,21 +519,13 @@ private slots:
         test::PrivateXServer x;
         if (byKeys && !x.start(why)) QSKIP(qPrintable(why));
         RealProgram program;
-        const QByteArray home = QFile::encodeName(program.home.path());
-        if (::mount("tmpfs", home.constData(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, "size=1m,mode=0700") != 0)
-            QSKIP(qPrintable(QStringLiteral("no tmpfs can be mounted here: ") + std::strerror(errno)));
-        const auto unmount = qScopeGuard([&] { ::umount2(home.constData(), MNT_DETACH); });
+        const test::SmallDisk disk(program.home.path(), "size=1m,mode=0700");
+        if (!disk.mounted()) QSKIP(qPrintable(disk.why()));
         QVERIFY(program.makeFolders());
-        const QByteArray old = readAll(QStringLiteral(BRIXOLAN_BENCH_DIR "/game-in-progress-prefs.txt"));
+        const QByteArray old = gameInProgressIn(program);
         QVERIFY(!gameOf(old).isEmpty());
-        writeAll(program.prefs(), old);
         const QString filler = program.path(QStringLiteral("filler"));
-        const auto fill = [&] {
-            QFile f(filler);
-            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-            while (f.write(QByteArray(512, 'f')) > 0) {
-            }
-        };
+        const auto fill = [&] { QVERIFY(test::fillUp(filler)); };
         if (byKeys) {
             program.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
             program.environment.insert(QStringLiteral("DISPLAY"), x.display());
@@ -608,9 +594,8 @@ private slots:
         QFETCH(QString, move);
         RealProgram program;
         QVERIFY(program.makeFolders());
-        const QByteArray old = readAll(QStringLiteral(BRIXOLAN_BENCH_DIR "/game-in-progress-prefs.txt"));
+        const QByteArray old = gameInProgressIn(program);
         QVERIFY(!gameOf(old).isEmpty());
-        writeAll(program.prefs(), old);
         QVERIFY2(program.startAndWait(), program.process.readAll().constData());
         const bool parent = move == QLatin1String("parent");
         const QString moved = parent ? program.path(QStringLiteral("data.moved/")) + DataFolderName()
@@ -658,9 +643,8 @@ private slots:
     void lowDescriptorLimitAtTheStart() {
         RealProgram program;
         QVERIFY(program.makeFolders());
-        const QByteArray old = readAll(QStringLiteral(BRIXOLAN_BENCH_DIR "/game-in-progress-prefs.txt"));
+        const QByteArray old = gameInProgressIn(program);
         QVERIFY(!gameOf(old).isEmpty());
-        writeAll(program.prefs(), old);
         QVERIFY2(program.startAndWait(), program.process.readAll().constData());
         const int atRest = int(entriesOf(QStringLiteral("/proc/%1/fd").arg(program.programPid())).size());
         QVERIFY(program.terminate());
@@ -736,9 +720,8 @@ private slots:
         RealProgram program;
         QVERIFY(program.makeFolders());
         const QString prefs = program.prefs();
-        const QByteArray old = readAll(QStringLiteral(BRIXOLAN_BENCH_DIR "/game-in-progress-prefs.txt"));
+        const QByteArray old = gameInProgressIn(program);
         QVERIFY(old.size() > 100);
-        writeAll(prefs, old);
         QVERIFY2(program.startAndWait([] {
                      rlimit limit = {};
                      ::getrlimit(RLIMIT_FSIZE, &limit);
@@ -784,10 +767,8 @@ private slots:
         RealProgram program;
         QVERIFY(program.makeFolders());
         const QString prefs = QDir(program.data()).filePath(QLatin1String(kPrefsFileName));
-        const QByteArray old =
-            readAll(QStringLiteral(BRIXOLAN_BENCH_DIR "/game-in-progress-prefs.txt"));
+        const QByteArray old = gameInProgressIn(program);
         QVERIFY(old.size() > 1000);
-        writeAll(prefs, old);
         writeAll(QDir(program.data()).filePath(QStringLiteral(".running.lock")), "");
         const QStringList dataBefore = entriesOf(program.data());
         struct stat item = {};
@@ -866,22 +847,12 @@ private slots:
         QVERIFY(nobody);
         const uid_t uid = asNobody ? nobody->pw_uid : ::geteuid();
         const gid_t gid = asNobody ? nobody->pw_gid : ::getegid();
-        const QByteArray journals = QFile::encodeName(at.journals());
-        const QByteArray options =
-            "size=4k,mode=0700,uid=" + QByteArray::number(uid) + ",gid=" + QByteArray::number(gid);
-        if (::mount("tmpfs", journals.constData(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC,
-                    options.constData()) != 0)
-            QSKIP(qPrintable(QStringLiteral("no tmpfs can be mounted here: ") +
-                             QString::fromLocal8Bit(std::strerror(errno))));
-        const auto unmount = qScopeGuard([&] { ::umount2(journals.constData(), MNT_DETACH); });
+        const test::SmallDisk disk(at.journals(), "size=4k,mode=0700,uid=" + QByteArray::number(uid) +
+                                                      ",gid=" + QByteArray::number(gid));
+        if (!disk.mounted()) QSKIP(qPrintable(disk.why()));
         // Full: not one more byte fits.
         const QString filler = QDir(at.journals()).filePath(QStringLiteral("filler"));
-        {
-            QFile f(filler);
-            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-            while (f.write(QByteArray(512, 'f')) > 0) {
-            }
-        }
+        QVERIFY(test::fillUp(filler));
         QCOMPARE(::chown(QFile::encodeName(filler).constData(), uid, gid), 0);
         for (const QString& item : {at.dir.path(), at.data, at.prefs, at.state})
             QCOMPARE(::chown(QFile::encodeName(item).constData(), uid, gid), 0);
@@ -934,33 +905,22 @@ private slots:
         RealProgram program;
         QVERIFY(program.makeFolders());
         const QString prefs = QDir(program.data()).filePath(QLatin1String(kPrefsFileName));
-        const QByteArray old =
-            readAll(QStringLiteral(BRIXOLAN_BENCH_DIR "/game-in-progress-prefs.txt"));
+        const QByteArray old = gameInProgressIn(program);
         QVERIFY(!gameOf(old).isEmpty());
-        writeAll(prefs, old);
         writeAll(QDir(program.data()).filePath(QStringLiteral(".running.lock")), "");
         const QString state = program.path(QStringLiteral(".local/state"));
         const QString journals = journalsIn(state);
         QVERIFY(QDir().mkpath(journals));
         QCOMPARE(::chmod(QFile::encodeName(journals).constData(), 0700), 0);
         const QString journal = QDir(journals).filePath(journalNameOf(prefs));
-        const QByteArray journalsName = QFile::encodeName(journals);
-        bool mounted = false;
-        const auto unmount = qScopeGuard([&] {
-            if (mounted) ::umount2(journalsName.constData(), MNT_DETACH);
-        });
+        std::optional<test::SmallDisk> disk;
         std::optional<test::FolderTakingNoNewFile> refusing;
         if (trouble == QLatin1String("FIFO")) {
             QCOMPARE(::mkfifo(QFile::encodeName(journal).constData(), 0600), 0);
         } else if (trouble == QLatin1String("full")) {
-            mounted = ::mount("tmpfs", journalsName.constData(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC,
-                              "size=4k,mode=0700") == 0;
-            if (!mounted)
-                QSKIP(qPrintable(QStringLiteral("no tmpfs can be mounted here: ") + std::strerror(errno)));
-            QFile filler(QDir(journals).filePath(QStringLiteral("filler")));
-            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-            while (filler.write(QByteArray(512, 'f')) > 0) {
-            }
+            disk.emplace(journals, "size=4k,mode=0700");
+            if (!disk->mounted()) QSKIP(qPrintable(disk->why()));
+            QVERIFY(test::fillUp(QDir(journals).filePath(QStringLiteral("filler"))));
         } else {
             Environment env;
             env.set("XDG_STATE_HOME", QFile::encodeName(state));
