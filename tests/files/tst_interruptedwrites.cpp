@@ -637,11 +637,26 @@ private slots:
     // holds at rest down to where its start cannot read the game: a read
     // that fails for want of a descriptor is no unreadable file. Each start
     // goes on with the game, or says why in one line and stops (status 1);
-    // the game is never set aside nor replaced. The descriptors kept for the
-    // quit are taken once the start's own needs are met: one above what it
-    // holds at rest, it starts.
+    // the game is never set aside nor replaced, and every start that goes on
+    // ends at the quit (TERM, or the quit key on X). The descriptors kept for the quit are taken once the
+    // start's own needs are met, and never the last few: one above what it
+    // holds at rest, it starts, and it never hangs waiting for the display.
+    void lowDescriptorLimitAtTheStart_data() {
+        QTest::addColumn<bool>("onX");
+        QTest::newRow("offscreen") << false;
+        // Where the toolkit waits forever for a descriptor it cannot have.
+        QTest::newRow("on an X display") << true;
+    }
     void lowDescriptorLimitAtTheStart() {
+        QFETCH(bool, onX);
+        QString why;
+        test::PrivateXServer x;
+        if (onX && !x.start(why)) QSKIP(qPrintable(why));
         RealProgram program;
+        if (onX) {
+            program.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            program.environment.insert(QStringLiteral("DISPLAY"), x.display());
+        }
         QVERIFY(program.makeFolders());
         const QByteArray old = gameInProgressIn(program);
         QVERIFY(!gameOf(old).isEmpty());
@@ -657,6 +672,9 @@ private slots:
         for (; limit > 0 && !stopped; --limit) {
             writeAll(program.prefs(), old);
             QFile::remove(QDir(program.data()).filePath(QStringLiteral(".running.lock")));
+            // The windows of the runs before, gone: only this run's are waited for.
+            while (onX && x.waitForAWindowShown(0)) {
+            }
             program.process.setProcessChannelMode(QProcess::MergedChannels);
             program.start({}, {}, [limit] {
                 const rlimit low = {rlim_t(limit), rlim_t(limit)};
@@ -664,7 +682,7 @@ private slots:
             });
             // Its record says it is up (at a limit below what it holds at
             // rest, it answers no launch: the listener drops them), or it
-            // says it stops, its box up meanwhile.
+            // says it stops, its box up meanwhile (which may say it is up).
             const QString lock = QDir(program.data()).filePath(QStringLiteral(".running.lock"));
             const auto isUp = [&] { return readAll(lock).split('\n').value(1) == "up"; };
             QFileSystemWatcher watcher({program.data()});
@@ -689,21 +707,38 @@ private slots:
             if (!isUp()) wait.exec();
             stopped = said.contains(stopLine);
             const bool up = isUp();
+            const QString row = QStringLiteral("at a limit of %1 (%2 at rest): ").arg(limit).arg(atRest);
+            // On X, by the quit key once its window shows: the key comes after
+            // the window's first paint, where the toolkit may wait forever
+            // for a descriptor. The program ends, or its box says why the
+            // game could not be written, and it stays open.
+            if (onX && !stopped) {
+                QVERIFY(x.waitForAWindowShown(RealProgram::kWaitMs));
+                const unsigned long window = x.shownWindow();
+                QVERIFY(x.pressKey(window, "q", true));
+                const test::PrivateXServer::Change change = x.waitForAWindowShownOrGone(window, RealProgram::kWaitMs);
+                QVERIFY2(change != test::PrivateXServer::Change::Nothing,
+                         qPrintable(row + QStringLiteral("neither ended nor said why after the quit key")));
+                if (change == test::PrivateXServer::Change::Gone)
+                    QVERIFY(program.process.waitForFinished(RealProgram::kWaitMs));
+            }
             if (program.process.state() != QProcess::NotRunning) QVERIFY(program.terminate());
             said += program.process.readAll();
-            const QString row = QStringLiteral("at a limit of %1 (%2 at rest): ").arg(limit).arg(atRest);
-            QVERIFY2(stopped != up, qPrintable(row + QString::fromLocal8Bit(said)));
+            QVERIFY2(stopped || up, qPrintable(row + QString::fromLocal8Bit(said)));
             // One above what it holds at rest, its start has all it needs:
             // the reserve is taken after.
-            if (limit == atRest + 1) QVERIFY2(up, qPrintable(row + QString::fromLocal8Bit(said)));
+            if (limit == atRest + 1) QVERIFY2(!stopped, qPrintable(row + QString::fromLocal8Bit(said)));
+            // Far below, the quit's write may find no descriptor either: said.
+            const bool unsaved = said.contains("brixolan: the game could not be written to \"" +
+                                               QFile::encodeName(program.prefs()) + "\": " + std::strerror(EMFILE));
             QVERIFY2(program.process.exitStatus() == QProcess::NormalExit &&
-                         program.process.exitCode() == (stopped ? 1 : 0),
+                         program.process.exitCode() == (stopped || unsaved ? 1 : 0),
                      qPrintable(row + QString::fromLocal8Bit(said)));
             QCOMPARE(said.count(stopLine), stopped ? 1 : 0);
             QVERIFY2(!said.contains("PrefsCharger") && !said.contains("set aside"),
                      qPrintable(row + QString::fromLocal8Bit(said)));
             QCOMPARE(entriesOf(program.data()), (QStringList{QStringLiteral(".running.lock"), QLatin1String(kPrefsFileName)}));
-            if (stopped)
+            if (stopped || unsaved)
                 QCOMPARE(readAll(program.prefs()), old);
             else
                 QCOMPARE(gameOf(readAll(program.prefs())), gameOf(old));

@@ -190,9 +190,21 @@ void fillReserve() {
     while (g_reserve.size() < kReservedDescriptors) {
         const int fd = g_reserve.isEmpty() ? retrying("/", O_PATH | O_DIRECTORY | O_CLOEXEC)
                                            : ::fcntl(g_reserve.first(), F_DUPFD_CLOEXEC, 0);
-        if (fd < 0) return;
+        if (fd < 0) break;
         g_reserve << fd;
     }
+    // Never the last ones: the display's toolkit needs a few for a moment (a
+    // window's shared memory, a font's file), and at the X display waits
+    // forever where it finds none. As many slots go as are missing.
+    QList<int> free;
+    while (!g_reserve.isEmpty() && free.size() < kLeftFree) {
+        const int fd = ::fcntl(g_reserve.first(), F_DUPFD_CLOEXEC, 0);
+        if (fd < 0) break;
+        free << fd;
+    }
+    for (qsizetype missing = kLeftFree - free.size(); missing > 0 && !g_reserve.isEmpty(); --missing)
+        ::close(g_reserve.takeLast());
+    for (const int fd : std::as_const(free)) ::close(fd);
 }
 } // namespace
 

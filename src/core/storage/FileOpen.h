@@ -95,8 +95,10 @@ int giveToFoldersOwner(int fd, int folder);
 
 // Descriptors kept in reserve for the writes that must not fail for want of
 // one (the quit's): `keepReserve` takes them (again, as far as the limit
-// lets it); a ReserveSpent frees them for its lifetime, then takes them back.
+// lets it, leaving kLeftFree free for the rest of the program); a
+// ReserveSpent frees them for its lifetime, then takes them back.
 inline constexpr int kReservedDescriptors = 16;
+inline constexpr int kLeftFree = 8;
 void keepReserve();
 class ReserveSpent {
 public:
