@@ -24,7 +24,6 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
-#include <unistd.h>
 
 namespace brixolan::QuitRoad {
 

@@ -15,8 +15,8 @@
 #include "documents/PrefsAppValues.h"
 #include "mainwindow/WinMain.h"
 #include "mainwindow/WindowPlacement.h"
-#include "util/Localisation.h"
 #include "util/Fncts.h"
+#include "util/Localisation.h"
 #include "util/MessageBox.h"
 #include "util/WindowHelpers.h"
 
