@@ -477,6 +477,18 @@ Anglický překlad: vývojáři hry Brixolan</translation>
         <translation>Při zápisu souboru došlo k chybě.</translation>
     </message>
     <message>
+        <source>Localisation.Txt_PartieNonEcrite</source>
+        <extracomment>La partie n'a pas pu être enregistrée : ¿%.
+Brixolan reste ouvert : libérez de la place ou corrigez le problème, puis quittez à nouveau.</extracomment>
+        <translation>Hru se nepodařilo uložit: ¿%.
+Brixolan zůstává otevřený: uvolněte místo nebo odstraňte problém a poté jej znovu ukončete.</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_DisquePlein</source>
+        <extracomment>le disque est plein</extracomment>
+        <translation>disk je plný</translation>
+    </message>
+    <message>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
         <translation>Právě probíhá jiná operace. Nejprve ji dokončete.</translation>

@@ -477,6 +477,18 @@ Engelsk oversættelse: Brixolans udviklere</translation>
         <translation>Der opstod en fejl under skrivning af filen.</translation>
     </message>
     <message>
+        <source>Localisation.Txt_PartieNonEcrite</source>
+        <extracomment>La partie n'a pas pu être enregistrée : ¿%.
+Brixolan reste ouvert : libérez de la place ou corrigez le problème, puis quittez à nouveau.</extracomment>
+        <translation>Spillet kunne ikke gemmes: ¿%.
+Brixolan forbliver åben: frigør plads eller løs problemet, og afslut derefter igen.</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_DisquePlein</source>
+        <extracomment>le disque est plein</extracomment>
+        <translation>disken er fuld</translation>
+    </message>
+    <message>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
         <translation>Der er en handling i gang. Afslut den først.</translation>

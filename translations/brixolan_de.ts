@@ -477,6 +477,18 @@ Englische Übersetzung: die Entwickler von Brixolan</translation>
         <translation>Beim Schreiben der Datei ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
+        <source>Localisation.Txt_PartieNonEcrite</source>
+        <extracomment>La partie n'a pas pu être enregistrée : ¿%.
+Brixolan reste ouvert : libérez de la place ou corrigez le problème, puis quittez à nouveau.</extracomment>
+        <translation>Das Spiel konnte nicht gespeichert werden: ¿%.
+Brixolan bleibt geöffnet: Schaffen Sie Speicherplatz oder beheben Sie das Problem, und beenden Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_DisquePlein</source>
+        <extracomment>le disque est plein</extracomment>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
         <translation>Es läuft noch ein Vorgang. Bitte schließen Sie ihn zuerst ab.</translation>

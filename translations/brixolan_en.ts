@@ -477,6 +477,18 @@ English localisation: the Brixolan developers</translation>
         <translation>An error occurred while writing the file.</translation>
     </message>
     <message>
+        <source>Localisation.Txt_PartieNonEcrite</source>
+        <extracomment>La partie n'a pas pu être enregistrée : ¿%.
+Brixolan reste ouvert : libérez de la place ou corrigez le problème, puis quittez à nouveau.</extracomment>
+        <translation>The game could not be saved: ¿%.
+Brixolan stays open: free some space or fix the problem, then quit again.</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_DisquePlein</source>
+        <extracomment>le disque est plein</extracomment>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
         <translation>An operation is in progress. Please finish it first.</translation>

@@ -477,6 +477,18 @@ Traducción al inglés: los desarrolladores de Brixolan</translation>
         <translation>Se ha producido un error al escribir el archivo.</translation>
     </message>
     <message>
+        <source>Localisation.Txt_PartieNonEcrite</source>
+        <extracomment>La partie n'a pas pu être enregistrée : ¿%.
+Brixolan reste ouvert : libérez de la place ou corrigez le problème, puis quittez à nouveau.</extracomment>
+        <translation>No se pudo guardar la partida: ¿%.
+Brixolan sigue abierto: libera espacio o resuelve el problema y vuelve a salir.</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_DisquePlein</source>
+        <extracomment>le disque est plein</extracomment>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
         <translation>Hay una operación en curso. Termínala primero.</translation>

@@ -477,6 +477,18 @@ Traduzione inglese: gli sviluppatori di Brixolan</translation>
         <translation>Si è verificato un errore durante la scrittura del file.</translation>
     </message>
     <message>
+        <source>Localisation.Txt_PartieNonEcrite</source>
+        <extracomment>La partie n'a pas pu être enregistrée : ¿%.
+Brixolan reste ouvert : libérez de la place ou corrigez le problème, puis quittez à nouveau.</extracomment>
+        <translation>Impossibile salvare la partita: ¿%.
+Brixolan resta aperto: libera spazio o risolvi il problema, poi esci di nuovo.</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_DisquePlein</source>
+        <extracomment>le disque est plein</extracomment>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
         <translation>C’è un’operazione in corso. Completala prima.</translation>

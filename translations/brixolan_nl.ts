@@ -477,6 +477,18 @@ Engelse vertaling: de ontwikkelaars van Brixolan</translation>
         <translation>Er is een fout opgetreden bij het schrijven van het bestand.</translation>
     </message>
     <message>
+        <source>Localisation.Txt_PartieNonEcrite</source>
+        <extracomment>La partie n'a pas pu être enregistrée : ¿%.
+Brixolan reste ouvert : libérez de la place ou corrigez le problème, puis quittez à nouveau.</extracomment>
+        <translation>Het spel kon niet worden opgeslagen: ¿%.
+Brixolan blijft open: maak ruimte vrij of los het probleem op en sluit daarna opnieuw af.</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_DisquePlein</source>
+        <extracomment>le disque est plein</extracomment>
+        <translation>de schijf is vol</translation>
+    </message>
+    <message>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
         <translation>Er loopt nog een bewerking. Rond die eerst af.</translation>

@@ -477,6 +477,18 @@ Tłumaczenie na angielski: twórcy gry Brixolan</translation>
         <translation>Wystąpił błąd podczas zapisu pliku.</translation>
     </message>
     <message>
+        <source>Localisation.Txt_PartieNonEcrite</source>
+        <extracomment>La partie n'a pas pu être enregistrée : ¿%.
+Brixolan reste ouvert : libérez de la place ou corrigez le problème, puis quittez à nouveau.</extracomment>
+        <translation>Nie udało się zapisać gry: ¿%.
+Brixolan pozostaje otwarty: zwolnij miejsce lub usuń problem, a następnie zakończ ponownie.</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_DisquePlein</source>
+        <extracomment>le disque est plein</extracomment>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
         <translation>Trwa inna operacja – najpierw ją zakończ.</translation>

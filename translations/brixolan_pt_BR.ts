@@ -477,6 +477,18 @@ Tradução para o inglês: os desenvolvedores do Brixolan</translation>
         <translation>Ocorreu um erro ao gravar o arquivo.</translation>
     </message>
     <message>
+        <source>Localisation.Txt_PartieNonEcrite</source>
+        <extracomment>La partie n'a pas pu être enregistrée : ¿%.
+Brixolan reste ouvert : libérez de la place ou corrigez le problème, puis quittez à nouveau.</extracomment>
+        <translation>Não foi possível salvar a partida: ¿%.
+O Brixolan continua aberto: libere espaço ou corrija o problema e saia novamente.</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_DisquePlein</source>
+        <extracomment>le disque est plein</extracomment>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
         <translation>Há uma operação em andamento. Termine essa operação primeiro.</translation>

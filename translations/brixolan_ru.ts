@@ -477,6 +477,18 @@ Brixolan создаёт папку «org.brixolan.Brixolan Datas» в папке
         <translation>При записи файла произошла ошибка.</translation>
     </message>
     <message>
+        <source>Localisation.Txt_PartieNonEcrite</source>
+        <extracomment>La partie n'a pas pu être enregistrée : ¿%.
+Brixolan reste ouvert : libérez de la place ou corrigez le problème, puis quittez à nouveau.</extracomment>
+        <translation>Не удалось сохранить игру: ¿%.
+Brixolan остаётся открытым: освободите место или устраните проблему, затем выйдите снова.</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_DisquePlein</source>
+        <extracomment>le disque est plein</extracomment>
+        <translation>диск заполнен</translation>
+    </message>
+    <message>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
         <translation>Сейчас выполняется другое действие: сначала завершите его.</translation>

@@ -477,6 +477,18 @@ Engelsk översättning: Brixolans utvecklare</translation>
         <translation>Ett fel uppstod när filen skrevs.</translation>
     </message>
     <message>
+        <source>Localisation.Txt_PartieNonEcrite</source>
+        <extracomment>La partie n'a pas pu être enregistrée : ¿%.
+Brixolan reste ouvert : libérez de la place ou corrigez le problème, puis quittez à nouveau.</extracomment>
+        <translation>Spelet kunde inte sparas: ¿%.
+Brixolan förblir öppet: frigör utrymme eller åtgärda problemet och avsluta sedan igen.</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_DisquePlein</source>
+        <extracomment>le disque est plein</extracomment>
+        <translation>disken är full</translation>
+    </message>
+    <message>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
         <translation>En åtgärd pågår. Avsluta den först.</translation>

@@ -477,6 +477,18 @@ Brixolan створює теку «org.brixolan.Brixolan Datas» у теці д�
         <translation>Під час запису файлу сталася помилка.</translation>
     </message>
     <message>
+        <source>Localisation.Txt_PartieNonEcrite</source>
+        <extracomment>La partie n'a pas pu être enregistrée : ¿%.
+Brixolan reste ouvert : libérez de la place ou corrigez le problème, puis quittez à nouveau.</extracomment>
+        <translation>Не вдалося зберегти гру: ¿%.
+Brixolan залишається відкритим: звільніть місце або усуньте проблему, потім вийдіть знову.</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_DisquePlein</source>
+        <extracomment>le disque est plein</extracomment>
+        <translation>диск заповнений</translation>
+    </message>
+    <message>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
         <translation>Зараз виконується інша дія: спершу завершіть її.</translation>

@@ -122,6 +122,11 @@ private:
     QPointer<QMenuBar> m_menubar;
     QHash<QString, MenuHandler> m_menuHandlers;
     bool m_quitRequested = false;
+    // The game written into the data folder the start holds; a failure is
+    // told on stderr where no one answers a box. Why the last one failed.
+    bool writeGame(const QString& file, const QByteArray& text);
+    int m_unwrittenError = 0;
+    QString m_unwrittenJournal;
 
 public:
 
@@ -149,7 +154,13 @@ public:
     bool _OptionsFacile_Action();
 
     // ---- preferences and saved games (documents/) ----
-    bool PrefsLire(const QString& file, bool full);
+    // `unavailable`, when given, gets the reason a read of the preferences
+    // failed for that says nothing of the file (no descriptor or memory
+    // left): nothing was read or set aside, and the start stops there.
+    bool PrefsLire(const QString& file, bool full, int* unavailable = nullptr);
+    // For the preferences (`full`), a write that fails where the player can
+    // answer keeps the program open and says why in a box; where no one can,
+    // one line on stderr (QuitRoad::reportUnsavedAtQuit).
     bool PrefsEcrire(const QString& file, bool full);
     // The preferences written as the display goes away: no box, no beep, no
     // event loop, no call to the display (a minimised window is not

@@ -7,6 +7,7 @@
 #include "core/storage/DataFolderNames.h"
 #include "core/storage/FileOpen.h"
 #include "core/storage/RawPaths.h"
+#include "core/storage/WholeFileWriter.h"
 #include "dialogs/DialogFrame.h"
 #include "mainwindow/WinMain.h"
 #include "util/Fncts.h"
@@ -17,12 +18,12 @@
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
-#include <unistd.h>
 
 namespace brixolan::QuitRoad {
 
@@ -46,6 +47,10 @@ std::atomic<int> g_exitStatus = 0;
 // The preferences the quit's write put on disk.
 QByteArray g_writtenAtQuit;
 std::atomic<bool> g_quitWritten = false;
+// While the game is written for a logout request.
+bool g_writingUnattended = false;
+// Set by a failure said on stderr, cleared by a later write of the game.
+bool g_unsaved = false;
 std::atomic<bool> g_loopEnded = false;
 
 QTimer* quitPoller() {
@@ -107,12 +112,33 @@ QTimer* quitDeadline() { return g_quitDeadline; }
 
 bool quitTaken() { return g_quitTaken; }
 
-void reportUnsavedAtQuit(const QString& file, int error) {
+bool nobodyAnswers() { return g_quitTaken || g_writingUnattended; }
+
+void reportUnsavedAtQuit(const QString& file, int error, const QString& noJournalIn) {
     const QByteArray reason = error != 0 ? FileOpen::errorText(error) : QByteArrayLiteral("unknown reason");
-    const QByteArray line = "brixolan: the game could not be written to \"" + RawPaths::bytes(file) + "\": " + reason + '\n';
+    // The game's file first, the one the player knows; a journal's folder only
+    // as the place that kept the write from being made.
+    QByteArray line = "brixolan: the game could not be written to \"" + RawPaths::bytes(file) + "\": ";
+    if (!noJournalIn.isNull())
+        line += noJournalIn.isEmpty() ? QByteArray("no journal could be kept: ")
+                                      : "no journal could be kept in \"" + RawPaths::bytes(noJournalIn) + "\": ";
+    line += reason + '\n';
     // One write, unbuffered: the program may end the next moment by _Exit.
-    [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, line.constData(), size_t(line.size()));
+    FileOpen::say(line);
     g_exitStatus = 1;
+    g_unsaved = true;
+}
+
+void reportUnreadAtStart(const QString& file, int error) {
+    FileOpen::say("brixolan: the game in \"" + RawPaths::bytes(file) + "\" could not be read (" +
+                  FileOpen::errorText(error) + "): it is left as it is, and Brixolan stops\n");
+    g_exitStatus = 1;
+}
+
+void noteGameWritten() {
+    if (!g_unsaved) return;
+    g_unsaved = false;
+    g_exitStatus = 0;
 }
 
 int exitStatus() { return g_exitStatus; }
@@ -128,7 +154,12 @@ QString gameFileToWriteClosingGesture() {
 
 bool writeGameNow() {
     const QString file = gameFileToWriteClosingGesture();
-    return !file.isEmpty() && App::get().PrefsEcrire(file, true);
+    const QScopedValueRollback<bool> unattended(g_writingUnattended, true);
+    const bool written = !file.isEmpty() && App::get().PrefsEcrire(file, true);
+    // A logout can be cancelled: the program goes on, and its next write
+    // gets the room this one spent.
+    if (written && !g_quitTaken) WholeFile::KeepForTheQuit(Fncts::DossierPref);
+    return written;
 }
 
 void quitWhenIdle() {

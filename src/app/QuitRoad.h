@@ -4,10 +4,10 @@
 // written as it stands, the boxes closed, the main window's quit awaited,
 // and the deadline that ends a program a foreign box keeps up.
 
+#include <QString>
 #include <QtGlobal>
 
 class QByteArray;
-class QString;
 class QTimer;
 class QWidget;
 
@@ -27,10 +27,23 @@ QTimer* quitDeadline();
 // True once a quitting signal or the session's end has taken the quit.
 bool quitTaken();
 
-// The game could not be written at the quit: one line on stderr, which the
-// session's journal keeps, naming the file and the system's reason (the
-// errno of the write that failed), and the program's status becomes 1.
-void reportUnsavedAtQuit(const QString& file, int error);
+// True once a quitting signal or the session's end has taken the quit, and
+// while the game is written for a logout request: no one answers a box
+// then, and a failed write is told on stderr.
+bool nobodyAnswers();
+
+// The game could not be written where no one answers: one line on stderr,
+// which the session's journal keeps, naming the game's file and the
+// system's reason (the errno of the write that failed), or the folder where
+// no journal of a write in place could be kept (`noJournalIn`) and why; the
+// program's status becomes 1, until a later write of the game succeeds.
+void reportUnsavedAtQuit(const QString& file, int error, const QString& noJournalIn = QString());
+// The game was written: a failure said before no longer sets the status.
+void noteGameWritten();
+// The start could not read the game for a passing reason (the errno: no
+// descriptor or memory left) and stops, the game's file left as it is: one
+// line on stderr, and the program's status becomes 1.
+void reportUnreadAtStart(const QString& file, int error);
 
 // The program's status at its end: 0, or 1 once the game could not be
 // written at the quit.
@@ -43,9 +56,9 @@ int exitStatus();
 QString gameFileToWriteClosingGesture();
 
 // The game written as it stands, outside the closing (the logout request, a
-// quitting signal): the preferences with the game in progress, once
-// start-up has finished; the program stays open, since a logout can be
-// cancelled. True when the file was written.
+// quitting signal), where no one answers a box: the preferences with the
+// game in progress, once start-up has finished; the program stays open,
+// since a logout can be cancelled. True when the file was written.
 bool writeGameNow();
 
 // A termination signal arrived: quit through the main window's closing once

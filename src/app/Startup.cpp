@@ -9,6 +9,7 @@
 #include "app/QuitSignals.h"
 #include "launch/SingleInstance.h"
 #include "app/Startup.h"
+#include "core/storage/QuitRoom.h"
 #include "core/storage/RawPaths.h"
 #include "core/storage/RedoJournal.h"
 #include "core/storage/WholeFileWriter.h"
@@ -111,8 +112,14 @@ int App::Run(const QList<QByteArray>& arguments) {
     // The main window: created hidden, its opening reads the preferences and
     // schedules the end of opening, which shows it.
     WinMain::get();
+    // The start's own needs met (the read above among them), what the quit's
+    // write will need is taken: descriptors in reserve, and room on the disk.
+    if (instance && instance->holdsLock() && !Fncts::DossierPref.isEmpty())
+        WholeFile::KeepForTheQuit(Fncts::DossierPref);
     const int code = exec();
     delete WinMain::current();
+    // A room the quit did not spend leaves nothing behind.
+    QuitRoom::release();
     return statusOf(code);
 }
 

@@ -4,15 +4,18 @@
 #include "app/App.h"
 #include "app/QuitRoad.h"
 #include "core/storage/DataFolderNames.h"
+#include "core/storage/FileOpen.h"
 #include "core/storage/PrefsFileRead.h"
 #include "core/storage/PrefsText.h"
 #include "core/storage/RawPaths.h"
 #include "core/storage/TrustedLinkWalk.h"
 #include "core/storage/WholeFileWriter.h"
 #include "core/report/Alerts.h"
+#include "core/values/TextParts.h"
 #include "documents/PrefsAppValues.h"
 #include "mainwindow/WinMain.h"
 #include "mainwindow/WindowPlacement.h"
+#include "util/Fncts.h"
 #include "util/Localisation.h"
 #include "util/MessageBox.h"
 #include "util/WindowHelpers.h"
@@ -22,6 +25,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,6 +35,16 @@ namespace brixolan {
 bool App::VerifCouleurs(bool check) { return Prefs::VerifCouleurs(WinMain::get().CoulPions, check); }
 
 namespace {
+
+// Why the game could not be written, in the player's language: a full disk
+// in words of its own, any other reason as the system says it.
+QString unwrittenGameMessage(int error) {
+    const QString reason = error == ENOSPC || error == EDQUOT
+                               ? Localisation::Txt_DisquePlein()
+                               : QString::fromLocal8Bit(FileOpen::errorText(error ? error : EIO));
+    const QString text = Localisation::Txt_PartieNonEcrite();
+    return Fncts::FracTexte(text, 1) + reason + Fncts::FracTexte(text, 2);
+}
 
 // The preferences' text: the settings and the game as they stand, and the
 // window where Qt last placed it (no call to the display), or where the
@@ -54,36 +68,50 @@ bool App::PrefsEcrire(const QString& file, bool full) {
     WinMain& w = WinMain::get();
     if (w.isMinimized()) w.showNormal();
     const QByteArray text = prefsText(*this, w);
-    // Once a quitting signal or the session's end has written the game, the
-    // closing writes it again only if it changed since.
-    if (full && QuitRoad::writtenAtQuit(text)) return true;
-    // A link to the preferences (kept in a folder of dotfiles, say) keeps
-    // getting them; a saved game replaces the item the user chose.
+    if (full) {
+        // Once a quitting signal or the session's end has written the game,
+        // the closing writes it again only if it changed since.
+        if (QuitRoad::writtenAtQuit(text)) return true;
+        if (writeGame(file, text)) return true;
+        if (QuitRoad::nobodyAnswers()) return false;
+        // The quit the player asked for: the game stays open, and the player
+        // learns why, in their language, to free room or mend it and quit again.
+        Fncts::BeepNbT(1);
+        Fncts::MyDialogBox(unwrittenGameMessage(m_unwrittenError), QString(), Localisation::Btn_Ok(), QString(),
+                           QString(), Fncts::DiagCaution);
+        // The room a disk freed meanwhile, for the next try.
+        WholeFile::KeepForTheQuit(Fncts::DossierPref);
+        return false;
+    }
+    // A saved game replaces the item the user chose.
     int error = 0;
-    QString failed = file; // or the journal of a write in place
-    const WholeFile::WriteResult result = WholeFile::Write(
-        file, text, full ? WholeFile::AtALink::WriteItsTarget : WholeFile::AtALink::ReplaceIt, &error,
-        &failed);
-    if (result == WholeFile::WriteResult::Written) {
-        if (full && QuitRoad::quitTaken()) QuitRoad::noteWrittenAtQuit(text);
+    const WholeFile::WriteResult result = WholeFile::Write(file, text, WholeFile::AtALink::ReplaceIt, &error);
+    if (result == WholeFile::WriteResult::Written) return true;
+    // A file that cannot be replaced gets the save steps' own message: the
+    // writer learns it only as it replaces the file.
+    const QString message = result == WholeFile::WriteResult::NotReplaceable ? Localisation::Txt_Rempl_Imposs()
+                                                                             : Localisation::Txt_ErreurEcritFich();
+    Fncts::BeepNbT(1);
+    Fncts::MyDialogBox(message, QString(), Localisation::Btn_Ok(), QString(), QString(), Fncts::DiagCaution);
+    return false;
+}
+
+bool App::writeGame(const QString& file, const QByteArray& text) {
+    // A link to the preferences (kept in a folder of dotfiles, say) keeps
+    // getting them.
+    QString noJournalIn;
+    m_unwrittenError = 0;
+    if (WholeFile::Write(file, text, WholeFile::AtALink::WriteItsTarget, &m_unwrittenError, &noJournalIn) ==
+        WholeFile::WriteResult::Written) {
+        if (QuitRoad::quitTaken()) QuitRoad::noteWrittenAtQuit(text);
+        QuitRoad::noteGameWritten();
         return true;
     }
-    if (full) {
-        // Under a quitting signal or the session's end no one will read the
-        // box, which the quit closes at once: the session's journal gets the
-        // line, first, should the program end in the next moment.
-        if (QuitRoad::quitTaken()) QuitRoad::reportUnsavedAtQuit(failed, error);
-        Fncts::BeepNbT(3);
-        Fncts::ShowDevError(QStringLiteral("PrefsSauver, problem while writing file!"));
-    } else {
-        // A file that cannot be replaced gets the save steps' own message:
-        // the writer learns it only as it replaces the file.
-        const QString message = result == WholeFile::WriteResult::NotReplaceable
-                                    ? Localisation::Txt_Rempl_Imposs()
-                                    : Localisation::Txt_ErreurEcritFich();
-        Fncts::BeepNbT(1);
-        Fncts::MyDialogBox(message, QString(), Localisation::Btn_Ok(), QString(), QString(), Fncts::DiagCaution);
-    }
+    // Where no one will read a box (a quitting signal, the session's end, a
+    // logout request), the session's journal gets the line, first, should
+    // the program end in the next moment.
+    m_unwrittenJournal = noJournalIn;
+    if (QuitRoad::nobodyAnswers()) QuitRoad::reportUnsavedAtQuit(file, m_unwrittenError, noJournalIn);
     return false;
 }
 
@@ -92,16 +120,13 @@ bool App::PrefsEcrireWithoutDisplay(const QString& file) {
     if (file.isEmpty() || !w) return false;
     // Left full by a write that this end cut short, the list would raise a box.
     w->CoordPionsPioch.clear();
-    int error = 0;
-    QString failed = file; // or the journal of a write in place
-    if (WholeFile::Write(file, prefsText(*this, *w), WholeFile::AtALink::WriteItsTarget, &error, &failed) ==
-        WholeFile::WriteResult::Written)
-        return true;
-    QuitRoad::reportUnsavedAtQuit(failed, error);
+    if (writeGame(file, prefsText(*this, *w))) return true;
+    // Said whoever else could answer: the display is gone.
+    if (!QuitRoad::nobodyAnswers()) QuitRoad::reportUnsavedAtQuit(file, m_unwrittenError, m_unwrittenJournal);
     return false;
 }
 
-bool App::PrefsLire(const QString& file, bool full) {
+bool App::PrefsLire(const QString& file, bool full, int* unavailable) {
     WinMain& w = WinMain::get();
     bool missing = false;
     QByteArray bytes;
@@ -109,8 +134,14 @@ bool App::PrefsLire(const QString& file, bool full) {
     if (full) {
         // Looked up once, in the data folder the start holds.
         const Prefs::PrefsRead read = Prefs::ReadPreferences(file);
+        // No descriptor or memory left for the read says nothing of the file:
+        // neither read nor set aside, and no new game in place of the player's.
+        if (read.state == Prefs::PrefsRead::Unavailable) {
+            if (unavailable) *unavailable = read.error;
+            return false;
+        }
         missing = read.state == Prefs::PrefsRead::Missing;
-        readFailed = read.state == Prefs::PrefsRead::Unreadable || read.state == Prefs::PrefsRead::Refused;
+        readFailed = read.state != Prefs::PrefsRead::Read && !missing;
         bytes = read.bytes;
         if (readFailed) {
             Fncts::BeepNbT(3);
@@ -118,8 +149,20 @@ bool App::PrefsLire(const QString& file, bool full) {
         }
         // Kept aside, so that the closing cannot wipe a game that a passing
         // read error hid; never what the walk refused to follow (another
-        // user's link), which is not this game's to move.
-        Prefs::SetAsideUnreadable(read);
+        // user's link), which is not this game's to move. Each under a name
+        // of its own, said.
+        if (read.state == Prefs::PrefsRead::Unreadable) {
+            int error = 0;
+            const QByteArray aside = Prefs::SetAsideUnreadable(read, &error);
+            const QByteArray prefs = RawPaths::bytes(file);
+            const QByteArray why = FileOpen::errorText(read.error ? read.error : EIO);
+            FileOpen::say(aside.isEmpty()
+                              ? "brixolan: the game in \"" + prefs + "\" could not be read (" + why +
+                                    ") nor set aside: " + FileOpen::errorText(error) + '\n'
+                              : "brixolan: the game in \"" + prefs + "\" could not be read (" + why +
+                                    "): set aside as \"" + RawPaths::bytes(read.folder.path) + '/' + aside +
+                                    "\"\n");
+        }
     } else {
         // By its bytes: a saved game's name need not be UTF-8.
         missing = !RawPaths::exists(file);

@@ -5,6 +5,7 @@
 #include "app/QuitRoad.h"
 #include "board/DragCanvas.h"
 #include "core/storage/DataFolderNames.h"
+#include "core/storage/FileOpen.h"
 #include "core/report/Alerts.h"
 #include "dialogs/WinInfos.h"
 #include "documents/DataFolder.h"
@@ -214,16 +215,24 @@ void WinMain::Event_Opening() {
     }
 
     if (message.isEmpty()) {
-        const bool ok = app.PrefsLire(prefsFile(), true);
-        app.MajMenuOptions();
-        Initialisation(!ok, 0);
-        DebCoup = (Gagne || Perdu) ? NoCoup : 0;
-        if (app.WinCtrlOpen) WinControle::get();
-        ThrNo = 15;
-        ThrPd1 = ok;
-        m_timerDoEv->setInterval(kStep15DelayMs);
-        m_timerDoEv->start();
-        return;
+        int unavailable = 0;
+        const bool ok = app.PrefsLire(prefsFile(), true, &unavailable);
+        if (!unavailable) {
+            app.MajMenuOptions();
+            Initialisation(!ok, 0);
+            DebCoup = (Gagne || Perdu) ? NoCoup : 0;
+            if (app.WinCtrlOpen) WinControle::get();
+            ThrNo = 15;
+            ThrPd1 = ok;
+            m_timerDoEv->setInterval(kStep15DelayMs);
+            m_timerDoEv->start();
+            return;
+        }
+        // No descriptor or memory left for the read: the game stays as it
+        // is on disk for the next start, which this one's quit would replace.
+        QuitRoad::reportUnreadAtStart(prefsFile(), unavailable);
+        message = Localisation::Txt_ErreurLectFich() + QStringLiteral("\n") +
+                  QString::fromLocal8Bit(FileOpen::errorText(unavailable));
     }
 
     // This copy cannot start: a launch meanwhile is not answered, waits for
@@ -303,14 +312,17 @@ bool WinMain::Event_CancelClosing(bool quitting) {
         Fncts::BeepNbT(1);
         return true;
     }
-    // From here the quit goes on: later launches are not answered any more.
-    emit quitTaken();
     // A piece carried at this moment is put back first, so that the cells
     // and the supply positions written are those of a board at rest.
     m_canvas->CloseGestureUnderWay();
     // After a quitting signal's write, again only if the game changed since
-    // (an animation that ran to its end).
-    if (Fncts::AinitProg) app.PrefsEcrire(prefsFile(), true);
+    // (an animation that ran to its end). A quit the player asked for that
+    // cannot write the game is not taken: the game stays open, its box has
+    // said why, and the player may free room and quit again. The write runs
+    // no event loop: a launch meanwhile waits, and is refused just below.
+    if (Fncts::AinitProg && !app.PrefsEcrire(prefsFile(), true) && !QuitRoad::nobodyAnswers()) return true;
+    // From here the quit goes on: later launches are not answered any more.
+    emit quitTaken();
     QuitRoad::markQuitWritten();
     Fncts::AinitProg = false;
     app.DrapOkQuit = true;

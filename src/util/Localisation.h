@@ -92,6 +92,10 @@ QString Txt_Rempl_Imposs(const QString& language = {});
 QString Txt_FichExiste(const QString& language = {});
 QString Txt_ErreurLectFich(const QString& language = {});
 QString Txt_ErreurEcritFich(const QString& language = {});
+// Why the game could not be written at a quit the player asked for ("¿%":
+// the reason); a full disk in the player's words.
+QString Txt_PartieNonEcrite(const QString& language = {});
+QString Txt_DisquePlein(const QString& language = {});
 QString Txt_OpEnCours(const QString& language = {});
 QString Txt_LancementImposs(const QString& language = {});
 QString Txt_AbPartieEnCours(const QString& language = {});

@@ -12,17 +12,21 @@
 #include "FileSizeLimit.h"
 #include "TestMain.h"
 #include "UnsavedLine.h"
+#include "WriteFaults.h"
 #include "app/QuitRoad.h"
 #include "app/QuitSignals.h"
 #include "core/storage/DataFolderNames.h"
 #include "core/report/Alerts.h"
+#include "core/values/TextParts.h"
 #include "dialogs/WinInfos.h"
 #include "mainwindow/UpdateCheck.h"
 #include "util/Fncts.h"
+#include "util/Localisation.h"
 
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
@@ -198,40 +202,75 @@ private slots:
         QCOMPARE(next.NoCoup, played);
     }
 
-    // The disk is full as the window closes: the preferences written then
-    // stop short, and the file of the last launch stays byte for byte.
-    void fullDiskKeepsThePreferences() {
+    // The disk refuses the game as the player quits (the close box, or the
+    // quit key): the quit is not taken. The game stays open, one box says
+    // why in the player's words (a full disk in words of its own, another
+    // reason as the system says it), the file of the last launch stays byte
+    // for byte with nothing beside it, and no state folder is left made.
+    // Once the player has made room, the next quit writes the game.
+    void failedWriteAtThePlayersQuitKeepsTheGameOpen_data() {
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<int>("error");
+        QTest::newRow("close box, full disk") << false << ENOSPC;
+        QTest::newRow("quit key, file-size limit") << true << EFBIG;
+    }
+    void failedWriteAtThePlayersQuitKeepsTheGameOpen() {
+        QFETCH(bool, byKey);
+        QFETCH(int, error);
         QuitSignals::catchFileSizeLimit(); // as the program's start-up does
         WinMain& wm = openWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&wm));
         const QByteArray old("Nb Trous :@: 6\r\n");
-        {
-            QFile f(prefsPath());
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            QCOMPARE(f.write(old), old.size());
-        }
+        test::writeAll(prefsPath(), old);
         const QStringList before =
             QDir(Fncts::DossierPref).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        const QString state = qEnvironmentVariable("XDG_STATE_HOME");
+        QVERIFY(!state.isEmpty() && QDir(state).removeRecursively());
         {
-            FileSizeLimit full(100);
-            QVERIFY(full.active());
-            wm.close(); // refused for now, after writing; the quit timer would end the program
+            // No room for any new file, or no byte past the limit.
+            g_atEveryOpen = [error](const char*, int flags) {
+                return error == ENOSPC && (flags & O_TMPFILE) == O_TMPFILE ? ENOSPC : 0;
+            };
+            std::optional<FileSizeLimit> limit;
+            if (error == EFBIG) limit.emplace(100);
+            if (byKey) {
+                QTest::keyClick(&wm, Qt::Key_Q, Qt::ControlModifier);
+                QVERIFY(wm.TimerQuit()->isActive());
+                wm.TimerQuit()->stop();
+                wm.TimerQuit_Action();
+            } else {
+                wm.close();
+            }
+            g_atEveryOpen = {};
         }
-        QVERIFY(App::get().DrapOkQuit);
-        wm.TimerQuit()->stop();
-        QFile f(prefsPath());
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), old);
+        QVERIFY(!App::get().DrapOkQuit);
+        QVERIFY(wm.isVisible());
+        QVERIFY(!wm.TimerQuit()->isActive());
+        QCOMPARE(test::readAll(prefsPath()), old);
         QCOMPARE(QDir(Fncts::DossierPref).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
-        QCOMPARE(fp.beeper.count, 3);
-        QCOMPARE(fp.boxes.plainTexts,
-                 QStringList{Fncts::DevErrorText(QStringLiteral("PrefsSauver, problem while writing file!"))});
+        QVERIFY(!QFileInfo::exists(state));
+        QCOMPARE(fp.beeper.count, 1);
+        QVERIFY(fp.boxes.plainTexts.isEmpty());
+        QCOMPARE(fp.boxes.requests.size(), 1);
+        const QString unwritten = Localisation::Txt_PartieNonEcrite();
+        const QString reason = error == ENOSPC ? QStringLiteral("le disque est plein")
+                                               : QString::fromLocal8Bit(std::strerror(error));
+        QCOMPARE(fp.boxes.requests.first().message,
+                 Fncts::FracTexte(unwritten, 1) + reason + Fncts::FracTexte(unwritten, 2));
+        QVERIFY(fp.boxes.requests.first().message.startsWith(
+            QStringLiteral("La partie n'a pas pu être enregistrée : ") + reason + QStringLiteral(".\n")));
         QCOMPARE(QuitRoad::exitStatus(), 0); // the player has the box
+        // Room made: the next quit writes the game, and quits.
+        wm.close();
+        QVERIFY(runUntilQuit(wm));
+        QVERIFY(test::readAll(prefsPath()) != old);
+        QCOMPARE(QuitRoad::exitStatus(), 0);
     }
 
     // A write that fails once a quitting signal has taken the quit, the
-    // signal's own or the closing's after it: the box keeps its text (the
-    // quit closes it), one line on stderr names the file and the system's
-    // reason, and the program's status is 1.
+    // signal's own or the closing's after it: no one answers a box, so none
+    // is shown; one line on stderr names the file and the system's reason,
+    // and the program's status is 1.
     void failedWriteUnderASignal_data() {
         QTest::addColumn<bool>("atTheClosing");
         QTest::newRow("the signal's write") << false;
@@ -266,9 +305,9 @@ private slots:
         }
         QVERIFY(runUntilQuit(wm));
         QCOMPARE(QuitRoad::exitStatus(), 1);
-        QCOMPARE(fp.beeper.count, 3);
-        QCOMPARE(fp.boxes.plainTexts,
-                 QStringList{Fncts::DevErrorText(QStringLiteral("PrefsSauver, problem while writing file!"))});
+        QCOMPARE(fp.beeper.count, 0);
+        QVERIFY(fp.boxes.plainTexts.isEmpty());
+        QVERIFY(fp.boxes.requests.isEmpty());
     }
 
     // The dialog is closed through its cancel button, then the program quits.

@@ -84,6 +84,23 @@ bool PrivateXServer::waitForAWindowShown(int ms) {
         [] { return false; }, ms);
 }
 
+PrivateXServer::Change PrivateXServer::waitForAWindowShownOrGone(unsigned long window, int ms) {
+    Change change = Change::Nothing;
+    readEvents(
+        [&](const XEvent& event) {
+            if (event.type == MapNotify) {
+                m_shown = event.xmap.window;
+                change = Change::Shown;
+            } else if ((event.type == UnmapNotify && event.xunmap.window == window) ||
+                       (event.type == DestroyNotify && event.xdestroywindow.window == window)) {
+                change = Change::Gone;
+            }
+            return change != Change::Nothing;
+        },
+        [] { return false; }, ms);
+    return change;
+}
+
 bool PrivateXServer::pressKey(unsigned long window, const char* keysym, bool control) {
     const KeyCode code = ::XKeysymToKeycode(m_connection, ::XStringToKeysym(keysym));
     if (!m_connection || code == 0) return false;

@@ -41,6 +41,11 @@ public:
     bool waitForAWindowShown(int ms);
     // The last window seen shown.
     unsigned long shownWindow() const { return m_shown; }
+    // Waits for whichever comes first: a top-level window mapped (a box), or
+    // `window` unmapped (its program ended, or hid it); Nothing when neither
+    // within `ms`.
+    enum class Change { Nothing, Shown, Gone };
+    Change waitForAWindowShownOrGone(unsigned long window, int ms);
     // Gives `window` the keyboard's focus, then sends it a press and a
     // release of the key `keysym` (Xlib's name: "q"), with Control held
     // when `control` is; false when the key is not on the keyboard.

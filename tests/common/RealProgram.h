@@ -95,14 +95,16 @@ public:
     }
 
     // True once it answers a later launch: its start-up is over, as a
-    // launch is answered from the event loop only.
-    bool waitUntilAnswering() {
-        QFileSystemWatcher watcher({runtime()});
+    // launch is answered from the event loop only. At `at` (its socket's
+    // path) where it runs for another home's data folder.
+    bool waitUntilAnswering(const QString& at = QString()) {
+        const QString where = at.isEmpty() ? socket() : at;
+        QFileSystemWatcher watcher({QFileInfo(where).path()});
         QSignalSpy changed(&watcher, &QFileSystemWatcher::directoryChanged);
-        while (!QFileInfo::exists(socket()) && process.state() != QProcess::NotRunning && changed.wait(kWaitMs)) {
+        while (!QFileInfo::exists(where) && process.state() != QProcess::NotRunning && changed.wait(kWaitMs)) {
         }
-        if (!QFileInfo::exists(socket())) return false;
-        SingleInstance launch(socket(), QString());
+        if (!QFileInfo::exists(where)) return false;
+        SingleInstance launch(where, QString());
         return launch.settle({}, kWaitMs) == SingleInstance::Outcome::HandedOff;
     }
 

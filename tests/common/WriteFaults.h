@@ -9,8 +9,10 @@
 #include <QtGlobal>
 
 #include <cerrno>
+#include <cstdarg>
 #include <cstring>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -48,6 +50,10 @@ inline std::function<void(int fd)> g_atEverySync;
 inline bool g_syncsSkipped = false;
 // Runs once, just before the next rename: `to` is its new name.
 inline std::function<void(const char* to)> g_atTheRename;
+// Sees every openat before it is made, with the name and flags asked (not
+// those its own calls make): a non-zero return fails it with that errno, as
+// a file system would (EOPNOTSUPP for O_TMPFILE on vfat).
+inline std::function<int(const char* name, int flags)> g_atEveryOpen;
 
 // The copy of an access ACL made to fail: reading it through a descriptor,
 // by name, or writing it.
@@ -77,6 +83,29 @@ extern "C" int fsync(int fd) {
     }
     if (g_failingFileSync.failsNow(fd)) return -1;
     return real(fd);
+}
+
+extern "C" int openat(int folder, const char* name, int flags, ...) {
+    using namespace brixolan::test;
+    static const auto real = reinterpret_cast<int (*)(int, const char*, int, ...)>(::dlsym(RTLD_NEXT, "openat"));
+    mode_t mode = 0;
+    if ((flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list more;
+        va_start(more, flags);
+        mode = mode_t(va_arg(more, int));
+        va_end(more);
+    }
+    static thread_local bool inTheHook = false;
+    if (g_atEveryOpen && !inTheHook) {
+        inTheHook = true;
+        const int error = g_atEveryOpen(name, flags);
+        inTheHook = false;
+        if (error != 0) {
+            errno = error;
+            return -1;
+        }
+    }
+    return real(folder, name, flags, mode);
 }
 
 extern "C" ssize_t pwrite(int fd, const void* bytes, size_t size, off_t offset) {

@@ -7,6 +7,8 @@
 #include "FileItems.h"
 #include "FileSizeLimit.h"
 #include "InPlaceWrite.h"
+#include "RunTool.h"
+#include "SmallDisk.h"
 #include "StderrCapture.h"
 #include "WriteFaults.h"
 #include "core/storage/DataFolderNames.h"
@@ -17,6 +19,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -496,8 +499,9 @@ private slots:
     }
 
     // A journal that cannot be written (its folder refuses a new file) fails
-    // the save before the file is touched, and the failure names the journal.
-    void aJournalThatCannotBeWrittenIsNamed() {
+    // the save before the file is touched, and the failure names the
+    // journal's folder, never a journal that is not there.
+    void aJournalThatCannotBeWrittenNamesItsFolder() {
         const QByteArray old = "the old game";
         InPlace at(old);
         QVERIFY(at.makeJournals());
@@ -508,8 +512,39 @@ private slots:
         QCOMPARE(int(WholeFile::Write(at.prefs, aGame(), WholeFile::AtALink::WriteItsTarget, &said, &failed)),
                  int(WholeFile::WriteResult::Failed));
         QVERIFY2(said == EPERM || said == EACCES, std::strerror(said));
-        QCOMPARE(failed, at.journal());
+        QCOMPARE(failed, at.journals());
         QCOMPARE(readAll(at.prefs), old);
+    }
+
+    // The file a write in place opens is the one its look-up found: another
+    // swapped in at the name meanwhile is not written over (ESTALE), and the
+    // old game stays where it went.
+    void aFileSwappedInBeforeTheWriteInPlaceIsLeftAlone() {
+        const QByteArray old = "the old game";
+        InPlace at(old);
+        QVERIFY(at.makeJournals());
+        const QString moved = at.prefs + QStringLiteral(".moved");
+        std::optional<test::FolderTakingNoNewFile> refusing(std::in_place, at.data);
+        QVERIFY(refusing->active());
+        bool swapped = false;
+        g_atEveryOpen = [&](const char* name, int flags) {
+            if (swapped || (flags & O_ACCMODE) != O_WRONLY || QByteArray(name) != kPrefsFileName) return 0;
+            refusing.reset();
+            swapped = QFile::rename(at.prefs, moved);
+            writeAll(at.prefs, "swapped in");
+            refusing.emplace(at.data);
+            return 0;
+        };
+        int said = 0;
+        const WholeFile::WriteResult result =
+            WholeFile::Write(at.prefs, aGame(), WholeFile::AtALink::WriteItsTarget, &said);
+        g_atEveryOpen = {};
+        QVERIFY(swapped && refusing->active());
+        QCOMPARE(int(result), int(WholeFile::WriteResult::Failed));
+        QCOMPARE(said, ESTALE);
+        QCOMPARE(readAll(at.prefs), QByteArray("swapped in"));
+        QCOMPARE(readAll(moved), old);
+        QCOMPARE(entriesOf(at.journals()), QStringList());
     }
 
     // Root with another user's HOME, in that user's data folder that takes
@@ -732,26 +767,58 @@ private slots:
     void aJournalWhoseDataFolderIsNotMountedIsKept() {
         if (!runningAsRoot()) QSKIP("mounting a file system needs root; the run as root covers it");
         InPlace at("");
-        const QByteArray data = RawPaths::bytes(at.data);
-        if (::mount("tmpfs", data.constData(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, "size=1m") != 0)
-            QSKIP(qPrintable(QStringLiteral("no tmpfs can be mounted here: ") +
-                             QString::fromLocal8Bit(std::strerror(errno))));
-        bool mounted = true;
-        const auto unmount = qScopeGuard([&] {
-            if (mounted) ::umount2(data.constData(), MNT_DETACH);
-        });
+        SmallDisk disk(at.data, "size=1m");
+        if (!disk.mounted()) QSKIP(qPrintable(disk.why()));
         writeAll(at.prefs, "the old game");
         QVERIFY(at.leaveAJournal());
         const QString journal = at.journal();
         const QByteArray record = readAll(journal);
-        QCOMPARE(::umount2(data.constData(), MNT_DETACH), 0);
-        mounted = false;
+        QVERIFY(disk.unmount());
         StderrCapture stderrOf;
         WholeFile::ReplayInPlaceJournal(at.data);
         QCOMPARE(stderrOf.end(), "brixolan: the journal \"" + RawPaths::bytes(journal) +
                                      "\" is kept: the disk of \"" + RawPaths::bytes(at.prefs) +
                                      "\" is not mounted\n");
         QCOMPARE(readAll(journal), record);
+    }
+
+    // On a file system that keeps a generation but no birth time (ext2 with
+    // 128-byte inodes), another data folder's start tells the file a journal
+    // names from a newer one at its device and inode by the generation alone:
+    // a journal whose generation is not the file's is dropped, and said.
+    void anotherGenerationWithoutBirthTimes() {
+        if (!runningAsRoot()) QSKIP("mounting a file system needs root; the run as root covers it");
+        InPlace at("");
+        const QString image = QDir(at.dir.path()).filePath(QStringLiteral("ext2.img"));
+        {
+            QFile f(image);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(4 * 1024 * 1024));
+        }
+        const auto [made, madeSaid] =
+            runTool(QStringLiteral("mkfs.ext2"), {QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("-I"),
+                                               QStringLiteral("128"), image});
+        if (!made) QSKIP(qPrintable(QStringLiteral("no ext2 file system can be made here: ") + madeSaid));
+        const auto [mounted, mountSaid] =
+            runTool(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), image, at.data});
+        if (!mounted) QSKIP(qPrintable(QStringLiteral("no loop device can be mounted here: ") + mountSaid));
+        const auto unmount = qScopeGuard([&] { ::umount2(RawPaths::bytes(at.data).constData(), MNT_DETACH); });
+        writeAll(at.prefs, "the old game");
+        QVERIFY(at.leaveAJournal());
+        const QString journal = at.journal();
+        Record r = Record::of(readAll(journal));
+        QCOMPARE(r.fields[2], QByteArray("-")); // no birth time
+        QVERIFY(r.fields[3] != "-");
+        r.fields[3] = QByteArray::number(r.fields[3].toLongLong() + 1);
+        writeAll(journal, r.whole());
+        const QString otherData = QDir(at.dir.path()).filePath(QStringLiteral("other data"));
+        QVERIFY(QDir().mkpath(otherData));
+        StderrCapture stderrOf;
+        WholeFile::ReplayInPlaceJournal(otherData);
+        QCOMPARE(stderrOf.end(), "brixolan: the journal \"" + RawPaths::bytes(journal) + "\" was dropped: \"" +
+                                     RawPaths::bytes(at.prefs) +
+                                     "\" is a newer file (another birth time or generation)\n");
+        QCOMPARE(readAll(at.prefs), QByteArray("the old game"));
+        QCOMPARE(entriesOf(at.journals()), QStringList());
     }
 
     // The replay reaches its file as every open does: through the player's

@@ -2,6 +2,7 @@
 // file, the reader's key table, its completeness rules and its checks.
 
 #include "CoreTestMain.h"
+#include "core/storage/PathText.h"
 #include "core/storage/PrefsText.h"
 #include "core/storage/RawPaths.h"
 #include "core/values/Encodings.h"
@@ -171,6 +172,8 @@ private slots:
     void byteOrderMarkAndLineEnds();
     void pathLine();
     void pathLineNotUtf8();
+    void aValueWithALineEnd_data();
+    void aValueWithALineEnd();
     void colourListCheck_data();
     void colourListCheck();
     void numbers_data();
@@ -540,6 +543,47 @@ void TestPrefs::pathLine() {
 // own bytes and read back whole, whatever the key's case. A reader that
 // cleans every line, as an older copy does, still reads the whole game, and
 // the saved game's folder.
+// A value that holds a line end (a saved game's name may, and the writer
+// takes any text) is written empty: the file keeps its 42 lines, each key's
+// own, never a line of its own out of the value, which could turn the daily
+// network check on.
+void TestPrefs::aValueWithALineEnd_data() {
+    QTest::addColumn<QString>("value"); // "name" or "supply"
+    QTest::addColumn<QByteArray>("end");
+    for (const char* value : {"name", "supply"})
+        for (const char* end : {"\n", "\r", "\r\n"})
+            QTest::addRow("%s, %s", value, QByteArray(end).replace('\r', "CR").replace('\n', "LF").constData())
+                << QString::fromLatin1(value) << QByteArray(end);
+}
+void TestPrefs::aValueWithALineEnd() {
+    QFETCH(QString, value);
+    QFETCH(QByteArray, end);
+    const QByteArray injected = end + "Auto Check Update :@: True" + end;
+    Known k;
+    k.input.app.AutoCheckUpdt = false;
+    QTemporaryDir dir;
+    const QByteArray key = value == QLatin1String("name") ? "Fichier Partie" : "Coord Pions Pioche";
+    if (value == QLatin1String("name")) {
+        const QByteArray name = QFile::encodeName(dir.path()) + "/game" + injected + "x.brixolan";
+        const int made = ::creat(name.constData(), 0600);
+        QVERIFY(made >= 0);
+        ::close(made);
+        k.input.app.FichPartie = RawPaths::text(name);
+        QVERIFY(Fncts::PasNil_Existe_Alias(k.input.app.FichPartie, false));
+    } else {
+        k.input.supply = QStringList{QStringLiteral("0,230,100") + QString::fromLatin1(injected)};
+    }
+    const QByteArray text = Prefs::BuildText(k.input, k.game);
+    QCOMPARE(text.count("\r\n"), 42);
+    QCOMPARE(text.count('\n'), 42);
+    QCOMPARE(text.count('\r'), 42);
+    QVERIFY(text.contains("\r\n" + key + " :@: \r\n"));
+    PrefsAppValues a;
+    GameState g;
+    Prefs::ApplyLines(Prefs::SplitLines(text), true, false, a, g);
+    QVERIFY(!a.AutoCheckUpdt);
+}
+
 void TestPrefs::pathLineNotUtf8() {
     QTemporaryDir dir;
     const QByteArray folder = QFile::encodeName(dir.path());

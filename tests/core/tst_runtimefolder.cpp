@@ -147,6 +147,31 @@ private slots:
         RuntimeFolder::removeOwn();
         QCOMPARE(modeOf(shared), mode_t(01777));
     }
+
+    // A temporary folder others may write without the sticky bit: another
+    // user can move the process's own folder away and put a private folder
+    // of theirs at its name. Found again, that folder is not the process's
+    // (its owner is another), and a fresh one is made.
+    void ownFolderTakenByAnotherUserIsNotUsed() {
+        if (!runningAsRoot()) QSKIP("another user's folder can be made by root only");
+        QTemporaryDir base;
+        const QByteArray temp = QFile::encodeName(base.filePath(QStringLiteral("tmp")));
+        QCOMPARE(::mkdir(temp.constData(), 0777), 0);
+        QCOMPARE(::chmod(temp.constData(), 0777), 0);
+        ScopedEnvironment environment;
+        environment.set("XDG_RUNTIME_DIR", {});
+        environment.set("TMPDIR", temp);
+        const QByteArray own = RuntimeFolder::path();
+        const auto removeOwn = qScopeGuard([] { RuntimeFolder::removeOwn(); });
+        QVERIFY2(isOwnFolder(own, temp), own.constData());
+        // As nobody would: the name moved away, a folder of theirs in its place.
+        QCOMPARE(::rename(own.constData(), (own + ".gone").constData()), 0);
+        QCOMPARE(::mkdir(own.constData(), 0700), 0);
+        giveToNobody(QFile::decodeName(own));
+        QCOMPARE(modeOf(own), mode_t(0700));
+        const QByteArray next = RuntimeFolder::path();
+        QVERIFY2(next != own && isOwnFolder(next, temp), next.constData());
+    }
 };
 
 BRIXOLAN_CORE_TEST_MAIN(TestRuntimeFolder)

@@ -8,9 +8,13 @@
 #include "InPlaceWrite.h"
 #include "NobodysItems.h"
 #include "PlaceSwapper.h"
+#include "SmallDisk.h"
 #include "StderrCapture.h"
 #include "WriteFaults.h"
+#include "core/storage/DataFolderHandle.h"
 #include "core/storage/FileOpen.h"
+#include "core/storage/QuitRoom.h"
+#include "core/storage/TrustedLinkWalk.h"
 #include "core/storage/WholeFileWriter.h"
 
 #include <QDir>
@@ -22,8 +26,11 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <sys/mount.h>
+#include <fcntl.h>
+#include <optional>
 #include <sys/resource.h>
+#include <sys/xattr.h>
+#include <vector>
 
 using namespace brixolan;
 using namespace brixolan::test;
@@ -220,26 +227,20 @@ private slots:
         QTemporaryDir dir;
         const QString data = QDir(dir.path()).filePath(QStringLiteral("data"));
         QVERIFY(QDir().mkpath(data));
-        const QByteArray where = QFile::encodeName(data);
-        const QByteArray options = noInode ? "size=1m,nr_inodes=8" : "size=64k";
-        if (::mount("tmpfs", where.constData(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC,
-                    options.constData()) != 0)
-            QSKIP(qPrintable(QStringLiteral("no tmpfs can be mounted here: ") + std::strerror(errno)));
-        const auto unmount = qScopeGuard([&] { ::umount2(where.constData(), MNT_DETACH); });
+        const SmallDisk disk(data, noInode ? "size=1m,nr_inodes=8" : "size=64k");
+        if (!disk.mounted()) QSKIP(qPrintable(disk.why()));
         Environment env;
         env.set("XDG_STATE_HOME", QFile::encodeName(QDir(dir.path()).filePath(QStringLiteral("state"))));
         const QString file = QDir(data).filePath(QLatin1String(kPrefsFileName));
         const QByteArray old(aGame().size(), 'o');
         writeAll(file, old);
         // Full: not one more inode, or not one more byte.
-        for (int n = 0;; ++n) {
-            QFile filler(QDir(data).filePath(QStringLiteral("filler-%1").arg(n)));
-            if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) break;
-            if (noInode) continue;
-            while (filler.write(QByteArray(512, 'f')) > 0) {
+        if (noInode)
+            for (int n = 0; QFile(QDir(data).filePath(QStringLiteral("filler-%1").arg(n))).open(QIODevice::WriteOnly);
+                 ++n) {
             }
-            break;
-        }
+        else
+            QVERIFY(fillUp(QDir(data).filePath(QStringLiteral("filler"))));
         const QStringList entries = entriesOf(data);
         struct stat before = {};
         QCOMPARE(::stat(QFile::encodeName(file).constData(), &before), 0);
@@ -257,6 +258,222 @@ private slots:
         QCOMPARE(after.st_ino, before.st_ino);
         QCOMPARE(entriesOf(data), entries);
         QCOMPARE(entriesOf(journalsIn(QDir(dir.path()).filePath(QStringLiteral("state")))), QStringList());
+    }
+
+    // The room the start kept for the quit (KeepForTheQuit) on a disk of its
+    // own (a small tmpfs) that fills up: during the game, the quit writes the
+    // whole new game into it, a new file or, where the data folder takes no
+    // new file, the old one in place through the journal the room holds; a
+    // first game too. Full already at the start, no room can be kept, which
+    // is said once; the quit then keeps the old game, and makes nothing.
+    void roomKeptForTheQuit_data() {
+        QTest::addColumn<bool>("fullAtTheStart");
+        QTest::addColumn<QByteArray>("old"); // null: no preferences yet
+        QTest::addColumn<bool>("refusing");  // the data folder takes no new file
+        QTest::newRow("filled during the game") << false << QByteArray("the old game") << false;
+        QTest::newRow("filled during the game, a first game") << false << QByteArray() << false;
+        QTest::newRow("filled during the game, written in place") << false << QByteArray("the old game") << true;
+        QTest::newRow("full at the start") << true << QByteArray("the old game") << false;
+    }
+    void roomKeptForTheQuit() {
+        QFETCH(bool, fullAtTheStart);
+        QFETCH(QByteArray, old);
+        QFETCH(bool, refusing);
+        if (!runningAsRoot()) QSKIP("mounting a small file system needs root; the run as root covers it");
+        QTemporaryDir dir;
+        const QString disk = QDir(dir.path()).filePath(QStringLiteral("disk"));
+        QVERIFY(QDir().mkpath(disk));
+        SmallDisk small(disk, "size=1m");
+        if (!small.mounted()) QSKIP(qPrintable(small.why()));
+        const auto released = qScopeGuard([] { QuitRoom::release(); });
+        const QString data = QDir(disk).filePath(QStringLiteral("data"));
+        const QString state = QDir(disk).filePath(QStringLiteral("state"));
+        QVERIFY(QDir().mkpath(data));
+        Environment env;
+        env.set("XDG_STATE_HOME", QFile::encodeName(state));
+        const QString prefs = QDir(data).filePath(QLatin1String(kPrefsFileName));
+        if (!old.isNull()) writeAll(prefs, old);
+        const auto fill = [&] { QVERIFY(fillUp(QDir(disk).filePath(QStringLiteral("filler")))); };
+        std::optional<test::FolderTakingNoNewFile> refused;
+        if (refusing) {
+            refused.emplace(data);
+            QVERIFY(refused->active());
+        }
+        if (fullAtTheStart) fill();
+        StderrCapture stderrOf;
+        WholeFile::KeepForTheQuit(data);
+        QCOMPARE(stderrOf.end(), fullAtTheStart ? "brixolan: no room could be kept in \"" + QFile::encodeName(data) +
+                                                      "\" for the game's write at the quit (" +
+                                                      std::strerror(ENOSPC) +
+                                                      "): a disk that fills up meanwhile will keep the game "
+                                                      "from being written\n"
+                                                : QByteArray());
+        if (!fullAtTheStart) fill();
+        struct stat before = {};
+        ::stat(QFile::encodeName(prefs).constData(), &before);
+        const QStringList stateBefore = entriesOf(disk);
+
+        int error = -1;
+        QString noJournalIn;
+        const WholeFile::WriteResult result =
+            WholeFile::Write(prefs, aGame(), WholeFile::AtALink::WriteItsTarget, &error, &noJournalIn);
+        if (fullAtTheStart) {
+            QCOMPARE(int(result), int(WholeFile::WriteResult::Failed));
+            QCOMPARE(error, ENOSPC);
+            QCOMPARE(noJournalIn, journalsIn(state));
+            QCOMPARE(readAll(prefs), old);
+            // Nothing made on the way to a journal that could not be kept.
+            QCOMPARE(entriesOf(disk), stateBefore);
+            return;
+        }
+        QCOMPARE(int(result), int(WholeFile::WriteResult::Written));
+        QCOMPARE(error, 0);
+        QCOMPARE(readAll(prefs), aGame());
+        struct stat after = {};
+        QCOMPARE(::stat(QFile::encodeName(prefs).constData(), &after), 0);
+        QCOMPARE(after.st_ino == before.st_ino, refusing);
+        if (old.isNull()) QCOMPARE(QString::number(after.st_mode & 07777, 8), QStringLiteral("644"));
+        QCOMPARE(entriesOf(data), QStringList{QLatin1String(kPrefsFileName)});
+        QCOMPARE(entriesOf(journalsIn(state)), QStringList());
+        QVERIFY(!QuitRoom::kept());
+    }
+
+    // The preferences go into the data folder the start holds, wherever it
+    // has gone since (renamed, or its parent moved away), never into a
+    // folder made at its path meanwhile, which another copy may hold.
+    void preferencesGoToTheHeldDataFolder_data() {
+        QTest::addColumn<bool>("parentMoved");
+        QTest::newRow("the data folder renamed") << false;
+        QTest::newRow("its parent moved and made again") << true;
+    }
+    void preferencesGoToTheHeldDataFolder() {
+        QFETCH(bool, parentMoved);
+        QTemporaryDir dir;
+        const QDir base(dir.path());
+        const QString data = base.filePath(QStringLiteral("share/data"));
+        QVERIFY(QDir().mkpath(data));
+        const QString prefs = QDir(data).filePath(QLatin1String(kPrefsFileName));
+        writeAll(prefs, "the old game");
+        QVERIFY(DataFolderHandle::hold(TrustedLinkWalk::find(data), data));
+        const auto released = qScopeGuard([] { DataFolderHandle::release(); });
+        const QString moved = parentMoved ? base.filePath(QStringLiteral("share.moved/data"))
+                                          : base.filePath(QStringLiteral("share/data.moved"));
+        QVERIFY(parentMoved ? QDir().rename(base.filePath(QStringLiteral("share")),
+                                            base.filePath(QStringLiteral("share.moved")))
+                            : QDir().rename(data, moved));
+        QVERIFY(QDir().mkpath(data)); // another copy's, at the path
+        int error = -1;
+        QCOMPARE(int(WholeFile::Write(prefs, aGame(), WholeFile::AtALink::WriteItsTarget, &error)),
+                 int(WholeFile::WriteResult::Written));
+        QCOMPARE(error, 0);
+        QCOMPARE(readAll(QDir(moved).filePath(QLatin1String(kPrefsFileName))), aGame());
+        QCOMPARE(entriesOf(data), QStringList());
+    }
+
+    // At the descriptor limit, the quit's write takes the descriptors kept in
+    // reserve: refilled after a save, whatever the rest of the program takes
+    // meanwhile; and enough for the road in place, through the journal.
+    void reserveServesTheQuitAtTheDescriptorLimit_data() {
+        QTest::addColumn<bool>("inPlace");
+        QTest::newRow("a save, then the quit") << false;
+        QTest::newRow("the quit in place, through its journal") << true;
+    }
+    void reserveServesTheQuitAtTheDescriptorLimit() {
+        QFETCH(bool, inPlace);
+        InPlace at("the old game");
+        QVERIFY(at.makeJournals());
+        const QString saved = QDir(at.dir.path()).filePath(QStringLiteral("game.brixolan"));
+        std::optional<test::FolderTakingNoNewFile> refusing;
+        if (inPlace) refusing.emplace(at.data);
+        FileOpen::keepReserve();
+        // Each descriptor left taken, as the rest of the program would: the
+        // limit then bounds the reserve alone.
+        const auto takeEveryDescriptor = [](std::vector<int>& taken) {
+            for (int fd; (fd = ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0)) >= 0;) taken.push_back(fd);
+        };
+        rlimit before = {};
+        QCOMPARE(::getrlimit(RLIMIT_NOFILE, &before), 0);
+        std::vector<int> taken;
+        const int lowestFree = ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
+        ::close(lowestFree);
+        const rlimit limit = {rlim_t(lowestFree) + 64, before.rlim_max};
+        QCOMPARE(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+        takeEveryDescriptor(taken);
+        WholeFile::WriteResult first = WholeFile::WriteResult::Written, quit;
+        int error = 0;
+        if (!inPlace) {
+            first = WholeFile::Write(saved, "a saved game", WholeFile::AtALink::ReplaceIt, &error);
+            takeEveryDescriptor(taken);
+        }
+        if (first == WholeFile::WriteResult::Written)
+            quit = WholeFile::Write(at.prefs, aGame(), WholeFile::AtALink::WriteItsTarget, &error);
+        for (const int fd : taken) ::close(fd);
+        QCOMPARE(::setrlimit(RLIMIT_NOFILE, &before), 0);
+        QVERIFY2(first == WholeFile::WriteResult::Written, std::strerror(error));
+        QVERIFY2(quit == WholeFile::WriteResult::Written, std::strerror(error));
+        QCOMPARE(readAll(at.prefs), aGame());
+        if (!inPlace) QCOMPARE(readAll(saved), QByteArray("a saved game"));
+    }
+
+    // Where the file system has no unnamed files (vfat's EOPNOTSUPP, older
+    // kernels' EISDIR), a named new file serves; any other error of the
+    // unnamed file's is the write's own, and no named file is tried.
+    void namedRoadOnlyWhereUnnamedFilesAreRefused_data() {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("no unnamed files (vfat)") << int(EOPNOTSUPP) << true;
+        QTest::newRow("no unnamed files (older kernels)") << int(EISDIR) << true;
+        QTest::newRow("a full disk") << int(ENOSPC) << false;
+    }
+    void namedRoadOnlyWhereUnnamedFilesAreRefused() {
+        QFETCH(int, error);
+        QFETCH(bool, written);
+        QTemporaryDir dir;
+        const QString file = QDir(dir.path()).filePath(QStringLiteral("game.brixolan"));
+        writeAll(file, "the old game");
+        g_atEveryOpen = [error](const char*, int flags) { return (flags & O_TMPFILE) == O_TMPFILE ? error : 0; };
+        int said = -1;
+        const WholeFile::WriteResult result = WholeFile::Write(file, aGame(), WholeFile::AtALink::ReplaceIt, &said);
+        g_atEveryOpen = {};
+        QCOMPARE(int(result), int(written ? WholeFile::WriteResult::Written : WholeFile::WriteResult::Failed));
+        QCOMPARE(said, written ? 0 : error);
+        QCOMPARE(readAll(file), written ? aGame() : QByteArray("the old game"));
+        QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("game.brixolan")});
+    }
+
+    // The file a save replaces is read through the descriptor its look-up
+    // found: another swapped in at the name before it is opened for reading
+    // lends the new file nothing (its extended attributes here, or its ACL).
+    void aFileSwappedInAfterTheLookUpLendsNothing() {
+        QTemporaryDir dir;
+        const QString file = QDir(dir.path()).filePath(QStringLiteral("game.brixolan"));
+        const QByteArray tag = "user.brixolan-test";
+        const auto tagged = [&](const QByteArray& value) {
+            return ::setxattr(QFile::encodeName(file).constData(), tag.constData(), value.constData(),
+                              size_t(value.size()), 0) == 0;
+        };
+        writeAll(file, "the old game");
+        if (!tagged("the old game's"))
+            QSKIP(qPrintable(QStringLiteral("this file system keeps no extended attribute: ") +
+                             std::strerror(errno)));
+        bool swapped = false;
+        g_atEveryOpen = [&](const char* name, int flags) {
+            if (swapped || (flags & O_PATH) || (flags & O_ACCMODE) != O_RDONLY || !(flags & O_NONBLOCK) ||
+                QByteArray(name) != "game.brixolan")
+                return 0;
+            swapped = QFile::rename(file, file + QStringLiteral(".moved"));
+            writeAll(file, "swapped in");
+            tagged("swapped in");
+            return 0;
+        };
+        const WholeFile::WriteResult result = WholeFile::Write(file, aGame(), WholeFile::AtALink::ReplaceIt);
+        g_atEveryOpen = {};
+        QVERIFY(swapped);
+        QCOMPARE(int(result), int(WholeFile::WriteResult::Written));
+        QCOMPARE(readAll(file), aGame());
+        char value[64] = {};
+        const ssize_t n = ::getxattr(QFile::encodeName(file).constData(), tag.constData(), value, sizeof value);
+        QVERIFY2(n < 0 || QByteArray(value, int(n)) != "swapped in", value);
     }
 
     // Where unnamed files are refused (vfat and exFAT sticks, some NFS), a

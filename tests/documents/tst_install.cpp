@@ -9,6 +9,7 @@
 #include "launch/SingleInstance.h"
 #include "app/WebSite.h"
 #include "core/storage/DataFolderNames.h"
+#include "core/storage/PrefsFileRead.h"
 #include "core/storage/RedoJournal.h"
 #include "documents/SavedGames.h"
 #include "mainwindow/FetchModule.h"
@@ -453,6 +454,15 @@ private slots:
         for (const QString& folder : ModuleLoader::foldersFor(file("bin")))
             if (QFileInfo::exists(QDir(folder).filePath(SoundModule::kFileName)))
                 made << "/usr/" + QDir(prefix.path()).relativeFilePath(folder) + '/';
+        // Preferences a start could not read (grown past the reader's limit), set aside.
+        {
+            QFile big(QDir(Fncts::DossierPref).filePath(QLatin1String(kPrefsFileName)));
+            QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(kMaxPrefsFileBytes + 1));
+            big.close();
+            const QByteArray aside = Prefs::SetAsideUnreadable(Prefs::ReadPreferences(big.fileName()));
+            QVERIFY(!aside.isEmpty());
+            made << QString::fromUtf8(aside);
+        }
         // A launch whose copy does not answer holds this lock while its box is up.
         made << QLatin1String(LaunchFailureBox::kLockFileName);
         // The journal's folder, left after a write over the file.

@@ -7,6 +7,7 @@
 #include "FileItems.h"
 #include "FileSizeLimit.h"
 #include "GameLanguage.h"
+#include "RunTool.h"
 #include "TestMain.h"
 #include "app/QuitSignals.h"
 #include "core/storage/PrefsText.h"
@@ -691,13 +692,6 @@ private slots:
         QFETCH(bool, replacing);
         const QString file = path("game.brixolan");
         const QByteArray name = QFile::encodeName(file);
-        const auto tool = [](const QString& program, const QStringList& arguments) {
-            QProcess p;
-            p.setProcessChannelMode(QProcess::MergedChannels);
-            p.start(program, arguments);
-            const bool ok = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-            return std::make_pair(ok, QString::fromLocal8Bit(p.readAll()) + p.errorString());
-        };
         if (QStandardPaths::findExecutable(QStringLiteral("setfacl")).isEmpty())
             QSKIP("setfacl is not installed (scripts/setup.sh --with-tests installs it)");
         const QString aclOfNobody = QStringLiteral("u:nobody:rw-");
@@ -708,24 +702,24 @@ private slots:
                 if (games) QCOMPARE(::chown(name.constData(), uid_t(-1), games->gr_gid), 0);
             }
             QCOMPARE(::chmod(name.constData(), 0640), 0);
-            const auto [set, said] = tool(QStringLiteral("setfacl"), {QStringLiteral("-m"), aclOfNobody, file});
+            const auto [set, said] = test::runTool(QStringLiteral("setfacl"), {QStringLiteral("-m"), aclOfNobody, file});
             if (!set) QSKIP(qPrintable(QStringLiteral("this file system keeps no ACL (setfacl: %1)").arg(said)));
             const QByteArray tags("game,saved");
             if (::setxattr(name.constData(), "user.xdg.tags", tags.constData(), size_t(tags.size()), 0) != 0)
                 QSKIP(qPrintable(QStringLiteral("no extended attributes here: ") + QString::fromLocal8Bit(strerror(errno))));
         } else {
             const auto [set, said] =
-                tool(QStringLiteral("setfacl"), {QStringLiteral("-d"), QStringLiteral("-m"), aclOfNobody, dir->path()});
+                test::runTool(QStringLiteral("setfacl"), {QStringLiteral("-d"), QStringLiteral("-m"), aclOfNobody, dir->path()});
             if (!set) QSKIP(qPrintable(QStringLiteral("this file system keeps no ACL (setfacl: %1)").arg(said)));
         }
         const QStringList getfacl{QStringLiteral("-c"), QStringLiteral("-E"), QStringLiteral("-p"), file};
-        const auto [read, before] = replacing ? tool(QStringLiteral("getfacl"), getfacl) : std::make_pair(true, QString());
+        const auto [read, before] = replacing ? test::runTool(QStringLiteral("getfacl"), getfacl) : std::make_pair(true, QString());
         QVERIFY2(read, qPrintable(before));
         playTwoRows();
         saveTo(file);
         QVERIFY(fp.boxes.requests.isEmpty());
         QVERIFY(readAll(file).startsWith("Date Launch :@: "));
-        const auto [readAfter, after] = tool(QStringLiteral("getfacl"), getfacl);
+        const auto [readAfter, after] = test::runTool(QStringLiteral("getfacl"), getfacl);
         QVERIFY2(readAfter, qPrintable(after));
         QVERIFY2(after.contains(QStringLiteral("user:nobody:rw-")), qPrintable(after));
         if (!replacing) return;

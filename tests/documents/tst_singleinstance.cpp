@@ -11,6 +11,7 @@
 #include "FileSizeLimit.h"
 #include "RealProgram.h"
 #include "TestMain.h"
+#include "app/QuitRoad.h"
 #include "app/QuitSignals.h"
 #include "app/Startup.h"
 #include "core/storage/DataFolderNames.h"
@@ -718,8 +719,10 @@ private slots:
         resetForNewLaunch();
     }
 
-    // The quit's write fails (a full disk) and its message is up, on every
-    // road of the quit: a launch meanwhile is not answered.
+    // The quit's write fails (a file-size limit stands for a full disk). The
+    // quit the player asked for is not taken: while its message is up, and
+    // after it, the copy still answers a launch. A quitting signal's or the
+    // session's end's is taken: no box, and a launch then is not answered.
     void launchWhileTheQuitsWriteFails_data() {
         QTest::addColumn<QString>("road");
         QTest::newRow("close box") << "close";
@@ -736,10 +739,12 @@ private slots:
         SingleInstance copy(server(), lock());
         QCOMPARE(SettleLaunch(copy, {}, 200), std::nullopt);
         WinMain& wm = openWindowAsRelaunch();
+        const bool playersQuit = road == QLatin1String("close") || road == QLatin1String("command");
         QByteArray meanwhile;
-        FakePlatform::instance().boxes.whilePlainShown = [&](const QString& text) {
-            if (text.contains(QStringLiteral("PrefsSauver")))
+        FakePlatform::instance().boxes.whileShown = [&](const DialogBoxRequest&) -> std::optional<int> {
+            if (meanwhile.isEmpty())
                 meanwhile = launchMeanwhile(server(), lock(), QStringLiteral("/games/meanwhile.brixolan"));
+            return std::nullopt;
         };
         {
             FileSizeLimit full(10);
@@ -755,10 +760,18 @@ private slots:
                     ::raise(SIGTERM);
                 else
                     endTheSession();
-                QTRY_VERIFY(!meanwhile.isEmpty());
+                QTRY_VERIFY(QuitRoad::quitWritten());
+                meanwhile = launchMeanwhile(server(), lock(), QStringLiteral("/games/meanwhile.brixolan"));
             }
         }
-        QCOMPARE(meanwhile, QByteArray("Failed"));
+        QCOMPARE(meanwhile, QByteArray(playersQuit ? "HandedOff" : "Failed"));
+        QCOMPARE(copy.listening(), playersQuit);
+        if (playersQuit) {
+            QVERIFY(!App::get().DrapOkQuit);
+            QCOMPARE(launchMeanwhile(server(), lock(), QStringLiteral("/games/after.brixolan")),
+                     QByteArray("HandedOff"));
+            wm.close(); // room made: this quit writes
+        }
         QVERIFY(runUntilQuit(wm));
         resetForNewLaunch();
     }

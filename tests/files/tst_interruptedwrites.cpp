@@ -12,7 +12,10 @@
 #include "InPlaceWrite.h"
 #include "NobodysItems.h"
 #include "PlaceSwapper.h"
+#include "PrivateXServer.h"
 #include "RealProgram.h"
+#include "RunTool.h"
+#include "SmallDisk.h"
 #include "ScopedEnvironment.h"
 #include "StderrCapture.h"
 #include "TestMain.h"
@@ -23,6 +26,7 @@
 #include "core/storage/WholeFileWriter.h"
 #include "core/lock/LaunchLock.h"
 
+#include <QEventLoop>
 #include <QFileSystemWatcher>
 #include <QSet>
 #include <QSignalSpy>
@@ -30,6 +34,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cerrno>
@@ -37,7 +42,6 @@
 #include <grp.h>
 #include <optional>
 #include <pwd.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -69,6 +73,14 @@ QByteArrayList gameOf(const QByteArray& prefs) {
             game << line.split('\t').mid(0, 6).join('\t');
     }
     return game;
+}
+
+// The fixture's game in progress, laid out as the program's preferences:
+// the game the rows expect back. Empty where it cannot be laid out.
+QByteArray gameInProgressIn(const RealProgram& program) {
+    const QByteArray game = readAll(QStringLiteral(BRIXOLAN_BENCH_DIR "/game-in-progress-prefs.txt"));
+    QFile prefs(program.prefs());
+    return prefs.open(QIODevice::WriteOnly) && prefs.write(game) == game.size() ? game : QByteArray();
 }
 
 } // namespace
@@ -183,13 +195,6 @@ private slots:
             BRIXOLAN_VERIFY_ROW_AS_NOBODY();
             return;
         }
-        const auto tool = [](const QString& program, const QStringList& arguments) {
-            QProcess p;
-            p.setProcessChannelMode(QProcess::MergedChannels);
-            p.start(program, arguments);
-            const bool ok = p.waitForFinished(kWaitMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-            return std::make_pair(ok, QString::fromLocal8Bit(p.readAll()) + p.errorString());
-        };
         if (QStandardPaths::findExecutable(QStringLiteral("setfacl")).isEmpty())
             QSKIP("setfacl is not installed (scripts/setup.sh --with-tests installs it)");
         QTemporaryDir dir;
@@ -202,11 +207,11 @@ private slots:
         QCOMPARE(::chmod(name.constData(), 0640), 0);
         // The user named in the list may write, whatever the group may: the
         // mask (the group bits of the mode) is rw unless set otherwise.
-        const auto [set, said] = tool(QStringLiteral("setfacl"), {QStringLiteral("-m"), acl, file});
+        const auto [set, said] = runTool(QStringLiteral("setfacl"), {QStringLiteral("-m"), acl, file});
         if (!set) QSKIP(qPrintable(QStringLiteral("this file system keeps no ACL (setfacl: %1)").arg(said)));
-        if (groupWriteOff) QVERIFY(tool(QStringLiteral("chmod"), {QStringLiteral("g-w"), file}).first);
+        if (groupWriteOff) QVERIFY(runTool(QStringLiteral("chmod"), {QStringLiteral("g-w"), file}).first);
         const QStringList getfacl{QStringLiteral("-c"), QStringLiteral("-E"), QStringLiteral("-p"), file};
-        const auto [read, before] = tool(QStringLiteral("getfacl"), getfacl);
+        const auto [read, before] = runTool(QStringLiteral("getfacl"), getfacl);
         QVERIFY2(read && before.contains(QStringLiteral("daemon:rw-")), qPrintable(before));
         struct stat old = {};
         QCOMPARE(::stat(name.constData(), &old), 0);
@@ -222,7 +227,7 @@ private slots:
         QCOMPARE(::stat(name.constData(), &now), 0);
         QCOMPARE(now.st_uid, old.st_uid);
         QCOMPARE(now.st_gid, old.st_gid);
-        const auto [readAfter, after] = tool(QStringLiteral("getfacl"), getfacl);
+        const auto [readAfter, after] = runTool(QStringLiteral("getfacl"), getfacl);
         QVERIFY2(readAfter, qPrintable(after));
         if (preferences) {
             QCOMPARE(now.st_ino, old.st_ino);
@@ -433,8 +438,8 @@ private slots:
         QVERIFY(program.makeFolders());
         // A game in progress to replace: the write needs more descriptors
         // than the quit frees by closing its listener.
-        const QByteArray old = readAll(QStringLiteral(BRIXOLAN_BENCH_DIR "/game-in-progress-prefs.txt"));
-        writeAll(program.prefs(), old);
+        const QByteArray old = gameInProgressIn(program);
+        QVERIFY(!gameOf(old).isEmpty());
         const bool started = program.startAndWait();
         QVERIFY2(started, program.process.readAll().constData());
         const pid_t pid = program.programPid();
@@ -464,21 +469,13 @@ private slots:
             QSKIP("mounting a small file system needs root; the run as root covers it");
         RealProgram program;
         QVERIFY(program.makeFolders());
-        const QByteArray data = QFile::encodeName(program.data());
-        if (::mount("tmpfs", data.constData(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, "size=64k") != 0)
-            QSKIP(qPrintable(QStringLiteral("no tmpfs can be mounted here: ") + std::strerror(errno)));
-        const auto unmount = qScopeGuard([&] { ::umount2(data.constData(), MNT_DETACH); });
+        const test::SmallDisk disk(program.data(), "size=64k");
+        if (!disk.mounted()) QSKIP(qPrintable(disk.why()));
         const QString prefs = program.prefs();
-        const QByteArray old = readAll(QStringLiteral(BRIXOLAN_BENCH_DIR "/game-in-progress-prefs.txt"));
+        const QByteArray old = gameInProgressIn(program);
         QVERIFY(!gameOf(old).isEmpty());
-        writeAll(prefs, old);
         writeAll(QDir(program.data()).filePath(QStringLiteral(".running.lock")), "");
-        {
-            QFile filler(QDir(program.data()).filePath(QStringLiteral("filler")));
-            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-            while (filler.write(QByteArray(512, 'f')) > 0) {
-            }
-        }
+        QVERIFY(test::fillUp(QDir(program.data()).filePath(QStringLiteral("filler"))));
         const QStringList dataBefore = entriesOf(program.data());
         struct stat before = {};
         QCOMPARE(::stat(QFile::encodeName(prefs).constData(), &before), 0);
@@ -497,6 +494,259 @@ private slots:
         QCOMPARE(entriesOf(journalsIn(program.path(QStringLiteral(".local/state")))), QStringList());
     }
 
+    // The program itself, its home on a disk of its own (a small tmpfs) that
+    // fills up during the game: the quit, by TERM or by the quit key, writes
+    // the whole new game into the room its start kept, with status 0. Full
+    // already at the start, no room can be kept, which the start says once:
+    // TERM keeps the old game and one line names the game's file and why
+    // (status 1); the quit key keeps the game open and its box says why, and
+    // once room is made the next quit writes the game. A quit that writes
+    // nothing makes nothing (no state folder).
+    void fullDiskDuringAGame_data() {
+        QTest::addColumn<bool>("fullAtTheStart");
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("filled during the game, TERM") << false << false;
+        QTest::newRow("filled during the game, quit key") << false << true;
+        QTest::newRow("full at the start, TERM") << true << false;
+        QTest::newRow("full at the start, quit key") << true << true;
+    }
+    void fullDiskDuringAGame() {
+        QFETCH(bool, fullAtTheStart);
+        QFETCH(bool, byKeys);
+        if (!test::runningAsRoot())
+            QSKIP("mounting a small file system needs root; the run as root covers it");
+        QString why;
+        test::PrivateXServer x;
+        if (byKeys && !x.start(why)) QSKIP(qPrintable(why));
+        RealProgram program;
+        const test::SmallDisk disk(program.home.path(), "size=1m,mode=0700");
+        if (!disk.mounted()) QSKIP(qPrintable(disk.why()));
+        QVERIFY(program.makeFolders());
+        const QByteArray old = gameInProgressIn(program);
+        QVERIFY(!gameOf(old).isEmpty());
+        const QString filler = program.path(QStringLiteral("filler"));
+        const auto fill = [&] { QVERIFY(test::fillUp(filler)); };
+        if (byKeys) {
+            program.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            program.environment.insert(QStringLiteral("DISPLAY"), x.display());
+        }
+        if (fullAtTheStart) fill();
+        QVERIFY2(program.startAndWait(), program.process.readAll().constData());
+        unsigned long window = 0;
+        if (byKeys) {
+            QVERIFY(x.waitForAWindowShown(RealProgram::kWaitMs));
+            window = x.shownWindow();
+        }
+        if (!fullAtTheStart) fill();
+        const QString state = program.path(QStringLiteral(".local/state"));
+        const QByteArray noRoomLine = "brixolan: no room could be kept in \"" + QFile::encodeName(program.data()) +
+                                      "\" for the game's write at the quit (" + std::strerror(ENOSPC) + ')';
+        if (byKeys) {
+            QVERIFY(x.pressKey(window, "q", true));
+            if (fullAtTheStart) {
+                // Its box, which the player closes; the game stays open, and
+                // still answers a launch.
+                QVERIFY(x.waitForAWindowShown(RealProgram::kWaitMs));
+                const unsigned long box = x.shownWindow();
+                QVERIFY(box != window);
+                QVERIFY(x.pressKey(box, "Return", false));
+                QVERIFY2(program.waitUntilAnswering(), program.process.readAll().constData());
+                QCOMPARE(readAll(program.prefs()), old);
+                QVERIFY(!QFileInfo::exists(state));
+                QVERIFY(QFile::remove(filler)); // the player makes room
+                QVERIFY(x.pressKey(window, "q", true));
+            }
+            QVERIFY(program.process.waitForFinished(RealProgram::kWaitMs));
+        } else {
+            QVERIFY(program.terminate());
+        }
+        const QByteArray said = program.process.readAll();
+        QCOMPARE(said.count(noRoomLine), fullAtTheStart ? 1 : 0);
+        const bool kept = fullAtTheStart && !byKeys;
+        QVERIFY2(program.process.exitStatus() == QProcess::NormalExit && program.process.exitCode() == (kept ? 1 : 0),
+                 said.constData());
+        QCOMPARE(said.count("brixolan: the game could not be written to \"" + QFile::encodeName(program.prefs()) +
+                            "\": no journal could be kept in \"" + QFile::encodeName(journalsIn(state)) +
+                            "\": " + std::strerror(ENOSPC) + '\n'),
+                 kept ? 1 : 0);
+        QCOMPARE(said.count("could not be written"), kept ? 1 : 0);
+        if (kept)
+            QCOMPARE(readAll(program.prefs()), old);
+        else
+            QVERIFY(readAll(program.prefs()) != old);
+        QCOMPARE(gameOf(readAll(program.prefs())), gameOf(old));
+        QCOMPARE(entriesOf(program.data()), (QStringList{QStringLiteral(".running.lock"), QLatin1String(kPrefsFileName)}));
+        QVERIFY(!QFileInfo::exists(state));
+    }
+
+    // The data folder moved during a game (renamed, or its parent moved away
+    // and made again, or renamed while a copy is started for its name): the
+    // quit writes into the folder its start holds and has locked, wherever
+    // it has gone, never into a folder made at its path since, and ends with
+    // status 0.
+    void dataFolderMovedDuringAGame_data() {
+        QTest::addColumn<QString>("move");
+        QTest::newRow("renamed") << "renamed";
+        QTest::newRow("renamed, and a copy started at its name") << "another copy";
+        QTest::newRow("its parent moved and made again") << "parent";
+    }
+    void dataFolderMovedDuringAGame() {
+        QFETCH(QString, move);
+        RealProgram program;
+        QVERIFY(program.makeFolders());
+        const QByteArray old = gameInProgressIn(program);
+        QVERIFY(!gameOf(old).isEmpty());
+        QVERIFY2(program.startAndWait(), program.process.readAll().constData());
+        const bool parent = move == QLatin1String("parent");
+        const QString moved = parent ? program.path(QStringLiteral("data.moved/")) + DataFolderName()
+                                     : program.data() + QStringLiteral(".moved");
+        QVERIFY(parent ? QDir().rename(program.path(QStringLiteral("data")), program.path(QStringLiteral("data.moved")))
+                       : QDir().rename(program.data(), moved));
+        if (parent) QVERIFY(QDir().mkpath(program.data()));
+        // Another copy, its own runtime folder: it finds no copy, and makes
+        // and holds a data folder at the path.
+        std::optional<RealProgram> another;
+        if (move == QLatin1String("another copy")) {
+            another.emplace();
+            QVERIFY(another->makeFolders());
+            another->environment.insert(QStringLiteral("HOME"), program.home.path());
+            another->environment.insert(QStringLiteral("XDG_DATA_HOME"), program.path(QStringLiteral("data")));
+            another->environment.insert(QStringLiteral("XDG_CONFIG_HOME"), program.path(QStringLiteral("config")));
+            another->process.setProcessChannelMode(QProcess::MergedChannels);
+            another->start();
+            QVERIFY2(another->waitUntilAnswering(SingleInstance::serverPathFor(another->runtime(), program.data())),
+                     another->process.readAll().constData());
+        }
+        QVERIFY(program.terminate());
+        const QByteArray said = program.process.readAll();
+        QVERIFY2(program.process.exitStatus() == QProcess::NormalExit && program.process.exitCode() == 0,
+                 said.constData());
+        QVERIFY2(!said.contains("could not be written"), said.constData());
+        const QString written = QDir(moved).filePath(QLatin1String(kPrefsFileName));
+        QVERIFY(readAll(written) != old);
+        QCOMPARE(gameOf(readAll(written)), gameOf(old));
+        QVERIFY(!QFileInfo::exists(program.prefs()));
+        if (another) {
+            QVERIFY(another->terminate());
+            QCOMPARE(another->process.exitCode(), 0);
+            QCOMPARE(gameOf(readAll(written)), gameOf(old));
+        }
+    }
+
+    // The program started at a low descriptor limit, from one above what it
+    // holds at rest down to where its start cannot read the game: a read
+    // that fails for want of a descriptor is no unreadable file. Each start
+    // goes on with the game, or says why in one line and stops (status 1);
+    // the game is never set aside nor replaced, and every start that goes on
+    // ends at the quit (TERM, or the quit key on X). The descriptors kept for the quit are taken once the
+    // start's own needs are met, and never the last few: one above what it
+    // holds at rest, it starts, and it never hangs waiting for the display.
+    void lowDescriptorLimitAtTheStart_data() {
+        QTest::addColumn<bool>("onX");
+        QTest::newRow("offscreen") << false;
+        // Where the toolkit waits forever for a descriptor it cannot have.
+        QTest::newRow("on an X display") << true;
+    }
+    void lowDescriptorLimitAtTheStart() {
+        QFETCH(bool, onX);
+        QString why;
+        test::PrivateXServer x;
+        if (onX && !x.start(why)) QSKIP(qPrintable(why));
+        RealProgram program;
+        if (onX) {
+            program.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            program.environment.insert(QStringLiteral("DISPLAY"), x.display());
+        }
+        QVERIFY(program.makeFolders());
+        const QByteArray old = gameInProgressIn(program);
+        QVERIFY(!gameOf(old).isEmpty());
+        QVERIFY2(program.startAndWait(), program.process.readAll().constData());
+        const int atRest = int(entriesOf(QStringLiteral("/proc/%1/fd").arg(program.programPid())).size());
+        QVERIFY(program.terminate());
+        QCOMPARE(program.process.exitCode(), 0);
+        const QByteArray stopLine = "brixolan: the game in \"" + QFile::encodeName(program.prefs()) +
+                                    "\" could not be read (" + std::strerror(EMFILE) +
+                                    "): it is left as it is, and Brixolan stops\n";
+        bool stopped = false;
+        int limit = atRest + 1;
+        for (; limit > 0 && !stopped; --limit) {
+            writeAll(program.prefs(), old);
+            QFile::remove(QDir(program.data()).filePath(QStringLiteral(".running.lock")));
+            // The windows of the runs before, gone: only this run's are waited for.
+            while (onX && x.waitForAWindowShown(0)) {
+            }
+            program.process.setProcessChannelMode(QProcess::MergedChannels);
+            program.start({}, {}, [limit] {
+                const rlimit low = {rlim_t(limit), rlim_t(limit)};
+                ::setrlimit(RLIMIT_NOFILE, &low);
+            });
+            // Its record says it is up (at a limit below what it holds at
+            // rest, it answers no launch: the listener drops them), or it
+            // says it stops, its box up meanwhile (which may say it is up).
+            const QString lock = QDir(program.data()).filePath(QStringLiteral(".running.lock"));
+            const auto isUp = [&] { return readAll(lock).split('\n').value(1) == "up"; };
+            QFileSystemWatcher watcher({program.data()});
+            QByteArray said;
+            QEventLoop wait;
+            QTimer failsafe;
+            failsafe.setSingleShot(true);
+            connect(&failsafe, &QTimer::timeout, &wait, &QEventLoop::quit);
+            connect(&program.process, &QProcess::finished, &wait, &QEventLoop::quit);
+            connect(&program.process, &QProcess::readyRead, &wait, [&] {
+                said += program.process.readAll();
+                if (said.contains(stopLine)) wait.quit();
+            });
+            const auto look = [&] {
+                if (QFileInfo::exists(lock) && !watcher.files().contains(lock)) watcher.addPath(lock);
+                if (isUp()) wait.quit();
+            };
+            connect(&watcher, &QFileSystemWatcher::directoryChanged, &wait, look);
+            connect(&watcher, &QFileSystemWatcher::fileChanged, &wait, look);
+            failsafe.start(RealProgram::kWaitMs);
+            look();
+            if (!isUp()) wait.exec();
+            stopped = said.contains(stopLine);
+            const bool up = isUp();
+            const QString row = QStringLiteral("at a limit of %1 (%2 at rest): ").arg(limit).arg(atRest);
+            // On X, by the quit key once its window shows: the key comes after
+            // the window's first paint, where the toolkit may wait forever
+            // for a descriptor. The program ends, or its box says why the
+            // game could not be written, and it stays open.
+            if (onX && !stopped) {
+                QVERIFY(x.waitForAWindowShown(RealProgram::kWaitMs));
+                const unsigned long window = x.shownWindow();
+                QVERIFY(x.pressKey(window, "q", true));
+                const test::PrivateXServer::Change change = x.waitForAWindowShownOrGone(window, RealProgram::kWaitMs);
+                QVERIFY2(change != test::PrivateXServer::Change::Nothing,
+                         qPrintable(row + QStringLiteral("neither ended nor said why after the quit key")));
+                if (change == test::PrivateXServer::Change::Gone)
+                    QVERIFY(program.process.waitForFinished(RealProgram::kWaitMs));
+            }
+            if (program.process.state() != QProcess::NotRunning) QVERIFY(program.terminate());
+            said += program.process.readAll();
+            QVERIFY2(stopped || up, qPrintable(row + QString::fromLocal8Bit(said)));
+            // One above what it holds at rest, its start has all it needs:
+            // the reserve is taken after.
+            if (limit == atRest + 1) QVERIFY2(!stopped, qPrintable(row + QString::fromLocal8Bit(said)));
+            // Far below, the quit's write may find no descriptor either: said.
+            const bool unsaved = said.contains("brixolan: the game could not be written to \"" +
+                                               QFile::encodeName(program.prefs()) + "\": " + std::strerror(EMFILE));
+            QVERIFY2(program.process.exitStatus() == QProcess::NormalExit &&
+                         program.process.exitCode() == (stopped || unsaved ? 1 : 0),
+                     qPrintable(row + QString::fromLocal8Bit(said)));
+            QCOMPARE(said.count(stopLine), stopped ? 1 : 0);
+            QVERIFY2(!said.contains("PrefsCharger") && !said.contains("set aside"),
+                     qPrintable(row + QString::fromLocal8Bit(said)));
+            QCOMPARE(entriesOf(program.data()), (QStringList{QStringLiteral(".running.lock"), QLatin1String(kPrefsFileName)}));
+            if (stopped || unsaved)
+                QCOMPARE(readAll(program.prefs()), old);
+            else
+                QCOMPARE(gameOf(readAll(program.prefs())), gameOf(old));
+        }
+        QVERIFY(stopped);
+        qInfo("%d descriptors at rest; the start stops, saying why, at a limit of %d", atRest, limit + 1);
+    }
+
     // The program itself under a file-size limit: its quit's write fails and
     // is reported, on stderr too, where the session's journal keeps it (the
     // quit closes the box at once); the program ends by itself, with status
@@ -505,9 +755,8 @@ private slots:
         RealProgram program;
         QVERIFY(program.makeFolders());
         const QString prefs = program.prefs();
-        const QByteArray old = readAll(QStringLiteral(BRIXOLAN_BENCH_DIR "/game-in-progress-prefs.txt"));
+        const QByteArray old = gameInProgressIn(program);
         QVERIFY(old.size() > 100);
-        writeAll(prefs, old);
         QVERIFY2(program.startAndWait([] {
                      rlimit limit = {};
                      ::getrlimit(RLIMIT_FSIZE, &limit);
@@ -553,10 +802,8 @@ private slots:
         RealProgram program;
         QVERIFY(program.makeFolders());
         const QString prefs = QDir(program.data()).filePath(QLatin1String(kPrefsFileName));
-        const QByteArray old =
-            readAll(QStringLiteral(BRIXOLAN_BENCH_DIR "/game-in-progress-prefs.txt"));
+        const QByteArray old = gameInProgressIn(program);
         QVERIFY(old.size() > 1000);
-        writeAll(prefs, old);
         writeAll(QDir(program.data()).filePath(QStringLiteral(".running.lock")), "");
         const QStringList dataBefore = entriesOf(program.data());
         struct stat item = {};
@@ -613,8 +860,8 @@ private slots:
 
     // A full file system under the journal's folder only (a few KiB of
     // tmpfs): no journal, so no write in place either, where it would fit:
-    // the old game stays byte for byte, and the failure names the journal
-    // and the full disk. For root and for an ordinary user.
+    // the old game stays byte for byte, and the failure names the journal's
+    // folder and the full disk. For root and for an ordinary user.
     void noRoomForTheJournal_data() {
         QTest::addColumn<bool>("asNobody");
         QTest::newRow("the player") << false;
@@ -635,22 +882,12 @@ private slots:
         QVERIFY(nobody);
         const uid_t uid = asNobody ? nobody->pw_uid : ::geteuid();
         const gid_t gid = asNobody ? nobody->pw_gid : ::getegid();
-        const QByteArray journals = QFile::encodeName(at.journals());
-        const QByteArray options =
-            "size=4k,mode=0700,uid=" + QByteArray::number(uid) + ",gid=" + QByteArray::number(gid);
-        if (::mount("tmpfs", journals.constData(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC,
-                    options.constData()) != 0)
-            QSKIP(qPrintable(QStringLiteral("no tmpfs can be mounted here: ") +
-                             QString::fromLocal8Bit(std::strerror(errno))));
-        const auto unmount = qScopeGuard([&] { ::umount2(journals.constData(), MNT_DETACH); });
+        const test::SmallDisk disk(at.journals(), "size=4k,mode=0700,uid=" + QByteArray::number(uid) +
+                                                      ",gid=" + QByteArray::number(gid));
+        if (!disk.mounted()) QSKIP(qPrintable(disk.why()));
         // Full: not one more byte fits.
         const QString filler = QDir(at.journals()).filePath(QStringLiteral("filler"));
-        {
-            QFile f(filler);
-            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-            while (f.write(QByteArray(512, 'f')) > 0) {
-            }
-        }
+        QVERIFY(test::fillUp(filler));
         QCOMPARE(::chown(QFile::encodeName(filler).constData(), uid, gid), 0);
         for (const QString& item : {at.dir.path(), at.data, at.prefs, at.state})
             QCOMPARE(::chown(QFile::encodeName(item).constData(), uid, gid), 0);
@@ -680,7 +917,7 @@ private slots:
         QCOMPARE(int(result), int(WholeFile::WriteResult::Failed));
         QCOMPARE(error, ENOSPC);
         const QString journals = journalsIn(where.filePath(QStringLiteral("state")));
-        QCOMPARE(failed, QDir(journals).filePath(journalNameOf(prefs)));
+        QCOMPARE(failed, journals);
         QCOMPARE(readAll(prefs), old);
         QCOMPARE(entriesOf(journals), QStringList{QStringLiteral("filler")});
     }
@@ -703,33 +940,22 @@ private slots:
         RealProgram program;
         QVERIFY(program.makeFolders());
         const QString prefs = QDir(program.data()).filePath(QLatin1String(kPrefsFileName));
-        const QByteArray old =
-            readAll(QStringLiteral(BRIXOLAN_BENCH_DIR "/game-in-progress-prefs.txt"));
+        const QByteArray old = gameInProgressIn(program);
         QVERIFY(!gameOf(old).isEmpty());
-        writeAll(prefs, old);
         writeAll(QDir(program.data()).filePath(QStringLiteral(".running.lock")), "");
         const QString state = program.path(QStringLiteral(".local/state"));
         const QString journals = journalsIn(state);
         QVERIFY(QDir().mkpath(journals));
         QCOMPARE(::chmod(QFile::encodeName(journals).constData(), 0700), 0);
         const QString journal = QDir(journals).filePath(journalNameOf(prefs));
-        const QByteArray journalsName = QFile::encodeName(journals);
-        bool mounted = false;
-        const auto unmount = qScopeGuard([&] {
-            if (mounted) ::umount2(journalsName.constData(), MNT_DETACH);
-        });
+        std::optional<test::SmallDisk> disk;
         std::optional<test::FolderTakingNoNewFile> refusing;
         if (trouble == QLatin1String("FIFO")) {
             QCOMPARE(::mkfifo(QFile::encodeName(journal).constData(), 0600), 0);
         } else if (trouble == QLatin1String("full")) {
-            mounted = ::mount("tmpfs", journalsName.constData(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC,
-                              "size=4k,mode=0700") == 0;
-            if (!mounted)
-                QSKIP(qPrintable(QStringLiteral("no tmpfs can be mounted here: ") + std::strerror(errno)));
-            QFile filler(QDir(journals).filePath(QStringLiteral("filler")));
-            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-            while (filler.write(QByteArray(512, 'f')) > 0) {
-            }
+            disk.emplace(journals, "size=4k,mode=0700");
+            if (!disk->mounted()) QSKIP(qPrintable(disk->why()));
+            QVERIFY(test::fillUp(QDir(journals).filePath(QStringLiteral("filler"))));
         } else {
             Environment env;
             env.set("XDG_STATE_HOME", QFile::encodeName(state));
@@ -774,10 +1000,13 @@ private slots:
         const bool full = trouble == QLatin1String("full");
         QVERIFY2(program.process.exitStatus() == QProcess::NormalExit && program.process.exitCode() == (full ? 1 : 0),
                  said.constData());
-        // Said once: the quit's one write.
-        QCOMPARE(said.count("brixolan: the game could not be written to \"" + QFile::encodeName(journal) +
-                            "\": " + std::strerror(ENOSPC) + '\n'),
+        // Said once: the quit's one write, naming the game's file, that no
+        // journal could be kept, where and why.
+        QCOMPARE(said.count("brixolan: the game could not be written to \"" + QFile::encodeName(prefs) +
+                            "\": no journal could be kept in \"" + QFile::encodeName(journals) + "\": " +
+                            std::strerror(ENOSPC) + '\n'),
                  full ? 1 : 0);
+        QVERIFY2(!said.contains(".redo\": "), said.constData());
         QCOMPARE(said.count("could not be written"), full ? 1 : 0);
         QCOMPARE(said.count("brixolan: at the journal's name \"" + QFile::encodeName(journal) +
                             "\", a FIFO was removed\n"),

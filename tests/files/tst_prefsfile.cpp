@@ -4,6 +4,7 @@
 
 #include "AsNobody.h"
 #include "FileItems.h"
+#include "StderrCapture.h"
 #include "TestMain.h"
 #include "board/DragCanvas.h"
 #include "core/storage/DataFolderNames.h"
@@ -11,6 +12,7 @@
 #include "core/storage/PrefsText.h"
 #include "core/storage/RawPaths.h"
 #include "core/report/Alerts.h"
+#include "core/values/TextParts.h"
 #include "documents/DataFolder.h"
 #include "documents/SavedGames.h"
 #include "mainwindow/WinMain.h"
@@ -21,6 +23,8 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
 #include <pwd.h>
 #include <sys/stat.h>
 
@@ -232,16 +236,17 @@ void TestPrefsFile::writeFailure() {
     const QString impossible = m_home.filePath(QStringLiteral("no such folder/x.txt"));
     QCOMPARE(App::get().PrefsEcrire(impossible, full), false);
     QVERIFY(WinMain::get().CoordPionsPioch.isEmpty());
-    if (full) {
-        QCOMPARE(fp.beeper.count, 3);
-        QCOMPARE(fp.boxes.plainTexts,
-                 QStringList{Fncts::DevErrorText(QStringLiteral("PrefsSauver, problem while writing file!"))});
-    } else {
-        QCOMPARE(fp.beeper.count, 1);
-        QCOMPARE(fp.boxes.requests.size(), 1);
-        QCOMPARE(fp.boxes.requests.first().message, Localisation::Txt_ErreurEcritFich());
-        QCOMPARE(fp.boxes.requests.first().icon, 1);
-    }
+    QCOMPARE(fp.beeper.count, 1);
+    QCOMPARE(fp.boxes.requests.size(), 1);
+    QCOMPARE(fp.boxes.requests.first().icon, 1);
+    // The game's own write says why, in the player's words: the player may
+    // mend it and quit again.
+    const QString unwritten = Localisation::Txt_PartieNonEcrite();
+    QCOMPARE(fp.boxes.requests.first().message,
+             full ? Fncts::FracTexte(unwritten, 1) + QString::fromLocal8Bit(std::strerror(ENOENT)) +
+                        Fncts::FracTexte(unwritten, 2)
+                  : Localisation::Txt_ErreurEcritFich());
+    QVERIFY(fp.boxes.plainTexts.isEmpty());
 }
 
 void TestPrefsFile::unreadableFile_data() {
@@ -250,38 +255,45 @@ void TestPrefsFile::unreadableFile_data() {
     QTest::newRow("saved game") << false;
 }
 
+// Unreadable preferences (grown past 64 KiB) are set aside, so that the
+// closing cannot wipe the game a passing fault hid: at each start that meets
+// them, under a name of their own, never over one set aside before, each
+// said in its line. A saved game that cannot be read stays where it is.
 void TestPrefsFile::unreadableFile() {
     QFETCH(bool, full);
     auto& fp = FakePlatform::instance();
     const QString dir = m_home.filePath(QStringLiteral("big"));
     QVERIFY(QDir().mkpath(dir));
     const QString file = dir + QStringLiteral("/Brixolan Prefs.txt");
-    const QString aside = dir + QStringLiteral("/Brixolan Prefs.unreadable.txt");
-    {
-        QFile old(aside);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("older");
-        QFile big(file);
-        QVERIFY(big.open(QIODevice::WriteOnly));
+    const QStringList asides{dir + QStringLiteral("/Brixolan Prefs.unreadable.txt"),
+                             dir + QStringLiteral("/Brixolan Prefs.unreadable 2.txt")};
+    for (int start = 0; start < (full ? 2 : 1); ++start) {
+        fp.reset();
         // A game whose file grew past 64 KiB.
-        big.write(QByteArray("Nb Trous :@: 6\r\n").repeated(5000));
-    }
-    QCOMPARE(App::get().PrefsLire(file, full), false);
-    QVERIFY(WinMain::get().CoordPionsPioch.isEmpty());
-    if (full) {
+        test::writeAll(file, QByteArray("Nb Trous :@: 6\r\n").repeated(5000 + start));
+        test::StderrCapture stderrOf;
+        QCOMPARE(App::get().PrefsLire(file, full), false);
+        const QByteArray said = stderrOf.end();
+        QVERIFY(WinMain::get().CoordPionsPioch.isEmpty());
+        if (!full) {
+            QCOMPARE(fp.beeper.count, 1);
+            QCOMPARE(fp.boxes.requests.size(), 1);
+            QCOMPARE(fp.boxes.requests.first().message, Localisation::Txt_ErreurLectFich());
+            QVERIFY(QFileInfo::exists(file));
+            QCOMPARE(said, QByteArray());
+            break;
+        }
         QCOMPARE(fp.beeper.count, 3);
         QCOMPARE(fp.boxes.plainTexts,
                  QStringList{Fncts::DevErrorText(QStringLiteral("PrefsCharger, problem while reading file!"))});
         QCOMPARE(WinMain::get().NbTrous, qint16(4)); // defaults, nothing read
-        // Set aside in place of the older copy, so the closing cannot wipe it.
         QVERIFY(!QFileInfo::exists(file));
-        QCOMPARE(QFileInfo(aside).size(), qint64(16 * 5000));
-    } else {
-        QCOMPARE(fp.beeper.count, 1);
-        QCOMPARE(fp.boxes.requests.size(), 1);
-        QCOMPARE(fp.boxes.requests.first().message, Localisation::Txt_ErreurLectFich());
-        QVERIFY(QFileInfo::exists(file));
+        QCOMPARE(said, "brixolan: the game in \"" + QFile::encodeName(file) + "\" could not be read (" +
+                           std::strerror(EFBIG) + "): set aside as \"" + QFile::encodeName(asides[start]) +
+                           "\"\n");
     }
+    if (full)
+        for (int start = 0; start < 2; ++start) QCOMPARE(QFileInfo(asides[start]).size(), qint64(16 * (5000 + start)));
     QVERIFY(QDir(dir).removeRecursively());
 }
 

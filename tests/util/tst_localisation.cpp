@@ -25,7 +25,7 @@ private slots:
 
     void frenchDefaults_data();
     void frenchDefaults();
-    void tableHasNinetyNineDistinctKeys();
+    void tableHasOneHundredAndOneDistinctKeys();
     void textsFollowTheTypographyRules();
     void rulesTextShape();
     void translationOverridesOneKeyOnly();
@@ -125,6 +125,8 @@ void TestLocalisation::frenchDefaults_data() {
     row(Txt_FichExiste, u"Le fichier \u201C\u00BF%\u201D existe d\u00E9j\u00E0. Voulez-vous le remplacer ?");
     row(Txt_ErreurLectFich, u"Il y a eu une erreur pendant la lecture du fichier.");
     row(Txt_ErreurEcritFich, u"Il y a eu une erreur pendant l'\u00E9criture du fichier.");
+    row(Txt_PartieNonEcrite, u"La partie n'a pas pu \u00EAtre enregistr\u00E9e : \u00BF%.\nBrixolan reste ouvert : lib\u00E9rez de la place ou corrigez le probl\u00E8me, puis quittez \u00E0 nouveau.");
+    row(Txt_DisquePlein, u"le disque est plein");
     row(Txt_OpEnCours, u"Une op\u00E9ration est en cours, vous devez d'abord l'arr\u00EAter !");
     row(Txt_AbPartieEnCours, u"Une partie est en cours, souhaitez-vous l'abandonner et d\u00E9voiler la combinaison ?");
     row(Txt_CombinNonValide, u"La combinaison de votre essai n'est pas valide.\rElle doit \u00EAtre du niveau \u00BF%.");
@@ -157,16 +159,16 @@ void TestLocalisation::frenchDefaults() {
     QCOMPARE(actual, expected);
 }
 
-void TestLocalisation::tableHasNinetyNineDistinctKeys() {
+void TestLocalisation::tableHasOneHundredAndOneDistinctKeys() {
     const auto& entries = Localisation::entries();
-    QCOMPARE(entries.size(), 99);
+    QCOMPARE(entries.size(), 101);
     QSet<QString> keys;
     for (const auto& e : entries) {
         QVERIFY2(!e.getter(QString()).isEmpty(), e.name);
         QCOMPARE(Localisation::frenchDefault(QLatin1String(e.name)), e.getter(QString()));
         keys.insert(e.key());
     }
-    QCOMPARE(keys.size(), 99);
+    QCOMPARE(keys.size(), 101);
     QVERIFY(keys.contains(QStringLiteral("Localisation.Infos_StTextCopRight")));
     QVERIFY(keys.contains(QStringLiteral("Localisation.Infos_LicenceImgSons")));
     QVERIFY(keys.contains(QStringLiteral("Localisation.Txt_LancementImposs")));
@@ -184,7 +186,7 @@ void TestLocalisation::textsFollowTheTypographyRules() {
         const bool breaks = text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
         QCOMPARE(breaks,
                  name == "Txt_CombinNonValide" || name == "Txt_AideNonDispo" || name == "Infos_Texte" ||
-                     name == "Txt_LancementImposs");
+                     name == "Txt_LancementImposs" || name == "Txt_PartieNonEcrite");
         const int expectedPlaceholders = name == "Txt_AideNonDispo"        ? 4
                                          : name == "Txt_ResumePartie"      ? 3
                                          : name == "Txt_TypeCompil"        ? 3
@@ -192,6 +194,7 @@ void TestLocalisation::textsFollowTheTypographyRules() {
                                          : name == "Txt_NiveauFacile"      ? 2
                                          : name == "Txt_CombinNonValide"   ? 1
                                          : name == "Txt_FichExiste"        ? 1
+                                         : name == "Txt_PartieNonEcrite"   ? 1
                                          : name == "Infos_DroitsAuteur"    ? 1
                                                                            : 0;
         QCOMPARE(int(text.count(placeholder)), expectedPlaceholders);

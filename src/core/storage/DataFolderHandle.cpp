@@ -31,8 +31,14 @@ TrustedLinkWalk::Descriptor openItself(int fd) {
 // The walk's folder, opened from its own O_PATH descriptor.
 Folder openFound(const TrustedLinkWalk::Item& found) {
     Folder folder;
-    if (!found.isFolder()) return folder;
+    if (!found.isFolder()) {
+        folder.error = found.state == TrustedLinkWalk::Item::Unusable ? found.error
+                       : found.state == TrustedLinkWalk::Item::Found  ? ENOTDIR
+                                                                       : ENOENT;
+        return folder;
+    }
     folder.fd = openItself(found.itself.get());
+    if (!folder.isOpen()) folder.error = errno;
     folder.parent = copyOf(found.folder);
     folder.name = found.name;
     folder.path = found.path;
@@ -78,6 +84,10 @@ Folder open(const QString& path) {
         folder.path = g_held.path;
         folder.info = g_held.info;
         if (folder.fd.get() >= 0 && folder.parent.get() >= 0) return folder;
+        // Never the path walked again instead: it may lead to another folder.
+        folder.error = errno;
+        folder.fd = TrustedLinkWalk::Descriptor();
+        return folder;
     }
     if (path.isEmpty()) return {};
     return openFound(TrustedLinkWalk::find(path));

@@ -23,6 +23,7 @@ struct Folder {
     QByteArray name;
     QString path; // its real path (RawPaths text), to name its items in messages
     struct stat info = {};
+    int error = 0; // not open: why
     bool isOpen() const { return fd.get() >= 0; }
     // Whether another folder took its name in its parent since (a link
     // there, swapped in by someone else, is no folder of this user's taking
@@ -39,8 +40,8 @@ void release();
 // (not removed); empty otherwise.
 QString heldFor(const QString& asked);
 // Descriptors of their own on the folder at `path`: the held folder's when
-// `path` is its path, else those of what a careful walk finds there now
-// (not open when that is no folder).
+// `path` is its path, wherever that folder has gone since, else those of
+// what a careful walk finds there now (not open when that is no folder).
 Folder open(const QString& path);
 // The folder at `path` found again by a careful walk, where another folder
 // took its name (one restored from a backup while a launch waited); when

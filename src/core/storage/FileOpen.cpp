@@ -138,6 +138,40 @@ bool writeWhole(int fd, const QByteArray& bytes, bool fromTheStart) {
     return true;
 }
 
+std::optional<QByteArray> readWhole(int fd, qint64 limit) {
+    struct stat item = {};
+    if (::fstat(fd, &item) != 0) return std::nullopt;
+    if (!S_ISREG(item.st_mode) || item.st_size > limit) {
+        errno = S_ISREG(item.st_mode) ? EFBIG : kNotRegularFile;
+        return std::nullopt;
+    }
+    QByteArray bytes(qsizetype(item.st_size), Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pread(fd, bytes.data() + done, size_t(bytes.size() - done), off_t(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = EIO; // shorter than its size said: cut while read
+        if (n <= 0) return std::nullopt;
+        done += n;
+    }
+    return bytes;
+}
+
+bool isPassing(int error) {
+    switch (error) {
+    case EMFILE:
+    case ENFILE:
+    case ENOMEM:
+    case ENOBUFS:
+    case EINTR:
+    case EAGAIN:
+    case ETIMEDOUT:
+        return true;
+    default:
+        return false;
+    }
+}
+
 int giveToFoldersOwner(int fd, int folder) {
     if (::geteuid() != 0 || folder < 0) return 0;
     struct stat where = {};
@@ -156,9 +190,21 @@ void fillReserve() {
     while (g_reserve.size() < kReservedDescriptors) {
         const int fd = g_reserve.isEmpty() ? retrying("/", O_PATH | O_DIRECTORY | O_CLOEXEC)
                                            : ::fcntl(g_reserve.first(), F_DUPFD_CLOEXEC, 0);
-        if (fd < 0) return;
+        if (fd < 0) break;
         g_reserve << fd;
     }
+    // Never the last ones: the display's toolkit needs a few for a moment (a
+    // window's shared memory, a font's file), and at the X display waits
+    // forever where it finds none. As many slots go as are missing.
+    QList<int> free;
+    while (!g_reserve.isEmpty() && free.size() < kLeftFree) {
+        const int fd = ::fcntl(g_reserve.first(), F_DUPFD_CLOEXEC, 0);
+        if (fd < 0) break;
+        free << fd;
+    }
+    for (qsizetype missing = kLeftFree - free.size(); missing > 0 && !g_reserve.isEmpty(); --missing)
+        ::close(g_reserve.takeLast());
+    for (const int fd : std::as_const(free)) ::close(fd);
 }
 } // namespace
 

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 
+#include <optional>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -76,6 +77,16 @@ void SetNamedTemporariesForTests(bool on);
 // for a write that takes nothing).
 bool writeWhole(int fd, const QByteArray& bytes, bool fromTheStart = false);
 
+// The whole content of the regular file open on `fd`, read from its start,
+// again after a signal: nothing (errno set) when a read fails, or when it is
+// no regular file (kNotRegularFile) or longer than `limit` (EFBIG).
+std::optional<QByteArray> readWhole(int fd, qint64 limit);
+
+// Errors that say nothing of the file itself, only of this moment (no
+// descriptor or memory left, a signal, a busy resource): the same read may
+// well succeed later.
+bool isPassing(int error);
+
 // A file that root has just made in another user's folder (a HOME under
 // sudo) is given to that user, as the folders made there are: root's file
 // would lock the user out of it. 0 (also where there is nothing to give),
@@ -84,8 +95,10 @@ int giveToFoldersOwner(int fd, int folder);
 
 // Descriptors kept in reserve for the writes that must not fail for want of
 // one (the quit's): `keepReserve` takes them (again, as far as the limit
-// lets it); a ReserveSpent frees them for its lifetime, then takes them back.
+// lets it, leaving kLeftFree free for the rest of the program); a
+// ReserveSpent frees them for its lifetime, then takes them back.
 inline constexpr int kReservedDescriptors = 16;
+inline constexpr int kLeftFree = 8;
 void keepReserve();
 class ReserveSpent {
 public:

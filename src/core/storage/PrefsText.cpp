@@ -144,7 +144,13 @@ QByteArray BuildText(const WriteInput& in, const GameState& g) {
     const QString launch = in.app.DateDuJour.toString(QLatin1String(kStampFormat));
     const QString fixed = QLatin1String(kFixedStamp);
     QStringList lines;
-    auto keyed = [&](const QString& key, const QString& value) { lines << key + QLatin1String(kSeparator) + value; };
+    // One line per key, whatever a value holds: a value with a line end in it
+    // (a saved game's name may have one) would add a line of its own, read
+    // as a key of its own, and is written empty.
+    auto keyed = [&](const QString& key, const QString& value) {
+        const bool oneLine = !value.contains(QLatin1Char('\r')) && !value.contains(QLatin1Char('\n'));
+        lines << key + QLatin1String(kSeparator) + (oneLine ? value : QString());
+    };
 
     keyed(Key::DateLaunch, launch);
     keyed(Key::AutoCheckUpdate, word(in.app.AutoCheckUpdt));

@@ -18,6 +18,7 @@
 #include "core/storage/DataFolderHandle.h"
 #include "core/storage/DataFolderNames.h"
 #include "core/storage/FileOpen.h"
+#include "core/storage/QuitRoom.h"
 #include "core/storage/RawPaths.h"
 #include "core/storage/TrustedLinkWalk.h"
 #include "core/storage/UserFolders.h"
@@ -48,25 +49,6 @@ namespace {
 using UserFolders::OpenFolder;
 
 constexpr char kMagic[] = "Brixolan redo journal 2\n";
-// A journal is its header, its file's path and the new bytes, which are never
-// more than the reader takes.
-constexpr qint64 kMaxJournalBytes = 2 * kMaxPrefsFileBytes;
-
-// The whole content of a regular file of at most `limit` bytes.
-std::optional<QByteArray> preadAll(int fd, qint64 limit) {
-    struct stat item = {};
-    if (::fstat(fd, &item) != 0 || !S_ISREG(item.st_mode) || item.st_size > limit) return std::nullopt;
-    QByteArray bytes(qsizetype(item.st_size), Qt::Uninitialized);
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pread(fd, bytes.data() + done, size_t(bytes.size() - done), off_t(done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n == 0) errno = EIO;
-        if (n <= 0) return std::nullopt;
-        done += n;
-    }
-    return bytes;
-}
 
 // The bytes, then their length, then the sync: a file longer than the new
 // bytes must end with them.
@@ -305,16 +287,21 @@ private:
     bool m_held = false;
 };
 
-// Puts `record` whole under `name` in the journal folder: a new file,
-// unnamed until it is whole and synced, renamed at its name (over an older
-// journal of the same file), the folder synced. 0, or the errno that failed it.
+// Puts `record` whole under `name` in the journal folder: a new file (the
+// room the start kept for it, where it kept one there), unnamed until it is
+// whole and synced, renamed at its name (over an older journal of the same
+// file), the folder synced. 0, or the errno that failed it.
 int writeJournal(const OpenFolder& folder, const QByteArray& name, const QByteArray& record) {
     const int at = folder.fd.get();
     const FolderLock shared(at, LOCK_SH);
-    FileOpen::NewFile made = FileOpen::makeNewFile(at, 0600);
+    FileOpen::NewFile made = QuitRoom::spend(at, 0600);
+    const bool fromRoom = made.fd >= 0;
+    if (!fromRoom) made = FileOpen::makeNewFile(at, 0600);
     if (made.fd < 0) return made.error;
     int error = 0;
-    if (!FileOpen::writeWhole(made.fd, record) || ::fsync(made.fd) != 0) error = errno;
+    if (!FileOpen::writeWhole(made.fd, record) ||
+        (fromRoom && ::ftruncate(made.fd, off_t(record.size())) != 0) || ::fsync(made.fd) != 0)
+        error = errno;
     if (!error) error = FileOpen::nameNewFile(made, at);
     if (!error && ::renameat(at, made.temporary.constData(), at, name.constData()) != 0) error = errno;
     // Synced already: a failed close loses nothing.
@@ -367,7 +354,7 @@ void replayOrDrop(const OpenFolder& folder, const QByteArray& name, const Truste
     const bool mine = ::fstat(in, &item) == 0 && S_ISREG(item.st_mode) && item.st_uid == ::geteuid();
     errno = 0;
     const std::optional<QByteArray> record =
-        mine && item.st_size <= kMaxJournalBytes ? preadAll(in, kMaxJournalBytes) : std::nullopt;
+        mine && item.st_size <= kMaxJournalBytes ? FileOpen::readWhole(in, kMaxJournalBytes) : std::nullopt;
     const int readError = errno ? errno : EIO;
     ::close(in);
     if (!mine) return;
@@ -435,7 +422,7 @@ void DropJournalOf(const struct stat& target) {
 }
 
 WriteResult WriteInPlace(int fd, const QByteArray& target, int oldSource, const QByteArray& bytes, int* error,
-                         QString* failedFile) {
+                         QString* noJournalIn) {
     struct stat item = {};
     if (::fstat(fd, &item) != 0) {
         *error = errno;
@@ -449,7 +436,7 @@ WriteResult WriteInPlace(int fd, const QByteArray& target, int oldSource, const 
     struct stat source = {};
     if (oldSource >= 0 && ::fstat(oldSource, &source) == 0 && source.st_dev == item.st_dev &&
         source.st_ino == item.st_ino)
-        old = preadAll(oldSource, kMaxPrefsFileBytes);
+        old = FileOpen::readWhole(oldSource, kMaxPrefsFileBytes);
     rlimit limit = {};
     if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
         (rlim_t(bytes.size()) > limit.rlim_cur || rlim_t(item.st_size) > limit.rlim_cur)) {
@@ -460,12 +447,17 @@ WriteResult WriteInPlace(int fd, const QByteArray& target, int oldSource, const 
     // The journal whole first: where it cannot be kept (no state folder of
     // this user's, as for root with another user's HOME, no room, an I/O
     // error) the file is not touched either, and the old game stays.
-    const OpenFolder folder = UserFolders::journalFolder(true);
-    if (!folder.isOpen()) {
-        *error = folder.error ? folder.error : ENOENT;
-        if (failedFile) *failedFile = RawPaths::text(folder.path.isEmpty() ? target : folder.path);
+    // A write that leaves nothing makes nothing: the folders made on the way
+    // go again when no journal is kept in them.
+    TrustedLinkWalk::MadeFolders made;
+    const OpenFolder folder = UserFolders::journalFolder(true, &made);
+    const auto noJournal = [&](int why, const QByteArray& where) {
+        *error = why;
+        if (noJournalIn) *noJournalIn = RawPaths::text(where);
+        made.removeAll();
         return WriteResult::Failed;
-    }
+    };
+    if (!folder.isOpen()) return noJournal(folder.error ? folder.error : ENOENT, folder.path);
     const QByteArray name = journalName(item);
     clearJournalName(folder, name, true);
     const int journalError = writeJournal(
@@ -473,9 +465,7 @@ WriteResult WriteInPlace(int fd, const QByteArray& target, int oldSource, const 
     if (journalError != 0) {
         // Not whole for sure: never replayed.
         dropJournal(folder, name);
-        *error = journalError;
-        if (failedFile) *failedFile = RawPaths::text(pathOf(folder, name));
-        return WriteResult::Failed;
+        return noJournal(journalError, folder.path);
     }
     errno = 0;
     if (overwrite(fd, bytes)) {

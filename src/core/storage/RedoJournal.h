@@ -6,6 +6,7 @@
 // file is synced. A start replays a journal left by a crash onto the same
 // file, under the lock, before the preferences are read.
 
+#include "core/storage/DataFolderNames.h"
 #include "core/storage/TrustedLinkWalk.h"
 #include "core/storage/WholeFileWriter.h"
 
@@ -20,13 +21,18 @@ namespace brixolan::WholeFile {
 // `target`): the journal, then the write, the truncate and the sync. `oldSource`,
 // when not -1, is the same file open for reading: its bytes are written back
 // when the write fails. Where no journal can be kept (no state folder of
-// this user's, no room there) the file is not touched, and *error says why,
-// *failedFile where. A file-size limit that would cut the new or the old bytes
-// refuses the write before the file is touched (EFBIG). `failedFile`, when
-// given, receives the journal's name when the journal could not be written.
-// Does not close `fd`.
+// this user's, no room there) the file is not touched, nothing is left made
+// on the way, *error says why and *noJournalIn (when given) names the
+// journal's folder, or where it was looked for. A file-size limit that would
+// cut the new or the old bytes refuses the write before the file is touched
+// (EFBIG). The journal goes into the room the start kept for it, where it
+// kept one in the journal's folder. Does not close `fd`.
 WriteResult WriteInPlace(int fd, const QByteArray& target, int oldSource, const QByteArray& bytes, int* error,
-                         QString* failedFile = nullptr);
+                         QString* noJournalIn = nullptr);
+
+// The largest journal: its header, its file's path and the new bytes, which
+// are never more than the reader takes.
+inline constexpr qint64 kMaxJournalBytes = 2 * kMaxPrefsFileBytes;
 
 // Drops the journal of the file `target` describes: any save of it makes the
 // journal out of date.

@@ -52,8 +52,9 @@ QByteArray parentPath(const QByteArray& path) {
 
 // Walks `text` (relative to the folder `start`, whose path is `startPath`),
 // spending one of `linksLeft` at each link. `makeMode`: the mode of each
-// missing folder made on the way, none when 0.
-Item walk(const QByteArray& text, int start, const QByteArray& startPath, int& linksLeft, mode_t makeMode) {
+// missing folder made on the way (told to `made`), none when 0.
+Item walk(const QByteArray& text, int start, const QByteArray& startPath, int& linksLeft, mode_t makeMode,
+          MadeFolders* made = nullptr) {
     if (text.isEmpty()) return unusable(ENOENT);
     const bool fromRoot = text.startsWith('/');
     Descriptor folder(fromRoot ? FileOpen::retryingAt(AT_FDCWD, "/", O_PATH | O_DIRECTORY | O_CLOEXEC)
@@ -76,7 +77,11 @@ Item walk(const QByteArray& text, int start, const QByteArray& startPath, int& l
         Descriptor here(
             FileOpen::retryingAt(folder.get(), name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         if (here.get() < 0 && errno == ENOENT && makeMode != 0) {
-            if (makeFolderIn(folder.get(), name, makeMode) != 0 && errno != EEXIST) return unusable(errno);
+            if (makeFolderIn(folder.get(), name, makeMode) == 0) {
+                if (made) made->made.emplace_back(Descriptor(::fcntl(folder.get(), F_DUPFD_CLOEXEC, 0)), name);
+            } else if (errno != EEXIST) {
+                return unusable(errno);
+            }
             here = Descriptor(
                 FileOpen::retryingAt(folder.get(), name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         }
@@ -143,7 +148,7 @@ Item walk(const QByteArray& text, int start, const QByteArray& startPath, int& l
     return unusable(ENOENT); // not reached: the last name returns
 }
 
-Item walkFromHere(const QString& path, mode_t makeMode) {
+Item walkFromHere(const QString& path, mode_t makeMode, MadeFolders* made = nullptr) {
     if (path.isEmpty()) return unusable(ENOENT);
     // Not QFileInfo's absolute path: it drops each ".." with the name before
     // it, which is not where ".." after a link leads. By the name's bytes,
@@ -155,7 +160,7 @@ Item walkFromHere(const QString& path, mode_t makeMode) {
         text = here + '/' + text;
     }
     int linksLeft = kMaxLinks;
-    return walk(text, AT_FDCWD, QByteArray("/"), linksLeft, makeMode);
+    return walk(text, AT_FDCWD, QByteArray("/"), linksLeft, makeMode, made);
 }
 
 } // namespace
@@ -169,7 +174,18 @@ Item findIn(int folder, const QString& folderPath, const QByteArray& name) {
     return walk(name, folder, RawPaths::bytes(folderPath), linksLeft, 0);
 }
 
-Item makeFolders(const QString& path, mode_t mode) { return walkFromHere(path, mode); }
+Item makeFolders(const QString& path, mode_t mode, MadeFolders* made) { return walkFromHere(path, mode, made); }
+
+void MadeFolders::removeAll() {
+    for (auto it = made.rbegin(); it != made.rend(); ++it) {
+        struct stat item = {};
+        const int in = it->first.get();
+        if (in >= 0 && ::fstatat(in, it->second.constData(), &item, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISDIR(item.st_mode) && ::unlinkat(in, it->second.constData(), AT_REMOVEDIR) == 0)
+            FileOpen::syncFolderAt(in);
+    }
+    made.clear();
+}
 
 int makeFolderIn(int folder, const QByteArray& name, mode_t mode) {
     struct stat parent = {};

@@ -11,6 +11,8 @@
 #include <QString>
 
 #include <sys/stat.h>
+#include <utility>
+#include <vector>
 
 namespace brixolan::TrustedLinkWalk {
 
@@ -54,6 +56,15 @@ struct Item {
     bool isFolder() const { return state == Found && S_ISDIR(info.st_mode); }
 };
 
+// The folders a makeFolders made, each as the folder it was made in and its
+// name, to be removed again by a caller that ends up using none of them.
+struct MadeFolders {
+    std::vector<std::pair<Descriptor, QByteArray>> made;
+    // Removes them, the deepest first, each from the folder it was made in,
+    // where it is still an empty folder.
+    void removeAll();
+};
+
 // The links a walk follows at most, as the kernel's own bound.
 inline constexpr int kMaxLinks = 40;
 
@@ -65,8 +76,8 @@ Item find(const QString& path);
 Item findIn(int folder, const QString& folderPath, const QByteArray& name);
 // The same, creating each missing folder of the path on the way (those the
 // path names itself, not those named by a link's text), as mkdir -p does,
-// each by makeFolderIn.
-Item makeFolders(const QString& path, mode_t mode = 0777);
+// each by makeFolderIn. `made`, when given, gets those it made.
+Item makeFolders(const QString& path, mode_t mode = 0777, MadeFolders* made = nullptr);
 // Makes the folder `name` in the open folder `folder` (an O_PATH descriptor
 // will do), then syncs that folder. Made by root in
 // another user's folder, it is that user's. 0, or -1 with errno set.

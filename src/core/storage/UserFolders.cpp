@@ -44,7 +44,7 @@ QByteArray stateHome() { return xdgOrHome("XDG_STATE_HOME", "/.local/state"); }
 
 QByteArray runtimeFolder() { return absolute("XDG_RUNTIME_DIR"); }
 
-OpenFolder journalFolder(bool create) {
+OpenFolder journalFolder(bool create, TrustedLinkWalk::MadeFolders* made) {
     OpenFolder found;
     const QByteArray base = stateHome();
     if (base.isEmpty()) {
@@ -54,7 +54,7 @@ OpenFolder journalFolder(bool create) {
     found.path = base + '/' + Fncts::AppIdentifier;
     const QString folder = RawPaths::text(found.path);
     const TrustedLinkWalk::Item item =
-        create ? TrustedLinkWalk::makeFolders(folder, 0700) : TrustedLinkWalk::find(folder);
+        create ? TrustedLinkWalk::makeFolders(folder, 0700, made) : TrustedLinkWalk::find(folder);
     if (!item.isFolder()) {
         found.error = item.state == TrustedLinkWalk::Item::Unusable ? item.error
                       : item.state == TrustedLinkWalk::Item::Found  ? ENOTDIR

@@ -35,9 +35,10 @@ struct OpenFolder {
 
 // Our folder in the state folder, for the journals of writes in place:
 // reached through the links the user may trust only (TrustedLinkWalk), made
-// (mode 0700, with what is missing on the way) when `create`. Not open when
-// there is none that is a folder of the running user's; its `path` is then
-// where it was looked for (empty with no home at all), `error` why.
-OpenFolder journalFolder(bool create);
+// (mode 0700, with what is missing on the way) when `create`, the folders
+// made told to `made` when given. Not open when there is none that is a
+// folder of the running user's; its `path` is then where it was looked for
+// (empty with no home at all), `error` why.
+OpenFolder journalFolder(bool create, TrustedLinkWalk::MadeFolders* made = nullptr);
 
 } // namespace brixolan::UserFolders

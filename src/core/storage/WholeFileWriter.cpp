@@ -6,9 +6,11 @@
 #include "core/storage/DataFolderHandle.h"
 #include "core/storage/DataFolderNames.h"
 #include "core/storage/FileOpen.h"
+#include "core/storage/QuitRoom.h"
 #include "core/storage/RawPaths.h"
 #include "core/storage/RedoJournal.h"
 #include "core/storage/TrustedLinkWalk.h"
+#include "core/storage/UserFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +22,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <linux/falloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -201,9 +204,9 @@ int openInPlace(int folder, const QByteArray& name, const AtTheName& at) {
 // The preferences written over in place on `fd`, which is closed: a failure
 // leaves them as they were.
 WriteResult writeInPlace(int fd, const QByteArray& target, const AtTheName& at, const QByteArray& bytes,
-                         int* error, QString* failedFile) {
+                         int* error, QString* noJournalIn) {
     WriteResult result =
-        WriteInPlace(fd, target, at.readable ? at.replaced.get() : -1, bytes, error, failedFile);
+        WriteInPlace(fd, target, at.readable ? at.replaced.get() : -1, bytes, error, noJournalIn);
     if (::close(fd) != 0 && result == WriteResult::Written) {
         *error = errno;
         result = WriteResult::Failed;
@@ -247,6 +250,27 @@ TrustedLinkWalk::Item placeOf(const QString& file) {
     return place;
 }
 
+// The preferences' file `file`, found from the folder that holds it: the
+// data folder the start holds when it is that one (DataFolderHandle), else
+// the folder a careful walk finds.
+TrustedLinkWalk::Item prefsAt(const QString& file) {
+    const QByteArray bytes = RawPaths::bytes(file);
+    const qsizetype slash = bytes.lastIndexOf('/');
+    const QByteArray name = bytes.mid(slash + 1);
+    TrustedLinkWalk::Item none;
+    if (name.isEmpty() || name == "." || name == "..") {
+        none.error = FileOpen::kNotRegularFile;
+        return none;
+    }
+    const DataFolderHandle::Folder data = DataFolderHandle::open(
+        RawPaths::text(slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : bytes.left(slash)));
+    if (!data.isOpen()) {
+        none.error = data.error ? data.error : ENOENT;
+        return none;
+    }
+    return TrustedLinkWalk::findIn(data.fd.get(), data.path, name);
+}
+
 // Removes the named temporaries a crash left: in the data folder, and this
 // user's own ones beside the preferences kept elsewhere behind a link (a
 // folder of dotfiles), where a write of them is cut short; only this user's
@@ -259,6 +283,44 @@ void removeLeftovers(const DataFolderHandle::Folder& data, const TrustedLinkWalk
     FileOpen::removeTemporariesAt(prefs.folder.get(), true);
 }
 
+// The room of the quit's new file where the preferences are (behind a link,
+// beside its target) or will be; where that folder takes no new file, the
+// journal's room and room for the file to grow. 0, or why none is kept,
+// and `where` the folder that has no room for it.
+int keepRoom(const QString& dataFolder, QByteArray* where) {
+    *where = RawPaths::bytes(dataFolder);
+    const DataFolderHandle::Folder data = DataFolderHandle::open(dataFolder);
+    if (!data.isOpen()) {
+        QuitRoom::release();
+        return data.error ? data.error : ENOENT;
+    }
+    const TrustedLinkWalk::Item prefs = TrustedLinkWalk::findIn(data.fd.get(), data.path, kPrefsFileName);
+    const bool replacing = prefs.state == TrustedLinkWalk::Item::Found && S_ISREG(prefs.info.st_mode);
+    if (!replacing && prefs.state != TrustedLinkWalk::Item::Missing &&
+        prefs.state != TrustedLinkWalk::Item::LinkToNothing) {
+        // Nothing a save would replace (a folder, a link not followed): the
+        // quit's write fails whatever the room, and says so then.
+        QuitRoom::release();
+        return prefs.state == TrustedLinkWalk::Item::Unusable && FileOpen::isPassing(prefs.error) ? prefs.error : 0;
+    }
+    const int error = QuitRoom::take(prefs.folder.get(), kMaxPrefsFileBytes, replacing ? 0600 : 0666);
+    *where = folderOf(RawPaths::bytes(prefs.path));
+    if (!refuses(error) || !replacing) return error;
+    // A folder that takes no new file: the quit writes in place, through its
+    // journal, which gets the room; and the file gets room to grow.
+    TrustedLinkWalk::MadeFolders made;
+    const UserFolders::OpenFolder journals = UserFolders::journalFolder(true, &made);
+    const int journalError =
+        journals.isOpen() ? QuitRoom::take(journals.fd.get(), kMaxJournalBytes, 0600) : journals.error;
+    if (journalError != 0) made.removeAll();
+    *where = journals.path;
+    if (const int fd = TrustedLinkWalk::open(prefs, O_WRONLY | O_NONBLOCK); fd >= 0) {
+        ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(kMaxPrefsFileBytes));
+        ::close(fd);
+    }
+    return journalError;
+}
+
 // The preferences of the data folder, walked once from its descriptor.
 TrustedLinkWalk::Item prefsIn(const DataFolderHandle::Folder& data) {
     if (!data.isOpen()) return {};
@@ -268,7 +330,7 @@ TrustedLinkWalk::Item prefsIn(const DataFolderHandle::Folder& data) {
 } // namespace
 
 WriteResult Write(const QString& file, const QByteArray& bytes, AtALink atALink, int* error,
-                  QString* failedFile) {
+                  QString* noJournalIn) {
     // The descriptors kept for this write, free while it runs.
     const FileOpen::ReserveSpent reserve;
     int ignored = 0;
@@ -279,19 +341,20 @@ WriteResult Write(const QString& file, const QByteArray& bytes, AtALink atALink,
     // (a link swapped in for a folder on the way). Through the links the user
     // may trust only (TrustedLinkWalk): another user's link to what that user
     // does not own is a file that cannot be written. For the preferences, a
-    // link that leads nowhere is replaced itself.
+    // link that leads nowhere is replaced itself, and their folder is the
+    // data folder the start holds, wherever it has gone since.
     const TrustedLinkWalk::Item place =
-        atALink == AtALink::WriteItsTarget ? TrustedLinkWalk::find(file) : placeOf(file);
+        atALink == AtALink::WriteItsTarget ? prefsAt(file) : placeOf(file);
     if (place.state == TrustedLinkWalk::Item::Unusable) {
         *error = place.error;
         return place.error == FileOpen::kNotRegularFile ? WriteResult::NotReplaceable : WriteResult::Failed;
     }
     return WriteIn(place.folder.get(), place.name, RawPaths::bytes(place.path), bytes, atALink, error,
-                   failedFile);
+                   noJournalIn);
 }
 
 WriteResult WriteIn(int folder, const QByteArray& name, const QByteArray& target, const QByteArray& bytes,
-                    AtALink atALink, int* error, QString* failedFile) {
+                    AtALink atALink, int* error, QString* noJournalIn) {
     const FileOpen::ReserveSpent reserve;
     int ignored = 0;
     if (!error) error = &ignored;
@@ -312,11 +375,17 @@ WriteResult WriteIn(int folder, const QByteArray& name, const QByteArray& target
     // rename below then replaces the item itself. While written it is the
     // writer's alone when it replaces a file, whose access rights it takes at
     // the end. Unnamed until whole: a crash during the write leaves nothing.
-    FileOpen::NewFile made = FileOpen::makeNewFile(folder, at.replacing() ? 0600 : 0666);
+    // The preferences take the room the start kept for them, where it kept
+    // one in this folder: a disk that filled since still takes them.
+    const mode_t mode = at.replacing() ? 0600 : 0666;
+    FileOpen::NewFile made =
+        atALink == AtALink::WriteItsTarget ? QuitRoom::spend(folder, mode) : FileOpen::NewFile();
+    const bool fromRoom = made.fd >= 0;
+    if (!fromRoom) made = FileOpen::makeNewFile(folder, mode);
     if (made.fd < 0) {
         if (takesInPlaceRoad(atALink, at, made.error, true)) {
             const int fd = openInPlace(folder, name, at);
-            if (fd >= 0) return writeInPlace(fd, target, at, bytes, error, failedFile);
+            if (fd >= 0) return writeInPlace(fd, target, at, bytes, error, noJournalIn);
             *error = errno;
             return WriteResult::Failed;
         }
@@ -335,6 +404,8 @@ WriteResult WriteIn(int folder, const QByteArray& name, const QByteArray& target
     // next copy writes it and who must be able to remove it.
     int writeError = at.replacing() ? 0 : FileOpen::giveToFoldersOwner(made.fd, folder);
     if (writeError == 0 && !FileOpen::writeWhole(made.fd, bytes)) writeError = errno;
+    // The room is longer than the file.
+    if (writeError == 0 && fromRoom && ::ftruncate(made.fd, off_t(bytes.size())) != 0) writeError = errno;
     if (writeError == 0 && at.replacing()) {
         const QByteArray rightsPath = FileOpen::descriptorPath(at.replaced.get());
         const Carried carried =
@@ -346,7 +417,7 @@ WriteResult WriteIn(int folder, const QByteArray& name, const QByteArray& target
         if (takesInPlaceRoad(atALink, at, 0, carried.all())) {
             if (const int fd = openInPlace(folder, name, at); fd >= 0) {
                 dropNewFile();
-                return writeInPlace(fd, target, at, bytes, error, failedFile);
+                return writeInPlace(fd, target, at, bytes, error, noJournalIn);
             }
         }
     }
@@ -357,7 +428,7 @@ WriteResult WriteIn(int folder, const QByteArray& name, const QByteArray& target
     if (noRoom(writeError) && takesInPlaceRoad(atALink, at, writeError, true)) {
         dropNewFile();
         const int fd = openInPlace(folder, name, at);
-        if (fd >= 0) return writeInPlace(fd, target, at, bytes, error, failedFile);
+        if (fd >= 0) return writeInPlace(fd, target, at, bytes, error, noJournalIn);
         *error = errno;
         return WriteResult::Failed;
     }
@@ -390,12 +461,27 @@ void RemoveLeftoverTemporaries(const QString& folder) {
 }
 
 void SettleAtStart(const QString& folder) {
-    // The quit's write must never fail for want of a descriptor.
-    FileOpen::keepReserve();
     const DataFolderHandle::Folder data = DataFolderHandle::open(folder);
     const TrustedLinkWalk::Item prefs = prefsIn(data);
     removeLeftovers(data, prefs);
     ReplayInPlaceJournal(prefs);
+}
+
+void KeepForTheQuit(const QString& folder) {
+    // The room first: it holds one descriptor for the run, which the reserve
+    // would otherwise take at a low limit.
+    QByteArray where;
+    const int error = keepRoom(folder, &where);
+    // The quit's write must never fail for want of a descriptor.
+    FileOpen::keepReserve();
+    // Said once a run: later tries (after a write the program outlives) find
+    // the same disk.
+    static bool said = false;
+    if (error == 0 || said) return;
+    said = true;
+    FileOpen::say("brixolan: no room could be kept in \"" + where +
+                  "\" for the game's write at the quit (" + FileOpen::errorText(error) +
+                  "): a disk that fills up meanwhile will keep the game from being written\n");
 }
 
 } // namespace WholeFile

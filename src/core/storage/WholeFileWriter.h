@@ -33,13 +33,17 @@ enum class WriteResult {
 enum class AtALink { ReplaceIt, WriteItsTarget };
 // On a failure *error (when given) is the errno of the call that failed
 // (ENOSPC, EFBIG, EACCES, EIO...), for a message that names the reason; 0 on
-// success. *failedFile (when given) is then the item that failed where it is
-// not `file` itself (the journal of a write in place, or the folder where
-// none can be kept), else left alone. A folder whose sync fails once the
-// file is whole under its name is said on stderr; the file is written.
-// Any save of a file first drops its journal, out of date from then on.
+// success. *noJournalIn (when given) is then, where the write in place
+// could keep no journal, the journal's folder (or where it was looked for),
+// else left alone. A folder whose sync fails once the file is whole under
+// its name is said on stderr; the file is written. Any save of a file first
+// drops its journal, out of date from then on. For WriteItsTarget, the
+// folder of `file` is the data folder the start holds when it is that one
+// (DataFolderHandle), wherever it has gone since; and the new file is the
+// room the start kept for the quit's write (KeepForTheQuit), where it kept
+// one in that file's folder.
 WriteResult Write(const QString& file, const QByteArray& bytes, AtALink atALink, int* error = nullptr,
-                  QString* failedFile = nullptr);
+                  QString* noJournalIn = nullptr);
 // The same in the open folder `folder` (an O_PATH descriptor will do), for
 // the item `name` there, which `target` names in a journal and in messages:
 // every step (the new file, its link and rename, the write in place) is
@@ -47,15 +51,22 @@ WriteResult Write(const QString& file, const QByteArray& bytes, AtALink atALink,
 // what a careful walk found: a link there is replaced itself. `folder` is
 // not closed.
 WriteResult WriteIn(int folder, const QByteArray& name, const QByteArray& target, const QByteArray& bytes,
-                    AtALink atALink, int* error = nullptr, QString* failedFile = nullptr);
+                    AtALink atALink, int* error = nullptr, QString* noJournalIn = nullptr);
 // Removes the temporary files that a write cut short by a crash left in
 // `folder` (the data folder only: never a user's folder), and this user's
 // own ones beside the file that preferences kept there as a link point to.
 void RemoveLeftoverTemporaries(const QString& folder);
 // What the start does, under the lock, in the data folder `folder` (the one
-// it holds), before the preferences are read: the descriptors the quit's
-// write needs put in reserve, the leftovers removed, the journal replayed;
-// the preferences looked up once for both.
+// it holds), before the preferences are read: the leftovers removed, the
+// journal replayed; the preferences looked up once for both.
 void SettleAtStart(const QString& folder);
+// What the quit's write will need, taken once the start has read the game
+// (its own needs met first): descriptors in reserve (FileOpen::keepReserve),
+// and the room of the new file in the preferences' folder, or, where that
+// folder takes no new file, the journal's room in its folder and room for
+// the file to grow (QuitRoom). Where no room can be had (the disk is full
+// already), one line on stderr says so. Again after a write that spent it,
+// where the program goes on.
+void KeepForTheQuit(const QString& folder);
 
 } // namespace brixolan::WholeFile
