@@ -9,15 +9,19 @@
 #include "app/QuitSignals.h"
 #include "launch/SingleInstance.h"
 #include "app/Startup.h"
+#include "app/WindowActivation.h"
 #include "core/storage/RawPaths.h"
 #include "core/storage/RedoJournal.h"
 #include "core/storage/WholeFileWriter.h"
 #include "core/report/Alerts.h"
+#include "documents/DataFolder.h"
+#include "documents/SavedGames.h"
 #include "mainwindow/WinMain.h"
 #include "pieces/Catalogue.h"
 #include "util/BoardIdle.h"
 #include "util/Fncts.h"
 #include "util/Localisation.h"
+#include "util/MessageBox.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -72,7 +76,7 @@ int App::Run(const QList<QByteArray>& arguments) {
     // "open with"). A later launch passes them to the running program and
     // ends. Each is looked at first: what cannot be opened is said now, and
     // never replaces the game.
-    const LaunchDocuments::Chosen chosen = LaunchDocuments::choose(arguments);
+    const LaunchDocuments::Chosen chosen = LaunchDocuments::choose(arguments, FileTypes::IsSavedGameName);
     const QStringList& documents = chosen.documents;
     bool failed = chosen.failed;
     const auto statusOf = [&failed](int code) { return code == 0 && failed ? 1 : code; };
@@ -87,7 +91,7 @@ int App::Run(const QList<QByteArray>& arguments) {
         LaunchDocuments::sayNotOpened(documents, "the screen is too small for Brixolan");
         failed = failed || !documents.isEmpty();
     } else {
-        instance.emplace();
+        instance.emplace(LaunchDataFolder());
         if (const std::optional<int> code = SettleLaunch(*instance, documents)) return statusOf(*code);
     }
     // Once the lock is this launch's, a temporary file in the data folder is
@@ -124,7 +128,18 @@ using LaunchDocuments::sayNotOpened;
 
 const char* const kNoAnswer = "another copy of Brixolan holds this data folder and does not answer";
 
+// Its text is true on both roads: the other copy is hung, or this launch
+// cannot reach it (no runtime folder).
+void showLaunchFailureBox() {
+    Fncts::MyDialogBox(Localisation::Txt_LancementImposs(), QString(), Localisation::Btn_Quit(), QString(), QString(),
+                       Fncts::DiagStop);
+}
+
 } // namespace
+
+QString LaunchDataFolder() {
+    return Fncts::DefDossAppDataPref() ? Fncts::DossierPref : QString();
+}
 
 std::optional<int> SettleLaunch(SingleInstance& instance, const QStringList& documents, int waitMs) {
     for (;;) {
@@ -138,7 +153,7 @@ std::optional<int> SettleLaunch(SingleInstance& instance, const QStringList& doc
         case SingleInstance::Outcome::Failed:
         case SingleInstance::Outcome::NoCopy: break;
         }
-        switch (LaunchFailureBox::show(instance, documents)) {
+        switch (LaunchFailureBox::show(instance, documents, showLaunchFailureBox)) {
         case LaunchFailureBox::Outcome::HandedOff:
             return LaunchDocuments::sayHandedOver(documents);
         case LaunchFailureBox::Outcome::CopyEnded:

@@ -12,16 +12,20 @@
 
 namespace brixolan::LaunchDocuments {
 
+// Whether the game opens an item of that name (its bytes) as a saved game.
+using SavedGameName = bool (*)(const QByteArray& name);
+
 struct Chosen {
     // The document to open, at most one: its absolute name, its bytes kept
     // as RawPaths does.
     QStringList documents;
     // One could not be opened (none of that name, a folder, an empty name, a
-    // relative name in a working folder that has none): the launch ends
-    // with status 1.
+    // relative name in a working folder that has none, a name the game does
+    // not open): the launch ends with status 1.
     bool failed = false;
 };
-Chosen choose(const QList<QByteArray>& arguments);
+// Each name is looked at by its bytes, and made text once, when chosen.
+Chosen choose(const QList<QByteArray>& arguments, SavedGameName isSavedGame);
 
 // Each document on stderr, as not opened and why.
 void sayNotOpened(const QStringList& documents, const char* why);

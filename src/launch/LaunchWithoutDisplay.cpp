@@ -1,6 +1,6 @@
 #include "launch/LaunchWithoutDisplay.h"
 
-#include "app/WindowActivation.h"
+#include "launch/LaunchToken.h"
 #include "launch/DisplayProbe.h"
 #include "launch/LaunchDocuments.h"
 #include "launch/SingleInstance.h"
@@ -18,12 +18,13 @@ constexpr char kNoDisplay[] = "no display to show the game on";
 
 bool noDisplay() { return !DisplayProbe::atLaunch().answers; }
 
-int run(const QList<QByteArray>& arguments, int waitMs) {
-    const LaunchDocuments::Chosen chosen = LaunchDocuments::choose(arguments);
+int run(const QList<QByteArray>& arguments, const QString& dataFolder, LaunchDocuments::SavedGameName isSavedGame,
+        int waitMs) {
+    const LaunchDocuments::Chosen chosen = LaunchDocuments::choose(arguments, isSavedGame);
     // A token from the desktop (a launch from a terminal has none) brings
     // the copy's window forward.
-    WindowActivation::takeLaunchToken();
-    SingleInstance instance;
+    LaunchToken::take();
+    SingleInstance instance(dataFolder);
     // Waited for as a launch with a display waits: a copy that says it is
     // still starting alike; none at all where no copy runs.
     const SingleInstance::Outcome outcome = instance.handOverOnly(chosen.documents, waitMs);

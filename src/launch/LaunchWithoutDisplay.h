@@ -6,6 +6,7 @@
 // running for its data folder, before any application object exists, or
 // says in one line that it cannot start.
 
+#include "launch/LaunchDocuments.h"
 #include "launch/SingleInstance.h"
 
 #include <QByteArray>
@@ -20,8 +21,10 @@ namespace brixolan::LaunchWithoutDisplay {
 // (offscreen, vnc...) is a display.
 bool noDisplay();
 // The launch's end: its status (0 once handed over; 1 when a document could
-// not be opened, or when no copy answered, said in one line). A copy that
-// runs is given `waitMs` to answer, as a launch with a display gives it.
-int run(const QList<QByteArray>& arguments, int waitMs = SingleInstance::kLaunchWaitMs);
+// not be opened, or when no copy answered, said in one line). The copy is
+// the one of `dataFolder` (empty when there is none); one that runs is given
+// `waitMs` to answer, as a launch with a display gives it.
+int run(const QList<QByteArray>& arguments, const QString& dataFolder, LaunchDocuments::SavedGameName isSavedGame,
+        int waitMs = SingleInstance::kLaunchWaitMs);
 
 } // namespace brixolan::LaunchWithoutDisplay

@@ -11,8 +11,6 @@
 #include "core/storage/DataFolderNames.h"
 #include "core/storage/RawPaths.h"
 #include "core/storage/RuntimeFolder.h"
-#include "documents/DataFolder.h"
-#include "util/Fncts.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -42,8 +40,9 @@ QString digestOf(const QByteArray& bytes) {
 
 } // namespace
 
-SingleInstance::SingleInstance(QObject* parent) : QObject(parent), m_lock(defaultLockPath()) {
-    m_serverPath = serverPathFor(RawPaths::text(RuntimeFolder::fromEnvironment()), Fncts::DossierPref);
+SingleInstance::SingleInstance(const QString& dataFolder, QObject* parent)
+    : QObject(parent), m_dataFolder(dataFolder), m_lock(lockPathIn(dataFolder)) {
+    m_serverPath = serverPathFor(RawPaths::text(RuntimeFolder::fromEnvironment()), m_dataFolder);
     m_names = serverNames(m_serverPath);
     m_ownRuntimeFolder = m_names.isEmpty();
 }
@@ -80,12 +79,9 @@ QStringList SingleInstance::serverNames(const QString& serverPath) {
     return names;
 }
 
-QString SingleInstance::defaultLockPath() {
-    // The data folder, made now if needed (its own rules apply: an older
-    // folder is taken over the same way as at the window's opening), so that
-    // a first launch is locked too.
-    if (!Fncts::DefDossAppDataPref()) return {};
-    return QDir(Fncts::DossierPref).filePath(QStringLiteral(".running.lock"));
+QString SingleInstance::lockPathIn(const QString& dataFolder) {
+    if (dataFolder.isEmpty()) return {};
+    return QDir(dataFolder).filePath(QStringLiteral(".running.lock"));
 }
 
 bool SingleInstance::listening() const {
@@ -98,12 +94,12 @@ QString SingleInstance::listeningName() const {
 
 QStringList SingleInstance::leftOutOfHandOver(const QStringList& documents) {
     QStringList leftOut;
-    HandOverMessage::build(documents, WindowActivation::launchToken(), &leftOut);
+    HandOverMessage::build(documents, LaunchToken::ofThisLaunch(), &leftOut);
     return leftOut;
 }
 
 SingleInstance::Try SingleInstance::handOver(const QStringList& documents, int waitMs) const {
-    const QByteArray message = HandOverMessage::build(documents, WindowActivation::launchToken());
+    const QByteArray message = HandOverMessage::build(documents, LaunchToken::ofThisLaunch());
     LaunchWait wait(m_lock, waitMs);
     wait.lockHeldByOther(true);
     if (HandOverClient::handOff(message, m_names, wait, m_tries) == HandOverClient::Reach::Answered)
@@ -124,7 +120,7 @@ SingleInstance::Outcome SingleInstance::handOverOnly(const QStringList& document
 
 SingleInstance::Outcome SingleInstance::settle(const QStringList& documents, int waitMs, bool mayRun) {
     using Reach = HandOverClient::Reach;
-    const QByteArray message = HandOverMessage::build(documents, WindowActivation::launchToken());
+    const QByteArray message = HandOverMessage::build(documents, LaunchToken::ofThisLaunch());
     LaunchWait wait(m_lock, waitMs);
     for (;;) {
         const LaunchLock::Result lock = m_lock.tryTake();
@@ -179,7 +175,7 @@ bool SingleInstance::listen() {
     // A folder of its own, where the environment's is refused: made fresh,
     // under a name no other user can have taken first.
     if (m_names.isEmpty() && m_ownRuntimeFolder) {
-        m_serverPath = serverPathFor(RawPaths::text(RuntimeFolder::path()), Fncts::DossierPref);
+        m_serverPath = serverPathFor(RawPaths::text(RuntimeFolder::path()), m_dataFolder);
         m_names = serverNames(m_serverPath);
     }
     // The lock is kept even when no socket can exist.

@@ -7,7 +7,7 @@
 
 #include "RunningAsRoot.h"
 #include "TestMain.h"
-#include "app/WindowActivation.h"
+#include "launch/LaunchToken.h"
 #include "launch/HandOverMessage.h"
 #include "launch/SingleInstance.h"
 #include "launch/SocketAddress.h"
@@ -107,7 +107,7 @@ private slots:
         QFile::remove(server() + QStringLiteral(".lock"));
         qunsetenv("XDG_ACTIVATION_TOKEN");
         qunsetenv("DESKTOP_STARTUP_ID");
-        WindowActivation::takeLaunchToken();
+        LaunchToken::take();
     }
 
     // A launch's message carries one document, the last of several; the
@@ -260,8 +260,8 @@ private slots:
         QFETCH(int, size);
         const QByteArray value(size, 't');
         qputenv(variable.constData(), value);
-        WindowActivation::takeLaunchToken();
-        const LaunchToken& token = WindowActivation::launchToken();
+        LaunchToken::take();
+        const LaunchToken& token = LaunchToken::ofThisLaunch();
         const QByteArray& read = variable == "XDG_ACTIVATION_TOKEN" ? token.activation : token.startupId;
         QCOMPARE(read, size <= LaunchToken::kMaxBytes ? value : QByteArray());
     }

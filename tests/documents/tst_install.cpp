@@ -6,6 +6,7 @@
 #include "TestMain.h"
 #include "launch/LaunchFailureBox.h"
 #include "app/Menubar.h"
+#include "app/Startup.h"
 #include "launch/SingleInstance.h"
 #include "app/WebSite.h"
 #include "core/storage/DataFolderNames.h"
@@ -434,7 +435,7 @@ private slots:
 
         QStringList made;
         {
-            SingleInstance launch;
+            SingleInstance launch(LaunchDataFolder());
             QCOMPARE(launch.settle({}, 1000), SingleInstance::Outcome::Primary);
             made << "$XDG_DATA_HOME/" + DataFolderName() + '/';
             for (const QString& name : entriesOf(Fncts::DossierPref))
