@@ -130,6 +130,8 @@ SingleInstance::Outcome SingleInstance::settle(const QStringList& documents, int
         wait.lockHeldByOther(lock == LaunchLock::Result::Held);
         const Reach reach = HandOverClient::handOff(message, m_names, wait, m_tries);
         if (reach == Reach::Answered) return Outcome::HandedOff;
+        if (reach == Reach::Nobody && lock == LaunchLock::Result::Held && wait.copyUnreachable())
+            return Outcome::Unreachable;
         // A copy that was heard and neither answered nor closed is alive,
         // whatever the lock says (its folder may have been replaced under
         // it): this launch never starts beside it, nor removes its socket.
@@ -146,10 +148,7 @@ SingleInstance::Outcome SingleInstance::settle(const QStringList& documents, int
                 return Outcome::Primary;
             }
         }
-        if (wait.expired()) {
-            if (mayRun) qWarning("Brixolan: another copy holds the lock or the socket and does not answer.");
-            return Outcome::Failed;
-        }
+        if (wait.expired()) return Outcome::Failed;
         QThread::msleep(LaunchWait::kTurnMs);
     }
 }
@@ -177,6 +176,8 @@ bool SingleInstance::listen() {
     if (m_names.isEmpty() && m_ownRuntimeFolder) {
         m_serverPath = serverPathFor(RawPaths::text(RuntimeFolder::path()), m_dataFolder);
         m_names = serverNames(m_serverPath);
+        // Those of copies killed outright go: nothing else would remove them.
+        if (!m_names.isEmpty()) RuntimeFolder::removeLeftBehind(NameClaim::leftBehind);
     }
     // The lock is kept even when no socket can exist.
     if (m_names.isEmpty()) {
