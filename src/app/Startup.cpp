@@ -122,11 +122,10 @@ int App::Run(const QList<QByteArray>& arguments) {
 
 namespace {
 
-// A document this launch gives up, on stderr: the player who started it
-// from a terminal or a script learns which and why.
-using LaunchDocuments::sayNotOpened;
-
+// What a launch that gives up says on stderr: the player who started it
+// from a terminal or a script learns which document and why.
 const char* const kNoAnswer = "another copy of Brixolan holds this data folder and does not answer";
+const char* const kUnreachable = "another copy of Brixolan holds this data folder, and later launches cannot reach it";
 
 // Its text is true on both roads: the other copy is hung, or this launch
 // cannot reach it (no runtime folder).
@@ -143,7 +142,8 @@ QString LaunchDataFolder() {
 
 std::optional<int> SettleLaunch(SingleInstance& instance, const QStringList& documents, int waitMs) {
     for (;;) {
-        switch (instance.settle(documents, waitMs)) {
+        const SingleInstance::Outcome settled = instance.settle(documents, waitMs);
+        switch (settled) {
         case SingleInstance::Outcome::Primary:
             g_running = &instance;
             watchForQuit();
@@ -151,7 +151,8 @@ std::optional<int> SettleLaunch(SingleInstance& instance, const QStringList& doc
         case SingleInstance::Outcome::HandedOff:
             return LaunchDocuments::sayHandedOver(documents);
         case SingleInstance::Outcome::Failed:
-        case SingleInstance::Outcome::NoCopy: break;
+        case SingleInstance::Outcome::NoCopy:
+        case SingleInstance::Outcome::Unreachable: break;
         }
         switch (LaunchFailureBox::show(instance, documents, showLaunchFailureBox)) {
         case LaunchFailureBox::Outcome::HandedOff:
@@ -166,7 +167,8 @@ std::optional<int> SettleLaunch(SingleInstance& instance, const QStringList& doc
         case LaunchFailureBox::Outcome::Closed:
             break;
         }
-        sayNotOpened(documents, kNoAnswer);
+        LaunchDocuments::sayLaunchEnds(documents,
+                                       settled == SingleInstance::Outcome::Unreachable ? kUnreachable : kNoAnswer);
         return 1;
     }
 }

@@ -26,6 +26,16 @@ void sayNotOpened(const QStringList& documents, const char* why) {
     std::fflush(stderr);
 }
 
+void sayLaunchEnds(const QStringList& documents, const QByteArray& why) {
+    if (documents.isEmpty()) {
+        const QByteArray line = "brixolan: " + why + '\n';
+        std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+        std::fflush(stderr);
+    } else {
+        sayNotOpened(documents, why.constData());
+    }
+}
+
 int sayHandedOver(const QStringList& documents) {
     // The documents are absolute (choose): what is left out is beyond what
     // the message carries.

@@ -29,6 +29,9 @@ Chosen choose(const QList<QByteArray>& arguments, SavedGameName isSavedGame);
 
 // Each document on stderr, as not opened and why.
 void sayNotOpened(const QStringList& documents, const char* why);
+// A launch that ends without a game, in one line: its document not opened
+// and why, or why alone.
+void sayLaunchEnds(const QStringList& documents, const QByteArray& why);
 // On stdout: the launch's documents went to the copy already running; on
 // stderr, each that the hand-over could not carry. 1 when one was left out.
 int sayHandedOver(const QStringList& documents);

@@ -1,11 +1,9 @@
 #include "launch/LaunchWithoutDisplay.h"
 
-#include "launch/LaunchToken.h"
 #include "launch/DisplayProbe.h"
 #include "launch/LaunchDocuments.h"
+#include "launch/LaunchToken.h"
 #include "launch/SingleInstance.h"
-
-#include <cstdio>
 
 namespace brixolan::LaunchWithoutDisplay {
 
@@ -33,16 +31,12 @@ int run(const QList<QByteArray>& arguments, const QString& dataFolder, LaunchDoc
         return chosen.failed ? 1 : status;
     }
     // One line: the document not opened and why, or why alone.
-    const QByteArray why = QByteArray(kNoDisplay) + " (" + DisplayProbe::atLaunch().unanswered + ")" +
-                           (outcome == SingleInstance::Outcome::NoCopy
-                                                         ? ", and no copy running to hand over to"
-                                                         : ", and the copy running for this data folder does "
-                                                           "not answer");
-    if (chosen.documents.isEmpty())
-        std::fputs(QByteArray("brixolan: " + why + '\n').constData(), stderr);
-    else
-        LaunchDocuments::sayNotOpened(chosen.documents, why.constData());
-    std::fflush(stderr);
+    const char* const copy = outcome == SingleInstance::Outcome::NoCopy ? ", and no copy running to hand over to"
+                             : outcome == SingleInstance::Outcome::Unreachable
+                                 ? ", and the copy running for this data folder cannot be reached by later launches"
+                                 : ", and the copy running for this data folder does not answer";
+    LaunchDocuments::sayLaunchEnds(chosen.documents,
+                                   QByteArray(kNoDisplay) + " (" + DisplayProbe::atLaunch().unanswered + ")" + copy);
     return 1;
 }
 

@@ -41,6 +41,8 @@ public:
         HandedOff, // the documents went to the running copy
         Failed,    // no copy answered (see settle)
         NoCopy,    // no copy runs (a launch that may not run only)
+        Unreachable, // the copy that holds the lock says no launch can reach
+                     // it (it has no socket): said at once, without a wait
     };
     // How long a launch waits for a copy that holds the lock to answer.
     static constexpr int kLaunchWaitMs = 5000;
