@@ -1,6 +1,5 @@
 #include "launch/PlatformPlugins.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -39,10 +38,9 @@ QStringList folders() {
         const QString canonical = QDir(folder).canonicalPath();
         if (!canonical.isEmpty() && !found.contains(canonical)) found << canonical;
     };
-    // Qt's library paths before its application exists: QT_PLUGIN_PATH's,
-    // then its own; the program's folder follows once it does.
-    QStringList libraryPaths = QCoreApplication::libraryPaths();
-    if (!QCoreApplication::instance()) libraryPaths << programFolder();
+    // Qt's library paths: QT_PLUGIN_PATH's, its own, the program's folder.
+    QStringList libraryPaths = qEnvironmentVariable("QT_PLUGIN_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    libraryPaths << QLibraryInfo::path(QLibraryInfo::PluginsPath) << programFolder();
     for (const QString& path : std::as_const(libraryPaths))
         add(path + QStringLiteral("/platforms"));
     const QString direct = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
