@@ -1284,22 +1284,30 @@ private slots:
     }
 
     // A copy whose socket cannot be marked as ours (a folder holding a file
-    // at the mark's name) listens under the next name, where a later launch
+    // at the mark's name, or a mark whose lock is refused once the socket
+    // has the name) listens under the next name, where a later launch
     // reaches it; one whose every name is so says once that later launches
-    // cannot reach it.
+    // cannot reach it, and leaves no socket at any of them.
     void unmarkableNameTakesTheNext_data() {
         QTest::addColumn<int>("unmarkable"); // names, from the first
-        QTest::newRow("the first name") << 1;
-        QTest::newRow("every name") << 4;
+        QTest::addColumn<bool>("lockRefused"); // else: a folder at the mark's name
+        QTest::newRow("the first name") << 1 << false;
+        QTest::newRow("every name") << 4 << false;
+        QTest::newRow("every name, the mark's lock refused") << 4 << true;
     }
     void unmarkableNameTakesTheNext() {
         QFETCH(int, unmarkable);
+        QFETCH(bool, lockRefused);
         RealProgram program;
         QVERIFY(program.makeFolders());
         const QStringList names = SingleInstance::serverNames(program.socket());
-        for (int i = 0; i < unmarkable; ++i) {
-            QVERIFY(QDir().mkpath(names[i] + QStringLiteral(".lock")));
-            writeFile(names[i] + QStringLiteral(".lock/x"), "");
+        if (lockRefused) {
+            program.environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(BRIXOLAN_OFD_LOCK_REFUSED));
+        } else {
+            for (int i = 0; i < unmarkable; ++i) {
+                QVERIFY(QDir().mkpath(names[i] + QStringLiteral(".lock")));
+                writeFile(names[i] + QStringLiteral(".lock/x"), "");
+            }
         }
         const QString lockPath = program.data() + QStringLiteral("/.running.lock");
         program.process.setProcessChannelMode(QProcess::MergedChannels);
@@ -1312,6 +1320,9 @@ private slots:
                                             QStringLiteral("/games/g.brixolan"), 0)),
                      QByteArray("HandedOff"));
             QVERIFY(QFileInfo::exists(names[unmarkable]));
+        } else {
+            for (const QString& name : names)
+                QVERIFY2(!QFileInfo::exists(name) && !QFileInfo(name).isSymLink(), qPrintable(name));
         }
         QVERIFY(program.terminate());
         const QByteArray said = program.process.readAll();
@@ -1398,6 +1409,87 @@ private slots:
             QDir(temp).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         QCOMPARE(left,
                  planted == QLatin1String("none") ? QStringList() : QStringList{QFileInfo(known).fileName()});
+    }
+
+    // Copies killed outright leave their own runtime folders (a dead socket
+    // and its mark in each): the next copy that makes its own removes them,
+    // and only them. A living copy's folder is left, whoever starts beside
+    // it, and so is another user's, and one of the user's where a socket is
+    // still listened on (a copy of an earlier version, which holds no lock
+    // on its folder).
+    void killedCopiesFoldersAreRemoved() {
+        QTemporaryDir base;
+        const QString shared = base.filePath(QStringLiteral("shared"));
+        const QString temp = base.filePath(QStringLiteral("tmp"));
+        QVERIFY(QDir().mkpath(shared) && QDir().mkpath(temp));
+        QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+        const passwd* user = ::getpwuid(::geteuid());
+        QVERIFY(user);
+        const QString prefix = QStringLiteral("runtime-") + QString::fromLocal8Bit(user->pw_name) + QLatin1Char('.');
+        const auto ownFolders = [&] {
+            QStringList own = QDir(temp).entryList({prefix + QStringLiteral("??????")},
+                                                   QDir::AllEntries | QDir::Hidden | QDir::System);
+            return QSet<QString>(own.cbegin(), own.cend());
+        };
+        // Copies of data folders of their own (a home each), in one
+        // temporary folder: each listens in a folder it makes there.
+        std::vector<std::unique_ptr<RealProgram>> copies;
+        const auto startCopy = [&] {
+            auto program = std::make_unique<RealProgram>();
+            QVERIFY(program->makeFolders());
+            program->environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), shared);
+            program->environment.insert(QStringLiteral("TMPDIR"), temp);
+            program->process.setProcessChannelMode(QProcess::MergedChannels);
+            program->start();
+            const QString lockPath = program->data() + QStringLiteral("/.running.lock");
+            const auto ended = [&] { return program->process.state() == QProcess::NotRunning; };
+            QTRY_VERIFY_WITH_TIMEOUT(readAll(lockPath).contains("\nup\n") || ended(), RealProgram::kWaitMs);
+            QVERIFY2(!ended(), program->process.readAll().constData());
+            copies.push_back(std::move(program));
+        };
+        startCopy();
+        if (QTest::currentTestFailed()) return;
+        const QSet<QString> first = ownFolders();
+        QCOMPARE(first.size(), 1);
+        startCopy();
+        if (QTest::currentTestFailed()) return;
+        const QSet<QString> killed = ownFolders();
+        QCOMPARE(killed.size(), 2);
+        for (const auto& copy : copies) {
+            QCOMPARE(::kill(copy->programPid(), SIGKILL), 0);
+            QVERIFY(copy->process.waitForFinished(RealProgram::kWaitMs));
+        }
+        QCOMPARE(ownFolders(), killed);
+
+        // A folder of the user's where a socket of the game's is listened on.
+        const QString listened = temp + QLatin1Char('/') + prefix + QStringLiteral("listen");
+        QVERIFY(QDir().mkdir(listened));
+        QCOMPARE(::chmod(QFile::encodeName(listened).constData(), 0700), 0);
+        const int fd = listeningAt(listened + QStringLiteral("/org.brixolan.Brixolan-0123456789abcdef.socket"), 1);
+        QVERIFY(fd >= 0);
+        const auto closeIt = qScopeGuard([fd] { ::close(fd); });
+        QSet<QString> planted{QFileInfo(listened).fileName()};
+        // Another user's, a dead socket of the game's in it.
+        if (runningAsRoot()) {
+            const QString nobodys = temp + QLatin1Char('/') + prefix + QStringLiteral("nobody");
+            QVERIFY(QDir().mkdir(nobodys));
+            QCOMPARE(::chmod(QFile::encodeName(nobodys).constData(), 0700), 0);
+            ::close(listeningAt(nobodys + QStringLiteral("/org.brixolan.Brixolan-0123456789abcdef.socket"), 1));
+            const passwd* nobody = ::getpwnam("nobody");
+            QVERIFY(nobody);
+            QCOMPARE(::chown(QFile::encodeName(nobodys).constData(), nobody->pw_uid, nobody->pw_gid), 0);
+            planted << QFileInfo(nobodys).fileName();
+        }
+
+        copies.clear();
+        startCopy();
+        if (QTest::currentTestFailed()) return;
+        const QSet<QString> now = ownFolders();
+        QVERIFY2(!now.intersects(killed), qPrintable(QStringList(now.cbegin(), now.cend()).join(' ')));
+        QCOMPARE(now & planted, planted);
+        QCOMPARE((now - planted).size(), 1);
+        QVERIFY(copies.back()->terminate());
+        QCOMPARE(ownFolders(), planted);
     }
 
     // A listener of this user's put at the copy's name while the copy runs
