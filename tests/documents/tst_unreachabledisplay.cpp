@@ -23,6 +23,7 @@
 
 #include <QEventLoop>
 #include <QLibraryInfo>
+#include <QScopeGuard>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTimer>
@@ -32,6 +33,7 @@
 #include <memory>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -376,6 +378,34 @@ private slots:
         QCOMPARE(found.unanswered,
                  "the Wayland socket handed down (WAYLAND_SOCKET=" + QByteArray::number(m_notASocket) +
                      ") is not a socket");
+    }
+
+    // A launch out of descriptors cannot look for a display: it says so,
+    // not that a display that answers does not.
+    void outOfDescriptors() {
+        if (!m_xUp) QSKIP(qPrintable(m_xWhy));
+        ScopedEnvironment env;
+        for (const char* name : kDisplayVariables)
+            env.set(name, {});
+        env.set("DISPLAY", m_x.display().toLatin1());
+        QVERIFY(DisplayProbe::look().answers);
+        rlimit before = {};
+        QCOMPARE(::getrlimit(RLIMIT_NOFILE, &before), 0);
+        QList<int> taken;
+        const auto giveBack = qScopeGuard([&] {
+            for (const int fd : std::as_const(taken))
+                ::close(fd);
+            ::setrlimit(RLIMIT_NOFILE, &before);
+        });
+        // Every descriptor under a limit a little above those open now.
+        rlimit low = before;
+        low.rlim_cur = rlim_t(QDir(QStringLiteral("/proc/self/fd")).count() + 16);
+        QCOMPARE(::setrlimit(RLIMIT_NOFILE, &low), 0);
+        for (int fd; (fd = ::open("/", O_PATH | O_CLOEXEC)) >= 0;)
+            taken << fd;
+        const DisplayProbe::Finding found = DisplayProbe::look();
+        QVERIFY(!found.answers);
+        QCOMPARE(found.unanswered, QByteArray("no display could be tried: ") + std::strerror(EMFILE));
     }
 
     // Qt's platform plugins are found where Qt looks for them, by the keys
