@@ -156,9 +156,12 @@ SingleInstance::Outcome SingleInstance::settle(const QStringList& documents, int
 void SingleInstance::record(CopyRecord::State state) {
     CopyRecord record;
     record.state = state;
-    if (listening()) {
+    // Where it listens, or listened before it stopped (it is quitting, or
+    // cannot start): an empty name says it never had a socket, and no
+    // launch can reach it.
+    if (m_listenedIndex >= 0) {
         record.firstName = RawPaths::bytes(m_names.first());
-        record.nameIndex = int(m_names.indexOf(m_listeningName));
+        record.nameIndex = m_listenedIndex;
     }
     m_recorded = m_lock.write(record.encode()) || m_recorded;
 }
@@ -197,6 +200,7 @@ bool SingleInstance::listen() {
                     &SingleInstance::documentsReceived);
             m_markFd = claimed.markFd;
             m_listeningName = name;
+            m_listenedIndex = int(m_names.indexOf(name));
             m_socketDevice = claimed.device;
             m_socketInode = claimed.inode;
             return true;

@@ -128,6 +128,8 @@ private:
     bool m_recorded = false;
     // The name listened under, and the socket file's identity there.
     QString m_listeningName;
+    // Which of the names it listened under, once it has.
+    int m_listenedIndex = -1;
     quint64 m_socketDevice = 0;
     quint64 m_socketInode = 0;
 };

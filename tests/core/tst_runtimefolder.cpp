@@ -210,6 +210,7 @@ private slots:
         const auto socketAt = [](const QByteArray& path) {
             sockaddr_un address = {};
             address.sun_family = AF_UNIX;
+            QVERIFY2(size_t(path.size()) < sizeof address.sun_path, path.constData());
             std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
             const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
             QVERIFY(fd >= 0);
@@ -217,8 +218,8 @@ private slots:
             ::close(fd);
         };
         if (planted != QLatin1String("empty")) {
-            socketAt(folder + "/game.socket");
-            writeAll(QFile::decodeName(folder + "/game.socket.lock"), "");
+            socketAt(folder + "/s");
+            writeAll(QFile::decodeName(folder + "/s.lock"), "");
         }
         if (planted == QLatin1String("held")) {
             held = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -240,7 +241,7 @@ private slots:
         const QFileInfo left(QFile::decodeName(name));
         QCOMPARE(!left.exists() && !left.isSymLink(), removed);
         if (planted == QLatin1String("link")) {
-            QVERIFY(QFileInfo::exists(QFile::decodeName(target + "/game.socket.lock")));
+            QVERIFY(QFileInfo::exists(QFile::decodeName(target + "/s.lock")));
             QVERIFY(asked.isEmpty());
         }
     }

@@ -24,18 +24,14 @@ int refused(const char* name, int fd, int command, void* argument) {
 
 // The argument is an int or a pointer, each passed the same way; taken as
 // a pointer, and handed on as it came.
-extern "C" int fcntl(int fd, int command, ...) {
-    va_list arguments;
-    va_start(arguments, command);
-    void* argument = va_arg(arguments, void*);
-    va_end(arguments);
-    return refused("fcntl", fd, command, argument);
-}
+#define REFUSING_OFD_LOCKS(name)                                                                                       \
+    extern "C" int name(int fd, int command, ...) {                                                                    \
+        va_list arguments;                                                                                             \
+        va_start(arguments, command);                                                                                  \
+        void* argument = va_arg(arguments, void*);                                                                     \
+        va_end(arguments);                                                                                             \
+        return refused(#name, fd, command, argument);                                                                  \
+    }
 
-extern "C" int fcntl64(int fd, int command, ...) {
-    va_list arguments;
-    va_start(arguments, command);
-    void* argument = va_arg(arguments, void*);
-    va_end(arguments);
-    return refused("fcntl64", fd, command, argument);
-}
+REFUSING_OFD_LOCKS(fcntl)
+REFUSING_OFD_LOCKS(fcntl64)

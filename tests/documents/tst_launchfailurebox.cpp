@@ -57,6 +57,17 @@ QByteArray gamesLines(const QByteArray& said) {
     return lines;
 }
 
+QString boxLockOf(const RealProgram& program) {
+    return program.data() + QLatin1Char('/') + QLatin1String(LaunchFailureBox::kLockFileName);
+}
+
+// Until the launch's box is up: it holds the box's lock.
+void waitForTheBox(RealProgram& program) {
+    const auto ended = [&] { return program.process.state() == QProcess::NotRunning; };
+    QTRY_VERIFY_WITH_TIMEOUT(lockedElsewhere(boxLockOf(program)) || ended(), 30000);
+    QVERIFY2(!ended(), program.process.readAllStandardError().constData());
+}
+
 bool copyIsUp(const QString& lock) {
     QFile file(lock);
     if (!file.open(QIODevice::ReadOnly)) return false;
@@ -188,11 +199,10 @@ private slots:
         writeAll(QFile::decodeName(game), "Nb Trous :@: 4\r\n");
         program.process.setProcessChannelMode(QProcess::SeparateChannels);
         program.start({game});
-        const QString boxLock =
-            program.data() + QLatin1Char('/') + QLatin1String(LaunchFailureBox::kLockFileName);
+        const QString boxLock = boxLockOf(program);
         const auto ended = [&] { return program.process.state() == QProcess::NotRunning; };
-        QTRY_VERIFY_WITH_TIMEOUT(lockedElsewhere(boxLock) || ended(), 30000);
-        QVERIFY2(!ended(), program.process.readAllStandardError().constData());
+        waitForTheBox(program);
+        if (QTest::currentTestFailed()) return;
         if (copyEnds) {
             copy.process.kill();
             QVERIFY(copy.process.waitForFinished(30000));
@@ -253,11 +263,8 @@ private slots:
         program.process.setProcessChannelMode(QProcess::SeparateChannels);
         program.start({game});
         if (display) {
-            const QString boxLock =
-                program.data() + QLatin1Char('/') + QLatin1String(LaunchFailureBox::kLockFileName);
-            const auto ended = [&] { return program.process.state() == QProcess::NotRunning; };
-            QTRY_VERIFY_WITH_TIMEOUT(lockedElsewhere(boxLock) || ended(), 30000);
-            QVERIFY2(!ended(), program.process.readAllStandardError().constData());
+            waitForTheBox(program);
+            if (QTest::currentTestFailed()) return;
             QCOMPARE(::kill(pid_t(program.process.processId()), SIGTERM), 0);
         }
         QVERIFY(program.process.waitForFinished(30000));

@@ -21,7 +21,9 @@
 #include "launch/CopyRecord.h"
 #include "launch/HandOverClient.h"
 #include "launch/LocalConnection.h"
+#include "launch/NameClaim.h"
 #include "launch/SingleInstance.h"
+#include "launch/SocketAddress.h"
 #include "util/Fncts.h"
 #include "util/Localisation.h"
 
@@ -121,14 +123,11 @@ QByteArray launchMeanwhile(const QString& server, const QString& lock, const QSt
     return outcomeOf(*startLaunch(server, lock, waitMs, document, 0));
 }
 
-// A socket listening at the path, for another program's.
+// A socket listening at the path (of any length), for another program's.
 int listeningAt(const QString& path, int backlog) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address = {};
-    address.sun_family = AF_UNIX;
-    const QByteArray bytes = QFile::encodeName(path);
-    std::memcpy(address.sun_path, bytes.constData(), size_t(bytes.size()));
-    if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+    const SocketAddress address(QFile::encodeName(path));
+    if (fd < 0 || !address.valid() || ::bind(fd, address.address(), address.size()) != 0 ||
         ::listen(fd, backlog) != 0) {
         if (fd >= 0) ::close(fd);
         return -1;
@@ -140,11 +139,8 @@ int listeningAt(const QString& path, int backlog) {
 // queue is full.
 int connectionTo(const QString& path) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    sockaddr_un address = {};
-    address.sun_family = AF_UNIX;
-    const QByteArray bytes = QFile::encodeName(path);
-    std::memcpy(address.sun_path, bytes.constData(), size_t(bytes.size()));
-    if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return fd;
+    const SocketAddress address(QFile::encodeName(path));
+    if (fd >= 0 && address.valid() && ::connect(fd, address.address(), address.size()) == 0) return fd;
     if (fd >= 0) ::close(fd);
     return -1;
 }
@@ -1414,9 +1410,9 @@ private slots:
     // Copies killed outright leave their own runtime folders (a dead socket
     // and its mark in each): the next copy that makes its own removes them,
     // and only them. A living copy's folder is left, whoever starts beside
-    // it, and so is another user's, and one of the user's where a socket is
-    // still listened on (a copy of an earlier version, which holds no lock
-    // on its folder).
+    // it, and so is another user's, and one of the user's whose copy still
+    // holds its name's mark (a copy of an earlier version, which holds no
+    // lock on its folder).
     void killedCopiesFoldersAreRemoved() {
         QTemporaryDir base;
         const QString shared = base.filePath(QStringLiteral("shared"));
@@ -1461,13 +1457,25 @@ private slots:
         }
         QCOMPARE(ownFolders(), killed);
 
-        // A folder of the user's where a socket of the game's is listened on.
+        // A folder of the user's where a copy listens and holds its mark.
         const QString listened = temp + QLatin1Char('/') + prefix + QStringLiteral("listen");
         QVERIFY(QDir().mkdir(listened));
         QCOMPARE(::chmod(QFile::encodeName(listened).constData(), 0700), 0);
-        const int fd = listeningAt(listened + QStringLiteral("/org.brixolan.Brixolan-0123456789abcdef.socket"), 1);
+        const QString socket = listened + QStringLiteral("/org.brixolan.Brixolan-0123456789abcdef.socket");
+        const int fd = listeningAt(socket, 1);
         QVERIFY(fd >= 0);
-        const auto closeIt = qScopeGuard([fd] { ::close(fd); });
+        const int mark = ::open(NameClaim::markFileOf(socket).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        QVERIFY(mark >= 0);
+        const auto closeThem = qScopeGuard([fd, mark] {
+            ::close(fd);
+            ::close(mark);
+        });
+        struct flock marked = {};
+        marked.l_type = F_RDLCK;
+        marked.l_whence = SEEK_SET;
+        marked.l_start = 1;
+        marked.l_len = 1;
+        QCOMPARE(::fcntl(mark, F_OFD_SETLK, &marked), 0);
         QSet<QString> planted{QFileInfo(listened).fileName()};
         // Another user's, a dead socket of the game's in it.
         if (runningAsRoot()) {
