@@ -65,8 +65,12 @@ QString find(const QString& platform, const QStringList& folders) {
 
 QString load(const QString& plugin) {
     if (plugin == kStatic) return {};
-    QPluginLoader loader(plugin);
-    return loader.load() ? QString() : loader.errorString();
+    // Kept, as the library it loaded: Qt's own loader then finds it loaded.
+    auto* loader = new QPluginLoader(plugin);
+    if (loader->load()) return {};
+    const QString why = loader->errorString();
+    delete loader;
+    return why;
 }
 
 } // namespace brixolan::PlatformPlugins
