@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLibraryInfo>
@@ -22,6 +23,15 @@ bool isPlatformOf(const QJsonObject& metaData, const QString& platform) {
     for (const QJsonValue& key : keys)
         if (key.toString().compare(platform, Qt::CaseInsensitive) == 0) return true;
     return false;
+}
+
+// A file's plugin metadata, read once: each loader is kept, so that Qt's
+// own finds it read as it looks at the same files next.
+QJsonObject metaDataOf(const QString& file) {
+    static QHash<QString, QPluginLoader*> read;
+    QPluginLoader*& loader = read[file];
+    if (!loader) loader = new QPluginLoader(file);
+    return loader->metaData();
 }
 
 // The program's folder, as Qt adds it once its application object exists.
@@ -57,7 +67,7 @@ QString find(const QString& platform, const QStringList& folders) {
             // Qt never loads a file of separate debug symbols.
             if (name.endsWith(QLatin1String(".debug"))) continue;
             const QString file = dir.filePath(name);
-            if (isPlatformOf(QPluginLoader(file).metaData(), platform)) return file;
+            if (isPlatformOf(metaDataOf(file), platform)) return file;
         }
     }
     return {};
