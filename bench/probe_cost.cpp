@@ -8,6 +8,10 @@
 //
 //   build-*/bin/probe_cost [ROUNDS]    in the environment to measure:
 //                                       DISPLAY, QT_QPA_PLATFORM...
+//
+// An X server needs a client of its own meanwhile, as a session's has: a
+// lone Xvfb resets as each round's last client leaves, and the next round
+// waits for it.
 
 #include "launch/DisplayProbe.h"
 #include "launch/PlatformPlugins.h"
