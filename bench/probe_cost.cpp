@@ -60,7 +60,8 @@ int parts() {
     timer.restart();
     qint64 asked = 0;
     if (platform == QLatin1String("xcb")) {
-        const XDisplayAnswer::Answer answer = XDisplayAnswer::ask(qgetenv("DISPLAY"), DisplayProbe::kAnswerMs);
+        const XDisplayAnswer::Answer answer =
+            XDisplayAnswer::ask(qgetenv("DISPLAY"), DisplayProbe::kAnswerMs);
         asked = timer.nsecsElapsed();
         if (answer.fd >= 0) ::close(answer.fd);
     }
@@ -89,7 +90,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 2 * rounds; ++i) {
         QProcess round;
         round.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        round.start(QString::fromLocal8Bit(argv[0]), {i % 2 ? QStringLiteral("--bare") : QStringLiteral("--round")});
+        round.start(QString::fromLocal8Bit(argv[0]),
+                    {i % 2 ? QStringLiteral("--bare") : QStringLiteral("--round")});
         if (!round.waitForFinished(60000) || round.exitCode() != 0) return 1;
         const QList<QByteArray> figures = round.readAllStandardOutput().trimmed().split(' ');
         const double look = figures.value(0).toDouble() / 1e6, platform = figures.value(1).toDouble() / 1e6;

@@ -3,19 +3,19 @@
 
 #include "app/App.h"
 
-#include "launch/LaunchDocuments.h"
-#include "launch/LaunchFailureBox.h"
 #include "app/Menubar.h"
 #include "app/QuitSignals.h"
-#include "launch/SingleInstance.h"
 #include "app/Startup.h"
 #include "app/WindowActivation.h"
+#include "core/report/Alerts.h"
 #include "core/storage/RawPaths.h"
 #include "core/storage/RedoJournal.h"
 #include "core/storage/WholeFileWriter.h"
-#include "core/report/Alerts.h"
 #include "documents/DataFolder.h"
 #include "documents/SavedGames.h"
+#include "launch/LaunchDocuments.h"
+#include "launch/LaunchFailureBox.h"
+#include "launch/SingleInstance.h"
 #include "mainwindow/WinMain.h"
 #include "pieces/Catalogue.h"
 #include "util/BoardIdle.h"
@@ -125,13 +125,14 @@ namespace {
 // What a launch that gives up says on stderr: the player who started it
 // from a terminal or a script learns which document and why.
 const char* const kNoAnswer = "another copy of Brixolan holds this data folder and does not answer";
-const char* const kUnreachable = "another copy of Brixolan holds this data folder, and later launches cannot reach it";
+const char* const kUnreachable =
+    "another copy of Brixolan holds this data folder, and later launches cannot reach it";
 
 // Its text is true on both roads: the other copy is hung, or this launch
 // cannot reach it (no runtime folder).
 void showLaunchFailureBox() {
-    Fncts::MyDialogBox(Localisation::Txt_LancementImposs(), QString(), Localisation::Btn_Quit(), QString(), QString(),
-                       Fncts::DiagStop);
+    Fncts::MyDialogBox(Localisation::Txt_LancementImposs(), QString(), Localisation::Btn_Quit(), QString(),
+                       QString(), Fncts::DiagStop);
 }
 
 } // namespace
@@ -167,8 +168,8 @@ std::optional<int> SettleLaunch(SingleInstance& instance, const QStringList& doc
         case LaunchFailureBox::Outcome::Closed:
             break;
         }
-        LaunchDocuments::sayLaunchEnds(documents,
-                                       settled == SingleInstance::Outcome::Unreachable ? kUnreachable : kNoAnswer);
+        LaunchDocuments::sayLaunchEnds(
+            documents, settled == SingleInstance::Outcome::Unreachable ? kUnreachable : kNoAnswer);
         return 1;
     }
 }

@@ -4,8 +4,8 @@
 // launch that cannot start, and the running program's window brought
 // forward with the documents a later launch handed over.
 
-#include "launch/SingleInstance.h"
 #include "launch/LaunchToken.h"
+#include "launch/SingleInstance.h"
 
 #include <QStringList>
 #include <optional>

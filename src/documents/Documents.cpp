@@ -3,8 +3,8 @@
 
 #include "app/App.h"
 #include "board/DragCanvas.h"
-#include "core/storage/RawPaths.h"
 #include "core/report/Alerts.h"
+#include "core/storage/RawPaths.h"
 #include "documents/SavedGames.h"
 #include "mainwindow/WinMain.h"
 #include "util/BoardIdle.h"

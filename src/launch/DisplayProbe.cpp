@@ -58,15 +58,19 @@ struct Tried {
 Tried x(bool hold, int& connection) {
     const bool waylandNamed = qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
     if (!qEnvironmentVariableIsSet("DISPLAY"))
-        return {Start::Fails, waylandNamed ? "DISPLAY is not set" : "neither DISPLAY nor WAYLAND_DISPLAY is set"};
+        return {Start::Fails,
+                waylandNamed ? "DISPLAY is not set" : "neither DISPLAY nor WAYLAND_DISPLAY is set"};
     const QByteArray display = qgetenv("DISPLAY");
     if (display.isEmpty())
-        return {Start::Fails, waylandNamed ? "DISPLAY is empty" : "DISPLAY is empty, and WAYLAND_DISPLAY is not set"};
+        return {Start::Fails,
+                waylandNamed ? "DISPLAY is empty" : "DISPLAY is empty, and WAYLAND_DISPLAY is not set"};
     using Is = XDisplayAnswer::Answer::Is;
     const XDisplayAnswer::Answer answer = XDisplayAnswer::ask(display, kAnswerMs);
     if (answer.is == Is::Answering) {
-        if (hold) connection = answer.fd;
-        else ::close(answer.fd);
+        if (hold)
+            connection = answer.fd;
+        else
+            ::close(answer.fd);
         return {Start::Starts, {}};
     }
     return {answer.is == Is::Stops ? Start::Stops : Start::Fails, answer.why};
@@ -98,7 +102,8 @@ Tried tryPlatform(const QString& name, const QStringList& folders, bool hold, in
     if (notLoaded.isEmpty()) return display;
     if (connection >= 0) ::close(connection);
     connection = -1;
-    return {Start::Fails, "the Qt platform plugin " + quoted + " cannot be loaded: " + notLoaded.toLocal8Bit()};
+    return {Start::Fails,
+            "the Qt platform plugin " + quoted + " cannot be loaded: " + notLoaded.toLocal8Bit()};
 }
 
 // Whether this process can open a descriptor at all: without one, nothing

@@ -87,7 +87,8 @@ void closeTheBox(QObject* closer) {
 
 } // namespace
 
-Outcome show(const SingleInstance& instance, const QStringList& documents, const std::function<void()>& showBox) {
+Outcome show(const SingleInstance& instance, const QStringList& documents,
+             const std::function<void()>& showBox) {
     bool another = false;
     const int box = lockTheBox(instance.lockPath(), another);
     if (another) return Outcome::AnotherUp;

@@ -30,7 +30,8 @@ inline constexpr char kLockFileName[] = ".failure-box.lock";
 // Shows the box of a launch that settled as failed, trying again meanwhile.
 // `showBox` puts it up, modal, and returns once it is closed, by the player
 // or from here.
-Outcome show(const SingleInstance& instance, const QStringList& documents, const std::function<void()>& showBox);
+Outcome show(const SingleInstance& instance, const QStringList& documents,
+             const std::function<void()>& showBox);
 
 } // namespace LaunchFailureBox
 } // namespace brixolan

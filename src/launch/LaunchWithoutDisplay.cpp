@@ -16,8 +16,8 @@ constexpr char kNoDisplay[] = "no display to show the game on";
 
 bool noDisplay() { return !DisplayProbe::atLaunch().answers; }
 
-int run(const QList<QByteArray>& arguments, const QString& dataFolder, LaunchDocuments::SavedGameName isSavedGame,
-        int waitMs) {
+int run(const QList<QByteArray>& arguments, const QString& dataFolder,
+        LaunchDocuments::SavedGameName isSavedGame, int waitMs) {
     const LaunchDocuments::Chosen chosen = LaunchDocuments::choose(arguments, isSavedGame);
     // A token from the desktop (a launch from a terminal has none) brings
     // the copy's window forward.
@@ -31,12 +31,13 @@ int run(const QList<QByteArray>& arguments, const QString& dataFolder, LaunchDoc
         return chosen.failed ? 1 : status;
     }
     // One line: the document not opened and why, or why alone.
-    const char* const copy = outcome == SingleInstance::Outcome::NoCopy ? ", and no copy running to hand over to"
-                             : outcome == SingleInstance::Outcome::Unreachable
-                                 ? ", and the copy running for this data folder cannot be reached by later launches"
-                                 : ", and the copy running for this data folder does not answer";
-    LaunchDocuments::sayLaunchEnds(chosen.documents,
-                                   QByteArray(kNoDisplay) + " (" + DisplayProbe::atLaunch().unanswered + ")" + copy);
+    const char* const copy =
+        outcome == SingleInstance::Outcome::NoCopy ? ", and no copy running to hand over to"
+        : outcome == SingleInstance::Outcome::Unreachable
+            ? ", and the copy running for this data folder cannot be reached by later launches"
+            : ", and the copy running for this data folder does not answer";
+    LaunchDocuments::sayLaunchEnds(chosen.documents, QByteArray(kNoDisplay) + " (" +
+                                                         DisplayProbe::atLaunch().unanswered + ")" + copy);
     return 1;
 }
 

@@ -24,7 +24,7 @@ bool noDisplay();
 // not be opened, or when no copy answered, said in one line). The copy is
 // the one of `dataFolder` (empty when there is none); one that runs is given
 // `waitMs` to answer, as a launch with a display gives it.
-int run(const QList<QByteArray>& arguments, const QString& dataFolder, LaunchDocuments::SavedGameName isSavedGame,
-        int waitMs = SingleInstance::kLaunchWaitMs);
+int run(const QList<QByteArray>& arguments, const QString& dataFolder,
+        LaunchDocuments::SavedGameName isSavedGame, int waitMs = SingleInstance::kLaunchWaitMs);
 
 } // namespace brixolan::LaunchWithoutDisplay

@@ -56,7 +56,8 @@ bool markedAsOurs(const QString& name) {
 
 bool leftBehind(const QByteArray& item) {
     const QByteArray name = item.mid(item.lastIndexOf('/') + 1);
-    if (!name.startsWith(QByteArray(Fncts::AppIdentifier) + '-') && !name.startsWith(kAsidePrefix)) return false;
+    if (!name.startsWith(QByteArray(Fncts::AppIdentifier) + '-') && !name.startsWith(kAsidePrefix))
+        return false;
     struct stat st = {};
     if (::lstat(item.constData(), &st) != 0) return false;
     if (S_ISSOCK(st.st_mode)) return !ProcNetUnix::listenedAt(item);

@@ -49,7 +49,8 @@ QStringList folders() {
         if (!canonical.isEmpty() && !found.contains(canonical)) found << canonical;
     };
     // Qt's library paths: QT_PLUGIN_PATH's, its own, the program's folder.
-    QStringList libraryPaths = qEnvironmentVariable("QT_PLUGIN_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    QStringList libraryPaths =
+        qEnvironmentVariable("QT_PLUGIN_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts);
     libraryPaths << QLibraryInfo::path(QLibraryInfo::PluginsPath) << programFolder();
     for (const QString& path : std::as_const(libraryPaths))
         add(path + QStringLiteral("/platforms"));

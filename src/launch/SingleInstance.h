@@ -8,10 +8,10 @@
 // holds a kernel lock on the data folder (and on a file in it) for its whole
 // run: a crash or a kill releases it by itself.
 
-#include "launch/LaunchToken.h"
 #include "core/lock/LaunchLock.h"
 #include "launch/CopyRecord.h"
 #include "launch/HandOverClient.h"
+#include "launch/LaunchToken.h"
 
 #include <QObject>
 #include <QString>
@@ -37,10 +37,10 @@ public:
     ~SingleInstance() override; // releases the lock
 
     enum class Outcome {
-        Primary,   // this launch is the running copy
-        HandedOff, // the documents went to the running copy
-        Failed,    // no copy answered (see settle)
-        NoCopy,    // no copy runs (a launch that may not run only)
+        Primary,     // this launch is the running copy
+        HandedOff,   // the documents went to the running copy
+        Failed,      // no copy answered (see settle)
+        NoCopy,      // no copy runs (a launch that may not run only)
         Unreachable, // the copy that holds the lock says no launch can reach
                      // it (it has no socket): said at once, without a wait
     };

@@ -47,12 +47,14 @@ QByteArray syncRequest() {
 
 Answer ask(int withinMs) {
     if (const char* handed = std::getenv("WAYLAND_SOCKET")) return handedDown(handed);
-    const QByteArray name = qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ? qgetenv("WAYLAND_DISPLAY") : "wayland-0";
+    const QByteArray name =
+        qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ? qgetenv("WAYLAND_DISPLAY") : "wayland-0";
     QByteArray path = name;
     if (!name.startsWith('/')) {
         const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
         if (!runtime.startsWith('/'))
-            return {Is::NotAnswering, "the Wayland display \"" + name + "\" has no runtime folder (XDG_RUNTIME_DIR)"};
+            return {Is::NotAnswering,
+                    "the Wayland display \"" + name + "\" has no runtime folder (XDG_RUNTIME_DIR)"};
         path = runtime + '/' + name;
     }
     const QByteArray named = "the Wayland display \"" + path + '"';
@@ -63,13 +65,14 @@ Answer ask(int withinMs) {
     const QDeadlineTimer deadline(withinMs);
     const auto failed = [&](Is is, int error) -> Answer {
         if (error == ETIMEDOUT)
-            return {Is::Stops, named + " does not answer within " + QByteArray::number(withinMs / 1000) + " s"};
+            return {Is::Stops,
+                    named + " does not answer within " + QByteArray::number(withinMs / 1000) + " s"};
         if (error == EMFILE || error == ENFILE)
             return {is, named + " could not be tried: " + std::strerror(error)};
         return {is, named + " does not answer"};
     };
-    const int fd =
-        TimedSocket::connectTo(AF_UNIX, reinterpret_cast<const sockaddr*>(&address), sizeof address, deadline);
+    const int fd = TimedSocket::connectTo(AF_UNIX, reinterpret_cast<const sockaddr*>(&address),
+                                          sizeof address, deadline);
     // Not reached: libwayland gives up, and Qt goes on.
     if (fd < 0) return failed(Is::NotAnswering, errno);
     // Reached: Qt's platform starts on it, and ends where it does not answer.

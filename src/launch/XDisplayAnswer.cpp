@@ -56,7 +56,8 @@ int connectUnix(const QByteArray& file, bool abstract, const QDeadlineTimer& dea
     return TimedSocket::connectTo(AF_UNIX, reinterpret_cast<const sockaddr*>(&address), size, deadline);
 }
 
-int connectTcp(QByteArray host, const std::optional<QByteArray>& protocol, int port, const QDeadlineTimer& deadline) {
+int connectTcp(QByteArray host, const std::optional<QByteArray>& protocol, int port,
+               const QDeadlineTimer& deadline) {
     if (protocol && *protocol != "tcp" && *protocol != "inet" && *protocol != "inet6") {
         errno = ECONNREFUSED;
         return -1;
@@ -127,7 +128,8 @@ Cookie cookieFor(int fd, int number) {
             family = XCB_FAMILY_INTERNET_6;
         }
     } else if (peer.ss_family == AF_INET) {
-        address = QByteArray(reinterpret_cast<const char*>(&reinterpret_cast<const sockaddr_in&>(peer).sin_addr), 4);
+        address = QByteArray(
+            reinterpret_cast<const char*>(&reinterpret_cast<const sockaddr_in&>(peer).sin_addr), 4);
         if (address != QByteArray("\x7f\0\0\1", 4)) family = XCB_FAMILY_INTERNET;
     } else if (peer.ss_family != AF_UNIX) {
         return {};
@@ -177,7 +179,8 @@ Answer ask(const QByteArray& display, int withinMs) {
     const QDeadlineTimer deadline(withinMs);
     const auto failed = [&](int error) -> Answer {
         if (error == ETIMEDOUT)
-            return {Is::Stops, -1, named + " does not answer within " + QByteArray::number(withinMs / 1000) + " s"};
+            return {Is::Stops, -1,
+                    named + " does not answer within " + QByteArray::number(withinMs / 1000) + " s"};
         if (error == EMFILE || error == ENFILE)
             return {Is::NotAnswering, -1, named + " could not be tried: " + std::strerror(error)};
         return {Is::NotAnswering, -1, named + " does not answer"};
@@ -215,7 +218,8 @@ Answer ask(const QByteArray& display, int withinMs) {
         closeIt.dismiss();
         return {Is::Answering, fd, {}};
     }
-    default: break;
+    default:
+        break;
     }
     return {Is::NotAnswering, -1, named + " does not answer as an X server does"};
 }

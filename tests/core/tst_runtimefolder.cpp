@@ -190,7 +190,8 @@ private slots:
         const auto removeOwn = qScopeGuard([] { RuntimeFolder::removeOwn(); });
 
         // The name in the temporary folder, and the folder its items are in.
-        QByteArray name = temp + "/runtime-" + userName() + (planted == QLatin1String("shape") ? ".abcdefg" : ".abcdef");
+        QByteArray name =
+            temp + "/runtime-" + userName() + (planted == QLatin1String("shape") ? ".abcdefg" : ".abcdef");
         QByteArray folder = name;
         const QByteArray target = QFile::encodeName(base.filePath(QStringLiteral("target")));
         int held = -1;

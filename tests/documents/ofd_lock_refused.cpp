@@ -24,13 +24,13 @@ int refused(const char* name, int fd, int command, void* argument) {
 
 // The argument is an int or a pointer, each passed the same way; taken as
 // a pointer, and handed on as it came.
-#define REFUSING_OFD_LOCKS(name)                                                                                       \
-    extern "C" int name(int fd, int command, ...) {                                                                    \
-        va_list arguments;                                                                                             \
-        va_start(arguments, command);                                                                                  \
-        void* argument = va_arg(arguments, void*);                                                                     \
-        va_end(arguments);                                                                                             \
-        return refused(#name, fd, command, argument);                                                                  \
+#define REFUSING_OFD_LOCKS(name)                                                                             \
+    extern "C" int name(int fd, int command, ...) {                                                          \
+        va_list arguments;                                                                                   \
+        va_start(arguments, command);                                                                        \
+        void* argument = va_arg(arguments, void*);                                                           \
+        va_end(arguments);                                                                                   \
+        return refused(#name, fd, command, argument);                                                        \
     }
 
 REFUSING_OFD_LOCKS(fcntl)

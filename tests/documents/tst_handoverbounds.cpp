@@ -7,8 +7,8 @@
 
 #include "RunningAsRoot.h"
 #include "TestMain.h"
-#include "launch/LaunchToken.h"
 #include "launch/HandOverMessage.h"
+#include "launch/LaunchToken.h"
 #include "launch/SingleInstance.h"
 #include "launch/SocketAddress.h"
 

@@ -4,19 +4,19 @@
 
 #include "../translations/Translations.h"
 #include "TestMain.h"
-#include "launch/LaunchFailureBox.h"
 #include "app/Menubar.h"
 #include "app/Startup.h"
-#include "launch/SingleInstance.h"
 #include "app/WebSite.h"
+#include "audio/SoundModule.h"
 #include "core/storage/DataFolderNames.h"
 #include "core/storage/RedoJournal.h"
 #include "documents/SavedGames.h"
+#include "launch/LaunchFailureBox.h"
+#include "launch/SingleInstance.h"
 #include "mainwindow/FetchModule.h"
 #include "util/Fncts.h"
 #include "util/Localisation.h"
 #include "util/ModuleLoader.h"
-#include "audio/SoundModule.h"
 
 #include <QDirIterator>
 #include <QAction>

@@ -158,9 +158,10 @@ private slots:
             QCOMPARE(launch.exitCode(), 1);
             QVERIFY(launch.readAllStandardOutput().isEmpty());
             // One line, in the launch's one voice.
-            QCOMPARE(gamesLines(launch.readAllStandardError()),
-                     "brixolan: \"" + game(i) +
-                         "\" not opened: another copy of Brixolan holds this data folder and does not answer\n");
+            QCOMPARE(
+                gamesLines(launch.readAllStandardError()),
+                "brixolan: \"" + game(i) +
+                    "\" not opened: another copy of Brixolan holds this data folder and does not answer\n");
         }
         QVERIFY(boxUp >= 0);
         QVERIFY(lockedElsewhere(program.data() + QLatin1Char('/') +
@@ -224,9 +225,10 @@ private slots:
             QVERIFY(program.process.waitForFinished(30000));
             QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
             QCOMPARE(program.process.exitCode(), 1);
-            QCOMPARE(gamesLines(program.process.readAllStandardError()),
-                     "brixolan: \"" + game +
-                         "\" not opened: another copy of Brixolan holds this data folder and does not answer\n");
+            QCOMPARE(
+                gamesLines(program.process.readAllStandardError()),
+                "brixolan: \"" + game +
+                    "\" not opened: another copy of Brixolan holds this data folder and does not answer\n");
         }
     }
 
@@ -272,11 +274,12 @@ private slots:
         QCOMPARE(program.process.exitCode(), 1);
         QCOMPARE(gamesLines(program.process.readAllStandardError()),
                  "brixolan: \"" + game + "\" not opened: " +
-                     (display ? QByteArray("another copy of Brixolan holds this data folder, and later launches "
-                                           "cannot reach it\n")
-                              : QByteArray("no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY "
-                                           "is set), and the copy running for this data folder cannot be reached "
-                                           "by later launches\n")));
+                     (display
+                          ? QByteArray("another copy of Brixolan holds this data folder, and later launches "
+                                       "cannot reach it\n")
+                          : QByteArray("no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY "
+                                       "is set), and the copy running for this data folder cannot be reached "
+                                       "by later launches\n")));
     }
 
     // Under another launch's box (here this process holds its lock), a launch

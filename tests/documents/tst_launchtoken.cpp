@@ -2,8 +2,8 @@
 // the running copy, as the bytes the desktop gave, within its bound.
 
 #include "TestMain.h"
-#include "launch/SingleInstance.h"
 #include "launch/LaunchToken.h"
+#include "launch/SingleInstance.h"
 
 #include <QEventLoop>
 #include <QSignalSpy>

@@ -1298,7 +1298,8 @@ private slots:
         QVERIFY(program.makeFolders());
         const QStringList names = SingleInstance::serverNames(program.socket());
         if (lockRefused) {
-            program.environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(BRIXOLAN_OFD_LOCK_REFUSED));
+            program.environment.insert(QStringLiteral("LD_PRELOAD"),
+                                       QStringLiteral(BRIXOLAN_OFD_LOCK_REFUSED));
         } else {
             for (int i = 0; i < unmarkable; ++i) {
                 QVERIFY(QDir().mkpath(names[i] + QStringLiteral(".lock")));
@@ -1421,7 +1422,8 @@ private slots:
         QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
         const passwd* user = ::getpwuid(::geteuid());
         QVERIFY(user);
-        const QString prefix = QStringLiteral("runtime-") + QString::fromLocal8Bit(user->pw_name) + QLatin1Char('.');
+        const QString prefix =
+            QStringLiteral("runtime-") + QString::fromLocal8Bit(user->pw_name) + QLatin1Char('.');
         const auto ownFolders = [&] {
             QStringList own = QDir(temp).entryList({prefix + QStringLiteral("??????")},
                                                    QDir::AllEntries | QDir::Hidden | QDir::System);
@@ -1464,7 +1466,8 @@ private slots:
         const QString socket = listened + QStringLiteral("/org.brixolan.Brixolan-0123456789abcdef.socket");
         const int fd = listeningAt(socket, 1);
         QVERIFY(fd >= 0);
-        const int mark = ::open(NameClaim::markFileOf(socket).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        const int mark =
+            ::open(NameClaim::markFileOf(socket).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         QVERIFY(mark >= 0);
         const auto closeThem = qScopeGuard([fd, mark] {
             ::close(fd);
@@ -1482,7 +1485,8 @@ private slots:
             const QString nobodys = temp + QLatin1Char('/') + prefix + QStringLiteral("nobody");
             QVERIFY(QDir().mkdir(nobodys));
             QCOMPARE(::chmod(QFile::encodeName(nobodys).constData(), 0700), 0);
-            ::close(listeningAt(nobodys + QStringLiteral("/org.brixolan.Brixolan-0123456789abcdef.socket"), 1));
+            ::close(
+                listeningAt(nobodys + QStringLiteral("/org.brixolan.Brixolan-0123456789abcdef.socket"), 1));
             const passwd* nobody = ::getpwnam("nobody");
             QVERIFY(nobody);
             QCOMPARE(::chown(QFile::encodeName(nobodys).constData(), nobody->pw_uid, nobody->pw_gid), 0);

@@ -23,8 +23,8 @@
 
 #include <QEventLoop>
 #include <QLibraryInfo>
-#include <QScopeGuard>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -67,7 +67,8 @@ bool tcpAnswers(int port) {
 bool displayNumberTaken(int n) {
     const QByteArray sockets = readAll(QStringLiteral("/proc/net/unix"));
     const QByteArray name = "/tmp/.X11-unix/X" + QByteArray::number(n);
-    return QFileInfo::exists(QString::fromLatin1(name)) || sockets.contains(name + '\n') || tcpAnswers(6000 + n);
+    return QFileInfo::exists(QString::fromLatin1(name)) || sockets.contains(name + '\n') ||
+           tcpAnswers(6000 + n);
 }
 
 // An X display number that no server serves here.
@@ -79,8 +80,8 @@ int unservedDisplayNumber() {
 
 // The variables that choose the platform and its display, all unset but
 // those given.
-const char* const kDisplayVariables[] = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET",
-                                         "XDG_SESSION_TYPE", "XAUTHORITY"};
+const char* const kDisplayVariables[] = {"QT_QPA_PLATFORM", "DISPLAY",          "WAYLAND_DISPLAY",
+                                         "WAYLAND_SOCKET",  "XDG_SESSION_TYPE", "XAUTHORITY"};
 
 // A socket that takes connections and never answers them, as one anybody
 // may put at a dead session's X display (its folder is any user's to write
@@ -102,8 +103,9 @@ public:
         const size_t at = abstract ? 1 : 0;
         if (at + size_t(path.size()) >= sizeof address.sun_path) return false;
         std::memcpy(address.sun_path + at, path.constData(), size_t(path.size()));
-        const socklen_t size = abstract ? socklen_t(offsetof(sockaddr_un, sun_path) + at + size_t(path.size()))
-                                        : socklen_t(sizeof address);
+        const socklen_t size = abstract
+                                   ? socklen_t(offsetof(sockaddr_un, sun_path) + at + size_t(path.size()))
+                                   : socklen_t(sizeof address);
         if (!take(AF_UNIX, reinterpret_cast<const sockaddr*>(&address), size)) return false;
         if (!abstract) m_path = path;
         return true;
@@ -161,7 +163,8 @@ public:
         QByteArray cookie(16, '\0');
         QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(cookie.data()), 4);
         QByteArray entry("\xff\xff", 2);
-        for (const QByteArray& field : {QByteArray(), QByteArray(), QByteArray("MIT-MAGIC-COOKIE-1"), cookie}) {
+        for (const QByteArray& field :
+             {QByteArray(), QByteArray(), QByteArray("MIT-MAGIC-COOKIE-1"), cookie}) {
             entry += char(field.size() >> 8);
             entry += char(field.size() & 0xff);
             entry += field;
@@ -173,7 +176,8 @@ public:
         }
         const QByteArray number = m_server.readLine().trimmed();
         if (number.isEmpty()) {
-            why = QStringLiteral("Xvfb did not start: ") + QString::fromLocal8Bit(m_server.readAllStandardError());
+            why = QStringLiteral("Xvfb did not start: ") +
+                  QString::fromLocal8Bit(m_server.readAllStandardError());
             return false;
         }
         m_display = ':' + number;
@@ -283,10 +287,12 @@ private slots:
         row("an X server without the screen asked for", {"DISPLAY=@X.3"}, false,
             "the X display \"@X.3\" has no screen 3");
         row("DISPLAY set, empty", {"DISPLAY="}, false, "DISPLAY is empty, and WAYLAND_DISPLAY is not set");
-        row("a DISPLAY that names no display", {"DISPLAY=garbage"}, false, "DISPLAY=\"garbage\" names no X display");
+        row("a DISPLAY that names no display", {"DISPLAY=garbage"}, false,
+            "DISPLAY=\"garbage\" names no X display");
         // The server's own words, and nothing of libxcb's.
         row("an X server refusing this program", {"DISPLAY=@A", "XAUTHORITY=@E/none"}, false,
-            "the X display \"@A\" refuses this program: Authorization required, but no authorization protocol "
+            "the X display \"@A\" refuses this program: Authorization required, but no authorization "
+            "protocol "
             "specified");
         row("an X server and its cookie", {"DISPLAY=@A", "XAUTHORITY=@C"}, true);
         // Qt would wait for ever on either: it goes no further.
@@ -299,9 +305,11 @@ private slots:
         // QT_QPA_PLATFORM as Qt takes it.
         row("a platform Qt has no plugin for", {"QT_QPA_PLATFORM=bogus"}, false,
             "no Qt platform plugin \"bogus\" is installed");
-        row("a platform Qt has no plugin for, then X nobody serves", {"QT_QPA_PLATFORM=bogus;xcb", "DISPLAY=:@N"},
-            false, "no Qt platform plugin \"bogus\" is installed; the X display \":@N\" does not answer");
-        row("a platform Qt has no plugin for, then one without a display", {"QT_QPA_PLATFORM=bogus;offscreen"}, true);
+        row("a platform Qt has no plugin for, then X nobody serves",
+            {"QT_QPA_PLATFORM=bogus;xcb", "DISPLAY=:@N"}, false,
+            "no Qt platform plugin \"bogus\" is installed; the X display \":@N\" does not answer");
+        row("a platform Qt has no plugin for, then one without a display",
+            {"QT_QPA_PLATFORM=bogus;offscreen"}, true);
         row("a blank before a name", {"QT_QPA_PLATFORM= xcb", "DISPLAY=@X"}, false,
             "no Qt platform plugin \" xcb\" is installed");
         row("an empty name, then X nobody serves", {"QT_QPA_PLATFORM=;xcb", "DISPLAY=:@N"}, false,
@@ -375,9 +383,8 @@ private slots:
         env.set("WAYLAND_SOCKET", QByteArray::number(m_notASocket));
         const DisplayProbe::Finding found = DisplayProbe::look();
         QVERIFY(!found.answers);
-        QCOMPARE(found.unanswered,
-                 "the Wayland socket handed down (WAYLAND_SOCKET=" + QByteArray::number(m_notASocket) +
-                     ") is not a socket");
+        QCOMPARE(found.unanswered, "the Wayland socket handed down (WAYLAND_SOCKET=" +
+                                       QByteArray::number(m_notASocket) + ") is not a socket");
     }
 
     // A launch out of descriptors cannot look for a display: it says so,
@@ -421,25 +428,33 @@ private slots:
             QVERIFY(d.mkpath(QLatin1String(folder)));
         QVERIFY(QFile::copy(offscreen, d.filePath(QStringLiteral("direct/renamed.so"))));
         QVERIFY(QFile::copy(offscreen, d.filePath(QStringLiteral("other/libqoffscreen.so.debug"))));
-        const QString imageFormat = QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/imageformats/libqgif.so");
-        if (QFileInfo::exists(imageFormat)) QVERIFY(QFile::copy(imageFormat, d.filePath(QStringLiteral("other/libqgif.so"))));
+        const QString imageFormat =
+            QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/imageformats/libqgif.so");
+        if (QFileInfo::exists(imageFormat))
+            QVERIFY(QFile::copy(imageFormat, d.filePath(QStringLiteral("other/libqgif.so"))));
 
         ScopedEnvironment env;
-        env.set("QT_PLUGIN_PATH", QFile::encodeName(d.filePath(QStringLiteral("path")) + ":" + d.filePath(QStringLiteral("none"))));
+        env.set("QT_PLUGIN_PATH", QFile::encodeName(d.filePath(QStringLiteral("path")) + ":" +
+                                                    d.filePath(QStringLiteral("none"))));
         env.set("QT_QPA_PLATFORM_PLUGIN_PATH", QFile::encodeName(d.filePath(QStringLiteral("direct"))));
         const QStringList folders = PlatformPlugins::folders();
         const QString program = QDir(QCoreApplication::applicationDirPath()).canonicalPath();
         QStringList expected{d.filePath(QStringLiteral("path/platforms")), QDir(qtOwn).canonicalPath()};
-        if (QFileInfo::exists(program + QStringLiteral("/platforms"))) expected << program + QStringLiteral("/platforms");
+        if (QFileInfo::exists(program + QStringLiteral("/platforms")))
+            expected << program + QStringLiteral("/platforms");
         expected << d.filePath(QStringLiteral("direct"));
         QCOMPARE(folders, expected);
 
         const QString direct = d.filePath(QStringLiteral("direct"));
-        QCOMPARE(PlatformPlugins::find(QStringLiteral("offscreen"), {direct}), d.filePath(QStringLiteral("direct/renamed.so")));
-        QCOMPARE(PlatformPlugins::find(QStringLiteral("OffScreen"), {direct}), d.filePath(QStringLiteral("direct/renamed.so")));
+        QCOMPARE(PlatformPlugins::find(QStringLiteral("offscreen"), {direct}),
+                 d.filePath(QStringLiteral("direct/renamed.so")));
+        QCOMPARE(PlatformPlugins::find(QStringLiteral("OffScreen"), {direct}),
+                 d.filePath(QStringLiteral("direct/renamed.so")));
         QVERIFY(PlatformPlugins::find(QStringLiteral("xcb"), {direct}).isEmpty());
-        QVERIFY(PlatformPlugins::find(QStringLiteral("offscreen"), {d.filePath(QStringLiteral("other"))}).isEmpty());
-        QVERIFY(PlatformPlugins::find(QStringLiteral("gif"), {d.filePath(QStringLiteral("other"))}).isEmpty());
+        QVERIFY(PlatformPlugins::find(QStringLiteral("offscreen"), {d.filePath(QStringLiteral("other"))})
+                    .isEmpty());
+        QVERIFY(
+            PlatformPlugins::find(QStringLiteral("gif"), {d.filePath(QStringLiteral("other"))}).isEmpty());
         QVERIFY(PlatformPlugins::load(d.filePath(QStringLiteral("direct/renamed.so"))).isEmpty());
     }
 
@@ -454,7 +469,8 @@ private slots:
         QTest::addColumn<bool>("copyRuns");
         const auto row = [](const char* name, const QByteArrayList& environment, const QByteArray& named) {
             for (const bool copy : {true, false})
-                QTest::addRow("%s, %s", name, copy ? "a copy runs" : "no copy") << environment << named << copy;
+                QTest::addRow("%s, %s", name, copy ? "a copy runs" : "no copy")
+                    << environment << named << copy;
         };
         row("an X display nobody serves", {"DISPLAY=:@N"}, "(the X display \":@N\" does not answer)");
         row("a Wayland name nobody serves", {"WAYLAND_DISPLAY=wayland-99"}, "(the Wayland display \"");
@@ -465,7 +481,8 @@ private slots:
         row("an X display that never answers", {"DISPLAY=:@L"},
             "(the X display \":@L\" does not answer within 5 s)");
         row("an X server refusing this program", {"DISPLAY=@A", "XAUTHORITY=@E/none"},
-            "(the X display \"@A\" refuses this program: Authorization required, but no authorization protocol "
+            "(the X display \"@A\" refuses this program: Authorization required, but no authorization "
+            "protocol "
             "specified)");
     }
     void aDisplayThatDoesNotAnswer() {

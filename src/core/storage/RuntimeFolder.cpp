@@ -53,7 +53,8 @@ bool stillOurs(const QByteArray& folder) {
 // An own folder's name before its random part: `runtime-<user>.`.
 QByteArray ownFolderPrefix() {
     const passwd* user = ::getpwuid(::geteuid());
-    return "runtime-" + (user && user->pw_name ? QByteArray(user->pw_name) : QByteArray::number(::geteuid())) + '.';
+    return "runtime-" +
+           (user && user->pw_name ? QByteArray(user->pw_name) : QByteArray::number(::geteuid())) + '.';
 }
 
 // Whether the name leads to the folder open on `fd`, itself.
@@ -95,7 +96,8 @@ QByteArray path() {
         QByteArray folder = temp + (temp == "/" ? "" : "/") + ownFolderPrefix() + "XXXXXX";
         if (!::mkdtemp(folder.data())) return {};
         // 0700 whatever the umask left, through the folder itself.
-        const int fd = FileOpen::retrying(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int fd =
+            FileOpen::retrying(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0) continue;
         if (::fchmod(fd, 0700) != 0) {
             ::close(fd);
