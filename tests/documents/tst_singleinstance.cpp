@@ -1135,11 +1135,13 @@ private slots:
         QVERIFY(program.makeFolders());
         QVERIFY(program.startAndWait());
         const pid_t pid = program.programPid();
-        // Room for four more descriptors, whatever it holds now.
+        // Room for sixteen more descriptors, whatever it holds now: the
+        // threads its start-up still starts (on a loaded machine, after
+        // this) take some, and the flood takes the rest.
         const QSet<int> open = descriptorsOf(pid);
         QVERIFY(!open.isEmpty());
         int limit = 0;
-        for (int free = 0; free < 4; ++limit)
+        for (int free = 0; free < 16; ++limit)
             if (!open.contains(limit)) ++free;
         rlimit before = {};
         const rlimit lowered = {rlim_t(limit), RLIM_INFINITY};
