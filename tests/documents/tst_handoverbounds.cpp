@@ -5,6 +5,7 @@
 // its bound is dropped by the launch as it reads it and by the copy as it
 // receives it.
 
+#include "CopyMark.h"
 #include "RunningAsRoot.h"
 #include "TestMain.h"
 #include "launch/HandOverMessage.h"
@@ -204,16 +205,9 @@ private slots:
         const int listened = ::listen(fd, 8);
         if (asNobody) QCOMPARE(::seteuid(0), 0);
         QCOMPARE(listened, 0);
-        const int mark = ::open(QFile::encodeName(server() + QStringLiteral(".lock")).constData(),
-                                O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        const int mark = test::holdCopysMark(server());
         QVERIFY(mark >= 0);
         const auto closeMark = qScopeGuard([mark] { ::close(mark); });
-        struct flock byte = {};
-        byte.l_type = F_RDLCK;
-        byte.l_whence = SEEK_SET;
-        byte.l_start = 1;
-        byte.l_len = 1;
-        QCOMPARE(::fcntl(mark, F_OFD_SETLK, &byte), 0);
 
         // It answers every whole message as a copy would.
         std::atomic<bool> done = false;

@@ -7,6 +7,7 @@
 
 #include "../commands/CommandFixture.h"
 #include "AsNobody.h"
+#include "CopyMark.h"
 #include "DialogFailsafe.h"
 #include "FileSizeLimit.h"
 #include "RealProgram.h"
@@ -21,7 +22,6 @@
 #include "launch/CopyRecord.h"
 #include "launch/HandOverClient.h"
 #include "launch/LocalConnection.h"
-#include "launch/NameClaim.h"
 #include "launch/SingleInstance.h"
 #include "launch/SocketAddress.h"
 #include "util/Fncts.h"
@@ -1468,19 +1468,12 @@ private slots:
         const QString socket = listened + QStringLiteral("/org.brixolan.Brixolan-0123456789abcdef.socket");
         const int fd = listeningAt(socket, 1);
         QVERIFY(fd >= 0);
-        const int mark =
-            ::open(NameClaim::markFileOf(socket).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        const int mark = holdCopysMark(socket);
         QVERIFY(mark >= 0);
         const auto closeThem = qScopeGuard([fd, mark] {
             ::close(fd);
             ::close(mark);
         });
-        struct flock marked = {};
-        marked.l_type = F_RDLCK;
-        marked.l_whence = SEEK_SET;
-        marked.l_start = 1;
-        marked.l_len = 1;
-        QCOMPARE(::fcntl(mark, F_OFD_SETLK, &marked), 0);
         QSet<QString> planted{QFileInfo(listened).fileName()};
         // Another user's, a dead socket of the game's in it.
         if (runningAsRoot()) {
@@ -1754,16 +1747,9 @@ private slots:
             QCOMPARE(::chown(QFile::encodeName(target).constData(), nobody->pw_uid, nobody->pw_gid), 0);
         }
         // Marked as a copy of ours listening under the first name.
-        const int mark = ::open(QFile::encodeName(named + QStringLiteral(".lock")).constData(),
-                                O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        const int mark = holdCopysMark(named);
         QVERIFY(mark >= 0);
         const auto closeMark = qScopeGuard([mark] { ::close(mark); });
-        struct flock byte = {};
-        byte.l_type = F_RDLCK;
-        byte.l_whence = SEEK_SET;
-        byte.l_start = 1;
-        byte.l_len = 1;
-        QCOMPARE(::fcntl(mark, F_OFD_SETLK, &byte), 0);
         CopyRecord record;
         record.state = CopyRecord::State::Up;
         record.firstName = QFile::encodeName(named);
