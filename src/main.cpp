@@ -3,8 +3,8 @@
 #include "app/DisplayLoss.h"
 #include "app/QuitRoad.h"
 #include "app/QuitSignals.h"
-#include "app/WindowActivation.h"
 #include "launch/DisplayProbe.h"
+#include "launch/LaunchToken.h"
 
 int main(int argc, char** argv) {
     const brixolan::CommandLine::Request request = brixolan::CommandLine::read(argc, argv);
@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     brixolan::QuitSignals::catchFileSizeLimit();
     brixolan::App::DeclareDisplaySupport();
     // Before Qt's X11 plugin takes the startup id away.
-    brixolan::WindowActivation::takeLaunchToken();
+    brixolan::LaunchToken::take();
     // Qt gets the program's name alone: the arguments are the game's.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};

@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 
 #include "app/App.h"
+#include "app/Startup.h"
+#include "documents/SavedGames.h"
 #include "launch/LaunchWithoutDisplay.h"
 #include "util/BuildStamp.h"
 
@@ -73,7 +75,8 @@ Request read(int argc, const char* const* argv) {
     // Qt cannot start without a display: a copy running on the desktop is
     // handed the documents before Qt is asked for one.
     if (!help && !version && LaunchWithoutDisplay::noDisplay())
-        return {LaunchWithoutDisplay::run(request.documents), {}};
+        return {LaunchWithoutDisplay::run(request.documents, LaunchDataFolder(), FileTypes::IsSavedGameName),
+                {}};
     if (!help && !version) return request;
     const QByteArray text = (help ? helpText() : versionText()).toUtf8();
     // A full disk or a closed pipe is a failure, as for any command-line tool.

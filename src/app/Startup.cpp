@@ -3,22 +3,26 @@
 
 #include "app/App.h"
 
-#include "launch/LaunchDocuments.h"
-#include "launch/LaunchFailureBox.h"
 #include "app/Menubar.h"
 #include "app/QuitSignals.h"
-#include "launch/SingleInstance.h"
 #include "app/Startup.h"
+#include "app/WindowActivation.h"
+#include "core/report/Alerts.h"
 #include "core/storage/QuitRoom.h"
 #include "core/storage/RawPaths.h"
 #include "core/storage/RedoJournal.h"
 #include "core/storage/WholeFileWriter.h"
-#include "core/report/Alerts.h"
+#include "documents/DataFolder.h"
+#include "documents/SavedGames.h"
+#include "launch/LaunchDocuments.h"
+#include "launch/LaunchFailureBox.h"
+#include "launch/SingleInstance.h"
 #include "mainwindow/WinMain.h"
 #include "pieces/Catalogue.h"
 #include "util/BoardIdle.h"
 #include "util/Fncts.h"
 #include "util/Localisation.h"
+#include "util/MessageBox.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -73,7 +77,7 @@ int App::Run(const QList<QByteArray>& arguments) {
     // "open with"). A later launch passes them to the running program and
     // ends. Each is looked at first: what cannot be opened is said now, and
     // never replaces the game.
-    const LaunchDocuments::Chosen chosen = LaunchDocuments::choose(arguments);
+    const LaunchDocuments::Chosen chosen = LaunchDocuments::choose(arguments, FileTypes::IsSavedGameName);
     const QStringList& documents = chosen.documents;
     bool failed = chosen.failed;
     const auto statusOf = [&failed](int code) { return code == 0 && failed ? 1 : code; };
@@ -88,7 +92,7 @@ int App::Run(const QList<QByteArray>& arguments) {
         LaunchDocuments::sayNotOpened(documents, "the screen is too small for Brixolan");
         failed = failed || !documents.isEmpty();
     } else {
-        instance.emplace();
+        instance.emplace(LaunchDataFolder());
         if (const std::optional<int> code = SettleLaunch(*instance, documents)) return statusOf(*code);
     }
     // Once the lock is this launch's, a temporary file in the data folder is
@@ -125,17 +129,29 @@ int App::Run(const QList<QByteArray>& arguments) {
 
 namespace {
 
-// A document this launch gives up, on stderr: the player who started it
-// from a terminal or a script learns which and why.
-using LaunchDocuments::sayNotOpened;
-
+// What a launch that gives up says on stderr: the player who started it
+// from a terminal or a script learns which document and why.
 const char* const kNoAnswer = "another copy of Brixolan holds this data folder and does not answer";
+const char* const kUnreachable =
+    "another copy of Brixolan holds this data folder, and later launches cannot reach it";
+
+// Its text is true on both roads: the other copy is hung, or this launch
+// cannot reach it (no runtime folder).
+void showLaunchFailureBox() {
+    Fncts::MyDialogBox(Localisation::Txt_LancementImposs(), QString(), Localisation::Btn_Quit(), QString(),
+                       QString(), Fncts::DiagStop);
+}
 
 } // namespace
 
+QString LaunchDataFolder() {
+    return Fncts::DefDossAppDataPref() ? Fncts::DossierPref : QString();
+}
+
 std::optional<int> SettleLaunch(SingleInstance& instance, const QStringList& documents, int waitMs) {
     for (;;) {
-        switch (instance.settle(documents, waitMs)) {
+        const SingleInstance::Outcome settled = instance.settle(documents, waitMs);
+        switch (settled) {
         case SingleInstance::Outcome::Primary:
             g_running = &instance;
             watchForQuit();
@@ -143,9 +159,10 @@ std::optional<int> SettleLaunch(SingleInstance& instance, const QStringList& doc
         case SingleInstance::Outcome::HandedOff:
             return LaunchDocuments::sayHandedOver(documents);
         case SingleInstance::Outcome::Failed:
-        case SingleInstance::Outcome::NoCopy: break;
+        case SingleInstance::Outcome::NoCopy:
+        case SingleInstance::Outcome::Unreachable: break;
         }
-        switch (LaunchFailureBox::show(instance, documents)) {
+        switch (LaunchFailureBox::show(instance, documents, showLaunchFailureBox)) {
         case LaunchFailureBox::Outcome::HandedOff:
             return LaunchDocuments::sayHandedOver(documents);
         case LaunchFailureBox::Outcome::CopyEnded:
@@ -158,7 +175,8 @@ std::optional<int> SettleLaunch(SingleInstance& instance, const QStringList& doc
         case LaunchFailureBox::Outcome::Closed:
             break;
         }
-        sayNotOpened(documents, kNoAnswer);
+        LaunchDocuments::sayLaunchEnds(
+            documents, settled == SingleInstance::Outcome::Unreachable ? kUnreachable : kNoAnswer);
         return 1;
     }
 }

@@ -4,13 +4,18 @@
 // launch that cannot start, and the running program's window brought
 // forward with the documents a later launch handed over.
 
+#include "launch/LaunchToken.h"
 #include "launch/SingleInstance.h"
-#include "app/WindowActivation.h"
 
 #include <QStringList>
 #include <optional>
 
 namespace brixolan {
+
+// The data folder whose copy a launch looks for, made now if needed (its own
+// rules apply: an older folder is taken over as at the window's opening), so
+// that a first launch is locked too; empty when there is none.
+QString LaunchDataFolder();
 
 // Start-up's settling: no value when this launch goes on as the running
 // program (a quit taken from then on stops its listening); otherwise its

@@ -19,13 +19,6 @@ namespace brixolan::WindowActivation {
 
 namespace {
 
-LaunchToken g_launchToken;
-
-QByteArray tokenFrom(const char* name) {
-    const QByteArray value = qgetenv(name);
-    return value.size() <= LaunchToken::kMaxBytes ? value : QByteArray();
-}
-
 xcb_connection_t* x11Connection() {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->connection() : nullptr;
@@ -96,15 +89,6 @@ bool activateOnX11(QWidget* window, const QByteArray& startupId) {
 }
 
 } // namespace
-
-void takeLaunchToken() {
-    g_launchToken.activation = tokenFrom("XDG_ACTIVATION_TOKEN");
-    g_launchToken.startupId = tokenFrom("DESKTOP_STARTUP_ID");
-}
-
-const LaunchToken& launchToken() {
-    return g_launchToken;
-}
 
 void activate(QWidget* window, const LaunchToken& token) {
     if (!window) return;

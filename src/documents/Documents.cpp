@@ -3,9 +3,8 @@
 
 #include "app/App.h"
 #include "board/DragCanvas.h"
-#include "core/storage/PathText.h"
-#include "core/storage/RawPaths.h"
 #include "core/report/Alerts.h"
+#include "core/storage/RawPaths.h"
 #include "documents/SavedGames.h"
 #include "mainwindow/WinMain.h"
 #include "util/BoardIdle.h"
@@ -85,12 +84,20 @@ void App::EvOpDoc(const QString& item) {
         Fncts::BeepNbT(1);
         return;
     }
-    if (Fncts::Extension_f(document, true).compare(FileTypes::Extension(), Qt::CaseInsensitive) != 0) {
+    if (RawPaths::isFolder(document) || !FileTypes::IsSavedGameName(RawPaths::bytes(document))) {
         Fncts::BeepNbT(1);
         return;
     }
     if (DiagSiPartEnCours(wm->NoCoup != wm->DebCoup)) return;
     wm->OuvrPartieFich(document);
+}
+
+bool FileTypes::IsSavedGameName(const QByteArray& name) {
+    // The last name's part from its last dot on, where that dot does not
+    // begin it (".brixolan" alone is a hidden file's name).
+    const QByteArray last = name.mid(name.lastIndexOf('/') + 1);
+    const qsizetype dot = last.lastIndexOf('.');
+    return dot > 0 && last.mid(dot).compare(kExtension, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace brixolan

@@ -18,6 +18,9 @@ QString Extension();
 QString DialogFilter(const QString& typeName);
 // "Brixolan Gm.brixolan"
 QString DefaultDocumentName();
+// Whether an item's name, as its bytes, ends in the type's extension: the
+// only documents the game opens.
+bool IsSavedGameName(const QByteArray& name);
 } // namespace FileTypes
 
 namespace Fncts {

@@ -1,104 +1,137 @@
 #include "launch/DisplayProbe.h"
 
+#include "launch/PlatformPlugins.h"
+#include "launch/WaylandAnswer.h"
+#include "launch/XDisplayAnswer.h"
+
 #include <QList>
+#include <QString>
+#include <QStringList>
 
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/socket.h>
-#include <sys/un.h>
+#include <optional>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 namespace brixolan::DisplayProbe {
 
 namespace {
 
-// The platforms Qt 6.4 tries, in its order: QT_QPA_PLATFORM's list as it
-// stands; else Wayland first where a compositor is announced, then X (the
-// default platform of Debian's Qt).
-QList<QByteArray> platforms() {
+// The platforms Qt 6.4 tries, in its order: QT_QPA_PLATFORM's list (when it
+// is not empty) as Qt splits it, each entry's name before its arguments,
+// empty ones skipped, names lowered (Qt reads the bytes as Latin-1); else
+// Wayland first where a compositor is announced, then X (the default
+// platform of Debian's Qt).
+QStringList platforms() {
     const QByteArray asked = qgetenv("QT_QPA_PLATFORM");
-    if (!asked.isEmpty()) return asked.split(';');
-    QList<QByteArray> order;
-    if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland")
-        order << "wayland";
-    order << "xcb";
-    return order;
+    if (asked.isEmpty()) {
+        QStringList order;
+        if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland")
+            order << QStringLiteral("wayland");
+        order << QStringLiteral("xcb");
+        return order;
+    }
+    QStringList names;
+    for (const QString& entry : QString::fromLatin1(asked).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList parts = entry.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+        if (!parts.isEmpty()) names << parts.first().toLower();
+    }
+    return names;
 }
 
-// The X connection that answered the launch, kept until Qt has its own: an
-// X server that has no other client resets (or ends, with -terminate) as
-// its last one leaves, and Qt's connection would meet it so.
-xcb_connection_t* g_held = nullptr;
+// The X connection that answered the launch, kept until Qt has its own.
+int g_held = -1;
 
-// The X server as Xlib finds it from DISPLAY: the connection made (the
-// server reached and its cookie taken) and the screen asked for there.
-Finding x(bool hold) {
+// What one platform's start comes to.
+enum class Start {
+    Starts,
+    Fails, // Qt goes on to the next
+    Stops, // Qt goes no further: it ends, hangs, or is not one to try
+};
+struct Tried {
+    Start start;
+    QByteArray why;
+};
+
+// The X server as libxcb finds it from DISPLAY.
+Tried x(bool hold, int& connection) {
+    const bool waylandNamed = qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    if (!qEnvironmentVariableIsSet("DISPLAY"))
+        return {Start::Fails,
+                waylandNamed ? "DISPLAY is not set" : "neither DISPLAY nor WAYLAND_DISPLAY is set"};
     const QByteArray display = qgetenv("DISPLAY");
     if (display.isEmpty())
-        return {false, qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ? "DISPLAY is not set"
-                                                                   : "neither DISPLAY nor WAYLAND_DISPLAY is set"};
-    int screen = 0;
-    xcb_connection_t* connection = xcb_connect(display.constData(), &screen);
-    const bool answers = !xcb_connection_has_error(connection) && screen >= 0 &&
-                         screen < xcb_setup_roots_length(xcb_get_setup(connection));
-    if (answers && hold) g_held = connection;
-    else xcb_disconnect(connection);
-    return {answers, "the X display \"" + display + "\" does not answer"};
+        return {Start::Fails,
+                waylandNamed ? "DISPLAY is empty" : "DISPLAY is empty, and WAYLAND_DISPLAY is not set"};
+    using Is = XDisplayAnswer::Answer::Is;
+    const XDisplayAnswer::Answer answer = XDisplayAnswer::ask(display, kAnswerMs);
+    if (answer.is == Is::Answering) {
+        if (hold)
+            connection = answer.fd;
+        else
+            ::close(answer.fd);
+        return {Start::Starts, {}};
+    }
+    return {answer.is == Is::Stops ? Start::Stops : Start::Fails, answer.why};
 }
 
-// The socket libwayland-client connects to: one handed down in
-// WAYLAND_SOCKET, else WAYLAND_DISPLAY (an absolute path, or a name in
-// XDG_RUNTIME_DIR, which must be absolute), else wayland-0 there.
-Finding wayland() {
-    if (const char* handed = std::getenv("WAYLAND_SOCKET")) {
-        char* end = nullptr;
-        errno = 0;
-        const long fd = std::strtol(handed, &end, 10);
-        const bool open = errno == 0 && end != handed && *end == '\0' && fd >= 0 && fd <= INT_MAX &&
-                          (::fcntl(int(fd), F_GETFD) != -1 || errno != EBADF);
-        return {open, "the Wayland socket handed down (WAYLAND_SOCKET=" + QByteArray(handed) + ") is not open"};
-    }
-    const QByteArray name = qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ? qgetenv("WAYLAND_DISPLAY") : "wayland-0";
-    QByteArray path = name;
-    if (!name.startsWith('/')) {
-        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-        if (!runtime.startsWith('/'))
-            return {false, "the Wayland display \"" + name + "\" has no runtime folder (XDG_RUNTIME_DIR)"};
-        path = runtime + '/' + name;
-    }
-    const Finding no{false, "the Wayland display \"" + path + "\" does not answer"};
-    sockaddr_un address = {};
-    address.sun_family = AF_UNIX;
-    if (size_t(path.size()) >= sizeof address.sun_path) return no;
-    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return no;
-    int connected;
-    do {
-        connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-    } while (connected != 0 && errno == EINTR);
-    ::close(fd);
-    return connected == 0 ? Finding{true, {}} : no;
+Tried wayland() {
+    using Is = WaylandAnswer::Answer::Is;
+    const WaylandAnswer::Answer answer = WaylandAnswer::ask(kAnswerMs);
+    const Start start = answer.is == Is::Answering ? Start::Starts
+                        : answer.is == Is::Stops   ? Start::Stops
+                                                   : Start::Fails;
+    return {start, answer.why};
 }
 
-// The platforms in Qt's order until one would start.
+// One platform by its name: its plugin found and loaded where Qt would,
+// and its display's answer.
+Tried tryPlatform(const QString& name, const QStringList& folders, bool hold, int& connection) {
+    const QByteArray quoted = '"' + name.toLatin1() + '"';
+    const bool isX = name == QLatin1String("xcb");
+    const bool isWayland = name.startsWith(QLatin1String("wayland"));
+    const bool needsNone = name == QLatin1String("offscreen") || name == QLatin1String("minimal");
+    const QString plugin = PlatformPlugins::find(name, folders);
+    if (plugin.isEmpty()) return {Start::Fails, "no Qt platform plugin " + quoted + " is installed"};
+    if (!isX && !isWayland && !needsNone)
+        return {Start::Stops, "the Qt platform " + quoted + " is not one Brixolan runs on"};
+    const Tried display = isX ? x(hold, connection) : isWayland ? wayland() : Tried{Start::Starts, {}};
+    if (display.start != Start::Starts) return display;
+    const QString notLoaded = PlatformPlugins::load(plugin);
+    if (notLoaded.isEmpty()) return display;
+    if (connection >= 0) ::close(connection);
+    connection = -1;
+    return {Start::Fails,
+            "the Qt platform plugin " + quoted + " cannot be loaded: " + notLoaded.toLocal8Bit()};
+}
+
+// Whether this process can open a descriptor at all: without one, nothing
+// could be looked for, and a display would be said not to answer.
+std::optional<QByteArray> outOfDescriptors() {
+    const int fd = ::open("/", O_PATH | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    if (errno != EMFILE && errno != ENFILE) return std::nullopt;
+    return QByteArray("no display could be tried: ") + std::strerror(errno);
+}
+
+// The platforms in Qt's order until one would start, or Qt would go no further.
 Finding probe(bool hold) {
+    if (const std::optional<QByteArray> none = outOfDescriptors()) return {false, *none};
+    const QStringList folders = PlatformPlugins::folders();
     QList<QByteArray> unanswered;
-    for (const QByteArray& entry : platforms()) {
-        // A platform's arguments follow its name: "xcb:...".
-        const QByteArray name = entry.split(':').first().trimmed().toLower();
-        // Qt finds no plugin of no name, and goes on.
-        if (name.isEmpty()) continue;
-        const bool isX = name == "xcb";
-        const bool isWayland = name.startsWith("wayland");
-        if (!isX && !isWayland) return {true, {}};
-        const Finding found = isX ? x(hold) : wayland();
-        if (found.answers) return {true, {}};
-        if (!unanswered.contains(found.unanswered)) unanswered << found.unanswered;
+    for (const QString& name : platforms()) {
+        int connection = -1;
+        const Tried tried = tryPlatform(name, folders, hold, connection);
+        if (tried.start == Start::Starts) {
+            if (hold) g_held = connection;
+            return {true, {}};
+        }
+        if (!unanswered.contains(tried.why)) unanswered << tried.why;
+        if (tried.start == Start::Stops) break;
     }
     if (unanswered.isEmpty()) return {false, "QT_QPA_PLATFORM names no platform"};
     return {false, unanswered.join("; ")};
@@ -114,8 +147,8 @@ const Finding& atLaunch() {
 }
 
 void letGo() {
-    if (g_held) xcb_disconnect(g_held);
-    g_held = nullptr;
+    if (g_held >= 0) ::close(g_held);
+    g_held = -1;
 }
 
 } // namespace brixolan::DisplayProbe

@@ -1,21 +1,27 @@
 #pragma once
 
-// Whether the display Qt's platform would open answers, found before Qt is
-// asked for it: Qt aborts when none of the platforms it tries connects (a
-// terminal left from an old session, sudo without the X cookie, an ssh
-// forwarding that is gone). The platforms are taken in Qt's own order, and
-// each display is looked for where its client library looks: what matters
-// is what the platform would connect to, not which variables are set.
+// Whether the platform Qt would make starts, found before Qt is asked for
+// it: Qt aborts when none of the platforms it tries starts (a terminal left
+// from an old session, sudo without the X cookie, an ssh forwarding that is
+// gone, a platform named wrong), and waits for ever on a display that takes
+// the connection and never answers. The platforms are taken as Qt takes
+// them, in its order; each plugin is looked for where Qt looks, and each
+// display where its client library looks: what matters is what Qt would
+// start on, not which variables are set. Only the platforms whose start can
+// be told count: xcb and wayland by their display's answer, offscreen and
+// minimal, which need none; any other is taken as no display.
 
 #include <QByteArray>
 
 namespace brixolan::DisplayProbe {
 
+// How long a display is given to answer.
+inline constexpr int kAnswerMs = 5000;
+
 struct Finding {
-    // One of the platforms would start: its display answers, or it needs
-    // none (offscreen, vnc...).
+    // One of the platforms would start.
     bool answers = false;
-    // Otherwise what did not answer, for a line of the launch:
+    // Otherwise what did not, for a line of the launch:
     // `the X display ":9" does not answer`.
     QByteArray unanswered;
 };

@@ -7,7 +7,7 @@
 // field ended by a NUL byte (which neither holds), then a NUL byte. The answer is the
 // acknowledgement line. Both ends are the same build.
 
-#include "app/WindowActivation.h"
+#include "launch/LaunchToken.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -5,7 +5,7 @@
 // from the event loop, once it holds each document open; the documents are
 // then its own.
 
-#include "app/WindowActivation.h"
+#include "launch/LaunchToken.h"
 
 #include <QObject>
 #include <QStringList>

@@ -3,9 +3,7 @@
 #include "launch/SingleInstance.h"
 
 #include "core/storage/FileOpen.h"
-#include "core/storage/PathText.h"
 #include "core/storage/RawPaths.h"
-#include "documents/SavedGames.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -15,20 +13,27 @@ namespace brixolan::LaunchDocuments {
 
 namespace {
 
-// What the game opens: a name with the saved games' extension, as a
-// document dropped on the window is judged.
-bool isSavedGameName(const QString& document) {
-    return Fncts::Extension_f(document, true).compare(FileTypes::Extension(), Qt::CaseInsensitive) == 0;
+void sayNotOpened(const QByteArray& name, const char* why) {
+    const QByteArray line = "brixolan: \"" + name + "\" not opened: " + why + '\n';
+    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
 }
 
 } // namespace
 
 void sayNotOpened(const QStringList& documents, const char* why) {
-    for (const QString& doc : documents) {
-        const QByteArray line = "brixolan: \"" + RawPaths::bytes(doc) + "\" not opened: " + why + '\n';
-        std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
-    }
+    for (const QString& doc : documents)
+        sayNotOpened(RawPaths::bytes(doc), why);
     std::fflush(stderr);
+}
+
+void sayLaunchEnds(const QStringList& documents, const QByteArray& why) {
+    if (documents.isEmpty()) {
+        const QByteArray line = "brixolan: " + why + '\n';
+        std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+        std::fflush(stderr);
+    } else {
+        sayNotOpened(documents, why.constData());
+    }
 }
 
 int sayHandedOver(const QStringList& documents) {
@@ -45,49 +50,52 @@ int sayHandedOver(const QStringList& documents) {
     return leftOut.isEmpty() ? 0 : 1;
 }
 
-Chosen choose(const QList<QByteArray>& arguments) {
+Chosen choose(const QList<QByteArray>& arguments, SavedGameName isSavedGame) {
     Chosen chosen;
     // Made absolute from the working folder's bytes, of any depth: Qt's text
     // of a name loses what is not UTF-8.
     const QByteArray here = RawPaths::workingFolder();
     // Those that can be opened, as given and absolute.
-    QStringList given, usable;
+    QList<QByteArray> given, usable;
+    const auto refuse = [&chosen](const QByteArray& name, const char* why) {
+        sayNotOpened(name, why);
+        chosen.failed = true;
+    };
     for (const QByteArray& arg : arguments) {
-        const QString name = RawPaths::text(arg);
         if (arg.isEmpty()) {
-            sayNotOpened({name}, "an empty name names no saved game");
-            chosen.failed = true;
+            refuse(arg, "an empty name names no saved game");
             continue;
         }
         if (!arg.startsWith('/') && here.isEmpty()) {
-            sayNotOpened({name}, "the working folder has no name to hand over to the running copy");
-            chosen.failed = true;
+            refuse(arg, "the working folder has no name to hand over to the running copy");
             continue;
         }
-        const QString document = RawPaths::text(arg.startsWith('/') ? arg : here + '/' + arg);
+        const QByteArray document = arg.startsWith('/') ? arg : here + '/' + arg;
         struct stat info = {};
         const int error = RawPaths::lookUp(document, info);
         // A file that is there but cannot be read is the game's to report
         // (its read-error box), as is one the walk will refuse.
         if (error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG) {
-            sayNotOpened({name}, FileOpen::errorText(error).constData());
-            chosen.failed = true;
+            refuse(arg, FileOpen::errorText(error).constData());
         } else if (error == 0 && S_ISDIR(info.st_mode)) {
-            sayNotOpened({name}, "it is a folder, not a saved game");
-            chosen.failed = true;
-        } else if (!isSavedGameName(document)) {
+            refuse(arg, "it is a folder, not a saved game");
+        } else if (!isSavedGame(document)) {
             // The copy would only beep, as for a file dropped on its window.
-            sayNotOpened({name}, "not a Brixolan game");
-            chosen.failed = true;
+            refuse(arg, "not a Brixolan game");
         } else {
-            given << name;
+            given << arg;
             usable << document;
         }
     }
-    if (usable.isEmpty()) return chosen;
-    chosen.documents << usable.last();
+    if (usable.isEmpty()) {
+        std::fflush(stderr);
+        return chosen;
+    }
+    chosen.documents << RawPaths::text(usable.last());
     given.removeLast();
-    sayNotOpened(given, "of several saved games, only the last is opened");
+    for (const QByteArray& name : std::as_const(given))
+        sayNotOpened(name, "of several saved games, only the last is opened");
+    std::fflush(stderr);
     return chosen;
 }
 

@@ -5,8 +5,6 @@
 #include "core/storage/FileOpen.h"
 #include "core/storage/RawPaths.h"
 #include "launch/SingleInstance.h"
-#include "util/Localisation.h"
-#include "util/MessageBox.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -89,7 +87,8 @@ void closeTheBox(QObject* closer) {
 
 } // namespace
 
-Outcome show(const SingleInstance& instance, const QStringList& documents) {
+Outcome show(const SingleInstance& instance, const QStringList& documents,
+             const std::function<void()>& showBox) {
     bool another = false;
     const int box = lockTheBox(instance.lockPath(), another);
     if (another) return Outcome::AnotherUp;
@@ -121,10 +120,7 @@ Outcome show(const SingleInstance& instance, const QStringList& documents) {
             wake.wait_for(lock, std::chrono::milliseconds(kPauseMs), [&] { return stop; });
         }
     });
-    // Its text is true on both roads: the other copy is hung, or this launch
-    // cannot reach it (no runtime folder).
-    Fncts::MyDialogBox(Localisation::Txt_LancementImposs(), QString(), Localisation::Btn_Quit(), QString(),
-                       QString(), Fncts::DiagStop);
+    showBox();
     {
         const std::lock_guard<std::mutex> lock(mutex);
         stop = true;

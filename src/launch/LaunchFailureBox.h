@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 namespace brixolan {
 
 class SingleInstance;
@@ -26,7 +28,10 @@ enum class Outcome {
 inline constexpr char kLockFileName[] = ".failure-box.lock";
 
 // Shows the box of a launch that settled as failed, trying again meanwhile.
-Outcome show(const SingleInstance& instance, const QStringList& documents);
+// `showBox` puts it up, modal, and returns once it is closed, by the player
+// or from here.
+Outcome show(const SingleInstance& instance, const QStringList& documents,
+             const std::function<void()>& showBox);
 
 } // namespace LaunchFailureBox
 } // namespace brixolan

@@ -34,6 +34,11 @@ const std::optional<CopyRecord>& LaunchWait::record() {
     return m_record;
 }
 
+bool LaunchWait::copyUnreachable() {
+    const std::optional<CopyRecord>& copy = record();
+    return copy && copy->state == CopyRecord::State::Up && copy->firstName.isEmpty();
+}
+
 int LaunchWait::remainingMs() {
     record();
     return int(qBound(qint64(0), m_deadline.remainingTime(), qint64(kTurnMs)));

@@ -26,6 +26,9 @@ public:
     void lockHeldByOther(bool held);
     // The record of the copy that holds the lock, read at most once a turn.
     const std::optional<CopyRecord>& record();
+    // Whether that record says no launch can reach its copy: up, and
+    // listening nowhere.
+    bool copyUnreachable();
     // What is left of the wait, at most a turn: 0 once it is over.
     int remainingMs();
     bool expired() { return remainingMs() == 0; }

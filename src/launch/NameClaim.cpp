@@ -4,6 +4,7 @@
 #include "launch/ProcNetUnix.h"
 #include "launch/SocketAddress.h"
 
+#include "core/storage/DataFolderNames.h"
 #include "core/storage/FileOpen.h"
 #include "core/storage/RawPaths.h"
 
@@ -35,6 +36,9 @@ flock byteOf(short type, int index) {
 constexpr int kClaimsByte = 0;
 constexpr int kMarkByte = 1;
 
+// The name a claim sets what is in the way aside under, before its pid.
+constexpr char kAsidePrefix[] = ".brixolan-";
+
 } // namespace
 
 QByteArray markFileOf(const QString& name) {
@@ -48,6 +52,23 @@ bool markedAsOurs(const QString& name) {
     const int got = ::fcntl(fd, F_OFD_GETLK, &probe);
     ::close(fd);
     return got == 0 && probe.l_type != F_UNLCK;
+}
+
+bool leftBehind(const QByteArray& item) {
+    const QByteArray name = item.mid(item.lastIndexOf('/') + 1);
+    if (!name.startsWith(QByteArray(Fncts::AppIdentifier) + '-') && !name.startsWith(kAsidePrefix))
+        return false;
+    struct stat st = {};
+    if (::lstat(item.constData(), &st) != 0) return false;
+    if (S_ISSOCK(st.st_mode)) return !ProcNetUnix::listenedAt(item);
+    const int fd = FileOpen::regular(item, O_RDONLY);
+    if (fd < 0) return false;
+    flock any = {};
+    any.l_type = F_WRLCK;
+    any.l_whence = SEEK_SET;
+    const int got = ::fcntl(fd, F_OFD_GETLK, &any);
+    ::close(fd);
+    return got == 0 && any.l_type == F_UNLCK;
 }
 
 int lockClaims(const QString& firstName) {
@@ -71,7 +92,7 @@ Claimed claim(const QString& name, int backlog) {
     const QByteArray folder = path.left(std::max<qsizetype>(path.lastIndexOf('/'), 1));
     static std::atomic<int> serial = 0;
     const QByteArray aside =
-        folder + "/.brixolan-" + QByteArray::number(::getpid()) + '-' + QByteArray::number(++serial);
+        folder + '/' + kAsidePrefix + QByteArray::number(::getpid()) + '-' + QByteArray::number(++serial);
     // A live socket there is a copy of ours when it bears our mark, and
     // that copy is handed the documents; another program's keeps its name,
     // and this copy takes the next. Only a copy of ours is connected to:

@@ -18,6 +18,13 @@ bool markedAsOurs(const QString& name);
 // The file that holds the name's mark.
 QByteArray markFileOf(const QString& name);
 
+// Whether an item of a runtime folder is one a copy of ours left there
+// that no process uses any more: a socket, a name's mark or one set aside
+// by a claim, with no listener on it and no lock held on it. A living copy
+// of ours is known by its mark's lock (the kernel lists its socket under the
+// name it was bound to, set aside). False where it cannot tell.
+bool leftBehind(const QByteArray& item);
+
 // Held while a launch claims one of the names of a first name: two launches
 // that find no copy never both take a name, nor one of them remove the
 // other's socket. -1 where it cannot be had, and the claim goes on without.

@@ -11,8 +11,6 @@
 #include "core/storage/DataFolderNames.h"
 #include "core/storage/RawPaths.h"
 #include "core/storage/RuntimeFolder.h"
-#include "documents/DataFolder.h"
-#include "util/Fncts.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -42,8 +40,9 @@ QString digestOf(const QByteArray& bytes) {
 
 } // namespace
 
-SingleInstance::SingleInstance(QObject* parent) : QObject(parent), m_lock(defaultLockPath()) {
-    m_serverPath = serverPathFor(RawPaths::text(RuntimeFolder::fromEnvironment()), Fncts::DossierPref);
+SingleInstance::SingleInstance(const QString& dataFolder, QObject* parent)
+    : QObject(parent), m_dataFolder(dataFolder), m_lock(lockPathIn(dataFolder)) {
+    m_serverPath = serverPathFor(RawPaths::text(RuntimeFolder::fromEnvironment()), m_dataFolder);
     m_names = serverNames(m_serverPath);
     m_ownRuntimeFolder = m_names.isEmpty();
 }
@@ -80,12 +79,9 @@ QStringList SingleInstance::serverNames(const QString& serverPath) {
     return names;
 }
 
-QString SingleInstance::defaultLockPath() {
-    // The data folder, made now if needed (its own rules apply: an older
-    // folder is taken over the same way as at the window's opening), so that
-    // a first launch is locked too.
-    if (!Fncts::DefDossAppDataPref()) return {};
-    return QDir(Fncts::DossierPref).filePath(QStringLiteral(".running.lock"));
+QString SingleInstance::lockPathIn(const QString& dataFolder) {
+    if (dataFolder.isEmpty()) return {};
+    return QDir(dataFolder).filePath(QStringLiteral(".running.lock"));
 }
 
 bool SingleInstance::listening() const {
@@ -98,12 +94,12 @@ QString SingleInstance::listeningName() const {
 
 QStringList SingleInstance::leftOutOfHandOver(const QStringList& documents) {
     QStringList leftOut;
-    HandOverMessage::build(documents, WindowActivation::launchToken(), &leftOut);
+    HandOverMessage::build(documents, LaunchToken::ofThisLaunch(), &leftOut);
     return leftOut;
 }
 
 SingleInstance::Try SingleInstance::handOver(const QStringList& documents, int waitMs) const {
-    const QByteArray message = HandOverMessage::build(documents, WindowActivation::launchToken());
+    const QByteArray message = HandOverMessage::build(documents, LaunchToken::ofThisLaunch());
     LaunchWait wait(m_lock, waitMs);
     wait.lockHeldByOther(true);
     if (HandOverClient::handOff(message, m_names, wait, m_tries) == HandOverClient::Reach::Answered)
@@ -124,7 +120,7 @@ SingleInstance::Outcome SingleInstance::handOverOnly(const QStringList& document
 
 SingleInstance::Outcome SingleInstance::settle(const QStringList& documents, int waitMs, bool mayRun) {
     using Reach = HandOverClient::Reach;
-    const QByteArray message = HandOverMessage::build(documents, WindowActivation::launchToken());
+    const QByteArray message = HandOverMessage::build(documents, LaunchToken::ofThisLaunch());
     LaunchWait wait(m_lock, waitMs);
     for (;;) {
         const LaunchLock::Result lock = m_lock.tryTake();
@@ -134,6 +130,8 @@ SingleInstance::Outcome SingleInstance::settle(const QStringList& documents, int
         wait.lockHeldByOther(lock == LaunchLock::Result::Held);
         const Reach reach = HandOverClient::handOff(message, m_names, wait, m_tries);
         if (reach == Reach::Answered) return Outcome::HandedOff;
+        if (reach == Reach::Nobody && lock == LaunchLock::Result::Held && wait.copyUnreachable())
+            return Outcome::Unreachable;
         // A copy that was heard and neither answered nor closed is alive,
         // whatever the lock says (its folder may have been replaced under
         // it): this launch never starts beside it, nor removes its socket.
@@ -150,10 +148,7 @@ SingleInstance::Outcome SingleInstance::settle(const QStringList& documents, int
                 return Outcome::Primary;
             }
         }
-        if (wait.expired()) {
-            if (mayRun) qWarning("Brixolan: another copy holds the lock or the socket and does not answer.");
-            return Outcome::Failed;
-        }
+        if (wait.expired()) return Outcome::Failed;
         QThread::msleep(LaunchWait::kTurnMs);
     }
 }
@@ -161,9 +156,12 @@ SingleInstance::Outcome SingleInstance::settle(const QStringList& documents, int
 void SingleInstance::record(CopyRecord::State state) {
     CopyRecord record;
     record.state = state;
-    if (listening()) {
+    // Where it listens, or listened before it stopped (it is quitting, or
+    // cannot start): an empty name says it never had a socket, and no
+    // launch can reach it.
+    if (m_listenedIndex >= 0) {
         record.firstName = RawPaths::bytes(m_names.first());
-        record.nameIndex = int(m_names.indexOf(m_listeningName));
+        record.nameIndex = m_listenedIndex;
     }
     m_recorded = m_lock.write(record.encode()) || m_recorded;
 }
@@ -179,8 +177,10 @@ bool SingleInstance::listen() {
     // A folder of its own, where the environment's is refused: made fresh,
     // under a name no other user can have taken first.
     if (m_names.isEmpty() && m_ownRuntimeFolder) {
-        m_serverPath = serverPathFor(RawPaths::text(RuntimeFolder::path()), Fncts::DossierPref);
+        m_serverPath = serverPathFor(RawPaths::text(RuntimeFolder::path()), m_dataFolder);
         m_names = serverNames(m_serverPath);
+        // Those of copies killed outright go: nothing else would remove them.
+        if (!m_names.isEmpty()) RuntimeFolder::removeLeftBehind(NameClaim::leftBehind);
     }
     // The lock is kept even when no socket can exist.
     if (m_names.isEmpty()) {
@@ -200,6 +200,7 @@ bool SingleInstance::listen() {
                     &SingleInstance::documentsReceived);
             m_markFd = claimed.markFd;
             m_listeningName = name;
+            m_listenedIndex = int(m_names.indexOf(name));
             m_socketDevice = claimed.device;
             m_socketInode = claimed.inode;
             return true;

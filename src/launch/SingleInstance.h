@@ -8,10 +8,10 @@
 // holds a kernel lock on the data folder (and on a file in it) for its whole
 // run: a crash or a kill releases it by itself.
 
-#include "app/WindowActivation.h"
 #include "core/lock/LaunchLock.h"
 #include "launch/CopyRecord.h"
 #include "launch/HandOverClient.h"
+#include "launch/LaunchToken.h"
 
 #include <QObject>
 #include <QString>
@@ -24,11 +24,12 @@ class HandOverReceiver;
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
-    // The defaults: the socket in the runtime folder, the lock in the data
-    // folder (made now if needed). Where the environment's runtime folder is
-    // refused, a copy listens in a folder of its own, made when it starts
-    // to listen, that later launches find through its record.
-    explicit SingleInstance(QObject* parent = nullptr);
+    // Those of a data folder (empty when there is none): the socket in the
+    // runtime folder, named after the data folder, and the lock in it.
+    // Where the environment's runtime folder is refused, a copy listens in a
+    // folder of its own, made when it starts to listen, that later launches
+    // find through its record.
+    explicit SingleInstance(const QString& dataFolder, QObject* parent = nullptr);
     // The paths as given; an empty one means there is none. The socket's
     // path is the first of its names (serverNames()). The lock is taken on
     // the lock file's folder and on the file.
@@ -36,14 +37,16 @@ public:
     ~SingleInstance() override; // releases the lock
 
     enum class Outcome {
-        Primary,   // this launch is the running copy
-        HandedOff, // the documents went to the running copy
-        Failed,    // no copy answered (see settle)
-        NoCopy,    // no copy runs (a launch that may not run only)
+        Primary,     // this launch is the running copy
+        HandedOff,   // the documents went to the running copy
+        Failed,      // no copy answered (see settle)
+        NoCopy,      // no copy runs (a launch that may not run only)
+        Unreachable, // the copy that holds the lock says no launch can reach
+                     // it (it has no socket): said at once, without a wait
     };
     // How long a launch waits for a copy that holds the lock to answer.
     static constexpr int kLaunchWaitMs = 5000;
-    // Hands the documents, and this launch's token (WindowActivation), to a
+    // Hands the documents, and this launch's token (LaunchToken), to a
     // running program (Outcome::HandedOff), or
     // takes the lock, listens and goes on as the running program
     // (Outcome::Primary). Failed: for the whole of waitMs another copy held
@@ -68,7 +71,8 @@ public:
     // absolute or too long, and the first ones beyond what one message holds.
     static QStringList leftOutOfHandOver(const QStringList& documents);
 
-    static QString defaultLockPath();
+    // The lock file in a data folder; empty when there is none.
+    static QString lockPathIn(const QString& dataFolder);
     // The socket of a data folder in a runtime folder: named after the data
     // folder's resolved path, so that copies of two data folders never meet,
     // and a folder put in place of a running copy's still leads to it.
@@ -108,6 +112,9 @@ private:
     bool listen();
     void removeName();
 
+    // The data folder whose copy this is, when it is one; its socket's name
+    // is made from it.
+    QString m_dataFolder;
     QString m_serverPath;
     QStringList m_names;
     // The runtime folder is made for this copy when it starts to listen.
@@ -121,6 +128,8 @@ private:
     bool m_recorded = false;
     // The name listened under, and the socket file's identity there.
     QString m_listeningName;
+    // Which of the names it listened under, once it has.
+    int m_listenedIndex = -1;
     quint64 m_socketDevice = 0;
     quint64 m_socketInode = 0;
 };

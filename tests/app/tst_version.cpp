@@ -53,8 +53,8 @@ private slots:
 
     // `brixolan --help` and `--version` on the real program answer without a
     // display: the platform named here does not exist, so a program that
-    // went on to build its application object would abort (the last row shows
-    // it does), and a started game would make its data folder.
+    // went on would end saying it has no display to show the game on (the
+    // last rows show it does), and a started game would make its data folder.
     void informationOptions_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("status");
@@ -92,7 +92,7 @@ private slots:
         const QString out = QString::fromUtf8(program.readAllStandardOutput());
         const QString err = QString::fromUtf8(program.readAllStandardError());
         if (status < 0) {
-            // Without the options the game starts, and needs its display.
+            // Without the options the game starts, and needs a platform that starts.
             QVERIFY2(program.exitStatus() != QProcess::NormalExit || program.exitCode() != 0, qPrintable(err));
             QVERIFY2(err.contains("no-such-platform"), qPrintable(err));
             return;

@@ -15,8 +15,13 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <cstring>
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace brixolan;
@@ -171,6 +176,100 @@ private slots:
         QCOMPARE(modeOf(own), mode_t(0700));
         const QByteArray next = RuntimeFolder::path();
         QVERIFY2(next != own && isOwnFolder(next, temp), next.constData());
+    }
+
+    // What a process killed outright left in the temporary folder (its own
+    // folder, a dead socket and its mark in it) is removed with its folder;
+    // anything else at such a name is left as it is: a folder a living
+    // process holds (this process's own among them), another user's, a
+    // link, one of another mode, one holding a link or an item still used,
+    // a name of another shape.
+    void foldersLeftBehindAndOnlyThose_data() {
+        QTest::addColumn<QString>("planted");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("a killed process's: a socket and its mark") << "killed" << true;
+        QTest::newRow("a killed process's, empty") << "empty" << true;
+        QTest::newRow("held by a living process") << "held" << false;
+        QTest::newRow("this process's own") << "own" << false;
+        QTest::newRow("another user's") << "nobody's" << false;
+        QTest::newRow("a link to a folder of the user's") << "link" << false;
+        QTest::newRow("the user's, 0755") << "0755" << false;
+        QTest::newRow("holding a link") << "holds a link" << false;
+        QTest::newRow("holding an item still used") << "used" << false;
+        QTest::newRow("a name of another shape") << "shape" << false;
+    }
+    void foldersLeftBehindAndOnlyThose() {
+        QFETCH(QString, planted);
+        QFETCH(bool, removed);
+        if (planted == QLatin1String("nobody's") && !runningAsRoot())
+            QSKIP("another user's folder can be made by root only");
+        QTemporaryDir base;
+        const QByteArray temp = QFile::encodeName(base.filePath(QStringLiteral("tmp")));
+        const QByteArray shared = QFile::encodeName(base.filePath(QStringLiteral("shared")));
+        QCOMPARE(::mkdir(temp.constData(), 0700), 0);
+        QCOMPARE(::mkdir(shared.constData(), 0700), 0);
+        QCOMPARE(::chmod(shared.constData(), 01777), 0);
+        ScopedEnvironment environment;
+        environment.set("XDG_RUNTIME_DIR", shared);
+        environment.set("TMPDIR", temp);
+        const auto removeOwn = qScopeGuard([] { RuntimeFolder::removeOwn(); });
+
+        // The name in the temporary folder, and the folder its items are in.
+        QByteArray name =
+            temp + "/runtime-" + userName() + (planted == QLatin1String("shape") ? ".abcdefg" : ".abcdef");
+        QByteArray folder = name;
+        const QByteArray target = QFile::encodeName(base.filePath(QStringLiteral("target")));
+        int held = -1;
+        const auto letGo = qScopeGuard([&held] {
+            if (held >= 0) ::close(held);
+        });
+        if (planted == QLatin1String("own")) {
+            name = folder = RuntimeFolder::path();
+            QVERIFY(isOwnFolder(folder, temp));
+        } else if (planted == QLatin1String("link")) {
+            QCOMPARE(::mkdir(target.constData(), 0700), 0);
+            QCOMPARE(::symlink(target.constData(), name.constData()), 0);
+            folder = target;
+        } else {
+            QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+        }
+        const auto socketAt = [](const QByteArray& path) {
+            sockaddr_un address = {};
+            address.sun_family = AF_UNIX;
+            QVERIFY2(size_t(path.size()) < sizeof address.sun_path, path.constData());
+            std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+            ::close(fd);
+        };
+        if (planted != QLatin1String("empty")) {
+            socketAt(folder + "/s");
+            writeAll(QFile::decodeName(folder + "/s.lock"), "");
+        }
+        if (planted == QLatin1String("held")) {
+            held = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            QCOMPARE(::flock(held, LOCK_SH), 0);
+        } else if (planted == QLatin1String("nobody's")) {
+            giveToNobody(QFile::decodeName(folder));
+        } else if (planted == QLatin1String("0755")) {
+            QCOMPARE(::chmod(folder.constData(), 0755), 0);
+        } else if (planted == QLatin1String("holds a link")) {
+            QCOMPARE(::symlink(target.constData(), (folder + "/game.link").constData()), 0);
+        } else if (planted == QLatin1String("used")) {
+            writeAll(QFile::decodeName(folder + "/used"), "");
+        }
+        QStringList asked;
+        RuntimeFolder::removeLeftBehind([&asked](const QByteArray& item) {
+            asked << QFile::decodeName(item);
+            return !item.endsWith("/used");
+        });
+        const QFileInfo left(QFile::decodeName(name));
+        QCOMPARE(!left.exists() && !left.isSymLink(), removed);
+        if (planted == QLatin1String("link")) {
+            QVERIFY(QFileInfo::exists(QFile::decodeName(target + "/s.lock")));
+            QVERIFY(asked.isEmpty());
+        }
     }
 };
 

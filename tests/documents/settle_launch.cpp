@@ -29,6 +29,7 @@ const char* outcomeName(SingleInstance::Outcome outcome) {
     case SingleInstance::Outcome::HandedOff: return "HandedOff";
     case SingleInstance::Outcome::Failed: return "Failed";
     case SingleInstance::Outcome::NoCopy: return "NoCopy";
+    case SingleInstance::Outcome::Unreachable: return "Unreachable";
     }
     return "?";
 }

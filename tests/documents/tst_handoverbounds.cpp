@@ -5,10 +5,11 @@
 // its bound is dropped by the launch as it reads it and by the copy as it
 // receives it.
 
+#include "CopyMark.h"
 #include "RunningAsRoot.h"
 #include "TestMain.h"
-#include "app/WindowActivation.h"
 #include "launch/HandOverMessage.h"
+#include "launch/LaunchToken.h"
 #include "launch/SingleInstance.h"
 #include "launch/SocketAddress.h"
 
@@ -107,7 +108,7 @@ private slots:
         QFile::remove(server() + QStringLiteral(".lock"));
         qunsetenv("XDG_ACTIVATION_TOKEN");
         qunsetenv("DESKTOP_STARTUP_ID");
-        WindowActivation::takeLaunchToken();
+        LaunchToken::take();
     }
 
     // A launch's message carries one document, the last of several; the
@@ -204,16 +205,9 @@ private slots:
         const int listened = ::listen(fd, 8);
         if (asNobody) QCOMPARE(::seteuid(0), 0);
         QCOMPARE(listened, 0);
-        const int mark = ::open(QFile::encodeName(server() + QStringLiteral(".lock")).constData(),
-                                O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        const int mark = test::holdCopysMark(server());
         QVERIFY(mark >= 0);
         const auto closeMark = qScopeGuard([mark] { ::close(mark); });
-        struct flock byte = {};
-        byte.l_type = F_RDLCK;
-        byte.l_whence = SEEK_SET;
-        byte.l_start = 1;
-        byte.l_len = 1;
-        QCOMPARE(::fcntl(mark, F_OFD_SETLK, &byte), 0);
 
         // It answers every whole message as a copy would.
         std::atomic<bool> done = false;
@@ -260,8 +254,8 @@ private slots:
         QFETCH(int, size);
         const QByteArray value(size, 't');
         qputenv(variable.constData(), value);
-        WindowActivation::takeLaunchToken();
-        const LaunchToken& token = WindowActivation::launchToken();
+        LaunchToken::take();
+        const LaunchToken& token = LaunchToken::ofThisLaunch();
         const QByteArray& read = variable == "XDG_ACTIVATION_TOKEN" ? token.activation : token.startupId;
         QCOMPARE(read, size <= LaunchToken::kMaxBytes ? value : QByteArray());
     }

@@ -4,19 +4,20 @@
 
 #include "../translations/Translations.h"
 #include "TestMain.h"
-#include "launch/LaunchFailureBox.h"
 #include "app/Menubar.h"
-#include "launch/SingleInstance.h"
+#include "app/Startup.h"
 #include "app/WebSite.h"
+#include "audio/SoundModule.h"
 #include "core/storage/DataFolderNames.h"
 #include "core/storage/PrefsFileRead.h"
 #include "core/storage/RedoJournal.h"
 #include "documents/SavedGames.h"
+#include "launch/LaunchFailureBox.h"
+#include "launch/SingleInstance.h"
 #include "mainwindow/FetchModule.h"
 #include "util/Fncts.h"
 #include "util/Localisation.h"
 #include "util/ModuleLoader.h"
-#include "audio/SoundModule.h"
 
 #include <QDirIterator>
 #include <QAction>
@@ -435,7 +436,7 @@ private slots:
 
         QStringList made;
         {
-            SingleInstance launch;
+            SingleInstance launch(LaunchDataFolder());
             QCOMPARE(launch.settle({}, 1000), SingleInstance::Outcome::Primary);
             made << "$XDG_DATA_HOME/" + DataFolderName() + '/';
             for (const QString& name : entriesOf(Fncts::DossierPref))

@@ -48,6 +48,26 @@ QProcessEnvironment environmentOf(const RealProgram& program) {
     return env;
 }
 
+// The game's own lines among what a launch said (Qt's offscreen platform
+// adds its own as a box shows), whatever their case.
+QByteArray gamesLines(const QByteArray& said) {
+    QByteArray lines;
+    for (const QByteArray& line : said.split('\n'))
+        if (line.toLower().startsWith("brixolan")) lines += line + '\n';
+    return lines;
+}
+
+QString boxLockOf(const RealProgram& program) {
+    return program.data() + QLatin1Char('/') + QLatin1String(LaunchFailureBox::kLockFileName);
+}
+
+// Until the launch's box is up: it holds the box's lock.
+void waitForTheBox(RealProgram& program) {
+    const auto ended = [&] { return program.process.state() == QProcess::NotRunning; };
+    QTRY_VERIFY_WITH_TIMEOUT(lockedElsewhere(boxLockOf(program)) || ended(), 30000);
+    QVERIFY2(!ended(), program.process.readAllStandardError().constData());
+}
+
 bool copyIsUp(const QString& lock) {
     QFile file(lock);
     if (!file.open(QIODevice::ReadOnly)) return false;
@@ -137,11 +157,11 @@ private slots:
             }
             QCOMPARE(launch.exitCode(), 1);
             QVERIFY(launch.readAllStandardOutput().isEmpty());
-            const QByteArray said = launch.readAllStandardError();
-            QVERIFY2(said.contains("brixolan: \"" + game(i) +
-                                   "\" not opened: another copy of Brixolan holds this data folder and "
-                                   "does not answer\n"),
-                     said.constData());
+            // One line, in the launch's one voice.
+            QCOMPARE(
+                gamesLines(launch.readAllStandardError()),
+                "brixolan: \"" + game(i) +
+                    "\" not opened: another copy of Brixolan holds this data folder and does not answer\n");
         }
         QVERIFY(boxUp >= 0);
         QVERIFY(lockedElsewhere(program.data() + QLatin1Char('/') +
@@ -180,11 +200,10 @@ private slots:
         writeAll(QFile::decodeName(game), "Nb Trous :@: 4\r\n");
         program.process.setProcessChannelMode(QProcess::SeparateChannels);
         program.start({game});
-        const QString boxLock =
-            program.data() + QLatin1Char('/') + QLatin1String(LaunchFailureBox::kLockFileName);
+        const QString boxLock = boxLockOf(program);
         const auto ended = [&] { return program.process.state() == QProcess::NotRunning; };
-        QTRY_VERIFY_WITH_TIMEOUT(lockedElsewhere(boxLock) || ended(), 30000);
-        QVERIFY2(!ended(), program.process.readAllStandardError().constData());
+        waitForTheBox(program);
+        if (QTest::currentTestFailed()) return;
         if (copyEnds) {
             copy.process.kill();
             QVERIFY(copy.process.waitForFinished(30000));
@@ -206,12 +225,61 @@ private slots:
             QVERIFY(program.process.waitForFinished(30000));
             QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
             QCOMPARE(program.process.exitCode(), 1);
-            const QByteArray said = program.process.readAllStandardError();
-            QVERIFY2(said.contains("brixolan: \"" + game +
-                                   "\" not opened: another copy of Brixolan holds this data folder and does "
-                                   "not answer\n"),
-                     said.constData());
+            QCOMPARE(
+                gamesLines(program.process.readAllStandardError()),
+                "brixolan: \"" + game +
+                    "\" not opened: another copy of Brixolan holds this data folder and does not answer\n");
         }
+    }
+
+    // Beside a copy whose record says it listens nowhere (no runtime folder
+    // to put its socket in), a launch says so at once, not after its wait
+    // as for a copy that does not answer: with a display, its box comes up
+    // and, the launch asked to end (TERM), it names its document and why;
+    // without one, it names them and ends.
+    void launchBesideACopyWithoutASocket_data() {
+        QTest::addColumn<bool>("display");
+        QTest::newRow("with a display") << true;
+        QTest::newRow("without one") << false;
+    }
+    void launchBesideACopyWithoutASocket() {
+        QFETCH(bool, display);
+        RealProgram program;
+        QVERIFY(program.makeFolders());
+        QProcess copy;
+        copy.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        const QString lock = program.data() + QStringLiteral("/.running.lock");
+        copy.start(QStringLiteral(BRIXOLAN_SETTLE_LAUNCH),
+                   {QString(), lock, QStringLiteral("1000"), QString(), QStringLiteral("-1")});
+        const auto endCopy = qScopeGuard([&copy] {
+            copy.kill();
+            copy.waitForFinished();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(copyIsUp(lock), 30000);
+
+        const QByteArray game = QFile::encodeName(program.path(QStringLiteral("Documents/g.brixolan")));
+        writeAll(QFile::decodeName(game), "Nb Trous :@: 4\r\n");
+        if (!display)
+            for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
+                program.rawEnvironment.insert(name, {});
+        program.process.setProcessChannelMode(QProcess::SeparateChannels);
+        program.start({game});
+        if (display) {
+            waitForTheBox(program);
+            if (QTest::currentTestFailed()) return;
+            QCOMPARE(::kill(pid_t(program.process.processId()), SIGTERM), 0);
+        }
+        QVERIFY(program.process.waitForFinished(30000));
+        QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.process.exitCode(), 1);
+        QCOMPARE(gamesLines(program.process.readAllStandardError()),
+                 "brixolan: \"" + game + "\" not opened: " +
+                     (display
+                          ? QByteArray("another copy of Brixolan holds this data folder, and later launches "
+                                       "cannot reach it\n")
+                          : QByteArray("no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY "
+                                       "is set), and the copy running for this data folder cannot be reached "
+                                       "by later launches\n")));
     }
 
     // Under another launch's box (here this process holds its lock), a launch

@@ -2,8 +2,8 @@
 // the running copy, as the bytes the desktop gave, within its bound.
 
 #include "TestMain.h"
+#include "launch/LaunchToken.h"
 #include "launch/SingleInstance.h"
-#include "app/WindowActivation.h"
 
 #include <QEventLoop>
 #include <QSignalSpy>
@@ -40,7 +40,7 @@ private slots:
     void cleanup() {
         qunsetenv("XDG_ACTIVATION_TOKEN");
         qunsetenv("DESKTOP_STARTUP_ID");
-        WindowActivation::takeLaunchToken();
+        LaunchToken::take();
     }
 
     void handedOverWithTheDocuments_data() {
@@ -78,7 +78,7 @@ private slots:
         QSignalSpy received(&first, &SingleInstance::documentsReceived);
         if (!activation.isEmpty()) qputenv("XDG_ACTIVATION_TOKEN", activation);
         if (!startupId.isEmpty()) qputenv("DESKTOP_STARTUP_ID", startupId);
-        WindowActivation::takeLaunchToken();
+        LaunchToken::take();
         QCOMPARE(settleMeanwhile(documents), SingleInstance::Outcome::HandedOff);
         QCOMPARE(received.size(), 1);
         QCOMPARE(received.first().at(0).toStringList(), documents);

@@ -7,6 +7,7 @@
 
 #include "../commands/CommandFixture.h"
 #include "AsNobody.h"
+#include "CopyMark.h"
 #include "DialogFailsafe.h"
 #include "FileSizeLimit.h"
 #include "RealProgram.h"
@@ -23,6 +24,7 @@
 #include "launch/HandOverClient.h"
 #include "launch/LocalConnection.h"
 #include "launch/SingleInstance.h"
+#include "launch/SocketAddress.h"
 #include "util/Fncts.h"
 #include "util/Localisation.h"
 
@@ -122,14 +124,11 @@ QByteArray launchMeanwhile(const QString& server, const QString& lock, const QSt
     return outcomeOf(*startLaunch(server, lock, waitMs, document, 0));
 }
 
-// A socket listening at the path, for another program's.
+// A socket listening at the path (of any length), for another program's.
 int listeningAt(const QString& path, int backlog) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address = {};
-    address.sun_family = AF_UNIX;
-    const QByteArray bytes = QFile::encodeName(path);
-    std::memcpy(address.sun_path, bytes.constData(), size_t(bytes.size()));
-    if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+    const SocketAddress address(QFile::encodeName(path));
+    if (fd < 0 || !address.valid() || ::bind(fd, address.address(), address.size()) != 0 ||
         ::listen(fd, backlog) != 0) {
         if (fd >= 0) ::close(fd);
         return -1;
@@ -141,11 +140,8 @@ int listeningAt(const QString& path, int backlog) {
 // queue is full.
 int connectionTo(const QString& path) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    sockaddr_un address = {};
-    address.sun_family = AF_UNIX;
-    const QByteArray bytes = QFile::encodeName(path);
-    std::memcpy(address.sun_path, bytes.constData(), size_t(bytes.size()));
-    if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return fd;
+    const SocketAddress address(QFile::encodeName(path));
+    if (fd >= 0 && address.valid() && ::connect(fd, address.address(), address.size()) == 0) return fd;
     if (fd >= 0) ::close(fd);
     return -1;
 }
@@ -1152,11 +1148,13 @@ private slots:
         QVERIFY(program.makeFolders());
         QVERIFY(program.startAndWait());
         const pid_t pid = program.programPid();
-        // Room for four more descriptors, whatever it holds now.
+        // Room for sixteen more descriptors, whatever it holds now: the
+        // threads its start-up still starts (on a loaded machine, after
+        // this) take some, and the flood takes the rest.
         const QSet<int> open = descriptorsOf(pid);
         QVERIFY(!open.isEmpty());
         int limit = 0;
-        for (int free = 0; free < 4; ++limit)
+        for (int free = 0; free < 16; ++limit)
             if (!open.contains(limit)) ++free;
         rlimit before = {};
         const rlimit lowered = {rlim_t(limit), RLIM_INFINITY};
@@ -1297,22 +1295,31 @@ private slots:
     }
 
     // A copy whose socket cannot be marked as ours (a folder holding a file
-    // at the mark's name) listens under the next name, where a later launch
+    // at the mark's name, or a mark whose lock is refused once the socket
+    // has the name) listens under the next name, where a later launch
     // reaches it; one whose every name is so says once that later launches
-    // cannot reach it.
+    // cannot reach it, and leaves no socket at any of them.
     void unmarkableNameTakesTheNext_data() {
         QTest::addColumn<int>("unmarkable"); // names, from the first
-        QTest::newRow("the first name") << 1;
-        QTest::newRow("every name") << 4;
+        QTest::addColumn<bool>("lockRefused"); // else: a folder at the mark's name
+        QTest::newRow("the first name") << 1 << false;
+        QTest::newRow("every name") << 4 << false;
+        QTest::newRow("every name, the mark's lock refused") << 4 << true;
     }
     void unmarkableNameTakesTheNext() {
         QFETCH(int, unmarkable);
+        QFETCH(bool, lockRefused);
         RealProgram program;
         QVERIFY(program.makeFolders());
         const QStringList names = SingleInstance::serverNames(program.socket());
-        for (int i = 0; i < unmarkable; ++i) {
-            QVERIFY(QDir().mkpath(names[i] + QStringLiteral(".lock")));
-            writeFile(names[i] + QStringLiteral(".lock/x"), "");
+        if (lockRefused) {
+            program.environment.insert(QStringLiteral("LD_PRELOAD"),
+                                       QStringLiteral(BRIXOLAN_OFD_LOCK_REFUSED));
+        } else {
+            for (int i = 0; i < unmarkable; ++i) {
+                QVERIFY(QDir().mkpath(names[i] + QStringLiteral(".lock")));
+                writeFile(names[i] + QStringLiteral(".lock/x"), "");
+            }
         }
         const QString lockPath = program.data() + QStringLiteral("/.running.lock");
         program.process.setProcessChannelMode(QProcess::MergedChannels);
@@ -1325,6 +1332,9 @@ private slots:
                                             QStringLiteral("/games/g.brixolan"), 0)),
                      QByteArray("HandedOff"));
             QVERIFY(QFileInfo::exists(names[unmarkable]));
+        } else {
+            for (const QString& name : names)
+                QVERIFY2(!QFileInfo::exists(name) && !QFileInfo(name).isSymLink(), qPrintable(name));
         }
         QVERIFY(program.terminate());
         const QByteArray said = program.process.readAll();
@@ -1411,6 +1421,95 @@ private slots:
             QDir(temp).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         QCOMPARE(left,
                  planted == QLatin1String("none") ? QStringList() : QStringList{QFileInfo(known).fileName()});
+    }
+
+    // Copies killed outright leave their own runtime folders (a dead socket
+    // and its mark in each): the next copy that makes its own removes them,
+    // and only them. A living copy's folder is left, whoever starts beside
+    // it, and so is another user's, and one of the user's whose copy still
+    // holds its name's mark (a copy of an earlier version, which holds no
+    // lock on its folder).
+    void killedCopiesFoldersAreRemoved() {
+        QTemporaryDir base;
+        const QString shared = base.filePath(QStringLiteral("shared"));
+        const QString temp = base.filePath(QStringLiteral("tmp"));
+        QVERIFY(QDir().mkpath(shared) && QDir().mkpath(temp));
+        QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+        const passwd* user = ::getpwuid(::geteuid());
+        QVERIFY(user);
+        const QString prefix =
+            QStringLiteral("runtime-") + QString::fromLocal8Bit(user->pw_name) + QLatin1Char('.');
+        const auto ownFolders = [&] {
+            QStringList own = QDir(temp).entryList({prefix + QStringLiteral("??????")},
+                                                   QDir::AllEntries | QDir::Hidden | QDir::System);
+            return QSet<QString>(own.cbegin(), own.cend());
+        };
+        // Copies of data folders of their own (a home each), in one
+        // temporary folder: each listens in a folder it makes there.
+        std::vector<std::unique_ptr<RealProgram>> copies;
+        const auto startCopy = [&] {
+            auto program = std::make_unique<RealProgram>();
+            QVERIFY(program->makeFolders());
+            program->environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), shared);
+            program->environment.insert(QStringLiteral("TMPDIR"), temp);
+            program->process.setProcessChannelMode(QProcess::MergedChannels);
+            program->start();
+            const QString lockPath = program->data() + QStringLiteral("/.running.lock");
+            const auto ended = [&] { return program->process.state() == QProcess::NotRunning; };
+            QTRY_VERIFY_WITH_TIMEOUT(readAll(lockPath).contains("\nup\n") || ended(), RealProgram::kWaitMs);
+            QVERIFY2(!ended(), program->process.readAll().constData());
+            copies.push_back(std::move(program));
+        };
+        startCopy();
+        if (QTest::currentTestFailed()) return;
+        const QSet<QString> first = ownFolders();
+        QCOMPARE(first.size(), 1);
+        startCopy();
+        if (QTest::currentTestFailed()) return;
+        const QSet<QString> killed = ownFolders();
+        QCOMPARE(killed.size(), 2);
+        for (const auto& copy : copies) {
+            QCOMPARE(::kill(copy->programPid(), SIGKILL), 0);
+            QVERIFY(copy->process.waitForFinished(RealProgram::kWaitMs));
+        }
+        QCOMPARE(ownFolders(), killed);
+
+        // A folder of the user's where a copy listens and holds its mark.
+        const QString listened = temp + QLatin1Char('/') + prefix + QStringLiteral("listen");
+        QVERIFY(QDir().mkdir(listened));
+        QCOMPARE(::chmod(QFile::encodeName(listened).constData(), 0700), 0);
+        const QString socket = listened + QStringLiteral("/org.brixolan.Brixolan-0123456789abcdef.socket");
+        const int fd = listeningAt(socket, 1);
+        QVERIFY(fd >= 0);
+        const int mark = holdCopysMark(socket);
+        QVERIFY(mark >= 0);
+        const auto closeThem = qScopeGuard([fd, mark] {
+            ::close(fd);
+            ::close(mark);
+        });
+        QSet<QString> planted{QFileInfo(listened).fileName()};
+        // Another user's, a dead socket of the game's in it.
+        if (runningAsRoot()) {
+            const QString nobodys = temp + QLatin1Char('/') + prefix + QStringLiteral("nobody");
+            QVERIFY(QDir().mkdir(nobodys));
+            QCOMPARE(::chmod(QFile::encodeName(nobodys).constData(), 0700), 0);
+            ::close(
+                listeningAt(nobodys + QStringLiteral("/org.brixolan.Brixolan-0123456789abcdef.socket"), 1));
+            const passwd* nobody = ::getpwnam("nobody");
+            QVERIFY(nobody);
+            QCOMPARE(::chown(QFile::encodeName(nobodys).constData(), nobody->pw_uid, nobody->pw_gid), 0);
+            planted << QFileInfo(nobodys).fileName();
+        }
+
+        copies.clear();
+        startCopy();
+        if (QTest::currentTestFailed()) return;
+        const QSet<QString> now = ownFolders();
+        QVERIFY2(!now.intersects(killed), qPrintable(QStringList(now.cbegin(), now.cend()).join(' ')));
+        QCOMPARE(now & planted, planted);
+        QCOMPARE((now - planted).size(), 1);
+        QVERIFY(copies.back()->terminate());
+        QCOMPARE(ownFolders(), planted);
     }
 
     // A listener of this user's put at the copy's name while the copy runs
@@ -1661,16 +1760,9 @@ private slots:
             QCOMPARE(::chown(QFile::encodeName(target).constData(), nobody->pw_uid, nobody->pw_gid), 0);
         }
         // Marked as a copy of ours listening under the first name.
-        const int mark = ::open(QFile::encodeName(named + QStringLiteral(".lock")).constData(),
-                                O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        const int mark = holdCopysMark(named);
         QVERIFY(mark >= 0);
         const auto closeMark = qScopeGuard([mark] { ::close(mark); });
-        struct flock byte = {};
-        byte.l_type = F_RDLCK;
-        byte.l_whence = SEEK_SET;
-        byte.l_start = 1;
-        byte.l_len = 1;
-        QCOMPARE(::fcntl(mark, F_OFD_SETLK, &byte), 0);
         CopyRecord record;
         record.state = CopyRecord::State::Up;
         record.firstName = QFile::encodeName(named);

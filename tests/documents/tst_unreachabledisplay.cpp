@@ -1,10 +1,13 @@
-// A launch whose display is set but does not answer (an X display nobody
-// serves, an ssh forwarding that is gone, a Wayland socket nobody serves)
-// takes the road of a launch without a display, where Qt would abort: its
-// documents go to the copy running, or one line names the display and the
-// launch ends with status 1. What counts is what Qt's platform would connect
-// to, in Qt's own order of platforms, not which variables are set: a Wayland
-// session's compositor at wayland-0 is found without WAYLAND_DISPLAY.
+// A launch whose platform would not start (an X display nobody serves, an
+// ssh forwarding that is gone, a Wayland socket nobody serves, an X server
+// that refuses it, a platform Qt has no plugin for) takes the road of a
+// launch without a display, where Qt would abort, and so does one whose
+// display takes the connection and never answers, where Qt would wait for
+// ever: its documents go to the copy running, or one line names what did
+// not answer and the launch ends with status 1. What counts is what Qt
+// would start on, the platforms taken as Qt takes them, not which variables
+// are set: a Wayland session's compositor at wayland-0 is found without
+// WAYLAND_DISPLAY.
 
 #include "FileItems.h"
 #include "HeadlessCompositor.h"
@@ -15,15 +18,24 @@
 #include "TestMain.h"
 
 #include "launch/DisplayProbe.h"
+#include "launch/PlatformPlugins.h"
 #include "launch/SingleInstance.h"
 
 #include <QEventLoop>
+#include <QLibraryInfo>
+#include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <netdb.h>
+#include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace brixolan;
@@ -33,7 +45,6 @@ namespace {
 
 const QByteArray kHandedOver = "Brixolan is already running for this data folder: handed over to it.\n";
 // What Qt prints when it aborts for want of a platform.
-const QByteArray kQtAborts = "Reinstalling the application may fix this problem";
 
 // Something on this machine takes connections at TCP `port`.
 bool tcpAnswers(int port) {
@@ -51,26 +62,135 @@ bool tcpAnswers(int port) {
     return answers;
 }
 
-// An X display number that no server serves here: no socket of that number,
-// by path or in the abstract namespace, and nothing at its TCP port.
-int unservedDisplayNumber() {
+// Whether an X display number is taken here: a socket of that number, by
+// path or in the abstract namespace, or something at its TCP port.
+bool displayNumberTaken(int n) {
     const QByteArray sockets = readAll(QStringLiteral("/proc/net/unix"));
-    for (int n = 9999; n > 1000; --n) {
-        const QByteArray name = "/tmp/.X11-unix/X" + QByteArray::number(n);
-        if (QFileInfo::exists(QString::fromLatin1(name)) || sockets.contains(name + '\n') || tcpAnswers(6000 + n))
-            continue;
-        return n;
-    }
+    const QByteArray name = "/tmp/.X11-unix/X" + QByteArray::number(n);
+    return QFileInfo::exists(QString::fromLatin1(name)) || sockets.contains(name + '\n') ||
+           tcpAnswers(6000 + n);
+}
+
+// An X display number that no server serves here.
+int unservedDisplayNumber() {
+    for (int n = 9999; n > 9000; --n)
+        if (!displayNumberTaken(n)) return n;
     return -1;
 }
 
 // The variables that choose the platform and its display, all unset but
 // those given.
-void displayEnvironment(QMap<QByteArray, QByteArray>& raw, const QMap<QByteArray, QByteArray>& given) {
-    for (const char* name :
-         {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_SESSION_TYPE"})
-        raw.insert(name, given.value(name));
-}
+const char* const kDisplayVariables[] = {"QT_QPA_PLATFORM", "DISPLAY",          "WAYLAND_DISPLAY",
+                                         "WAYLAND_SOCKET",  "XDG_SESSION_TYPE", "XAUTHORITY"};
+
+// A socket that takes connections and never answers them, as one anybody
+// may put at a dead session's X display (its folder is any user's to write
+// in), or at its TCP port.
+class SilentListener {
+public:
+    SilentListener() = default;
+    SilentListener(const SilentListener&) = delete;
+    SilentListener& operator=(const SilentListener&) = delete;
+    ~SilentListener() {
+        for (const int fd : m_fds)
+            ::close(fd);
+        if (!m_path.isEmpty()) ::unlink(m_path.constData());
+    }
+    // At the path (the abstract name when `abstract`).
+    bool listenAt(const QByteArray& path, bool abstract = false) {
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        const size_t at = abstract ? 1 : 0;
+        if (at + size_t(path.size()) >= sizeof address.sun_path) return false;
+        std::memcpy(address.sun_path + at, path.constData(), size_t(path.size()));
+        const socklen_t size = abstract
+                                   ? socklen_t(offsetof(sockaddr_un, sun_path) + at + size_t(path.size()))
+                                   : socklen_t(sizeof address);
+        if (!take(AF_UNIX, reinterpret_cast<const sockaddr*>(&address), size)) return false;
+        if (!abstract) m_path = path;
+        return true;
+    }
+    bool listenAtPort(int port) {
+        sockaddr_in address = {};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(quint16(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        return take(AF_INET, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    }
+    // An X display number whose socket and TCP port this listens at, or -1.
+    int listenAtAnXDisplay() {
+        for (int n = 8999; n > 8000; --n) {
+            if (displayNumberTaken(n) || !listenAtPort(6000 + n)) continue;
+            const QByteArray name = "/tmp/.X11-unix/X" + QByteArray::number(n);
+            // Where the folder is not there, libxcb's first try, the
+            // abstract name, alone.
+            if (listenAt(name) || listenAt(name, true)) return n;
+            return -1;
+        }
+        return -1;
+    }
+
+private:
+    bool take(int family, const sockaddr* address, socklen_t size) {
+        const int fd = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0) return false;
+        if (::bind(fd, address, size) != 0 || ::listen(fd, 8) != 0) {
+            ::close(fd);
+            return false;
+        }
+        m_fds << fd;
+        return true;
+    }
+    QList<int> m_fds;
+    QByteArray m_path;
+};
+
+// An X server that takes only the clients that send its cookie, the
+// MIT-MAGIC-COOKIE-1 of a file of the test's own: for any display of any
+// host there (FamilyWild, no number), as the server's file and the clients'.
+class CookieXServer {
+public:
+    ~CookieXServer() {
+        m_server.kill();
+        m_server.waitForFinished();
+    }
+    bool start(QString& why) {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty()) {
+            why = QStringLiteral("Xvfb is not installed (scripts/setup.sh --with-tests installs it)");
+            return false;
+        }
+        QByteArray cookie(16, '\0');
+        QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(cookie.data()), 4);
+        QByteArray entry("\xff\xff", 2);
+        for (const QByteArray& field :
+             {QByteArray(), QByteArray(), QByteArray("MIT-MAGIC-COOKIE-1"), cookie}) {
+            entry += char(field.size() >> 8);
+            entry += char(field.size() & 0xff);
+            entry += field;
+        }
+        writeAll(cookieFile(), entry);
+        m_server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                              QStringLiteral("tcp"), QStringLiteral("-auth"), cookieFile()});
+        while (!m_server.canReadLine() && m_server.waitForReadyRead(RealProgram::kWaitMs)) {
+        }
+        const QByteArray number = m_server.readLine().trimmed();
+        if (number.isEmpty()) {
+            why = QStringLiteral("Xvfb did not start: ") +
+                  QString::fromLocal8Bit(m_server.readAllStandardError());
+            return false;
+        }
+        m_display = ':' + number;
+        return true;
+    }
+    QByteArray display() const { return m_display; }
+    QString cookieFile() const { return m_dir.filePath(QStringLiteral("cookie")); }
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_server;
+    QByteArray m_display;
+};
 
 } // namespace
 
@@ -81,6 +201,15 @@ class TestUnreachableDisplay : public QObject {
     PrivateXServer m_x;
     QString m_xWhy;
     bool m_xUp = false;
+    CookieXServer m_cookieX;
+    QString m_cookieXWhy;
+    bool m_cookieXUp = false;
+    // An X display, and a Wayland socket, that never answer.
+    SilentListener m_silentX;
+    int m_silentXNumber = -1;
+    SilentListener m_silentWayland;
+    // A descriptor that is not a socket.
+    int m_notASocket = -1;
     HeadlessCompositor m_compositor{HeadlessCompositor::Weston};
     QString m_compositorWhy;
     bool m_compositorUp = false;
@@ -91,13 +220,30 @@ class TestUnreachableDisplay : public QObject {
 
     // `text` with the displays of this run put in: @N the number nobody
     // serves, @X the X server, @W the compositor's socket, @R the runtime
-    // folder of its wayland-0, @E the empty runtime folder.
+    // folder of its wayland-0, @E the empty runtime folder, @A the X server
+    // that wants its cookie, @C the cookie's file, @L the X display number
+    // that never answers, @S the Wayland socket that never answers, @F a
+    // descriptor that is not a socket.
     QByteArray fill(QByteArray text) const {
         return text.replace("@N", QByteArray::number(m_unserved))
             .replace("@X", m_x.display().toLatin1())
             .replace("@W", QFile::encodeName(m_compositor.socket()))
             .replace("@R", QFile::encodeName(m_session.path()))
-            .replace("@E", QFile::encodeName(m_empty.path()));
+            .replace("@E", QFile::encodeName(m_empty.path()))
+            .replace("@A", m_cookieX.display())
+            .replace("@C", QFile::encodeName(m_cookieX.cookieFile()))
+            .replace("@L", QByteArray::number(m_silentXNumber))
+            .replace("@S", QFile::encodeName(m_empty.filePath(QStringLiteral("silent"))))
+            .replace("@F", QByteArray::number(m_notASocket));
+    }
+
+    // The reason a row cannot be run here, if any: a fixture it names that
+    // did not start.
+    QString unavailable(const QByteArray& text) const {
+        if (text.contains("@X") && !m_xUp) return m_xWhy;
+        if ((text.contains("@W") || text.contains("@R")) && !m_compositorUp) return m_compositorWhy;
+        if ((text.contains("@A") || text.contains("@C")) && !m_cookieXUp) return m_cookieXWhy;
+        return {};
     }
 
     // The compositor's socket as wayland-0 in `folder`.
@@ -110,10 +256,17 @@ private slots:
         m_unserved = unservedDisplayNumber();
         QVERIFY(m_unserved > 0);
         m_xUp = m_x.start(m_xWhy);
+        m_cookieXUp = m_cookieX.start(m_cookieXWhy);
         m_compositorUp = m_compositor.start(m_compositorWhy);
         QVERIFY(m_session.isValid() && m_empty.isValid());
         if (m_compositorUp) QVERIFY(linkWaylandZero(m_session.path()));
+        m_silentXNumber = m_silentX.listenAtAnXDisplay();
+        QVERIFY(m_silentXNumber > 0);
+        QVERIFY(m_silentWayland.listenAt(fill("@S")));
+        m_notASocket = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        QVERIFY(m_notASocket >= 0);
     }
+    void cleanupTestCase() { ::close(m_notASocket); }
 
     // What the launch finds for the environments a player meets; the
     // platforms in Qt's order, each display where its client library looks.
@@ -132,7 +285,42 @@ private slots:
             "the X display \"localhost:@N.0\" does not answer");
         row("an X server", {"DISPLAY=@X"}, true);
         row("an X server without the screen asked for", {"DISPLAY=@X.3"}, false,
-            "the X display \"@X.3\" does not answer");
+            "the X display \"@X.3\" has no screen 3");
+        row("DISPLAY set, empty", {"DISPLAY="}, false, "DISPLAY is empty, and WAYLAND_DISPLAY is not set");
+        row("a DISPLAY that names no display", {"DISPLAY=garbage"}, false,
+            "DISPLAY=\"garbage\" names no X display");
+        // The server's own words, and nothing of libxcb's.
+        row("an X server refusing this program", {"DISPLAY=@A", "XAUTHORITY=@E/none"}, false,
+            "the X display \"@A\" refuses this program: Authorization required, but no authorization "
+            "protocol "
+            "specified");
+        row("an X server and its cookie", {"DISPLAY=@A", "XAUTHORITY=@C"}, true);
+        // Qt would wait for ever on either: it goes no further.
+        row("an X display that never answers, then offscreen",
+            {"QT_QPA_PLATFORM=xcb;offscreen", "DISPLAY=127.0.0.1:@L"}, false,
+            "the X display \"127.0.0.1:@L\" does not answer within 5 s");
+        row("a Wayland socket that never answers, then X",
+            {"QT_QPA_PLATFORM=wayland;xcb", "WAYLAND_DISPLAY=@S", "DISPLAY=@X"}, false,
+            "the Wayland display \"@S\" does not answer within 5 s");
+        // QT_QPA_PLATFORM as Qt takes it.
+        row("a platform Qt has no plugin for", {"QT_QPA_PLATFORM=bogus"}, false,
+            "no Qt platform plugin \"bogus\" is installed");
+        row("a platform Qt has no plugin for, then X nobody serves",
+            {"QT_QPA_PLATFORM=bogus;xcb", "DISPLAY=:@N"}, false,
+            "no Qt platform plugin \"bogus\" is installed; the X display \":@N\" does not answer");
+        row("a platform Qt has no plugin for, then one without a display",
+            {"QT_QPA_PLATFORM=bogus;offscreen"}, true);
+        row("a blank before a name", {"QT_QPA_PLATFORM= xcb", "DISPLAY=@X"}, false,
+            "no Qt platform plugin \" xcb\" is installed");
+        row("an empty name, then X nobody serves", {"QT_QPA_PLATFORM=;xcb", "DISPLAY=:@N"}, false,
+            "the X display \":@N\" does not answer");
+        row("empty names alone", {"QT_QPA_PLATFORM=;"}, false, "QT_QPA_PLATFORM names no platform");
+        row("a name in capitals", {"QT_QPA_PLATFORM=MINIMAL"}, true);
+        row("a name after an empty argument list", {"QT_QPA_PLATFORM=:offscreen"}, true);
+        row("a name with its arguments", {"QT_QPA_PLATFORM=xcb:nograb", "DISPLAY=@X"}, true);
+        // One whose start cannot be told (a DRM device...), even before one that would start.
+        row("a platform Brixolan does not run on, then X", {"QT_QPA_PLATFORM=eglfs;xcb", "DISPLAY=@X"}, false,
+            "the Qt platform \"eglfs\" is not one Brixolan runs on");
         row("a Wayland name nobody serves", {"WAYLAND_DISPLAY=wayland-99", "XDG_RUNTIME_DIR=@E"}, false,
             "the Wayland display \"@E/wayland-99\" does not answer; DISPLAY is not set");
         row("a compositor by its path, no DISPLAY", {"WAYLAND_DISPLAY=@W"}, true);
@@ -155,16 +343,17 @@ private slots:
         QFETCH(QByteArrayList, environment);
         QFETCH(bool, answers);
         QFETCH(QByteArray, unanswered);
-        const QByteArray all = environment.join(' ');
-        if (all.contains("@X") && !m_xUp) QSKIP(qPrintable(m_xWhy));
-        if ((all.contains("@W") || all.contains("@R")) && !m_compositorUp) QSKIP(qPrintable(m_compositorWhy));
+        if (const QString why = unavailable(environment.join(' ')); !why.isEmpty()) QSKIP(qPrintable(why));
         ScopedEnvironment env;
-        for (const char* name :
-             {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_SESSION_TYPE", "XDG_RUNTIME_DIR"})
+        for (const char* name : kDisplayVariables)
             env.set(name, {});
+        env.set("XDG_RUNTIME_DIR", {});
         for (const QByteArray& variable : environment) {
             const qsizetype equals = variable.indexOf('=');
-            env.set(variable.left(equals).constData(), fill(variable.mid(equals + 1)));
+            QByteArray value = fill(variable.mid(equals + 1));
+            // Set, if empty.
+            if (value.isNull()) value = QByteArray("", 0);
+            env.set(variable.left(equals).constData(), value);
         }
         const DisplayProbe::Finding found = DisplayProbe::look();
         QCOMPARE(found.answers, answers);
@@ -172,62 +361,162 @@ private slots:
     }
 
     // A socket the compositor's launcher handed down (WAYLAND_SOCKET) is
-    // the connection itself, open or not.
+    // the connection itself, open or not; Qt goes on to X after one that is
+    // not open, and ends on one that is open and no socket.
     void aSocketHandedDown() {
         int pair[2];
         QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair), 0);
         ScopedEnvironment env;
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "XDG_RUNTIME_DIR"})
+        for (const char* name : kDisplayVariables)
             env.set(name, {});
+        env.set("XDG_RUNTIME_DIR", {});
         env.set("QT_QPA_PLATFORM", "wayland");
         env.set("WAYLAND_SOCKET", QByteArray::number(pair[0]));
         QVERIFY(DisplayProbe::look().answers);
         ::close(pair[0]);
         ::close(pair[1]);
         QVERIFY(!DisplayProbe::look().answers);
+        if (!m_xUp) QSKIP(qPrintable(m_xWhy));
+        env.set("QT_QPA_PLATFORM", "wayland;xcb");
+        env.set("DISPLAY", m_x.display().toLatin1());
+        QVERIFY(DisplayProbe::look().answers);
+        env.set("WAYLAND_SOCKET", QByteArray::number(m_notASocket));
+        const DisplayProbe::Finding found = DisplayProbe::look();
+        QVERIFY(!found.answers);
+        QCOMPARE(found.unanswered, "the Wayland socket handed down (WAYLAND_SOCKET=" +
+                                       QByteArray::number(m_notASocket) + ") is not a socket");
     }
 
-    // The program itself with a display that does not answer: its saved
-    // game goes to the copy running (status 0); with no copy, the display
-    // is named and the launch ends with status 1. Never Qt's abort.
+    // A launch out of descriptors cannot look for a display: it says so,
+    // not that a display that answers does not.
+    void outOfDescriptors() {
+        if (!m_xUp) QSKIP(qPrintable(m_xWhy));
+        ScopedEnvironment env;
+        for (const char* name : kDisplayVariables)
+            env.set(name, {});
+        env.set("DISPLAY", m_x.display().toLatin1());
+        QVERIFY(DisplayProbe::look().answers);
+        rlimit before = {};
+        QCOMPARE(::getrlimit(RLIMIT_NOFILE, &before), 0);
+        QList<int> taken;
+        const auto giveBack = qScopeGuard([&] {
+            for (const int fd : std::as_const(taken))
+                ::close(fd);
+            ::setrlimit(RLIMIT_NOFILE, &before);
+        });
+        // Every descriptor under a limit a little above those open now.
+        rlimit low = before;
+        low.rlim_cur = rlim_t(QDir(QStringLiteral("/proc/self/fd")).count() + 16);
+        QCOMPARE(::setrlimit(RLIMIT_NOFILE, &low), 0);
+        for (int fd; (fd = ::open("/", O_PATH | O_CLOEXEC)) >= 0;)
+            taken << fd;
+        const DisplayProbe::Finding found = DisplayProbe::look();
+        QVERIFY(!found.answers);
+        QCOMPARE(found.unanswered, QByteArray("no display could be tried: ") + std::strerror(EMFILE));
+    }
+
+    // Qt's platform plugins are found where Qt looks for them, by the keys
+    // their metadata holds, compared ignoring case: a plugin's file may
+    // have any name, and a file of another kind of plugin is none.
+    void platformPluginsWhereQtLooks() {
+        const QString qtOwn = QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
+        const QString offscreen = QDir(qtOwn).filePath(QStringLiteral("libqoffscreen.so"));
+        if (!QFileInfo::exists(offscreen)) QSKIP("Qt's offscreen plugin is not installed (qt6-qpa-plugins)");
+        QTemporaryDir dir;
+        const QDir d(dir.path());
+        for (const char* folder : {"path/platforms", "direct", "other"})
+            QVERIFY(d.mkpath(QLatin1String(folder)));
+        QVERIFY(QFile::copy(offscreen, d.filePath(QStringLiteral("direct/renamed.so"))));
+        QVERIFY(QFile::copy(offscreen, d.filePath(QStringLiteral("other/libqoffscreen.so.debug"))));
+        const QString imageFormat =
+            QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/imageformats/libqgif.so");
+        if (QFileInfo::exists(imageFormat))
+            QVERIFY(QFile::copy(imageFormat, d.filePath(QStringLiteral("other/libqgif.so"))));
+
+        ScopedEnvironment env;
+        env.set("QT_PLUGIN_PATH", QFile::encodeName(d.filePath(QStringLiteral("path")) + ":" +
+                                                    d.filePath(QStringLiteral("none"))));
+        env.set("QT_QPA_PLATFORM_PLUGIN_PATH", QFile::encodeName(d.filePath(QStringLiteral("direct"))));
+        const QStringList folders = PlatformPlugins::folders();
+        const QString program = QDir(QCoreApplication::applicationDirPath()).canonicalPath();
+        QStringList expected{d.filePath(QStringLiteral("path/platforms")), QDir(qtOwn).canonicalPath()};
+        if (QFileInfo::exists(program + QStringLiteral("/platforms")))
+            expected << program + QStringLiteral("/platforms");
+        expected << d.filePath(QStringLiteral("direct"));
+        QCOMPARE(folders, expected);
+
+        const QString direct = d.filePath(QStringLiteral("direct"));
+        QCOMPARE(PlatformPlugins::find(QStringLiteral("offscreen"), {direct}),
+                 d.filePath(QStringLiteral("direct/renamed.so")));
+        QCOMPARE(PlatformPlugins::find(QStringLiteral("OffScreen"), {direct}),
+                 d.filePath(QStringLiteral("direct/renamed.so")));
+        QVERIFY(PlatformPlugins::find(QStringLiteral("xcb"), {direct}).isEmpty());
+        QVERIFY(PlatformPlugins::find(QStringLiteral("offscreen"), {d.filePath(QStringLiteral("other"))})
+                    .isEmpty());
+        QVERIFY(
+            PlatformPlugins::find(QStringLiteral("gif"), {d.filePath(QStringLiteral("other"))}).isEmpty());
+        QVERIFY(PlatformPlugins::load(d.filePath(QStringLiteral("direct/renamed.so"))).isEmpty());
+    }
+
+    // The program itself where its platform would not start: its saved
+    // game goes to the copy running (status 0, and nothing on stderr);
+    // with no copy, one line names what did not answer, and the launch ends
+    // with status 1. Never Qt's abort, nor its wait for ever, nor a word of
+    // a display's client library.
     void aDisplayThatDoesNotAnswer_data() {
-        QTest::addColumn<QByteArray>("variable");
-        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QByteArrayList>("environment");
         QTest::addColumn<QByteArray>("named");
         QTest::addColumn<bool>("copyRuns");
-        for (const bool copy : {true, false}) {
-            const char* const with = copy ? "a copy runs" : "no copy";
-            QTest::addRow("an X display nobody serves, %s", with)
-                << QByteArray("DISPLAY") << QByteArray(":@N") << QByteArray("the X display \":@N\"") << copy;
-            QTest::addRow("a Wayland name nobody serves, %s", with)
-                << QByteArray("WAYLAND_DISPLAY") << QByteArray("wayland-99")
-                << QByteArray("the Wayland display \"") << copy;
-        }
+        const auto row = [](const char* name, const QByteArrayList& environment, const QByteArray& named) {
+            for (const bool copy : {true, false})
+                QTest::addRow("%s, %s", name, copy ? "a copy runs" : "no copy")
+                    << environment << named << copy;
+        };
+        row("an X display nobody serves", {"DISPLAY=:@N"}, "(the X display \":@N\" does not answer)");
+        row("a Wayland name nobody serves", {"WAYLAND_DISPLAY=wayland-99"}, "(the Wayland display \"");
+        row("a platform Qt has no plugin for", {"QT_QPA_PLATFORM=bogus"},
+            "(no Qt platform plugin \"bogus\" is installed)");
+        row("a Wayland socket handed down that is no socket", {"QT_QPA_PLATFORM=wayland", "WAYLAND_SOCKET=0"},
+            "(the Wayland socket handed down (WAYLAND_SOCKET=0) is not a socket)");
+        row("an X display that never answers", {"DISPLAY=:@L"},
+            "(the X display \":@L\" does not answer within 5 s)");
+        row("an X server refusing this program", {"DISPLAY=@A", "XAUTHORITY=@E/none"},
+            "(the X display \"@A\" refuses this program: Authorization required, but no authorization "
+            "protocol "
+            "specified)");
     }
     void aDisplayThatDoesNotAnswer() {
-        QFETCH(QByteArray, variable);
-        QFETCH(QByteArray, value);
+        QFETCH(QByteArrayList, environment);
         QFETCH(QByteArray, named);
         QFETCH(bool, copyRuns);
+        if (const QString why = unavailable(environment.join(' ')); !why.isEmpty()) QSKIP(qPrintable(why));
         LaunchBesideACopy launch;
         RealProgram& program = launch.program;
         QVERIFY(copyRuns ? launch.makeCopy() : program.makeFolders());
         const QString game = program.path(QStringLiteral("Documents/g.brixolan"));
         writeAll(game, "Nb Trous :@: 4\r\n");
-        displayEnvironment(program.rawEnvironment, {{variable, fill(value)}});
+        for (const char* name : kDisplayVariables)
+            program.rawEnvironment.insert(name, {});
+        for (const QByteArray& variable : environment) {
+            const qsizetype equals = variable.indexOf('=');
+            program.rawEnvironment.insert(variable.left(equals), fill(variable.mid(equals + 1)));
+        }
         QVERIFY(launch.run({QFile::encodeName(game)}));
         QProcess& process = program.process;
         const QByteArray said = process.readAllStandardError();
         QVERIFY2(process.exitStatus() == QProcess::NormalExit, said.constData());
-        QVERIFY2(!said.contains(kQtAborts), said.constData());
         if (copyRuns) {
             QVERIFY2(process.exitCode() == 0, said.constData());
             QCOMPARE(process.readAllStandardOutput(), kHandedOver);
+            QCOMPARE(said, QByteArray());
             QCOMPARE(launch.received, QList<QStringList>{QStringList{game}});
         } else {
             QCOMPARE(process.exitCode(), 1);
             QVERIFY(process.readAllStandardOutput().isEmpty());
-            QVERIFY2(said.startsWith("brixolan: ") && said.contains(fill(named)), said.constData());
+            QVERIFY2(said.startsWith("brixolan: \"" + QFile::encodeName(game) +
+                                     "\" not opened: no display to show the game on " + fill(named)) &&
+                         said.endsWith(", and no copy running to hand over to\n") && said.count('\n') == 1,
+                     said.constData());
         }
     }
 
@@ -248,7 +537,9 @@ private slots:
         RealProgram program;
         QVERIFY(program.makeFolders());
         QVERIFY(linkWaylandZero(program.runtime()));
-        displayEnvironment(program.rawEnvironment, {{variable, fill(value)}});
+        for (const char* name : kDisplayVariables)
+            program.rawEnvironment.insert(name, {});
+        program.rawEnvironment.insert(variable, fill(value));
         QVERIFY2(program.startAndWait(), program.process.readAll().constData());
         QVERIFY(program.terminate());
         QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
@@ -271,7 +562,9 @@ private slots:
         QVERIFY2(!number.isEmpty(), server.readAllStandardError().constData());
         RealProgram program;
         QVERIFY(program.makeFolders());
-        displayEnvironment(program.rawEnvironment, {{"DISPLAY", ':' + number}});
+        for (const char* name : kDisplayVariables)
+            program.rawEnvironment.insert(name, {});
+        program.rawEnvironment.insert("DISPLAY", ':' + number);
         QVERIFY2(program.startAndWait(), program.process.readAll().constData());
         QVERIFY(program.terminate());
         QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);

@@ -12,14 +12,24 @@
 
 #include <QByteArray>
 
+#include <functional>
+
 namespace brixolan::RuntimeFolder {
 
 // The environment's folder when it is used; empty otherwise.
 QByteArray fromEnvironment();
 // The environment's folder when it is used, else this process's own, made
-// at the first call (again if it has gone); empty when there is none.
+// at the first call (again if it has gone), and held (a shared flock on it)
+// until it is removed; empty when there is none.
 QByteArray path();
 // This process's own folder removed, once empty; nothing when it made none.
 void removeOwn();
+// The own folders that processes of this user's left in the temporary
+// folder when they were killed outright: each `runtime-<user>.XXXXXX` there
+// that is this user's, 0700, held by no process, and holds only files and
+// sockets that `leftBehind` says a process gone left, is removed with them.
+// Any other (another user's, a link, another mode, one holding a folder or
+// an item still used) is left as it is.
+void removeLeftBehind(const std::function<bool(const QByteArray& item)>& leftBehind);
 
 } // namespace brixolan::RuntimeFolder
