@@ -18,6 +18,8 @@ packages=(
   libx11-dev
   # A later launch's startup id brings the window forward over Qt's xcb connection.
   libxcb1-dev
+  # The launch asks the X display itself, with the cookie libxcb would send.
+  libxau-dev
   # The picture generator draws its letters with a real font.
   fonts-dejavu-core
 )
