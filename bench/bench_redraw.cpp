@@ -5,7 +5,8 @@
 //                                        else small test pictures)
 
 #include "TestMain.h"
-#include "game/GameTestSupport.h"
+#include "util/ProgramData.h"
+#include "GameTestSupport.h"
 
 #include <QFileInfo>
 
@@ -19,7 +20,7 @@ private slots:
 };
 
 void BenchRedraw::fullBoardScale2() {
-    const bool own = QFileInfo::exists(Catalogue::resourceDir() + QStringLiteral("/PionCoul_A@2x.png"));
+    const bool own = QFileInfo::exists(ProgramData::resourceDir() + QStringLiteral("/PionCoul_A@2x.png"));
     GameBoard g(7, 2.0, !own);
     QCOMPARE(App::get().EcrFdpi, qint8(2));
     WinMain& wm = *g.wm;

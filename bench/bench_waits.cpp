@@ -23,8 +23,10 @@
 
 #include "SoundServer.h"
 #include "TestMain.h"
-#include "game/GameTestSupport.h"
+#include "util/ProgramData.h"
+#include "GameTestSupport.h"
 #include "util/Pause.h"
+#include "audio/SoundBackendSeam.h"
 #include "audio/SoundPlay.h"
 
 
@@ -86,7 +88,7 @@ private:
 };
 
 bool ownResources() {
-    return QFileInfo::exists(Catalogue::resourceDir() + QStringLiteral("/PionCoul_A@2x.png"));
+    return QFileInfo::exists(ProgramData::resourceDir() + QStringLiteral("/PionCoul_A@2x.png"));
 }
 
 // The bench's own sound server, for the whole run; null when none starts.

@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/Menubar.h"
+#include "audio/Sounds.h"
 #include "core/values/TextParts.h"
 #include "mainwindow/WinMain.h"
 #include "util/Fncts.h"
@@ -17,7 +18,9 @@ namespace brixolan {
 
 namespace {
 App* g_app = nullptr;
-}
+// Volume of every sound, 0 until the first call that applies one.
+qint16 g_volSon = 0;
+} // namespace
 
 // Kept light: every test executable builds one. Start-up proper runs from
 // main() (app/Startup.cpp).
@@ -39,7 +42,9 @@ App& App::get() {
     return *g_app;
 }
 
-App* App::current() { return g_app; }
+App* App::current() {
+    return g_app;
+}
 
 QString App::LongVersion() {
     const QString notice = Localisation::Infos_DroitsAuteur();
@@ -52,7 +57,9 @@ void App::Event_Opening() {
     Fncts::AlocaleProg.reset();
 }
 
-void App::Event_DocumentOpened(const QString& item) { EvOpDoc(item); }
+void App::Event_DocumentOpened(const QString& item) {
+    EvOpDoc(item);
+}
 
 void App::RequestQuit() {
     // What QCoreApplication::quit() does, also outside a running event loop.
@@ -87,6 +94,15 @@ bool App::eventFilter(QObject* watched, QEvent* event) {
     // one disabled during the last animation comes back.
     if (event->type() == QEvent::ShortcutOverride && m_menubar) Event_MenuBarSelected();
     return QApplication::eventFilter(watched, event);
+}
+
+qint16 App::DefVolSon(qint16 volume, bool apply) {
+    if (!apply) return g_volSon;
+    g_volSon = (volume < 0 || volume > 100) ? qint16(80) : volume;
+    // The sounds already open get it now, in catalogue order; the others
+    // at their first use.
+    Sounds::applyVolume(g_volSon);
+    return g_volSon;
 }
 
 } // namespace brixolan

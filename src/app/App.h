@@ -4,7 +4,7 @@
 // settings, run-time flags shared between windows, the launch dates and the
 // current saved-game file. Its methods are spread over the subsystems (a
 // test keeps this list true):
-//   app/App.cpp                      the object, its events, the version texts
+//   app/App.cpp                      the object, its events, the version texts, DefVolSon
 //   app/Startup.cpp                  start-up and the run
 //   app/Menubar.cpp                  the menu bar and its handlers
 //   app/MenubarOptions.cpp           MajMenuOptions
@@ -16,7 +16,6 @@
 //   mainwindow/WindowPlacement.cpp   ReplaceWM
 //   mainwindow/UpdateCheck.cpp       the update check command
 //   pieces/Pieces.cpp                MyDrawSetPicts, ChargerSkin
-//   audio/Sounds.cpp                 DefVolSon
 //   game/Setup.cpp                   CreerCoordPionsPioch
 
 #include "util/Picture.h"
@@ -173,8 +172,10 @@ public:
     // ---- window placement (mainwindow/WindowPlacement.cpp) ----
     void ReplaceWM(qint16 left, qint16 top);
 
-    // ---- pieces (pieces/) ----
+    // ---- the sounds' volume (app/App.cpp) ----
     qint16 DefVolSon(qint16 volume, bool apply);
+
+    // ---- pieces (pieces/) ----
     Picture MyDrawSetPicts(const Picture& base, const Picture& over, qint16 x, qint16 y, qint16 w,
                            qint16 h, qint16 sx, qint16 sy, qint16 sw, qint16 sh);
     void ChargerSkin();

@@ -19,6 +19,7 @@
 #include "launch/SingleInstance.h"
 #include "mainwindow/WinMain.h"
 #include "pieces/Catalogue.h"
+#include "util/ProgramData.h"
 #include "util/BoardIdle.h"
 #include "util/Fncts.h"
 #include "util/Localisation.h"
@@ -84,7 +85,7 @@ int App::Run(const QList<QByteArray>& arguments) {
     // Texts in the user's language, when a translation is installed beside
     // the program; the French texts otherwise. Qt's own dialogs follow.
     // First, as a launch that cannot start says so.
-    Localisation::installTranslators(Catalogue::dataDir() + QStringLiteral("/translations"));
+    Localisation::installTranslators(ProgramData::dataDir() + QStringLiteral("/translations"));
     // On a screen too small for the game, the opening's box stops it before
     // the data folder is looked at: the launch makes and claims nothing.
     std::optional<SingleInstance> instance;

@@ -1,6 +1,6 @@
 #include "audio/Sound.h"
 
-#include "util/Platform.h"
+#include "audio/SoundBackendSeam.h"
 
 namespace brixolan {
 

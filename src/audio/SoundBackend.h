@@ -1,6 +1,6 @@
 #pragma once
 
-#include "util/Platform.h"
+#include "audio/SoundBackendSeam.h"
 
 #include <atomic>
 #include <thread>

@@ -1,9 +1,8 @@
 #include "audio/Sounds.h"
 
-#include "app/App.h"
-#include "pieces/Catalogue.h"
+#include "audio/SoundBackendSeam.h"
 #include "util/AfterFirstPaint.h"
-#include "util/Platform.h"
+#include "util/ProgramData.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,9 +14,6 @@
 namespace brixolan {
 
 namespace {
-
-// Volume of every sound, 0 until the first call that applies one.
-qint16 g_volSon = 0;
 
 // The volume every sound gets when it opens, once one was applied.
 std::optional<int> g_volume;
@@ -47,7 +43,7 @@ SoundPtr soundFor(const QString& name) {
     SoundSlot& slot = soundSlots()[name];
     if (!slot.tried) {
         slot.tried = true; // set first: a sound is tried once per run, whatever comes of it
-        const QString path = QDir(Catalogue::resourceDir()).filePath(name + QStringLiteral(".wav"));
+        const QString path = QDir(ProgramData::resourceDir()).filePath(name + QStringLiteral(".wav"));
         if (QFileInfo::exists(path)) slot.sound = Sound::load(name, path);
         if (slot.sound && g_volume) slot.sound->setVolume(*g_volume);
     }
@@ -62,15 +58,6 @@ const QStringList& soundNameList() {
 }
 
 } // namespace
-
-qint16 App::DefVolSon(qint16 volume, bool apply) {
-    if (!apply) return g_volSon;
-    g_volSon = (volume < 0 || volume > 100) ? qint16(80) : volume;
-    // The sounds already open get it now, in catalogue order; the others
-    // at their first use.
-    Sounds::applyVolume(g_volSon);
-    return g_volSon;
-}
 
 namespace Sounds {
 

@@ -2,8 +2,8 @@
 
 // The catalogue of the program's 19 sounds, each with one accessor named
 // exactly like it (Sounds::Aaah_decuC() ... Sounds::Zoum()), and the volume
-// they share (App::DefVolSon, in Sounds.cpp). The files, "<Name>.wav", lie
-// in the catalogue's resource folder (Catalogue::resourceDir()). A sound is
+// they share (App::DefVolSon sets it). The files, "<Name>.wav", lie
+// in the program's resource folder (ProgramData::resourceDir()). A sound is
 // tried once per run, at its first use, and its file read then only: a
 // missing or unplayable one stays a null SoundPtr, which Fncts::PlayT
 // accepts and ignores. With sound effects off none is opened and the sound

@@ -1,7 +1,7 @@
 #include "dialogs/WinInfos.h"
 
 #include "app/App.h"
-#include "app/WebSite.h"
+#include "util/WebSite.h"
 #include "pieces/Catalogue.h"
 #include "util/BuildStamp.h"
 #include "util/Localisation.h"

@@ -5,7 +5,7 @@
 #include "core/values/ColourText.h"
 #include "dialogs/SegmentedButton.h"
 #include "dialogs/WinModal.h"
-#include "game/GameSupport.h"
+#include "board/GameSupport.h"
 #include "mainwindow/WinControle.h"
 #include "mainwindow/WinMain.h"
 #include "pieces/Catalogue.h"

@@ -5,7 +5,7 @@
 #include "core/values/ClipboardBlock.h"
 #include "core/storage/PathText.h"
 #include "core/report/Alerts.h"
-#include "game/GameSupport.h"
+#include "board/GameSupport.h"
 #include "mainwindow/WinMain.h"
 #include "audio/Sounds.h"
 #include "util/BoardIdle.h"

@@ -10,6 +10,7 @@
 #include "core/storage/RawPaths.h"
 #include "core/storage/TrustedLinkWalk.h"
 #include "core/storage/WholeFileWriter.h"
+#include "core/game/Rules.h"
 #include "core/report/Alerts.h"
 #include "core/values/TextParts.h"
 #include "documents/PrefsAppValues.h"
@@ -32,7 +33,7 @@
 
 namespace brixolan {
 
-bool App::VerifCouleurs(bool check) { return Prefs::VerifCouleurs(WinMain::get().CoulPions, check); }
+bool App::VerifCouleurs(bool check) { return Rules::VerifCouleurs(WinMain::get().CoulPions, check); }
 
 namespace {
 

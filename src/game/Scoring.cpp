@@ -4,7 +4,7 @@
 #include "app/App.h"
 #include "board/DragCanvas.h"
 #include "core/game/Rules.h"
-#include "game/GameSupport.h"
+#include "board/GameSupport.h"
 #include "mainwindow/WinControle.h"
 #include "mainwindow/WinMain.h"
 #include "pieces/Catalogue.h"

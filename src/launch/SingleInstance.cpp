@@ -10,7 +10,7 @@
 
 #include "core/storage/DataFolderNames.h"
 #include "core/storage/RawPaths.h"
-#include "core/storage/RuntimeFolder.h"
+#include "core/session/RuntimeFolder.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -5,7 +5,7 @@
 
 #include "board/DragCanvas.h"
 #include "core/report/Alerts.h"
-#include "game/GameSupport.h"
+#include "board/GameSupport.h"
 #include "util/BoardIdle.h"
 
 namespace brixolan {

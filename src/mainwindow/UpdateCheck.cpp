@@ -4,7 +4,7 @@
 
 #include "app/App.h"
 #include "app/Menubar.h"
-#include "app/WebSite.h"
+#include "util/WebSite.h"
 #include "core/report/Alerts.h"
 #include "core/values/Encodings.h"
 #include "core/values/TextParts.h"

@@ -1,6 +1,7 @@
 #include "pieces/Catalogue.h"
 
 #include "audio/Sounds.h"
+#include "util/ProgramData.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,8 +15,6 @@
 namespace brixolan {
 
 namespace {
-
-QString g_dirOverride;
 
 // One slot per picture; a slot is filled once and never emptied (except by tests).
 struct PictureSlot {
@@ -37,7 +36,7 @@ const Picture& emptyPicture() {
 const Picture& pictureFor(const QString& name) {
     PictureSlot& slot = pictureSlots()[name];
     if (!slot.loaded) {
-        Picture loaded = Catalogue::loadPictureFiles(Catalogue::resourceDir(), name);
+        Picture loaded = Catalogue::loadPictureFiles(ProgramData::resourceDir(), name);
         if (!loaded.isNull()) {
             slot.picture = std::move(loaded);
             slot.loaded = true;
@@ -75,23 +74,6 @@ auto readPng(const QString& path, Use use) -> decltype(use(std::declval<QImageRe
 } // namespace
 
 namespace Catalogue {
-
-QString dataDir() {
-    // Beside the executable first (the build tree), then the installed
-    // share/brixolan; never the working directory.
-    const QString exeDir = QCoreApplication::applicationDirPath();
-    if (QFileInfo(exeDir + QStringLiteral("/resources")).isDir()) return exeDir;
-    const QString installed = QDir::cleanPath(exeDir + QStringLiteral("/../share/brixolan"));
-    if (QFileInfo(installed).isDir()) return installed;
-    return exeDir;
-}
-
-QString resourceDir() {
-    if (!g_dirOverride.isEmpty()) return g_dirOverride;
-    return dataDir() + QStringLiteral("/resources");
-}
-
-void setResourceDirForTests(const QString& dir) { g_dirOverride = dir; }
 
 void clearCachesForTests() {
     // Slots are reset, not erased, so references already handed out stay valid.

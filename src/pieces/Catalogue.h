@@ -1,7 +1,7 @@
 #pragma once
 
-// The catalogue of the program's fixed pictures, and the resource folder
-// beside the executable that it shares with the sounds (audio/Sounds.h).
+// The catalogue of the program's fixed pictures, read from the resource
+// folder (util/ProgramData.h) that it shares with the sounds (audio/Sounds.h).
 // Each picture has one accessor named exactly like it, and its files are
 // loaded on first use.
 //
@@ -68,14 +68,8 @@ const Picture& PionToons(int colour);
 } // namespace Pictures
 
 namespace Catalogue {
-// The program's data: the executable's folder when "resources" lies beside
-// it, else "../share/brixolan" from there once installed.
-QString dataDir();
-// The folder the pictures and sounds are read from: "resources" in dataDir().
-QString resourceDir();
-// Tests point the catalogue at a folder of their own ("" restores the default)
-// and empty every cache slot, pictures and sounds alike.
-void setResourceDirForTests(const QString& dir);
+// Tests empty every cache slot, pictures and sounds alike (the folder they
+// are read from is ProgramData's).
 void clearCachesForTests();
 // Opens "<stem>.png", "<stem>@2x.png", "<stem>@3x.png" as one picture; empty
 // unless all three headers read. Representation i gets device pixel ratio

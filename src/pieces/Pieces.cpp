@@ -5,7 +5,7 @@
 #include "app/Menubar.h"
 #include "board/DragCanvas.h"
 #include "core/report/Alerts.h"
-#include "game/GameSupport.h"
+#include "board/GameSupport.h"
 #include "mainwindow/WinMain.h"
 #include "pieces/Catalogue.h"
 #include "util/Localisation.h"

@@ -1,10 +1,12 @@
 #pragma once
 
 // Platform seams: every place where the game touches the desktop (message
-// boxes, the beep, the clock, sounds, URLs, the colour picker, file dialogs,
-// displays, the keyboard state) goes through one of these interfaces. The
-// program installs the Qt implementations at start-up; tests install fakes
-// (tests/common) so that no modal box or real wait can hang them.
+// boxes, the beep, the clock, URLs, the colour picker, file dialogs,
+// displays, the keyboard state) goes through one of these interfaces; the
+// sounds' seam is the audio's own (audio/SoundBackendSeam.h). Each accessor
+// returns the Qt implementation (util/QtPlatform.h, one file each) unless
+// another was installed; tests install fakes (tests/common) so that no modal
+// box or real wait can hang them.
 
 #include <QColor>
 #include <QDateTime>
@@ -14,10 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
-#include <functional>
 #include <memory>
-
-#include "audio/SoundVoice.h"
 
 class QFileDialog;
 class QWidget;
@@ -63,16 +62,6 @@ public:
     virtual QDateTime now() = 0;
 };
 
-class ISoundBackend {
-public:
-    virtual ~ISoundBackend() = default;
-    // Connects to the sound output ahead of the first sound, which would
-    // otherwise wait for it; opens no sound.
-    virtual void openOutput() {}
-    // nullptr when the file is missing or unreadable.
-    virtual std::unique_ptr<ISoundVoice> open(const QString& wavPath) = 0;
-};
-
 class IUrlOpener {
 public:
     virtual ~IUrlOpener() = default;
@@ -115,13 +104,11 @@ public:
     virtual QPoint mousePosition() = 0;
 };
 
-// The installed implementations. Each accessor returns the Qt implementation
-// unless another was installed.
+// The installed implementations.
 namespace Platform {
 IMessageBoxes& messageBoxes();
 IBeeper& beeper();
 IClock& clock();
-ISoundBackend& soundBackend();
 IUrlOpener& urlOpener();
 IColorPicker& colorPicker();
 IFileDialogs& fileDialogs();
@@ -131,9 +118,16 @@ IInputState& inputState();
 // True on Qt's Wayland plugins, where the compositor places every window
 // itself and never says where.
 bool onWayland();
+// Nothing places a window without a parent on Wayland (the game places its
+// boxes itself on X11): there the boxes, the colour picker and the file
+// dialogs get the game's main window as their transient parent, and the
+// compositor keeps them with it. nullptr elsewhere.
+QWidget* transientParent();
 
-// The Qt dialogs that fileDialogs().saveFile and openFile show, set up and not shown.
-std::unique_ptr<QFileDialog> newSaveDialog(const QString& title, const QString& startPath, const QString& filter);
+// The Qt dialogs that fileDialogs().saveFile and openFile show, set up and
+// not shown (util/QtFileDialogs.cpp).
+std::unique_ptr<QFileDialog> newSaveDialog(const QString& title, const QString& startPath,
+                                           const QString& filter);
 std::unique_ptr<QFileDialog> newOpenDialog(const QString& title, const QString& startDir,
                                            const QString& filter);
 
@@ -141,7 +135,6 @@ std::unique_ptr<QFileDialog> newOpenDialog(const QString& title, const QString& 
 void install(IMessageBoxes* impl);
 void install(IBeeper* impl);
 void install(IClock* impl);
-void install(ISoundBackend* impl);
 void install(IUrlOpener* impl);
 void install(IColorPicker* impl);
 void install(IFileDialogs* impl);

@@ -4,7 +4,7 @@
 // (a compositor never tells it); a later launch's token from the desktop
 // brings the running window forward; the control window stays with the game.
 
-#include "../commands/CommandFixture.h"
+#include "CommandFixture.h"
 #include "AsNobody.h"
 #include "FileItems.h"
 #include "GameOfPrefs.h"

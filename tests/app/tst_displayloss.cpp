@@ -5,7 +5,7 @@
 // beep, a failure told on stderr alone. Nothing is written before start-up
 // has finished or once the closing has written.
 
-#include "../commands/CommandFixture.h"
+#include "CommandFixture.h"
 #include "AsNobody.h"
 #include "ChildInAFolder.h"
 #include "FileItems.h"

@@ -3,8 +3,8 @@
 // written is the one the player sees at rest. A signal writes it first, as it
 // stands, so that a box that never closes cannot keep it from the disk.
 
-#include "../commands/CommandFixture.h"
-#include "../mouse/BoardFixture.h"
+#include "CommandFixture.h"
+#include "BoardFixture.h"
 #include "AsNobody.h"
 #include "ChildInAFolder.h"
 #include "DialogFailsafe.h"

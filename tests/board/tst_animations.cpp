@@ -1,7 +1,7 @@
 // The cover's lift and close, its shake and bounce, and the drop zone's
 // climb and removal, run step by step through the step timer's action.
 
-#include "../game/GameTestSupport.h"
+#include "GameTestSupport.h"
 #include "TestMain.h"
 
 using namespace brixolan;

@@ -1,6 +1,6 @@
 #include "AsNobody.h"
 
-#include "pieces/Catalogue.h"
+#include "util/ProgramData.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -97,7 +97,7 @@ QString nobodysCopy(const QString& program, QString& why) {
         const QString translations = QStringLiteral("translations");
         if (!QDir().mkpath(bin) || ::chmod(QFile::encodeName(bin).constData(), 0755) != 0) return {};
         if (build.exists(game) && !place(build.filePath(game), copy.filePath(game))) return {};
-        if (!placeFolder(Catalogue::resourceDir(), copy.filePath(QStringLiteral("resources")))) return {};
+        if (!placeFolder(ProgramData::resourceDir(), copy.filePath(QStringLiteral("resources")))) return {};
         const bool translated = build.exists(translations);
         if (translated && !placeFolder(build.filePath(translations), copy.filePath(translations))) return {};
         besides = true;

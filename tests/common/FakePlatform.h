@@ -16,6 +16,7 @@
 //   QCOMPARE(fp.beeper.count, 1);
 //   fp.reset();                             // between tests (init())
 
+#include "audio/SoundBackendSeam.h"
 #include "util/Platform.h"
 
 #include <QColor>

@@ -3,13 +3,14 @@
 // dark mode, the commands that open it and its place at the end of a first
 // launch. Also the placement of the dialogs from the board.
 
-#include "../commands/CommandFixture.h"
+#include "CommandFixture.h"
 
 #include "Colours.h"
 #include "TestMain.h"
 #include "dialogs/WinInfos.h"
 #include "dialogs/WinNouvPart.h"
 #include "pieces/Catalogue.h"
+#include "util/ProgramData.h"
 #include "util/BuildStamp.h"
 #include "util/Localisation.h"
 
@@ -328,14 +329,14 @@ private slots:
 
     void paintsWithoutPictures() {
         QTemporaryDir empty;
-        Catalogue::setResourceDirForTests(empty.path());
+        ProgramData::setResourceDirForTests(empty.path());
         Catalogue::clearCachesForTests();
         WinInfos& d = openBox();
         fp.display.dark = true;
         QVERIFY(!grabbed(&d).isNull());
         fp.display.dark = false;
         QVERIFY(!grabbed(&d).isNull());
-        Catalogue::setResourceDirForTests(QString());
+        ProgramData::setResourceDirForTests(QString());
         Catalogue::clearCachesForTests();
     }
 

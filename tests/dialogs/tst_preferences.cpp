@@ -3,7 +3,7 @@
 // window (Alt reset, its context menu, cancel, pick, transparency) and the
 // preferences command.
 
-#include "../commands/CommandFixture.h"
+#include "CommandFixture.h"
 
 #include "TestMain.h"
 #include "core/values/ColourText.h"
@@ -11,6 +11,7 @@
 #include "dialogs/WinModal.h"
 #include "dialogs/WinPrefs.h"
 #include "pieces/Catalogue.h"
+#include "util/ProgramData.h"
 #include "audio/Sounds.h"
 #include "util/Fncts.h"
 #include "util/Localisation.h"
@@ -397,12 +398,12 @@ private slots:
     // Missing pictures: the window still opens and paints.
     void opensWithoutPictures() {
         QTemporaryDir empty;
-        Catalogue::setResourceDirForTests(empty.path());
+        ProgramData::setResourceDirForTests(empty.path());
         Catalogue::clearCachesForTests();
         WinPrefs& d = openPrefs();
         QVERIFY(d.SegButtLettr()->icon(0).isNull());
         QVERIFY(!grabbed(&d).isNull());
-        Catalogue::setResourceDirForTests(QString());
+        ProgramData::setResourceDirForTests(QString());
         Catalogue::clearCachesForTests();
     }
 

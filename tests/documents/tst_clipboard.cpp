@@ -2,7 +2,7 @@
 // block, what it refuses), the copy and paste commands on a real board, and
 // the new game made from the current attempt.
 
-#include "../commands/CommandFixture.h"
+#include "CommandFixture.h"
 #include "TestMain.h"
 #include "core/values/ClipboardBlock.h"
 #include "core/values/Scrambler.h"

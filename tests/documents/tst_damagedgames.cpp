@@ -3,7 +3,7 @@
 // menu has repaired them, can show every cell; otherwise the file starts a
 // new game, through the open command as well as at start-up.
 
-#include "../commands/CommandFixture.h"
+#include "CommandFixture.h"
 #include "TestMain.h"
 #include "core/storage/PrefsText.h"
 #include "core/values/Scrambler.h"

@@ -6,7 +6,7 @@
 #include "TestMain.h"
 #include "app/Menubar.h"
 #include "app/Startup.h"
-#include "app/WebSite.h"
+#include "util/WebSite.h"
 #include "audio/SoundModule.h"
 #include "core/storage/DataFolderNames.h"
 #include "core/storage/PrefsFileRead.h"

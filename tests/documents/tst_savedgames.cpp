@@ -2,7 +2,7 @@
 // unsaved-game question, the open command, documents handed over at and
 // after start-up (command line, drop), and the key pegs a 4-hole row lays out.
 
-#include "../commands/CommandFixture.h"
+#include "CommandFixture.h"
 #include "AsNobody.h"
 #include "FileItems.h"
 #include "FileSizeLimit.h"

@@ -2,7 +2,7 @@
 // closing rules and both roads to quitting, the keyboard and the menu
 // shortcuts while the board is busy.
 
-#include "../commands/CommandFixture.h"
+#include "CommandFixture.h"
 #include "Colours.h"
 #include "TestMain.h"
 #include "app/Menubar.h"

@@ -27,7 +27,7 @@
 // once for each such setting of the document being opened, and never under
 // another developer message.
 
-#include "../commands/CommandFixture.h"
+#include "CommandFixture.h"
 #include "TestMain.h"
 #include "app/QuitRoad.h"
 #include "app/QuitSignals.h"

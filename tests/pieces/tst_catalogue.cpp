@@ -3,6 +3,7 @@
 
 #include "TestMain.h"
 #include "pieces/Catalogue.h"
+#include "util/ProgramData.h"
 #include "audio/Sounds.h"
 
 #include <QDir>
@@ -89,7 +90,7 @@ class TestCatalogue : public QObject {
 private slots:
     void init() {
         FakePlatform::instance().reset();
-        Catalogue::setResourceDirForTests({});
+        ProgramData::setResourceDirForTests({});
         Catalogue::clearCachesForTests();
     }
 
@@ -100,7 +101,7 @@ private slots:
     }
 
     void resourceFolderIsBesideTheExecutable() {
-        QCOMPARE(Catalogue::resourceDir(), QCoreApplication::applicationDirPath() + "/resources");
+        QCOMPARE(ProgramData::resourceDir(), QCoreApplication::applicationDirPath() + "/resources");
         QCOMPARE(Pictures::names().size(), 78);
         QCOMPARE(Sounds::names().size(), 19);
     }
@@ -201,7 +202,7 @@ private slots:
     // A missing picture is empty and tried again; once loaded, files may go.
     void missingPictureIsRetriedThenKept() {
         QTemporaryDir tmp;
-        Catalogue::setResourceDirForTests(tmp.path());
+        ProgramData::setResourceDirForTests(tmp.path());
         QVERIFY(Pictures::CheckMark().isNull());
         QCOMPARE(Pictures::CheckMark().size(), QSize(0, 0));
         // Only part of the set: still nothing.
@@ -220,7 +221,7 @@ private slots:
     // while the picture is missing, at its headers or at its pixels.
     void missingPictureIsQuiet() {
         QTemporaryDir tmp;
-        Catalogue::setResourceDirForTests(tmp.path());
+        ProgramData::setResourceDirForTests(tmp.path());
         static QStringList messages;
         messages.clear();
         const QtMessageHandler previous = qInstallMessageHandler(
@@ -242,7 +243,7 @@ private slots:
     // "PionLettr_A" reads its own three files and no other.
     void fileNamesMatchLetterForLetter() {
         QTemporaryDir tmp;
-        Catalogue::setResourceDirForTests(tmp.path());
+        ProgramData::setResourceDirForTests(tmp.path());
         QVERIFY(copyPictureFiles(m_dir, tmp.path(), "PionLettr_A"));
         QVERIFY(QFile::rename(tmp.filePath("PionLettr_A@3x.png"), tmp.filePath("pionlettr_a@3x.png")));
         QVERIFY(Pictures::PionLettr_A().isNull());
@@ -254,7 +255,7 @@ private slots:
     // The reader guesses no other name: "CheckMark.png.png" is not "CheckMark.png".
     void noOtherFileStandsIn() {
         QTemporaryDir tmp;
-        Catalogue::setResourceDirForTests(tmp.path());
+        ProgramData::setResourceDirForTests(tmp.path());
         for (const QString& suffix : {QString(".png"), QString("@2x.png"), QString("@3x.png")})
             QVERIFY(QFile::copy(QDir(m_dir).filePath("CheckMark" + suffix),
                                 tmp.filePath("CheckMark" + suffix + ".png")));
@@ -276,7 +277,7 @@ private slots:
     // not opened before it is drawn, and then draws transparent.
     void unreadablePictureIsEmpty() {
         QTemporaryDir tmp;
-        Catalogue::setResourceDirForTests(tmp.path());
+        ProgramData::setResourceDirForTests(tmp.path());
         QVERIFY(copyPictureFiles(m_dir, tmp.path(), "BoutonOk"));
         QVERIFY(copyPictureFiles(m_dir, tmp.path(), "BoutonEff"));
         for (const char* junk : {"BoutonOk.png", "BoutonEff@2x.png"}) {
@@ -310,7 +311,7 @@ private slots:
     // A sound missing at its first use stays silent for the run.
     void missingSoundIsTriedOnce() {
         QTemporaryDir tmp;
-        Catalogue::setResourceDirForTests(tmp.path());
+        ProgramData::setResourceDirForTests(tmp.path());
         QVERIFY(!Sounds::Tic());
         QVERIFY(QFile::copy(QDir(m_dir).filePath("Tic.wav"), tmp.filePath("Tic.wav")));
         QVERIFY(!Sounds::Tic());

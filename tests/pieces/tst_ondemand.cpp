@@ -3,6 +3,7 @@
 
 #include "TestMain.h"
 #include "pieces/Catalogue.h"
+#include "util/ProgramData.h"
 #include "util/PictureRank.h"
 
 #include <QDir>
@@ -28,7 +29,7 @@ class TestOnDemand : public QObject {
 
 private slots:
     void init() {
-        Catalogue::setResourceDirForTests({});
+        ProgramData::setResourceDirForTests({});
         Catalogue::clearCachesForTests();
     }
 
@@ -164,7 +165,7 @@ private slots:
         cut.close();
         QVERIFY(pixels > 0);
         QVERIFY(cut.resize(pixels + 12)); // the headers, and the pixels cut short
-        Catalogue::setResourceDirForTests(tmp.path());
+        ProgramData::setResourceDirForTests(tmp.path());
         const Picture& ok = Pictures::BoutonOk();
         QVERIFY(!ok.isNull());
         const QImage two = ok.representation(1);

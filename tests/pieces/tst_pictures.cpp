@@ -6,6 +6,7 @@
 #include "board/DragCanvas.h"
 #include "mainwindow/WinMain.h"
 #include "pieces/Catalogue.h"
+#include "util/ProgramData.h"
 #include "util/PictureRank.h"
 
 #include <QAction>
@@ -180,7 +181,7 @@ private slots:
 
     // Without the picture files the board has no backdrop, and nothing crashes.
     void missingPicturesLeaveNothing() {
-        Catalogue::setResourceDirForTests(QStringLiteral("/nonexistent"));
+        ProgramData::setResourceDirForTests(QStringLiteral("/nonexistent"));
         Catalogue::clearCachesForTests();
         wm->CanvPlateau()->Backdrop = Picture();
         wm->NoSkin = 2;
@@ -192,7 +193,7 @@ private slots:
         QVERIFY(wm->RetPion(1, 3).isNull());
         QVERIFY(wm->RetFiche(0).isNull());
         QCOMPARE(fp.beeper.count, 0);
-        Catalogue::setResourceDirForTests({});
+        ProgramData::setResourceDirForTests({});
         Catalogue::clearCachesForTests();
     }
 

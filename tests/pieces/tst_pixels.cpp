@@ -4,7 +4,8 @@
 // composed on demand; any change of what is drawn shows here.
 
 #include "TestMain.h"
-#include "../game/GameTestSupport.h"
+#include "util/ProgramData.h"
+#include "GameTestSupport.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>
@@ -55,7 +56,7 @@ class TestPixels : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        QVERIFY2(QFileInfo::exists(Catalogue::resourceDir() + QStringLiteral("/FondVert@2x.png")),
+        QVERIFY2(QFileInfo::exists(ProgramData::resourceDir() + QStringLiteral("/FondVert@2x.png")),
                  "the program's pictures are built with the tests");
         // The cover's captions are drawn in the desktop's family: the
         // checksums were taken in DejaVu Sans, whatever font the machine

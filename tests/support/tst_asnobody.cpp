@@ -5,7 +5,7 @@
 
 #include "AsNobody.h"
 #include "TestMain.h"
-#include "pieces/Catalogue.h"
+#include "util/ProgramData.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -49,7 +49,7 @@ private slots:
         QCOMPARE(QFile::permissions(hidden.path()) & QFile::ExeOther, QFile::Permissions());
         const QString binary = hidden.filePath(QStringLiteral("support_asnobody"));
         QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), binary));
-        QVERIFY(QFile::link(Catalogue::resourceDir(), hidden.filePath(QStringLiteral("resources"))));
+        QVERIFY(QFile::link(ProgramData::resourceDir(), hidden.filePath(QStringLiteral("resources"))));
         QProcess run;
         run.setProcessChannelMode(QProcess::MergedChannels);
         run.start(binary, {QStringLiteral("reportsTheChildsOutcome")});

@@ -17,7 +17,7 @@
 // column in the view. The segments of the preferences window show pictures
 // only; menus and message boxes size themselves.
 
-#include "../commands/CommandFixture.h"
+#include "CommandFixture.h"
 
 #include "OneKeyTranslator.h"
 #include "TestMain.h"

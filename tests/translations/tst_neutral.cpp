@@ -3,7 +3,7 @@
 // pastes in another. Only the clipboard's instruction and summary lines are
 // translated; the line read back is not.
 
-#include "../commands/CommandFixture.h"
+#include "CommandFixture.h"
 
 #include "FileItems.h"
 #include "TestMain.h"

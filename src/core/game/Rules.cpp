@@ -121,4 +121,29 @@ EndKind endOfGame(bool abandon, bool gagne, int noCoup) {
     return EndKind::Running;
 }
 
+bool VerifCouleurs(std::array<qint8, kColours>& list, bool check) {
+    auto reset = [&] {
+        for (int k = 0; k < kColours; ++k)
+            list[k] = qint8(k);
+    };
+    if (!check) {
+        reset();
+        return false;
+    }
+    if (std::all_of(list.begin(), list.end(), [](qint8 v) { return v == 0; })) {
+        reset(); // never filled
+        return true;
+    }
+    for (int i = 0; i < kColours; ++i) {
+        bool fails = list[i] < 0 || list[i] > 11;
+        for (int j = i + 1; !fails && j < kColours; ++j)
+            fails = list[i] == list[j];
+        if (fails) {
+            reset();
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace brixolan::Rules

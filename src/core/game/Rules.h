@@ -22,6 +22,11 @@ int drawInclusive(QRandomGenerator& rng, int lo, int hi);
 // Shuffles the permutation of the twelve colours uniformly.
 void shuffleColours(std::array<qint8, kColours>& coulPions, QRandomGenerator& rng);
 
+// The pawn colour list check: True when the list may be used as it stands (a
+// list never filled becomes the identity); otherwise, or without `check`, the
+// list is reset to the identity.
+bool VerifCouleurs(std::array<qint8, kColours>& list, bool check);
+
 // Shuffles all twelve colours, then draws a secret for a valid board
 // (4 or 6 holes), colour count (6..12) and level (0..2). Holes 0 and 5 of a
 // 4-hole board get CaseUnused. Beginner: all different; normal: repeats;
@@ -62,7 +67,8 @@ constexpr qint16 repairedHoles(qint16 nbTrous) {
     return nbTrous == 4 || nbTrous == 6 ? nbTrous : qint16(4);
 }
 constexpr qint16 repairedColours(qint16 nbCouleurs) {
-    return nbCouleurs == 6 || nbCouleurs == 8 || nbCouleurs == 10 || nbCouleurs == 12 ? nbCouleurs : qint16(6);
+    return nbCouleurs == 6 || nbCouleurs == 8 || nbCouleurs == 10 || nbCouleurs == 12 ? nbCouleurs
+                                                                                      : qint16(6);
 }
 constexpr qint16 repairedLevel(qint16 noNiveau) {
     return noNiveau >= NivDebutant && noNiveau <= NivExpert ? noNiveau : qint16(NivDebutant);

@@ -230,33 +230,10 @@ QStringList SplitLines(const QByteArray& bytes) {
     return lines;
 }
 
-bool VerifCouleurs(std::array<qint8, kColours>& list, bool check) {
-    auto reset = [&] {
-        for (int k = 0; k < kColours; ++k) list[k] = qint8(k);
-    };
-    if (!check) {
-        reset();
-        return false;
-    }
-    if (std::all_of(list.begin(), list.end(), [](qint8 v) { return v == 0; })) {
-        reset(); // never filled
-        return true;
-    }
-    for (int i = 0; i < kColours; ++i) {
-        bool fails = list[i] < 0 || list[i] > 11;
-        for (int j = i + 1; !fails && j < kColours; ++j) fails = list[i] == list[j];
-        if (fails) {
-            reset();
-            return false;
-        }
-    }
-    return true;
-}
-
 ReadOutcome ApplyLines(const QStringList& lines, bool full, bool fileMissing, PrefsAppValues& app,
                        GameState& g) {
     ReadOutcome out;
-    if (fileMissing) VerifCouleurs(g.CoulPions, false); // a fresh colour list
+    if (fileMissing) Rules::VerifCouleurs(g.CoulPions, false); // a fresh colour list
 
     QString launchStamp;
     if (full) {
@@ -394,7 +371,7 @@ ReadOutcome ApplyLines(const QStringList& lines, bool full, bool fileMissing, Pr
     };
 
     // Colour list.
-    if (!VerifCouleurs(g.CoulPions, out.complete)) {
+    if (!Rules::VerifCouleurs(g.CoulPions, out.complete)) {
         out.complete = false;
         return finish();
     }

@@ -81,9 +81,6 @@ ReadOutcome ApplyLines(const QStringList& lines, bool full, bool fileMissing,
 // transparent colour is reported and made opaque.
 void ApplyColourText(QColor& colour, const QString& text);
 
-// The pawn colour list check: True when the list may be used as it stands.
-bool VerifCouleurs(std::array<qint8, kColours>& list, bool check);
-
 // The leading decimal number of a value: 0 when it has none or when it lies
 // outside the signed 32-bit range; digits after a dot are dropped.
 qint32 NumberOf(const QString& value);

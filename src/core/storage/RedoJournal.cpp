@@ -9,9 +9,11 @@
 // file; any later save of the file drops it, and so does a start that finds
 // its name gone from its own disk (a disk not mounted keeps it). Every step
 // works on the journal folder as its walk found it, never by its name again.
-// Where no state folder can be had, or it has no room for the journal, the
-// old bytes are kept in memory and written back when the write fails: that
-// covers a write error, not a crash.
+// The journal goes into the room the start kept for it, so a disk that
+// fills during the game still takes it. Where no journal can be kept (no
+// state folder of this user's, no room there) the file is not touched and
+// the caller is told why; the old bytes, when the caller gives them, are
+// written back when the write itself fails.
 
 #include "core/storage/RedoJournal.h"
 

@@ -1,6 +1,6 @@
 #include "core/values/ClipboardBlock.h"
 
-#include "core/storage/PrefsText.h"
+#include "core/game/Rules.h"
 #include "core/values/Scrambler.h"
 
 namespace brixolan::ClipboardBlock {
@@ -105,7 +105,7 @@ std::optional<Game> Read(const QString& text) {
         if ((*list)[j] < 0 || (*list)[j] > 11) return std::nullopt;
         g.CoulPions[j] = qint8((*list)[j]);
     }
-    if (!Prefs::VerifCouleurs(g.CoulPions, true)) return std::nullopt;
+    if (!Rules::VerifCouleurs(g.CoulPions, true)) return std::nullopt;
 
     const auto cells = integersOf<kHoles>(lines.at(5));
     if (!cells) return std::nullopt;

@@ -17,9 +17,6 @@
 using namespace brixolan;
 using brixolan::test::CoreAlerts;
 
-using ColourList = std::array<qint8, 12>;
-Q_DECLARE_METATYPE(ColourList)
-
 namespace {
 
 QByteArray fixture(const char* name) {
@@ -174,8 +171,6 @@ private slots:
     void pathLineNotUtf8();
     void aValueWithALineEnd_data();
     void aValueWithALineEnd();
-    void colourListCheck_data();
-    void colourListCheck();
     void numbers_data();
     void numbers();
 };
@@ -630,33 +625,6 @@ void TestPrefs::pathLineNotUtf8() {
     QVERIFY(Prefs::ApplyLines(cleaned, true, false, a, g).complete);
     compareGame(g, k.game, true);
     QCOMPARE(a.FichPartie, dir.filePath(QStringLiteral("caf.brixolan")));
-}
-
-void TestPrefs::colourListCheck_data() {
-    using L = ColourList;
-    QTest::addColumn<bool>("check");
-    QTest::addColumn<L>("list");
-    QTest::addColumn<bool>("answer");
-    QTest::addColumn<L>("after");
-    const L plain{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-    const L reversed{11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
-    QTest::newRow("no check resets") << false << reversed << false << plain;
-    QTest::newRow("never filled") << true << L{} << true << plain;
-    QTest::newRow("a permutation stays") << true << reversed << true << reversed;
-    QTest::newRow("an entry 12") << true << L{12, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11} << false << plain;
-    QTest::newRow("an entry -1") << true << L{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, -1} << false << plain;
-    QTest::newRow("wrong-length marker") << true << L{1, 1} << false << plain;
-    QTest::newRow("last repeats first") << true << L{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0} << false << plain;
-}
-
-void TestPrefs::colourListCheck() {
-    using L = ColourList;
-    QFETCH(bool, check);
-    QFETCH(L, list);
-    QFETCH(bool, answer);
-    QFETCH(L, after);
-    QCOMPARE(Prefs::VerifCouleurs(list, check), answer);
-    QCOMPARE(list, after);
 }
 
 void TestPrefs::numbers_data() {

@@ -1,4 +1,4 @@
-#include "core/storage/RuntimeFolder.h"
+#include "core/session/RuntimeFolder.h"
 
 #include "core/storage/FileOpen.h"
 #include "core/storage/RawPaths.h"

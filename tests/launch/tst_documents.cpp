@@ -6,7 +6,7 @@
 // either road, and the others are named. Without a display, a launch still
 // hands its documents over, or says in one line that it cannot start.
 
-#include "../commands/CommandFixture.h"
+#include "CommandFixture.h"
 #include "GameOfPrefs.h"
 #include "RealProgram.h"
 #include "LaunchBesideACopy.h"
@@ -406,4 +406,4 @@ private slots:
 };
 
 BRIXOLAN_TEST_MAIN(TestLaunchDocuments)
-#include "tst_launchdocuments.moc"
+#include "tst_documents.moc"

@@ -9,7 +9,7 @@
 #include "NobodysItems.h"
 #include "RunningAsRoot.h"
 #include "ScopedEnvironment.h"
-#include "core/storage/RuntimeFolder.h"
+#include "core/session/RuntimeFolder.h"
 
 #include <QDir>
 #include <QScopeGuard>

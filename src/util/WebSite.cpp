@@ -1,4 +1,4 @@
-#include "app/WebSite.h"
+#include "util/WebSite.h"
 
 #ifndef BRIXOLAN_WEB_ORIGIN
 #error "BRIXOLAN_WEB_ORIGIN is set by the build from BRIXOLAN_WEB_HOST (cmake/WebHost.cmake)"

@@ -4,7 +4,7 @@
 // slowly or too much, and the menu command while the quiet check of start-up
 // is still pending.
 
-#include "../commands/CommandFixture.h"
+#include "CommandFixture.h"
 #include "TestMain.h"
 #include "app/Menubar.h"
 #include "mainwindow/UpdateCheck.h"
@@ -557,4 +557,4 @@ private slots:
 };
 
 BRIXOLAN_TEST_MAIN(TestLoopback)
-#include "tst_loopback.moc"
+#include "tst_updateloopback.moc"

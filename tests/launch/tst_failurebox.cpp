@@ -311,4 +311,4 @@ private slots:
 };
 
 BRIXOLAN_TEST_MAIN(TestLaunchFailureBox)
-#include "tst_launchfailurebox.moc"
+#include "tst_failurebox.moc"

@@ -5,7 +5,7 @@
 #include "DialogFailsafe.h"
 
 #include "TestMain.h"
-#include "app/WebSite.h"
+#include "util/WebSite.h"
 #include "dialogs/WinNouvPart.h"
 #include "pieces/Catalogue.h"
 #include "util/BuildStamp.h"

@@ -89,4 +89,4 @@ private slots:
 };
 
 BRIXOLAN_TEST_MAIN(TestLaunchToken)
-#include "tst_launchtoken.moc"
+#include "tst_token.moc"

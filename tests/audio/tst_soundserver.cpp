@@ -7,7 +7,7 @@
 // module in this process run in a child of their own: the module has one
 // output a process.
 
-#include "../game/GameTestSupport.h"
+#include "GameTestSupport.h"
 #include "AsNobody.h"
 #include "PlaysThrough.h"
 #include "PrivateXServer.h"

@@ -2,7 +2,7 @@
 // player's moves, the picture it shows, the cheating mark of its opening and
 // its closing rules.
 
-#include "../commands/CommandFixture.h"
+#include "CommandFixture.h"
 
 #include "TestMain.h"
 #include "util/Localisation.h"

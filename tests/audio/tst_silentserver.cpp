@@ -4,9 +4,10 @@
 // so. In a process of its own: the sound module has one output a process.
 
 #include "TestMain.h"
+#include "util/ProgramData.h"
 #include "audio/SoundBackend.h"
 #include "audio/SoundModule.h"
-#include "../game/GameTestSupport.h"
+#include "GameTestSupport.h"
 
 #include <QElapsedTimer>
 #include <QLocalServer>
@@ -33,7 +34,7 @@ void TestSilentServer::aSilentServerNeverHoldsTheInterfaceThread() {
     QVERIFY(silent.listen(folder.filePath(QStringLiteral("native"))));
     qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(silent.fullServerName()));
     test::useTestResources();
-    const QString wav = Catalogue::resourceDir() + QStringLiteral("/Tic.wav");
+    const QString wav = ProgramData::resourceDir() + QStringLiteral("/Tic.wav");
     const QtMessageHandler previous =
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
             if (text.contains(QLatin1String("sound server"))) g_serverLines << text;

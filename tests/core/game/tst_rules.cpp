@@ -1,5 +1,5 @@
 // The rules over plain data: scoring, the verdict, the order of the pegs,
-// the secret per level and the end-of-game test.
+// the secret per level, the end-of-game test and the pawn colour list.
 
 #include "CoreTestMain.h"
 #include "core/game/Rules.h"
@@ -20,6 +20,8 @@ constexpr qint8 A_ = 0, B_ = 1, C_ = 2, D_ = 3, E_ = 4;
 } // namespace
 
 Q_DECLARE_METATYPE(brixolan::Row6)
+using ColourList = std::array<qint8, 12>;
+Q_DECLARE_METATYPE(ColourList)
 
 class TestRules : public QObject {
     Q_OBJECT
@@ -35,6 +37,8 @@ private slots:
     void secretShufflesColoursInPlay();
     void endOfGame_data();
     void endOfGame();
+    void colourListCheck_data();
+    void colourListCheck();
 };
 
 void TestRules::scoring_data() {
@@ -237,6 +241,33 @@ void TestRules::endOfGame() {
     QFETCH(bool, gagne);
     QFETCH(int, noCoup);
     QTEST(int(Rules::endOfGame(abandon, gagne, noCoup)), "kind");
+}
+
+void TestRules::colourListCheck_data() {
+    using L = ColourList;
+    QTest::addColumn<bool>("check");
+    QTest::addColumn<L>("list");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<L>("after");
+    const L plain{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    const L reversed{11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
+    QTest::newRow("no check resets") << false << reversed << false << plain;
+    QTest::newRow("never filled") << true << L{} << true << plain;
+    QTest::newRow("a permutation stays") << true << reversed << true << reversed;
+    QTest::newRow("an entry 12") << true << L{12, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11} << false << plain;
+    QTest::newRow("an entry -1") << true << L{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, -1} << false << plain;
+    QTest::newRow("wrong-length marker") << true << L{1, 1} << false << plain;
+    QTest::newRow("last repeats first") << true << L{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0} << false << plain;
+}
+
+void TestRules::colourListCheck() {
+    using L = ColourList;
+    QFETCH(bool, check);
+    QFETCH(L, list);
+    QFETCH(bool, answer);
+    QFETCH(L, after);
+    QCOMPARE(Rules::VerifCouleurs(list, check), answer);
+    QCOMPARE(list, after);
 }
 
 BRIXOLAN_CORE_TEST_MAIN(TestRules)

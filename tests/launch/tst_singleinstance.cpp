@@ -5,7 +5,7 @@
 // cannot reach the lock holder gives up and says so. A copy that quits or
 // cannot start answers no launch, and a launch that gave up changes nothing.
 
-#include "../commands/CommandFixture.h"
+#include "CommandFixture.h"
 #include "AsNobody.h"
 #include "CopyMark.h"
 #include "DialogFailsafe.h"

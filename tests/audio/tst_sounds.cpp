@@ -1,12 +1,13 @@
 // Beeps, tick pauses and the rate-limited sound player, on the fake clock.
 
-#include "../commands/CommandFixture.h"
+#include "CommandFixture.h"
 #include "RealProgram.h"
 #include "SoundServer.h"
 #include "TestMain.h"
 #include "core/report/Alerts.h"
 #include "mainwindow/WinMain.h"
 #include "pieces/Catalogue.h"
+#include "util/ProgramData.h"
 #include "audio/Sounds.h"
 #include "util/BoardIdle.h"
 #include "util/Fncts.h"
@@ -403,7 +404,7 @@ void TestSounds::soundsOpenAtTheirFirstUse_data() {
 void TestSounds::soundsOpenAtTheirFirstUse() {
     QFETCH(bool, soundsAtLaunch);
     auto& fp = FakePlatform::instance();
-    Catalogue::setResourceDirForTests({});
+    ProgramData::setResourceDirForTests({});
     Catalogue::clearCachesForTests();
     test::resetForNewLaunch();
     App& app = App::get();
@@ -539,7 +540,7 @@ void TestSounds::soundsTurnedOnLaterLoadTheirModuleAndPlay() {
     server.useInThisProcess();
     ModuleSoundBackend backend;
     Platform::install(&backend);
-    Catalogue::setResourceDirForTests({});
+    ProgramData::setResourceDirForTests({});
     Catalogue::clearCachesForTests();
     const auto restore = qScopeGuard([] {
         Catalogue::clearCachesForTests(); // the voices go before their module's server

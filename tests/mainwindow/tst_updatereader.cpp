@@ -4,7 +4,7 @@
 
 #include "TestMain.h"
 #include "app/App.h"
-#include "app/WebSite.h"
+#include "util/WebSite.h"
 #include "mainwindow/UpdateCheck.h"
 #include "mainwindow/WinMain.h"
 #include "util/BoardIdle.h"
@@ -432,4 +432,4 @@ private slots:
 };
 
 BRIXOLAN_TEST_MAIN(TestReader)
-#include "tst_reader.moc"
+#include "tst_updatereader.moc"

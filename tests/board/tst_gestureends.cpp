@@ -5,13 +5,13 @@
 // carried piece back before the game is written; a document handed over
 // while a piece is carried or a chain runs.
 
-#include "../commands/CommandFixture.h"
+#include "CommandFixture.h"
 #include "BoardFixture.h"
 #include "TestMain.h"
 #include "app/Startup.h"
 #include "core/storage/DataFolderNames.h"
 #include "documents/DataFolder.h"
-#include "game/GameSupport.h"
+#include "board/GameSupport.h"
 #include "util/Fncts.h"
 #include "util/Localisation.h"
 

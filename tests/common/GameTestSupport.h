@@ -10,6 +10,7 @@
 #include "core/game/Rules.h"
 #include "mainwindow/WinMain.h"
 #include "pieces/Catalogue.h"
+#include "util/ProgramData.h"
 #include "audio/Sounds.h"
 #include "util/BoardIdle.h"
 #include "util/Fncts.h"
@@ -133,7 +134,7 @@ inline void useTestResources() {
     static bool written = false;
     if (!written) {
         writeTestResources(dir.path());
-        Catalogue::setResourceDirForTests(dir.path());
+        ProgramData::setResourceDirForTests(dir.path());
         written = true;
     }
 }

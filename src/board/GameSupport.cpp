@@ -1,4 +1,4 @@
-#include "game/GameSupport.h"
+#include "board/GameSupport.h"
 
 #include "mainwindow/WinMain.h"
 
