@@ -5,7 +5,7 @@
 // journal is swept or said. A sandbox that maps only some owners still
 // saves, no save gives anyone a right the old file did not give, and a full
 // journal folder blocks no save, for the player or an ordinary user. The
-// writer's and the journal's own cases run on the core alone (tests/core).
+// writer's and the journal's own cases run on the core alone (tests/core/storage).
 
 #include "AsNobody.h"
 #include "FileItems.h"

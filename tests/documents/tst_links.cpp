@@ -3,7 +3,7 @@
 // they lead to. Root with the HOME of `nobody` (sudo -E) never reads, writes or makes
 // anything through nobody's links to root's files; nobody's own links to
 // nobody's own dotfiles keep working. On the walk as an ordinary user, on
-// start-up's functions, and on the program (the walk as root: tests/core).
+// start-up's functions, and on the program (the walk as root: tests/core/storage).
 
 #include "AsNobody.h"
 #include "FileItems.h"

@@ -1,6 +1,6 @@
 // The removal of folder items and the data folder, on real files in
 // temporary folders (the data folder under temporary XDG folders). Their
-// path text: tests/core.
+// path text: tests/core/storage.
 
 #include "TestMain.h"
 #include "documents/DataFolder.h"
