@@ -3,7 +3,6 @@
 #include "audio/Sounds.h"
 #include "util/ProgramData.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

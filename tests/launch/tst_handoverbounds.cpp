@@ -101,6 +101,19 @@ class TestHandOverBounds : public QObject {
         other.join();
     }
 
+    // The copy's answer to `message`, sent whole by a raw client while the
+    // copy runs; empty when it could not be sent whole.
+    QByteArray sentWhole(const QByteArray& message) const {
+        QByteArray answer;
+        meanwhile([&] {
+            const int fd = rawClientOf(server());
+            if (fd < 0) return;
+            if (sendAll(fd, message) == message.size()) answer = readToTheEnd(fd);
+            ::close(fd);
+        });
+        return answer;
+    }
+
 private slots:
     void cleanup() {
         QFile::remove(lock());
@@ -140,13 +153,7 @@ private slots:
         for (int i = 0; i < count; ++i)
             message += "/games/" + QByteArray::number(i) + ".brixolan" + '\0';
         message += '\0';
-        QByteArray answer;
-        meanwhile([&] {
-            const int fd = rawClientOf(server());
-            if (fd < 0) return;
-            if (sendAll(fd, message) == message.size()) answer = readToTheEnd(fd);
-            ::close(fd);
-        });
+        const QByteArray answer = sentWhole(message);
         QCOMPARE(answer, count == 1 ? QByteArray("ok\n") : QByteArray());
         QCOMPARE(received.size(), count == 1 ? 1 : 0);
     }
@@ -278,13 +285,7 @@ private slots:
         QSignalSpy received(&copy, &SingleInstance::documentsReceived);
         const QByteArray value(size, 't');
         const QByteArray message = kGreeting + field + value + '\0' + "/games/g.brixolan" + '\0' + '\0';
-        QByteArray answer;
-        meanwhile([&] {
-            const int fd = rawClientOf(server());
-            if (fd < 0) return;
-            if (sendAll(fd, message) == message.size()) answer = readToTheEnd(fd);
-            ::close(fd);
-        });
+        const QByteArray answer = sentWhole(message);
         QCOMPARE(answer, QByteArray("ok\n"));
         QCOMPARE(received.size(), 1);
         QCOMPARE(received.first().at(0).toStringList(), QStringList{QStringLiteral("/games/g.brixolan")});
