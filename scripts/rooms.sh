@@ -57,11 +57,14 @@ awk -v rooms="$rooms" -v windows="$windows" -v hubs="$hubs" -v all="$all" -v che
       return p[1]
     }
     FNR == 1 { file = FILENAME; from = roomOf(file); files[file] = from }
-    # A method of the two objects defined here: a line that opens with its
-    # return type (or the constructor) and names WinMain:: or App::.
-    /^[A-Za-z_][^\/]*[^A-Za-z_0-9:](WinMain|App)::[A-Za-z_~][A-Za-z_0-9]*\(/ || /^(WinMain|App)::/ { holds[file] = 1 }
-    /^[ \t]*#[ \t]*include[ \t]*"[^"]*\/[^"]*"/ {
-      header = $0; sub(/^[^"]*"/, "", header); sub(/".*$/, "", header)
+    # A method of the two objects defined here: the head of its definition,
+    # a line that opens with the qualified name of the method (a constructor) or
+    # with its return type alone before it; a call of one (after a "(", a
+    # "=" or a "?") is not.
+    /^([A-Za-z_][A-Za-z_0-9:<>,*& \t]*[ \t*&])?(WinMain|App)::~?[A-Za-z_][A-Za-z_0-9]*[ \t]*\(/ { holds[file] = 1 }
+    # An include of a header in a folder, in quotes or angle brackets.
+    /^[ \t]*#[ \t]*include[ \t]*("[^"]*\/[^"]*"|<[^>]*\/[^>]*>)/ {
+      header = $0; sub(/^[^"<]*["<]/, "", header); sub(/[">].*$/, "", header)
       to = roomOfHeader(header)
       if (!(to in rank) || to == from) next
       k++; arrowFile[k] = file; arrowHeader[k] = header; arrowFrom[k] = from; arrowTo[k] = to
