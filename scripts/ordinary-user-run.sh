@@ -20,10 +20,12 @@ set -euo pipefail
 user=nobody
 group=$(id -gn "$user")
 
-# The suite, as the user, in the build folder given.
+# The suite, as the user, in the build folder given; an interrupt ends
+# ctest even where this run was started with SIGINT ignored, as
+# scripts/test.sh's first run.
 run_suite() {
   cd "$1"
-  exec env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_STATE_HOME -u XDG_CACHE_HOME \
+  exec env --default-signal=INT -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_STATE_HOME -u XDG_CACHE_HOME \
     HOME="$work/home" USER="$user" LOGNAME="$user" XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$work/t" \
     QT_QPA_PLATFORM=offscreen \
     setpriv --reuid="$user" --regid="$group" --clear-groups \

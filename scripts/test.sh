@@ -70,10 +70,36 @@ skipped_rows() {
   awk '/^[0-9]+\/[0-9]+ Test: / { test = $3 }
        /^SKIP   : / { sub(/^SKIP   : /, ""); print "  " test ": " $0 }' "$1" 2>/dev/null || true
 }
-# run name, ctest's output, its log: the skipped rows, then its verdict.
+# The build's warnings, then ctest's verdicts again, last; ends the command
+# with its status.
+finish() {
+  if [ -n "$warnings" ]; then
+    echo
+    echo "The test build's compiler warnings, with Debian's build flags:"
+    echo "$warnings"
+    verdicts+=("build: $(wc -l <<<"$warnings") compiler warning(s) with Debian's build flags")
+    [ "$status" -ne 0 ] || status=1
+  fi
+  echo
+  printf '%s\n' "${verdicts[@]}"
+  exit "$status"
+}
+# run name, ctest's status, its output, its log: the skipped rows, then its
+# verdict. A ctest that gave no verdict (interrupted, killed: a status above
+# 128) ends the command: what its run skipped is not known, and no further
+# run starts.
 report() {
   local skipped verdict
-  skipped=$(skipped_rows "$3")
+  verdict=$(grep -E '^[0-9]+% tests passed' "$3" || true)
+  if [ -z "$verdict" ] || [ "$2" -gt 128 ]; then
+    echo
+    echo "The run$1 was cut short: ctest ended with status $2, without a verdict."
+    verdicts+=("${1:+${1# }: }no verdict: ctest did not finish (status $2)")
+    [ "$2" -eq 0 ] || status=$2
+    [ "$status" -ne 0 ] || status=1
+    finish
+  fi
+  skipped=$(skipped_rows "$4")
   echo
   if [ -n "$skipped" ]; then
     echo "Skipped rows$1 ($(wc -l <<<"$skipped")), with their reasons:"
@@ -81,7 +107,6 @@ report() {
   else
     echo "No row skipped$1."
   fi
-  verdict=$(grep -E '^[0-9]+% tests passed' "$2" || echo "no verdict: ctest did not finish")
   verdicts+=("${1:+${1# }: }$verdict")
 }
 
@@ -89,9 +114,14 @@ verdicts=()
 status=0
 as_root=
 if [ "$(id -u)" -eq 0 ]; then as_root=" as root"; fi
-(cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs") |
-  tee "$work/first-output" || status=$?
-report "$as_root" "$work/first-output" build-test/Testing/Temporary/LastTest.log
+# ctest takes an interrupt as the terminal gives it, even where this command
+# was started with SIGINT ignored (by a script's "&"): an interrupt ends the
+# run, and the command with it.
+first_status=0
+(cd build-test && QT_QPA_PLATFORM=offscreen env --default-signal=INT ctest --output-on-failure --parallel "$jobs") |
+  tee "$work/first-output" || first_status=$?
+status=$first_status
+report "$as_root" "$first_status" "$work/first-output" build-test/Testing/Temporary/LastTest.log
 
 if [ -n "$as_root" ]; then
   echo
@@ -103,18 +133,7 @@ if [ -n "$as_root" ]; then
   ordinary_status=0
   bash scripts/ordinary-user-run.sh "$ordinary" "$jobs" | tee "$work/nobody-output" || ordinary_status=$?
   [ "$ordinary_status" -eq 0 ] || status=$ordinary_status
-  report " as nobody" "$work/nobody-output" "$ordinary/build-test/Testing/Temporary/LastTest.log"
+  report " as nobody" "$ordinary_status" "$work/nobody-output" "$ordinary/build-test/Testing/Temporary/LastTest.log"
 fi
 
-if [ -n "$warnings" ]; then
-  echo
-  echo "The test build's compiler warnings, with Debian's build flags:"
-  echo "$warnings"
-  verdicts+=("build: $(wc -l <<<"$warnings") compiler warning(s) with Debian's build flags")
-  [ "$status" -ne 0 ] || status=1
-fi
-
-# ctest's verdicts again, last.
-echo
-printf '%s\n' "${verdicts[@]}"
-exit "$status"
+finish
