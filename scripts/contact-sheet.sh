@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 build="${1:-build}"
 if [ ! -f "$build/CMakeCache.txt" ]; then
   # Configured as scripts/play.sh does, so that playing afterwards builds nothing more.
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRIXOLAN_BUILD_TESTS=OFF >/dev/null
+  cmake -C cmake/DebianBuildFlags.cmake -S . -B "$build" -G Ninja -DBRIXOLAN_BUILD_TESTS=OFF >/dev/null
 fi
 cmake --build "$build" --target brixolan_contact_sheet >/dev/null
 echo "$build/contact-sheet.png"

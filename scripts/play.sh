@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up, builds in Release and starts the game.
+# Sets up, builds with Debian's build flags and starts the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -7,9 +7,10 @@ usage() {
   cat <<EOF
 Usage: bash scripts/play.sh [-h | --help]
 
-Builds Brixolan in Release into build/ and starts it. First it installs with
-apt (through sudo when not root) whichever of these Debian packages is
-missing, what builds and runs the game:
+Builds Brixolan into build/ with Debian's build flags (those of a package's
+build, and of the test build: hardened, at -O2) and starts it. First it
+installs with apt (through sudo when not root) whichever of these Debian
+packages is missing, what builds and runs the game:
 $(bash scripts/setup.sh --list | fold -s -w 72 | sed -e 's/ *$//' -e 's/^/  /')
 Later runs compile only what changed; ./build/bin/brixolan starts the game
 without the set-up. CMAKE_BUILD_PARALLEL_LEVEL caps the build's jobs.
@@ -25,6 +26,7 @@ done
 
 bash scripts/setup.sh
 # CMAKE_BUILD_PARALLEL_LEVEL caps the build's jobs when set.
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRIXOLAN_BUILD_TESTS=OFF
+# Debian's build flags, as the test build's (cmake/DebianBuildFlags.cmake).
+cmake -C cmake/DebianBuildFlags.cmake -S . -B build -G Ninja -DBRIXOLAN_BUILD_TESTS=OFF
 cmake --build build
 exec ./build/bin/brixolan

@@ -7,6 +7,8 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++
+  # dpkg-buildflags gives the build Debian's build flags (cmake/DebianBuildFlags.cmake).
+  dpkg-dev
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
   # The sound module's client of the sound server (PulseAudio, or PipeWire's).
   libpulse-dev pkgconf
@@ -44,13 +46,12 @@ for option in "$@"; do
   # Wayland plugin with two headless compositors of the tests' own, Weston
   # (taken away from the program) and sway (which has xdg-activation, for a
   # later launch's token), and GNOME's and KDE's, headless too (mutter on
-  # a session bus of its own); dpkg-buildflags (dpkg-dev), for the test
-  # build's Debian build flags; and the sound servers for the sound tests to
+  # a session bus of its own); and the sound servers for the sound tests to
   # start their own from (below).
   --with-tests)
     packages+=(clang libclang-rt-14-dev openssl desktop-file-utils shared-mime-info appstream acl attr git groff-base
       strace fonts-noto-core fonts-cantarell xvfb xauth qt6-gtk-platformtheme qt6-wayland weston sway
-      mutter dbus-daemon kwin-wayland dpkg-dev)
+      mutter dbus-daemon kwin-wayland)
     sound_server=true ;;
   --with-display) packages+=(xvfb xauth imagemagick x11-apps) ;;
   # bench/measure-startup.sh: a private X server; the sound servers for the

@@ -40,19 +40,13 @@ bash scripts/setup.sh --with-tests
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The test build has Debian's build flags, and their alone, as a package's
-# build would (build type None, as Debian's helpers give CMake: no -O3, no
-# -DNDEBUG of CMake's own): _FORTIFY_SOURCE, the stack protector, relro and
-# bindnow. Its compiler
+# The test build has Debian's build flags, and theirs alone, as a package's
+# build and the player's (scripts/play.sh) have (cmake/DebianBuildFlags.cmake):
+# _FORTIFY_SOURCE, the stack protector, relro and bindnow. Its compiler
 # warnings are listed at the end and fail the command (a build that
 # compiles nothing new has none to show).
-debian_flags() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
-cxx_flags="$(debian_flags CPPFLAGS) $(debian_flags CXXFLAGS)"
-link_flags=$(debian_flags LDFLAGS)
 # CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL cap the jobs when set.
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=None -DBRIXOLAN_BUILD_TESTS=ON \
-  -DCMAKE_CXX_FLAGS="$cxx_flags" -DCMAKE_EXE_LINKER_FLAGS="$link_flags" \
-  -DCMAKE_SHARED_LINKER_FLAGS="$link_flags" -DCMAKE_MODULE_LINKER_FLAGS="$link_flags"
+cmake -C cmake/DebianBuildFlags.cmake -S . -B build-test -G Ninja -DBRIXOLAN_BUILD_TESTS=ON
 cmake --build build-test 2>&1 | tee "$work/build-output"
 warnings=$(grep -E '(^|: )warning: ' "$work/build-output" | sort -u || true)
 # The fuzz targets are built too, so that they keep compiling.

@@ -134,7 +134,7 @@ stamp_of(first ${no_checkout} -S ${plain} -B ${plain}/build)
 set(build ${WORK}/program)
 foreach(run first second)
   execute_process(
-    COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${build} -G ${GENERATOR} -DCMAKE_BUILD_TYPE=Release
+    COMMAND ${CMAKE_COMMAND} -C ${SOURCE}/cmake/DebianBuildFlags.cmake -S ${SOURCE} -B ${build} -G ${GENERATOR}
             -DBRIXOLAN_BUILD_TESTS=OFF -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
     RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT result EQUAL 0)

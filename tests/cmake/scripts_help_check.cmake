@@ -55,8 +55,8 @@ function(check script status)
 endfunction()
 
 # What the command does, and the packages it may install, one by one.
-set(play_help "^Usage: bash scripts/play\\.sh \\[-h \\| --help\\]\n" "Release" "apt" "\n +cmake ninja-build g\\+\\+ qt6-base-dev")
-set(test_help "^Usage: bash scripts/test\\.sh \\[-h \\| --help\\]\n" "apt" "\n +cmake ninja-build g\\+\\+ qt6-base-dev"
+set(play_help "^Usage: bash scripts/play\\.sh \\[-h \\| --help\\]\n" "Debian's build flags" "apt" "\n +cmake ninja-build g\\+\\+ dpkg-dev qt6-base-dev")
+set(test_help "^Usage: bash scripts/test\\.sh \\[-h \\| --help\\]\n" "apt" "\n +cmake ninja-build g\\+\\+ dpkg-dev qt6-base-dev"
               "[ \n]clang[ \n]" "[ \n]kwin-wayland[ \n]" "Debian's build flags" "nobody")
 foreach(option -h --help)
   check(play.sh 0 ARGS ${option} OUT ${play_help})

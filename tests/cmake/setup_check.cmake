@@ -35,12 +35,12 @@ endforeach()
 set(failures 0)
 # uid, sudo ("none", "refuses" or "works"), apt-get's status, option, then
 # the status wanted and a regular expression that the output must match.
-set(line "apt-get update && apt-get install -y --no-install-recommends --no-remove cmake ninja-build g\\+\\+ qt6-base-dev")
+set(line "apt-get update && apt-get install -y --no-install-recommends --no-remove cmake ninja-build g\\+\\+ dpkg-dev qt6-base-dev")
 set(cases
   "1000|none|0||1|sudo is not installed\\. Run this line once as root.*\n  ${line}[^\n]*fonts-dejavu-core\n"
   "1000|refuses|0||1|could not be installed through sudo\\. Run this line once as root.*\n  ${line}"
   "0|none|100||1|apt-get failed \\(see above\\)\\..*\n  ${line}"
-  "1000|works|0|--with-tests|0|^Installing through sudo: cmake .* clang libclang-rt-14-dev openssl desktop-file-utils shared-mime-info appstream acl attr git groff-base strace fonts-noto-core fonts-cantarell xvfb xauth qt6-gtk-platformtheme qt6-wayland weston sway mutter dbus-daemon kwin-wayland dpkg-dev pulseaudio pipewire pipewire-pulse wireplumber\n$")
+  "1000|works|0|--with-tests|0|^Installing through sudo: cmake .* clang libclang-rt-14-dev openssl desktop-file-utils shared-mime-info appstream acl attr git groff-base strace fonts-noto-core fonts-cantarell xvfb xauth qt6-gtk-platformtheme qt6-wayland weston sway mutter dbus-daemon kwin-wayland pulseaudio pipewire pipewire-pulse wireplumber\n$")
 foreach(case IN LISTS cases)
   string(REPLACE "|" ";" fields "${case}")
   list(GET fields 0 uid)
@@ -86,7 +86,7 @@ foreach(held "*" "qt6-*")
     endif()
   else()
     set(good FALSE)
-    if(status EQUAL 1 AND printed MATCHES "install -y --no-install-recommends --no-remove cmake ninja-build g\\+\\+ "
+    if(status EQUAL 1 AND printed MATCHES "install -y --no-install-recommends --no-remove cmake ninja-build g\\+\\+ dpkg-dev "
        AND NOT printed MATCHES "qt6-")
       set(good TRUE)
     endif()
@@ -136,7 +136,7 @@ file(REMOVE ${apt_log})
 execute_process(
   COMMAND ${path_env} -i PATH=${bin} FAKE_UID=1000 FAKE_APT=0 FAKE_HELD=cmake ${path_bash} ${SETUP} --list --with-tests
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT status EQUAL 0 OR NOT out MATCHES "^cmake ninja-build .* clang .* dpkg-dev pulseaudio pipewire pipewire-pulse wireplumber\n$" OR err
+if(NOT status EQUAL 0 OR NOT out MATCHES "^cmake ninja-build g\\+\\+ dpkg-dev .* clang .* kwin-wayland pulseaudio pipewire pipewire-pulse wireplumber\n$" OR err
    OR EXISTS ${apt_log})
   message(SEND_ERROR "--list --with-tests: status ${status}, printed:\n${out}${err}")
   math(EXPR failures "${failures} + 1")
