@@ -33,6 +33,7 @@ ctest=$(command -v ctest)
 ln -s "$ctest" "$work/bin/ctest"
 
 alive() { [ -r "/proc/$1/stat" ] && ! grep -q '^[0-9]* (.*) Z' "/proc/$1/stat" 2>/dev/null; }
+ended() { ! alive "$1"; }
 # Waits up to 30 s for the command to hold.
 within() {
   local _
@@ -71,7 +72,7 @@ EOF
     ctest_pid=$(awk '/^PPid:/ { print $2 }' "/proc/$test_pid/status")
     if [ "$how" = interrupt ]; then kill -INT -- "-$group"; else kill -KILL "$ctest_pid"; fi
   fi
-  within eval '! alive "$started"' || fail "$how: test.sh still runs 30 s on: $(cat "$work/output")"
+  within ended "$started" || fail "$how: test.sh still runs 30 s on: $(cat "$work/output")"
   wait "$started"
   status=$?
   [ -z "$test_pid" ] || kill -KILL "$test_pid" 2>/dev/null
