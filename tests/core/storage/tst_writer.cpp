@@ -327,10 +327,14 @@ private slots:
         ::stat(QFile::encodeName(prefs).constData(), &before);
         const QStringList stateBefore = entriesOf(disk);
 
+        // What the journal's room frees once the journal is cut to its size,
+        // another program takes before the file is written over.
+        if (refusing) g_atTheWriteInPlace = [&](int) { fillUp(QDir(disk).filePath(QStringLiteral("filler 2"))); };
         int error = -1;
         QString noJournalIn;
         const WholeFile::WriteResult result =
             WholeFile::Write(prefs, game, WholeFile::AtALink::WriteItsTarget, &error, &noJournalIn);
+        g_atTheWriteInPlace = {};
         if (fullAtTheStart) {
             QCOMPARE(int(result), int(WholeFile::WriteResult::Failed));
             QCOMPARE(error, ENOSPC);
@@ -459,7 +463,9 @@ private slots:
         const bool notReopened = change == QLatin1String("not reopened");
         if (notReopened) {
             g_failingCopy = {held.st_ino, -1, EMFILE};
-            g_atEveryOpen = [](const char* name, int) { return QByteArray(name) == "." ? EMFILE : 0; };
+            g_atEveryOpen = [](const char* name, int flags) {
+                return QByteArray(name) == "." && (flags & O_TMPFILE) != O_TMPFILE ? EMFILE : 0;
+            };
         }
         int error = -1;
         StderrCapture stderrOf;
