@@ -624,7 +624,8 @@ private slots:
         if (removed)
             QVERIFY(QDir(program.data()).removeRecursively());
         else
-            QVERIFY(parent ? QDir().rename(program.path(QStringLiteral("data")), program.path(QStringLiteral("data.moved")))
+            QVERIFY(parent ? QDir().rename(program.path(QStringLiteral("data")),
+                                           program.path(QStringLiteral("data.moved")))
                            : QDir().rename(program.data(), moved));
         if (parent) QVERIFY(QDir().mkpath(program.data()));
         // Another copy, its own runtime folder: it finds no copy, and makes

@@ -245,8 +245,10 @@ void TestPrefsFile::writeFailure_data() {
     QTest::newRow("read-only disk") << true << int(EROFS) << Localisation::Txt_LectureSeule();
     QTest::newRow("full disk") << true << int(ENOSPC) << Localisation::Txt_DisquePlein();
     QTest::newRow("quota") << true << int(EDQUOT) << Localisation::Txt_QuotaAtteint();
-    QTest::newRow("too many open files (EMFILE)") << true << int(EMFILE) << Localisation::Txt_TropDeFichiers();
-    QTest::newRow("too many open files (ENFILE)") << true << int(ENFILE) << Localisation::Txt_TropDeFichiers();
+    QTest::newRow("too many open files (EMFILE)")
+        << true << int(EMFILE) << Localisation::Txt_TropDeFichiers();
+    QTest::newRow("too many open files (ENFILE)")
+        << true << int(ENFILE) << Localisation::Txt_TropDeFichiers();
     QTest::newRow("disk error") << true << int(EIO) << Localisation::Txt_ErreurDisque();
     QTest::newRow("another reason") << true << int(ENAMETOOLONG)
                                     << QString::fromLocal8Bit(std::strerror(ENAMETOOLONG));
@@ -257,9 +259,12 @@ void TestPrefsFile::writeFailure() {
     QFETCH(int, error);
     QFETCH(QString, reason);
     auto& fp = FakePlatform::instance();
-    const QString folder = m_home.filePath(error ? QStringLiteral("failing") : QStringLiteral("no such folder"));
+    const QString folder =
+        m_home.filePath(error ? QStringLiteral("failing") : QStringLiteral("no such folder"));
     if (error) QVERIFY(QDir().mkpath(folder));
-    test::g_atEveryOpen = [error](const char*, int flags) { return (flags & O_TMPFILE) == O_TMPFILE ? error : 0; };
+    test::g_atEveryOpen = [error](const char*, int flags) {
+        return (flags & O_TMPFILE) == O_TMPFILE ? error : 0;
+    };
     const auto noMoreFaults = qScopeGuard([] { test::g_atEveryOpen = {}; });
     QCOMPARE(App::get().PrefsEcrire(QDir(folder).filePath(QStringLiteral("x.txt")), full), false);
     QVERIFY(WinMain::get().CoordPionsPioch.isEmpty());
@@ -334,7 +339,8 @@ void TestPrefsFile::noLineOfTheFormat_data() {
     QTest::addColumn<qint16>("holes"); // as read
     QByteArray random(4096, '\0');
     QRandomGenerator seeded(78);
-    for (char& c : random) c = char(seeded.bounded(256));
+    for (char& c : random)
+        c = char(seeded.bounded(256));
     QTest::newRow("4,096 random bytes") << random << true << qint16(4);
     QTest::newRow("some lines known, some missing")
         << QByteArray("Nb Trous :@: 6\r\n").append(random.left(64)).append("\r\n") << false << qint16(6);
@@ -356,10 +362,11 @@ void TestPrefsFile::noLineOfTheFormat() {
     QCOMPARE(WinMain::get().NbTrous, holes);
     QCOMPARE(fp.beeper.count, 0);
     QVERIFY(fp.boxes.plainTexts.isEmpty());
-    QCOMPARE(said, setAside ? "brixolan: the game in \"" + QFile::encodeName(file) +
-                                  "\" could not be read (no line of the game's format in it): set aside as \"" +
-                                  QFile::encodeName(aside) + "\"\n"
-                            : QByteArray());
+    QCOMPARE(said, setAside
+                       ? "brixolan: the game in \"" + QFile::encodeName(file) +
+                             "\" could not be read (no line of the game's format in it): set aside as \"" +
+                             QFile::encodeName(aside) + "\"\n"
+                       : QByteArray());
     QVERIFY(App::get().PrefsEcrire(file, true));
     QCOMPARE(test::readAll(aside), setAside ? content : QByteArray());
     QCOMPARE(test::entriesOf(dir.path()).size(), setAside ? 2 : 1);

@@ -51,7 +51,8 @@ Folder openFound(const TrustedLinkWalk::Item& found) {
 
 // Looking "." up in a folder takes the right to enter it.
 bool canEnter(const TrustedLinkWalk::Item& folder) {
-    const TrustedLinkWalk::Descriptor entered(FileOpen::retryingAt(folder.itself.get(), ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    const TrustedLinkWalk::Descriptor entered(
+        FileOpen::retryingAt(folder.itself.get(), ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
     return entered.get() >= 0;
 }
 
@@ -82,7 +83,8 @@ int holdTheFolderAtItsPath() {
     TrustedLinkWalk::MadeFolders made;
     Folder folder = openFound(walk(g_asked, &made));
     int error = folder.isOpen() ? 0 : (folder.error ? folder.error : ENOENT);
-    if (error == 0 && ::flock(folder.fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) error = ENOENT;
+    if (error == 0 && ::flock(folder.fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        error = ENOENT;
     if (error != 0) {
         made.removeAll();
         return error;

@@ -122,7 +122,9 @@ int keepRoom(const QString& dataFolder, QByteArray* where) {
         // Nothing a save would replace (a folder, a link not followed): the
         // quit's write fails whatever the room, and says so then.
         release();
-        return prefs.state == TrustedLinkWalk::Item::Unusable && FileOpen::isPassing(prefs.error) ? prefs.error : 0;
+        return prefs.state == TrustedLinkWalk::Item::Unusable && FileOpen::isPassing(prefs.error)
+                   ? prefs.error
+                   : 0;
     }
     const int error = take(prefs.folder.get(), kMaxPrefsFileBytes, replacing ? 0600 : 0666);
     *where = RawPaths::folderOf(RawPaths::bytes(prefs.path));
@@ -156,8 +158,8 @@ void keepForTheQuit(const QString& dataFolder) {
     static bool said = false;
     if (error == 0 || said) return;
     said = true;
-    FileOpen::say("brixolan: no room could be kept in \"" + where +
-                  "\" for the game's write at the quit (" + FileOpen::errorText(error) +
+    FileOpen::say("brixolan: no room could be kept in \"" + where + "\" for the game's write at the quit (" +
+                  FileOpen::errorText(error) +
                   "): a disk that fills up meanwhile will keep the game from being written\n");
 }
 

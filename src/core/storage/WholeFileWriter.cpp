@@ -254,8 +254,9 @@ TrustedLinkWalk::Item prefsAt(const QString& file, DataFolderHandle::Folder& dat
         none.error = FileOpen::kNotRegularFile;
         return none;
     }
-    data = DataFolderHandle::open(
-        RawPaths::text(slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : bytes.left(slash)));
+    data = DataFolderHandle::open(RawPaths::text(slash < 0    ? QByteArray(".")
+                                                 : slash == 0 ? QByteArray("/")
+                                                              : bytes.left(slash)));
     if (!data.isOpen()) {
         none.error = data.error ? data.error : ENOENT;
         return none;
@@ -304,8 +305,8 @@ WriteResult Write(const QString& file, const QByteArray& bytes, AtALink atALink,
         *error = place.error;
         return place.error == FileOpen::kNotRegularFile ? WriteResult::NotReplaceable : WriteResult::Failed;
     }
-    const WriteResult result =
-        WriteIn(place.folder.get(), place.name, RawPaths::bytes(place.path), bytes, atALink, error, noJournalIn);
+    const WriteResult result = WriteIn(place.folder.get(), place.name, RawPaths::bytes(place.path), bytes,
+                                       atALink, error, noJournalIn);
     // The next start looks at the folder's path: the player learns where the
     // game went.
     if (result == WriteResult::Written && !data.foundAt.isEmpty()) {
@@ -413,8 +414,8 @@ WriteResult WriteIn(int folder, const QByteArray& name, const QByteArray& target
     // file is whole under its name already: a failure here is said, and is
     // no write error.
     if (const int syncError = FileOpen::syncFolderAt(folder); syncError != 0)
-        FileOpen::say("brixolan: the folder \"" + RawPaths::folderOf(target) +
-                      "\" could not be synced (" + FileOpen::errorText(syncError) + "): \"" + target +
+        FileOpen::say("brixolan: the folder \"" + RawPaths::folderOf(target) + "\" could not be synced (" +
+                      FileOpen::errorText(syncError) + "): \"" + target +
                       "\" is written, but may not outlast a power cut\n");
     return WriteResult::Written;
 }

@@ -315,13 +315,12 @@ private slots:
         QuitRoom::keepForTheQuit(data);
         if (fullAtTheStart) QVERIFY(!QFileInfo::exists(state));
         const bool saysNoRoom = fullAtTheStart && QByteArray(QTest::currentDataTag()) == "full at the start";
-        QCOMPARE(stderrOf.end(), saysNoRoom ? "brixolan: no room could be kept in \"" +
-                                                      QFile::encodeName(data) +
-                                                      "\" for the game's write at the quit (" +
-                                                      std::strerror(ENOSPC) +
-                                                      "): a disk that fills up meanwhile will keep the game "
-                                                      "from being written\n"
-                                                : QByteArray());
+        QCOMPARE(stderrOf.end(), saysNoRoom
+                                     ? "brixolan: no room could be kept in \"" + QFile::encodeName(data) +
+                                           "\" for the game's write at the quit (" + std::strerror(ENOSPC) +
+                                           "): a disk that fills up meanwhile will keep the game "
+                                           "from being written\n"
+                                     : QByteArray());
         if (!fullAtTheStart) fill();
         struct stat before = {};
         ::stat(QFile::encodeName(prefs).constData(), &before);
@@ -329,7 +328,8 @@ private slots:
 
         // What the journal's room frees once the journal is cut to its size,
         // another program takes before the file is written over.
-        if (refusing) g_atTheWriteInPlace = [&](int) { fillUp(QDir(disk).filePath(QStringLiteral("filler 2"))); };
+        if (refusing)
+            g_atTheWriteInPlace = [&](int) { fillUp(QDir(disk).filePath(QStringLiteral("filler 2"))); };
         int error = -1;
         QString noJournalIn;
         const WholeFile::WriteResult result =
@@ -392,7 +392,8 @@ private slots:
             QCOMPARE(entriesOf(dir.path()), QStringList{QLatin1String(kPrefsFileName)});
             return;
         }
-        if (meanwhile == QLatin1String("swept")) QVERIFY(QFile::remove(QDir(dir.path()).filePath(room.first())));
+        if (meanwhile == QLatin1String("swept"))
+            QVERIFY(QFile::remove(QDir(dir.path()).filePath(room.first())));
         if (meanwhile == QLatin1String("replaced")) {
             const QString other = QDir(dir.path()).filePath(QStringLiteral("another copy's room"));
             writeAll(other, "another copy's room");
@@ -458,7 +459,8 @@ private slots:
         if (!moved.isEmpty() || change == QLatin1String("another copy")) QVERIFY(QDir().mkpath(data));
         const TrustedLinkWalk::Descriptor anotherCopy(
             ::open(QFile::encodeName(data).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (change == QLatin1String("another copy")) QCOMPARE(::flock(anotherCopy.get(), LOCK_EX | LOCK_NB), 0);
+        if (change == QLatin1String("another copy"))
+            QCOMPARE(::flock(anotherCopy.get(), LOCK_EX | LOCK_NB), 0);
         // No descriptor left for the held folder's own copies.
         const bool notReopened = change == QLatin1String("not reopened");
         if (notReopened) {
@@ -487,8 +489,9 @@ private slots:
         QCOMPARE(readAll(written), aGame());
         if (!moved.isEmpty()) QCOMPARE(entriesOf(data), QStringList());
         QCOMPARE(said, "brixolan: the data folder \"" + QFile::encodeName(data) + "\" was " +
-                           (moved.isEmpty() ? "removed" : "moved") + " during the game: the game is written to \"" +
-                           QFile::encodeName(written) + "\"\n");
+                           (moved.isEmpty() ? "removed" : "moved") +
+                           " during the game: the game is written to \"" + QFile::encodeName(written) +
+                           "\"\n");
     }
 
     // At the descriptor limit, the quit's write takes the descriptors kept in
