@@ -4,7 +4,9 @@
 // read it: a new file of the largest size a game's file may have, its blocks
 // allocated now, kept open (and unnamed where the system has unnamed files)
 // until the quit writes the game into it. A disk that fills up during the
-// game then still takes the whole new game.
+// game then still takes the whole new game. Where the room goes (the
+// preferences' folder, or the journal's, with room for the file to grow in
+// place) is decided here too.
 
 #include "core/storage/FileOpen.h"
 
