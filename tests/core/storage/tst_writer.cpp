@@ -429,16 +429,21 @@ private slots:
         QTest::newRow("its parent moved and made again") << "parent moved";
         QTest::newRow("the data folder removed") << "removed";
         QTest::newRow("its parent removed too") << "parent removed";
+        // Root with another user's HOME: what it makes there is that user's.
+        QTest::newRow("its parent removed too, in another user's folder") << "nobody's";
         QTest::newRow("removed, another copy holds its path") << "another copy";
         QTest::newRow("renamed, the held folder not opened again") << "not reopened";
     }
     void preferencesGoToTheHeldDataFolder() {
         QFETCH(QString, change);
+        const bool nobodys = change == QLatin1String("nobody's");
+        if (nobodys && !runningAsRoot()) QSKIP("making folders in another user's needs root; the run as root covers it");
         QTemporaryDir dir;
         const QDir base(dir.path());
         const QString share = base.filePath(QStringLiteral("share"));
         const QString data = base.filePath(QStringLiteral("share/data"));
         QVERIFY(QDir().mkpath(data));
+        if (nobodys) giveToNobody(dir.path());
         const QString prefs = QDir(data).filePath(QLatin1String(kPrefsFileName));
         writeAll(prefs, "the old game");
         QVERIFY(DataFolderHandle::hold(TrustedLinkWalk::find(data), data));
@@ -453,7 +458,7 @@ private slots:
             moved = data + QStringLiteral(".moved");
             QVERIFY(QDir().rename(data, moved));
         } else {
-            QVERIFY(QDir(change == QLatin1String("parent removed") ? share : data).removeRecursively());
+            QVERIFY(QDir(change == QLatin1String("parent removed") || nobodys ? share : data).removeRecursively());
         }
         // Another copy's, at the path.
         if (!moved.isEmpty() || change == QLatin1String("another copy")) QVERIFY(QDir().mkpath(data));
@@ -488,6 +493,7 @@ private slots:
         const QString written = QDir(moved.isEmpty() ? data : moved).filePath(QLatin1String(kPrefsFileName));
         QCOMPARE(readAll(written), aGame());
         if (!moved.isEmpty()) QCOMPARE(entriesOf(data), QStringList());
+        if (nobodys) QCOMPARE(notNobodys(share), QStringList());
         QCOMPARE(said, "brixolan: the data folder \"" + QFile::encodeName(data) + "\" was " +
                            (moved.isEmpty() ? "removed" : "moved") +
                            " during the game: the game is written to \"" + QFile::encodeName(written) +
