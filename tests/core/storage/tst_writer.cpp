@@ -437,7 +437,8 @@ private slots:
     void preferencesGoToTheHeldDataFolder() {
         QFETCH(QString, change);
         const bool nobodys = change == QLatin1String("nobody's");
-        if (nobodys && !runningAsRoot()) QSKIP("making folders in another user's needs root; the run as root covers it");
+        if (nobodys && !runningAsRoot())
+            QSKIP("making folders in another user's needs root; the run as root covers it");
         QTemporaryDir dir;
         const QDir base(dir.path());
         const QString share = base.filePath(QStringLiteral("share"));
@@ -458,7 +459,8 @@ private slots:
             moved = data + QStringLiteral(".moved");
             QVERIFY(QDir().rename(data, moved));
         } else {
-            QVERIFY(QDir(change == QLatin1String("parent removed") || nobodys ? share : data).removeRecursively());
+            QVERIFY(QDir(change == QLatin1String("parent removed") || nobodys ? share : data)
+                        .removeRecursively());
         }
         // Another copy's, at the path.
         if (!moved.isEmpty() || change == QLatin1String("another copy")) QVERIFY(QDir().mkpath(data));
