@@ -39,9 +39,10 @@ enum class AtALink { ReplaceIt, WriteItsTarget };
 // its name is said on stderr; the file is written. Any save of a file first
 // drops its journal, out of date from then on. For WriteItsTarget, the
 // folder of `file` is the data folder the start holds when it is that one
-// (DataFolderHandle), wherever it has gone since; and the new file is the
-// room the start kept for the quit's write (QuitRoom::keepForTheQuit), where it kept
-// one in that file's folder.
+// (DataFolderHandle), wherever it has gone since (where it was removed, the
+// folder at its path, made anew), which one line on stderr then names; and
+// the new file is the room the start kept for the quit's write
+// (QuitRoom::keepForTheQuit), where it kept one in that file's folder.
 WriteResult Write(const QString& file, const QByteArray& bytes, AtALink atALink, int* error = nullptr,
                   QString* noJournalIn = nullptr);
 // The same in the open folder `folder` (an O_PATH descriptor will do), for
