@@ -489,6 +489,36 @@ Brixolan stays open: free some space or fix the problem, then quit again.</trans
         <translation>the disk is full</translation>
     </message>
     <message>
+        <source>Localisation.Txt_AccesRefuse</source>
+        <extracomment>l'accès est refusé</extracomment>
+        <translation>access is denied</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_LectureSeule</source>
+        <extracomment>le disque est en lecture seule</extracomment>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_QuotaAtteint</source>
+        <extracomment>votre quota d'espace disque est atteint</extracomment>
+        <translation>your disk quota is used up</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_TropDeFichiers</source>
+        <extracomment>trop de fichiers sont ouverts</extracomment>
+        <translation>too many files are open</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_ErreurDisque</source>
+        <extracomment>le disque a signalé une erreur de lecture ou d'écriture</extracomment>
+        <translation>the disk reported a read or write error</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_DossierDisparu</source>
+        <extracomment>le dossier où Brixolan conserve la partie n'existe plus</extracomment>
+        <translation>the folder where Brixolan keeps the game no longer exists</translation>
+    </message>
+    <message>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
         <translation>An operation is in progress. Please finish it first.</translation>

@@ -489,6 +489,36 @@ Brixolan resta aperto: libera spazio o risolvi il problema, poi esci di nuovo.</
         <translation>il disco è pieno</translation>
     </message>
     <message>
+        <source>Localisation.Txt_AccesRefuse</source>
+        <extracomment>l'accès est refusé</extracomment>
+        <translation>l'accesso è negato</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_LectureSeule</source>
+        <extracomment>le disque est en lecture seule</extracomment>
+        <translation>il disco è di sola lettura</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_QuotaAtteint</source>
+        <extracomment>votre quota d'espace disque est atteint</extracomment>
+        <translation>la tua quota di spazio su disco è esaurita</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_TropDeFichiers</source>
+        <extracomment>trop de fichiers sont ouverts</extracomment>
+        <translation>ci sono troppi file aperti</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_ErreurDisque</source>
+        <extracomment>le disque a signalé une erreur de lecture ou d'écriture</extracomment>
+        <translation>il disco ha segnalato un errore di lettura o scrittura</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_DossierDisparu</source>
+        <extracomment>le dossier où Brixolan conserve la partie n'existe plus</extracomment>
+        <translation>la cartella in cui Brixolan conserva la partita non esiste più</translation>
+    </message>
+    <message>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
         <translation>C’è un’operazione in corso. Completala prima.</translation>

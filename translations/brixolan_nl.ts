@@ -489,6 +489,36 @@ Brixolan blijft open: maak ruimte vrij of los het probleem op en sluit daarna op
         <translation>de schijf is vol</translation>
     </message>
     <message>
+        <source>Localisation.Txt_AccesRefuse</source>
+        <extracomment>l'accès est refusé</extracomment>
+        <translation>de toegang is geweigerd</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_LectureSeule</source>
+        <extracomment>le disque est en lecture seule</extracomment>
+        <translation>de schijf is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_QuotaAtteint</source>
+        <extracomment>votre quota d'espace disque est atteint</extracomment>
+        <translation>je schijfquotum is bereikt</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_TropDeFichiers</source>
+        <extracomment>trop de fichiers sont ouverts</extracomment>
+        <translation>er zijn te veel bestanden geopend</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_ErreurDisque</source>
+        <extracomment>le disque a signalé une erreur de lecture ou d'écriture</extracomment>
+        <translation>de schijf meldde een lees- of schrijffout</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_DossierDisparu</source>
+        <extracomment>le dossier où Brixolan conserve la partie n'existe plus</extracomment>
+        <translation>de map waarin Brixolan het spel bewaart bestaat niet meer</translation>
+    </message>
+    <message>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
         <translation>Er loopt nog een bewerking. Rond die eerst af.</translation>

@@ -489,6 +489,36 @@ Brixolan остаётся открытым: освободите место ил
         <translation>диск заполнен</translation>
     </message>
     <message>
+        <source>Localisation.Txt_AccesRefuse</source>
+        <extracomment>l'accès est refusé</extracomment>
+        <translation>доступ запрещён</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_LectureSeule</source>
+        <extracomment>le disque est en lecture seule</extracomment>
+        <translation>диск доступен только для чтения</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_QuotaAtteint</source>
+        <extracomment>votre quota d'espace disque est atteint</extracomment>
+        <translation>ваша дисковая квота исчерпана</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_TropDeFichiers</source>
+        <extracomment>trop de fichiers sont ouverts</extracomment>
+        <translation>открыто слишком много файлов</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_ErreurDisque</source>
+        <extracomment>le disque a signalé une erreur de lecture ou d'écriture</extracomment>
+        <translation>диск сообщил об ошибке чтения или записи</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_DossierDisparu</source>
+        <extracomment>le dossier où Brixolan conserve la partie n'existe plus</extracomment>
+        <translation>папка, в которой Brixolan хранит игру, больше не существует</translation>
+    </message>
+    <message>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
         <translation>Сейчас выполняется другое действие: сначала завершите его.</translation>

@@ -489,6 +489,36 @@ Brixolan förblir öppet: frigör utrymme eller åtgärda problemet och avsluta 
         <translation>disken är full</translation>
     </message>
     <message>
+        <source>Localisation.Txt_AccesRefuse</source>
+        <extracomment>l'accès est refusé</extracomment>
+        <translation>åtkomst nekas</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_LectureSeule</source>
+        <extracomment>le disque est en lecture seule</extracomment>
+        <translation>disken är skrivskyddad</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_QuotaAtteint</source>
+        <extracomment>votre quota d'espace disque est atteint</extracomment>
+        <translation>din diskkvot är förbrukad</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_TropDeFichiers</source>
+        <extracomment>trop de fichiers sont ouverts</extracomment>
+        <translation>för många filer är öppna</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_ErreurDisque</source>
+        <extracomment>le disque a signalé une erreur de lecture ou d'écriture</extracomment>
+        <translation>disken rapporterade ett läs- eller skrivfel</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_DossierDisparu</source>
+        <extracomment>le dossier où Brixolan conserve la partie n'existe plus</extracomment>
+        <translation>mappen där Brixolan sparar spelet finns inte längre</translation>
+    </message>
+    <message>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
         <translation>En åtgärd pågår. Avsluta den först.</translation>

@@ -6,8 +6,8 @@
 #include "board/DragCanvas.h"
 #include "core/storage/DataFolderNames.h"
 #include "core/storage/FileOpen.h"
+#include "core/storage/QuitRoom.h"
 #include "core/storage/RawPaths.h"
-#include "core/storage/WholeFileWriter.h"
 #include "dialogs/DialogFrame.h"
 #include "mainwindow/WinMain.h"
 #include "util/Fncts.h"
@@ -158,7 +158,7 @@ bool writeGameNow() {
     const bool written = !file.isEmpty() && App::get().PrefsEcrire(file, true);
     // A logout can be cancelled: the program goes on, and its next write
     // gets the room this one spent.
-    if (written && !g_quitTaken) WholeFile::KeepForTheQuit(Fncts::DossierPref);
+    if (written && !g_quitTaken) QuitRoom::keepForTheQuit(Fncts::DossierPref);
     return written;
 }
 

@@ -120,7 +120,7 @@ int App::Run(const QList<QByteArray>& arguments) {
     // The start's own needs met (the read above among them), what the quit's
     // write will need is taken: descriptors in reserve, and room on the disk.
     if (instance && instance->holdsLock() && !Fncts::DossierPref.isEmpty())
-        WholeFile::KeepForTheQuit(Fncts::DossierPref);
+        QuitRoom::keepForTheQuit(Fncts::DossierPref);
     const int code = exec();
     delete WinMain::current();
     // A room the quit did not spend leaves nothing behind.

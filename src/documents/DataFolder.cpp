@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 
 #include <cstdio>
-#include <fcntl.h>
 
 namespace brixolan::Fncts {
 
@@ -33,13 +32,6 @@ void takeOverOlderFolder(const TrustedLinkWalk::Item& data) {
     ::renameat(config.itself.get(), kOlderDataFolderName, data.folder.get(), data.name.constData());
 }
 
-// Looking "." up in a folder takes the right to enter it.
-bool canEnter(const TrustedLinkWalk::Item& folder) {
-    const TrustedLinkWalk::Descriptor entered(
-        ::openat(folder.itself.get(), ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
-    return entered.get() >= 0;
-}
-
 } // namespace
 
 bool DefDossAppDataPref() {
@@ -57,20 +49,13 @@ bool DefDossAppDataPref() {
         TrustedLinkWalk::makeFolders(RawPaths::text(UserFolders::dataHome()));
     DossierPref.clear();
     if (!appData.isFolder()) return false;
-    const QString dataPath = ChildPath(appData.path, DataFolderName());
-    TrustedLinkWalk::Item data = TrustedLinkWalk::find(dataPath);
-    if (data.state == TrustedLinkWalk::Item::Missing) {
-        takeOverOlderFolder(data);
-        data = TrustedLinkWalk::find(dataPath);
-    }
-    if (data.state == TrustedLinkWalk::Item::Missing) {
-        TrustedLinkWalk::makeFolderIn(data.folder.get(), data.name, 0777);
-        data = TrustedLinkWalk::find(dataPath);
-    }
-    // An item of that name that is not a folder (a link to one passes), or
-    // a folder the user cannot enter, would fail at every quit: refuse it
-    // now. A link's target is the data folder.
-    if (data.isFolder() && canEnter(data) && DataFolderHandle::hold(data, asked)) DossierPref = data.path;
+    const TrustedLinkWalk::Item there = TrustedLinkWalk::find(ChildPath(appData.path, DataFolderName()));
+    if (there.state == TrustedLinkWalk::Item::Missing) takeOverOlderFolder(there);
+    // Made where still missing. An item of that name that is not a folder (a
+    // link to one passes), or a folder the user cannot enter, would fail at
+    // every quit: refuse it now. A link's target is the data folder.
+    const TrustedLinkWalk::Item data = DataFolderHandle::walk(asked);
+    if (data.isFolder() && DataFolderHandle::hold(data, asked)) DossierPref = data.path;
     return !DossierPref.isEmpty();
 }
 

@@ -7,6 +7,7 @@
 #include "core/storage/FileOpen.h"
 #include "core/storage/PrefsFileRead.h"
 #include "core/storage/PrefsText.h"
+#include "core/storage/QuitRoom.h"
 #include "core/storage/RawPaths.h"
 #include "core/storage/TrustedLinkWalk.h"
 #include "core/storage/WholeFileWriter.h"
@@ -37,12 +38,38 @@ bool App::VerifCouleurs(bool check) { return Rules::VerifCouleurs(WinMain::get()
 
 namespace {
 
-// Why the game could not be written, in the player's language: a full disk
-// in words of its own, any other reason as the system says it.
+// The common reasons a write fails, in the player's language; any other as
+// the system says it.
+QString reasonInWords(int error) {
+    switch (error) {
+    case ENOSPC:
+        return Localisation::Txt_DisquePlein();
+    case EACCES:
+    case EPERM:
+        return Localisation::Txt_AccesRefuse();
+    case EROFS:
+        return Localisation::Txt_LectureSeule();
+    case EDQUOT:
+        return Localisation::Txt_QuotaAtteint();
+    case EMFILE:
+    case ENFILE:
+        return Localisation::Txt_TropDeFichiers();
+    case 0:
+    case EIO:
+        return Localisation::Txt_ErreurDisque();
+    // The data folder, or a folder on its way, removed, and none could be
+    // had at its path.
+    case ENOENT:
+    case ENOTDIR:
+        return Localisation::Txt_DossierDisparu();
+    default:
+        return QString::fromLocal8Bit(FileOpen::errorText(error));
+    }
+}
+
+// Why the game could not be written, in the player's language.
 QString unwrittenGameMessage(int error) {
-    const QString reason = error == ENOSPC || error == EDQUOT
-                               ? Localisation::Txt_DisquePlein()
-                               : QString::fromLocal8Bit(FileOpen::errorText(error ? error : EIO));
+    const QString reason = reasonInWords(error);
     const QString text = Localisation::Txt_PartieNonEcrite();
     return Fncts::FracTexte(text, 1) + reason + Fncts::FracTexte(text, 2);
 }
@@ -81,7 +108,7 @@ bool App::PrefsEcrire(const QString& file, bool full) {
         Fncts::MyDialogBox(unwrittenGameMessage(m_unwrittenError), QString(), Localisation::Btn_Ok(), QString(),
                            QString(), Fncts::DiagCaution);
         // The room a disk freed meanwhile, for the next try.
-        WholeFile::KeepForTheQuit(Fncts::DossierPref);
+        QuitRoom::keepForTheQuit(Fncts::DossierPref);
         return false;
     }
     // A saved game replaces the item the user chose.
@@ -142,7 +169,8 @@ bool App::PrefsLire(const QString& file, bool full, int* unavailable) {
             return false;
         }
         missing = read.state == Prefs::PrefsRead::Missing;
-        readFailed = read.state != Prefs::PrefsRead::Read && !missing;
+        // A file read whole that holds nothing of the format is no read error.
+        readFailed = read.state != Prefs::PrefsRead::Read && !missing && !read.noKnownLine;
         bytes = read.bytes;
         if (readFailed) {
             Fncts::BeepNbT(3);
@@ -156,7 +184,8 @@ bool App::PrefsLire(const QString& file, bool full, int* unavailable) {
             int error = 0;
             const QByteArray aside = Prefs::SetAsideUnreadable(read, &error);
             const QByteArray prefs = RawPaths::bytes(file);
-            const QByteArray why = FileOpen::errorText(read.error ? read.error : EIO);
+            const QByteArray why = read.noKnownLine ? QByteArrayLiteral("no line of the game's format in it")
+                                                    : FileOpen::errorText(read.error ? read.error : EIO);
             FileOpen::say(aside.isEmpty()
                               ? "brixolan: the game in \"" + prefs + "\" could not be read (" + why +
                                     ") nor set aside: " + FileOpen::errorText(error) + '\n'

@@ -93,9 +93,17 @@ QString Txt_FichExiste(const QString& language = {});
 QString Txt_ErreurLectFich(const QString& language = {});
 QString Txt_ErreurEcritFich(const QString& language = {});
 // Why the game could not be written at a quit the player asked for ("¿%":
-// the reason); a full disk in the player's words.
+// the reason); the common reasons in the player's words: a full disk, no
+// right, a read-only disk, a quota, too many open files, a disk error, the
+// data folder gone.
 QString Txt_PartieNonEcrite(const QString& language = {});
 QString Txt_DisquePlein(const QString& language = {});
+QString Txt_AccesRefuse(const QString& language = {});
+QString Txt_LectureSeule(const QString& language = {});
+QString Txt_QuotaAtteint(const QString& language = {});
+QString Txt_TropDeFichiers(const QString& language = {});
+QString Txt_ErreurDisque(const QString& language = {});
+QString Txt_DossierDisparu(const QString& language = {});
 QString Txt_OpEnCours(const QString& language = {});
 QString Txt_LancementImposs(const QString& language = {});
 QString Txt_AbPartieEnCours(const QString& language = {});

@@ -41,6 +41,9 @@ struct FailingCalls {
 };
 inline FailingCalls g_failingFileSync;
 inline FailingCalls g_failingWrite;
+// A copy of a descriptor (F_DUPFD_CLOEXEC) of that file made to fail, as
+// where no descriptor is left.
+inline FailingCalls g_failingCopy;
 // Looks, at the first write at an offset (the write in place), at what is on
 // disk before the file is touched.
 inline std::function<void(int fd)> g_atTheWriteInPlace;
@@ -106,6 +109,18 @@ extern "C" int openat(int folder, const char* name, int flags, ...) {
         }
     }
     return real(folder, name, flags, mode);
+}
+
+extern "C" int fcntl(int fd, int command, ...) {
+    using namespace brixolan::test;
+    static const auto real = reinterpret_cast<int (*)(int, int, ...)>(::dlsym(RTLD_NEXT, "fcntl"));
+    // Every command's argument fits in a pointer, as the C library reads it.
+    va_list more;
+    va_start(more, command);
+    void* argument = va_arg(more, void*);
+    va_end(more);
+    if (command == F_DUPFD_CLOEXEC && g_failingCopy.failsNow(fd)) return -1;
+    return real(fd, command, argument);
 }
 
 extern "C" ssize_t pwrite(int fd, const void* bytes, size_t size, off_t offset) {

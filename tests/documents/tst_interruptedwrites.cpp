@@ -582,26 +582,51 @@ private slots:
     // The data folder moved during a game (renamed, or its parent moved away
     // and made again, or renamed while a copy is started for its name): the
     // quit writes into the folder its start holds and has locked, wherever
-    // it has gone, never into a folder made at its path since, and ends with
-    // status 0.
+    // it has gone, never into a folder made at its path since. Removed
+    // during a game (rm -rf, or moved onto another file system, which copies
+    // it and removes it), the quit writes the game at its path, made anew;
+    // the quit key does too, with no box. Either way one line says where the
+    // game went, and the program ends with status 0.
     void dataFolderMovedDuringAGame_data() {
         QTest::addColumn<QString>("move");
-        QTest::newRow("renamed") << "renamed";
-        QTest::newRow("renamed, and a copy started at its name") << "another copy";
-        QTest::newRow("its parent moved and made again") << "parent";
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("renamed") << "renamed" << false;
+        QTest::newRow("renamed, and a copy started at its name") << "another copy" << false;
+        QTest::newRow("its parent moved and made again") << "parent" << false;
+        QTest::newRow("removed") << "removed" << false;
+        QTest::newRow("removed, quit key") << "removed" << true;
     }
     void dataFolderMovedDuringAGame() {
         QFETCH(QString, move);
+        QFETCH(bool, byKeys);
+        QString why;
+        test::PrivateXServer x;
+        if (byKeys && !x.start(why)) QSKIP(qPrintable(why));
         RealProgram program;
         QVERIFY(program.makeFolders());
+        if (byKeys) {
+            program.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            program.environment.insert(QStringLiteral("DISPLAY"), x.display());
+        }
         const QByteArray old = gameInProgressIn(program);
         QVERIFY(!gameOf(old).isEmpty());
         QVERIFY2(program.startAndWait(), program.process.readAll().constData());
+        unsigned long window = 0;
+        if (byKeys) {
+            QVERIFY(x.waitForAWindowShown(RealProgram::kWaitMs));
+            window = x.shownWindow();
+        }
         const bool parent = move == QLatin1String("parent");
-        const QString moved = parent ? program.path(QStringLiteral("data.moved/")) + DataFolderName()
-                                     : program.data() + QStringLiteral(".moved");
-        QVERIFY(parent ? QDir().rename(program.path(QStringLiteral("data")), program.path(QStringLiteral("data.moved")))
-                       : QDir().rename(program.data(), moved));
+        const bool removed = move == QLatin1String("removed");
+        const QString moved = removed  ? program.data()
+                              : parent ? program.path(QStringLiteral("data.moved/")) + DataFolderName()
+                                       : program.data() + QStringLiteral(".moved");
+        if (removed)
+            QVERIFY(QDir(program.data()).removeRecursively());
+        else
+            QVERIFY(parent ? QDir().rename(program.path(QStringLiteral("data")),
+                                           program.path(QStringLiteral("data.moved")))
+                           : QDir().rename(program.data(), moved));
         if (parent) QVERIFY(QDir().mkpath(program.data()));
         // Another copy, its own runtime folder: it finds no copy, and makes
         // and holds a data folder at the path.
@@ -617,15 +642,24 @@ private slots:
             QVERIFY2(another->waitUntilAnswering(SingleInstance::serverPathFor(another->runtime(), program.data())),
                      another->process.readAll().constData());
         }
-        QVERIFY(program.terminate());
+        if (byKeys) {
+            QVERIFY(x.pressKey(window, "q", true));
+            QVERIFY(program.process.waitForFinished(RealProgram::kWaitMs));
+        } else {
+            QVERIFY(program.terminate());
+        }
         const QByteArray said = program.process.readAll();
         QVERIFY2(program.process.exitStatus() == QProcess::NormalExit && program.process.exitCode() == 0,
                  said.constData());
         QVERIFY2(!said.contains("could not be written"), said.constData());
         const QString written = QDir(moved).filePath(QLatin1String(kPrefsFileName));
+        QCOMPARE(said.count("brixolan: the data folder \"" + QFile::encodeName(program.data()) + "\" was " +
+                            (removed ? "removed" : "moved") + " during the game: the game is written to \"" +
+                            QFile::encodeName(written) + "\"\n"),
+                 1);
         QVERIFY(readAll(written) != old);
         QCOMPARE(gameOf(readAll(written)), gameOf(old));
-        QVERIFY(!QFileInfo::exists(program.prefs()));
+        if (!removed) QVERIFY(!QFileInfo::exists(program.prefs()));
         if (another) {
             QVERIFY(another->terminate());
             QCOMPARE(another->process.exitCode(), 0);

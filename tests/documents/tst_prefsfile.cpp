@@ -6,6 +6,7 @@
 #include "FileItems.h"
 #include "StderrCapture.h"
 #include "TestMain.h"
+#include "WriteFaults.h"
 #include "board/DragCanvas.h"
 #include "core/storage/DataFolderNames.h"
 #include "core/storage/PathText.h"
@@ -20,11 +21,13 @@
 #include "util/Fncts.h"
 #include "util/Localisation.h"
 
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 
@@ -63,6 +66,8 @@ private slots:
     void writeFailure();
     void unreadableFile_data();
     void unreadableFile();
+    void noLineOfTheFormat_data();
+    void noLineOfTheFormat();
     void positionRejectedIsCentred_data();
     void positionRejectedIsCentred();
     void minimisedWindowRestoredBeforeWriting();
@@ -224,17 +229,44 @@ void TestPrefsFile::nilFile() {
     QVERIFY(WinMain::get().CoordPionsPioch.isEmpty());
 }
 
+// A write that fails: the player's quit keeps the game open, and its box
+// gives the reason in the player's words where it is a common one (a folder
+// gone, no right, a read-only or full disk, a quota, too many open files, a
+// disk error), else as the system words it; a saved game gets the save
+// steps' own message.
 void TestPrefsFile::writeFailure_data() {
     QTest::addColumn<bool>("full");
-    QTest::newRow("preferences") << true;
-    QTest::newRow("saved game") << false;
+    QTest::addColumn<int>("error"); // made to fail the new file; 0: its folder is missing
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("preferences, the folder gone") << true << 0 << Localisation::Txt_DossierDisparu();
+    QTest::newRow("saved game") << false << 0 << QString();
+    QTest::newRow("no right (EACCES)") << true << int(EACCES) << Localisation::Txt_AccesRefuse();
+    QTest::newRow("no right (EPERM)") << true << int(EPERM) << Localisation::Txt_AccesRefuse();
+    QTest::newRow("read-only disk") << true << int(EROFS) << Localisation::Txt_LectureSeule();
+    QTest::newRow("full disk") << true << int(ENOSPC) << Localisation::Txt_DisquePlein();
+    QTest::newRow("quota") << true << int(EDQUOT) << Localisation::Txt_QuotaAtteint();
+    QTest::newRow("too many open files (EMFILE)")
+        << true << int(EMFILE) << Localisation::Txt_TropDeFichiers();
+    QTest::newRow("too many open files (ENFILE)")
+        << true << int(ENFILE) << Localisation::Txt_TropDeFichiers();
+    QTest::newRow("disk error") << true << int(EIO) << Localisation::Txt_ErreurDisque();
+    QTest::newRow("another reason") << true << int(ENAMETOOLONG)
+                                    << QString::fromLocal8Bit(std::strerror(ENAMETOOLONG));
 }
 
 void TestPrefsFile::writeFailure() {
     QFETCH(bool, full);
+    QFETCH(int, error);
+    QFETCH(QString, reason);
     auto& fp = FakePlatform::instance();
-    const QString impossible = m_home.filePath(QStringLiteral("no such folder/x.txt"));
-    QCOMPARE(App::get().PrefsEcrire(impossible, full), false);
+    const QString folder =
+        m_home.filePath(error ? QStringLiteral("failing") : QStringLiteral("no such folder"));
+    if (error) QVERIFY(QDir().mkpath(folder));
+    test::g_atEveryOpen = [error](const char*, int flags) {
+        return (flags & O_TMPFILE) == O_TMPFILE ? error : 0;
+    };
+    const auto noMoreFaults = qScopeGuard([] { test::g_atEveryOpen = {}; });
+    QCOMPARE(App::get().PrefsEcrire(QDir(folder).filePath(QStringLiteral("x.txt")), full), false);
     QVERIFY(WinMain::get().CoordPionsPioch.isEmpty());
     QCOMPARE(fp.beeper.count, 1);
     QCOMPARE(fp.boxes.requests.size(), 1);
@@ -243,8 +275,7 @@ void TestPrefsFile::writeFailure() {
     // mend it and quit again.
     const QString unwritten = Localisation::Txt_PartieNonEcrite();
     QCOMPARE(fp.boxes.requests.first().message,
-             full ? Fncts::FracTexte(unwritten, 1) + QString::fromLocal8Bit(std::strerror(ENOENT)) +
-                        Fncts::FracTexte(unwritten, 2)
+             full ? Fncts::FracTexte(unwritten, 1) + reason + Fncts::FracTexte(unwritten, 2)
                   : Localisation::Txt_ErreurEcritFich());
     QVERIFY(fp.boxes.plainTexts.isEmpty());
 }
@@ -295,6 +326,50 @@ void TestPrefsFile::unreadableFile() {
     if (full)
         for (int start = 0; start < 2; ++start) QCOMPARE(QFileInfo(asides[start]).size(), qint64(16 * (5000 + start)));
     QVERIFY(QDir(dir).removeRecursively());
+}
+
+// Preferences that hold not one line of the format (random bytes) are set
+// aside as unreadable, said in a line, before the quit writes a new game
+// over them; preferences with some lines known and some missing are a file
+// to complete, read and kept where they are, as is an empty file. None of
+// them is a read error.
+void TestPrefsFile::noLineOfTheFormat_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("setAside");
+    QTest::addColumn<qint16>("holes"); // as read
+    QByteArray random(4096, '\0');
+    QRandomGenerator seeded(78);
+    for (char& c : random)
+        c = char(seeded.bounded(256));
+    QTest::newRow("4,096 random bytes") << random << true << qint16(4);
+    QTest::newRow("some lines known, some missing")
+        << QByteArray("Nb Trous :@: 6\r\n").append(random.left(64)).append("\r\n") << false << qint16(6);
+    QTest::newRow("empty") << QByteArray() << false << qint16(4);
+}
+
+void TestPrefsFile::noLineOfTheFormat() {
+    QFETCH(QByteArray, content);
+    QFETCH(bool, setAside);
+    QFETCH(qint16, holes);
+    auto& fp = FakePlatform::instance();
+    QTemporaryDir dir(m_home.filePath(QStringLiteral("format.XXXXXX")));
+    const QString file = QDir(dir.path()).filePath(QStringLiteral("Brixolan Prefs.txt"));
+    const QString aside = QDir(dir.path()).filePath(QStringLiteral("Brixolan Prefs.unreadable.txt"));
+    test::writeAll(file, content);
+    test::StderrCapture stderrOf;
+    QCOMPARE(App::get().PrefsLire(file, true), false);
+    const QByteArray said = stderrOf.end();
+    QCOMPARE(WinMain::get().NbTrous, holes);
+    QCOMPARE(fp.beeper.count, 0);
+    QVERIFY(fp.boxes.plainTexts.isEmpty());
+    QCOMPARE(said, setAside
+                       ? "brixolan: the game in \"" + QFile::encodeName(file) +
+                             "\" could not be read (no line of the game's format in it): set aside as \"" +
+                             QFile::encodeName(aside) + "\"\n"
+                       : QByteArray());
+    QVERIFY(App::get().PrefsEcrire(file, true));
+    QCOMPARE(test::readAll(aside), setAside ? content : QByteArray());
+    QCOMPARE(test::entriesOf(dir.path()).size(), setAside ? 2 : 1);
 }
 
 // The saved position on the primary display, wherever that display stands

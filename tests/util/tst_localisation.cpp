@@ -25,7 +25,7 @@ private slots:
 
     void frenchDefaults_data();
     void frenchDefaults();
-    void tableHasOneHundredAndOneDistinctKeys();
+    void tableHasOneHundredAndSevenDistinctKeys();
     void textsFollowTheTypographyRules();
     void rulesTextShape();
     void translationOverridesOneKeyOnly();
@@ -127,6 +127,12 @@ void TestLocalisation::frenchDefaults_data() {
     row(Txt_ErreurEcritFich, u"Il y a eu une erreur pendant l'\u00E9criture du fichier.");
     row(Txt_PartieNonEcrite, u"La partie n'a pas pu \u00EAtre enregistr\u00E9e : \u00BF%.\nBrixolan reste ouvert : lib\u00E9rez de la place ou corrigez le probl\u00E8me, puis quittez \u00E0 nouveau.");
     row(Txt_DisquePlein, u"le disque est plein");
+    row(Txt_AccesRefuse, u"l'acc\u00E8s est refus\u00E9");
+    row(Txt_LectureSeule, u"le disque est en lecture seule");
+    row(Txt_QuotaAtteint, u"votre quota d'espace disque est atteint");
+    row(Txt_TropDeFichiers, u"trop de fichiers sont ouverts");
+    row(Txt_ErreurDisque, u"le disque a signal\u00E9 une erreur de lecture ou d'\u00E9criture");
+    row(Txt_DossierDisparu, u"le dossier o\u00F9 Brixolan conserve la partie n'existe plus");
     row(Txt_OpEnCours, u"Une op\u00E9ration est en cours, vous devez d'abord l'arr\u00EAter !");
     row(Txt_AbPartieEnCours, u"Une partie est en cours, souhaitez-vous l'abandonner et d\u00E9voiler la combinaison ?");
     row(Txt_CombinNonValide, u"La combinaison de votre essai n'est pas valide.\rElle doit \u00EAtre du niveau \u00BF%.");
@@ -159,16 +165,16 @@ void TestLocalisation::frenchDefaults() {
     QCOMPARE(actual, expected);
 }
 
-void TestLocalisation::tableHasOneHundredAndOneDistinctKeys() {
+void TestLocalisation::tableHasOneHundredAndSevenDistinctKeys() {
     const auto& entries = Localisation::entries();
-    QCOMPARE(entries.size(), 101);
+    QCOMPARE(entries.size(), 107);
     QSet<QString> keys;
     for (const auto& e : entries) {
         QVERIFY2(!e.getter(QString()).isEmpty(), e.name);
         QCOMPARE(Localisation::frenchDefault(QLatin1String(e.name)), e.getter(QString()));
         keys.insert(e.key());
     }
-    QCOMPARE(keys.size(), 101);
+    QCOMPARE(keys.size(), 107);
     QVERIFY(keys.contains(QStringLiteral("Localisation.Infos_StTextCopRight")));
     QVERIFY(keys.contains(QStringLiteral("Localisation.Infos_LicenceImgSons")));
     QVERIFY(keys.contains(QStringLiteral("Localisation.Txt_LancementImposs")));

@@ -172,6 +172,10 @@ bool isPassing(int error) {
     }
 }
 
+bool refuses(int error) {
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
 int giveToFoldersOwner(int fd, int folder) {
     if (::geteuid() != 0 || folder < 0) return 0;
     struct stat where = {};

@@ -86,6 +86,9 @@ std::optional<QByteArray> readWhole(int fd, qint64 limit);
 // descriptor or memory left, a signal, a busy resource): the same read may
 // well succeed later.
 bool isPassing(int error);
+// Errors of a folder, or an item, that refuses the change asked (no right,
+// a read-only file system, an immutable item): not a fault of the moment.
+bool refuses(int error);
 
 // A file that root has just made in another user's folder (a HOME under
 // sudo) is given to that user, as the folders made there are: root's file

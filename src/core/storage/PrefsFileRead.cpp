@@ -91,6 +91,13 @@ PrefsRead ReadPreferences(const QString& file) {
     r.state = read.ok                         ? PrefsRead::Read
               : FileOpen::isPassing(r.error) ? PrefsRead::Unavailable
                                               : PrefsRead::Unreadable;
+    // Read whole, and not one line of the format in it: whatever it is, it
+    // is kept aside before a game is written over it. An empty file holds
+    // nothing to keep.
+    if (r.state == PrefsRead::Read && !r.bytes.trimmed().isEmpty() && !HoldsAKnownLine(SplitLines(r.bytes))) {
+        r.state = PrefsRead::Unreadable;
+        r.noKnownLine = true;
+    }
     return r;
 }
 

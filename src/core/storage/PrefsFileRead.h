@@ -17,12 +17,15 @@ struct PrefsRead {
     enum State {
         Missing,     // no file at the name (or a link that leads nowhere)
         Read,        // read whole
-        Unreadable,  // there, and could not be read: set aside
+        Unreadable,  // there, and could not be read, or holds nothing of the format: set aside
         Refused,     // the walk does not follow it: neither read nor set aside
         Unavailable, // not read for a passing reason (`error`): left as it is
     };
     State state = Missing;
     int error = 0; // Unreadable, Unavailable: the system's reason, where there is one
+    // Unreadable: read whole, and not one line of the format in it (random
+    // bytes, another program's file).
+    bool noKnownLine = false;
     QByteArray bytes; // what was read (possibly part of the file after an error)
     DataFolderHandle::Folder folder; // the folder `name` was looked up in
     QByteArray name;

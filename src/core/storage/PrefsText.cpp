@@ -50,6 +50,32 @@ const QString CoordPionsPioche = QStringLiteral("Coord Pions Pioche");
 const QString CasesChecked = QStringLiteral("Cases Checked");
 const QString Combinaison = QStringLiteral("Combinaison");
 const QString PositionsPions = QStringLiteral("Positions Pions");
+const QStringList All{DateLaunch,
+                      AutoCheckUpdate,
+                      VolSon,
+                      FenetreWinMain,
+                      FenetreCtrlOuv,
+                      CouleurFenetreControle,
+                      FichierPartie,
+                      CouleurPionLettre,
+                      CouleurPionSymbole,
+                      NbTrous,
+                      NbCouleurs,
+                      NoNiveau,
+                      ModeFacile,
+                      CouleursPions,
+                      OptionSons,
+                      NoSkin,
+                      NoPawn,
+                      NoCoup,
+                      PartieGagnee,
+                      PartiePerdue,
+                      JoueurATriche,
+                      CombinaisonVue,
+                      CoordPionsPioche,
+                      CasesChecked,
+                      Combinaison,
+                      PositionsPions};
 } // namespace Key
 
 QString word(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
@@ -228,6 +254,19 @@ QStringList SplitLines(const QByteArray& bytes) {
     }
     if (start < n) take(n);
     return lines;
+}
+
+bool HoldsAKnownLine(const QStringList& lines) {
+    const QString sep = QLatin1String(kSeparator);
+    for (const QString& line : lines) {
+        const qsizetype at = line.indexOf(sep);
+        if (at < 0) continue;
+        const QString key = line.left(at);
+        if (std::any_of(Key::All.cbegin(), Key::All.cend(),
+                        [&](const QString& known) { return sameKey(key, known); }))
+            return true;
+    }
+    return false;
 }
 
 ReadOutcome ApplyLines(const QStringList& lines, bool full, bool fileMissing, PrefsAppValues& app,

@@ -68,6 +68,12 @@ struct ReadOutcome {
 // saved game's, whose name keeps its bytes (RawPaths::text).
 QStringList SplitLines(const QByteArray& bytes);
 
+// Whether one of the lines is one of the format's keyed lines, a key the
+// reader knows: a file without any is no preferences file at all (random
+// bytes, another program's file), where one with some lines missing is a
+// file to complete.
+bool HoldsAKnownLine(const QStringList& lines);
+
 // Applies the lines to the values: defaults when full, the game reset, the
 // keyed lines, the colour list check, the code, the flags and the rows.
 // fileMissing: the file did not exist (the colour list is then reset).

@@ -2,8 +2,16 @@
 
 #include "core/storage/QuitRoom.h"
 
+#include "core/storage/DataFolderHandle.h"
+#include "core/storage/DataFolderNames.h"
+#include "core/storage/RawPaths.h"
+#include "core/storage/RedoJournal.h"
+#include "core/storage/TrustedLinkWalk.h"
+#include "core/storage/UserFolders.h"
+
 #include <cerrno>
 #include <fcntl.h>
+#include <linux/falloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -93,5 +101,66 @@ FileOpen::NewFile spend(int folder, mode_t mode) {
 }
 
 void release() { drop(g_room); }
+
+namespace {
+
+// The room of the quit's new file where the preferences are (behind a link,
+// beside its target) or will be; where that folder takes no new file, the
+// journal's room and room for the file to grow. 0, or why none is kept,
+// and `where` the folder that has no room for it.
+int keepRoom(const QString& dataFolder, QByteArray* where) {
+    *where = RawPaths::bytes(dataFolder);
+    const DataFolderHandle::Folder data = DataFolderHandle::open(dataFolder);
+    if (!data.isOpen()) {
+        release();
+        return data.error ? data.error : ENOENT;
+    }
+    const TrustedLinkWalk::Item prefs = TrustedLinkWalk::findIn(data.fd.get(), data.path, kPrefsFileName);
+    const bool replacing = prefs.state == TrustedLinkWalk::Item::Found && S_ISREG(prefs.info.st_mode);
+    if (!replacing && prefs.state != TrustedLinkWalk::Item::Missing &&
+        prefs.state != TrustedLinkWalk::Item::LinkToNothing) {
+        // Nothing a save would replace (a folder, a link not followed): the
+        // quit's write fails whatever the room, and says so then.
+        release();
+        return prefs.state == TrustedLinkWalk::Item::Unusable && FileOpen::isPassing(prefs.error)
+                   ? prefs.error
+                   : 0;
+    }
+    const int error = take(prefs.folder.get(), kMaxPrefsFileBytes, replacing ? 0600 : 0666);
+    *where = RawPaths::folderOf(RawPaths::bytes(prefs.path));
+    if (!FileOpen::refuses(error) || !replacing) return error;
+    // A folder that takes no new file: the quit writes in place, through its
+    // journal, which gets the room; and the file gets room to grow.
+    TrustedLinkWalk::MadeFolders made;
+    const UserFolders::OpenFolder journals = UserFolders::journalFolder(true, &made);
+    const int journalError =
+        journals.isOpen() ? take(journals.fd.get(), WholeFile::kMaxJournalBytes, 0600) : journals.error;
+    if (journalError != 0) made.removeAll();
+    *where = journals.path;
+    if (const int fd = TrustedLinkWalk::open(prefs, O_WRONLY | O_NONBLOCK); fd >= 0) {
+        ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(kMaxPrefsFileBytes));
+        ::close(fd);
+    }
+    return journalError;
+}
+
+} // namespace
+
+void keepForTheQuit(const QString& dataFolder) {
+    // The room first: it holds one descriptor for the run, which the reserve
+    // would otherwise take at a low limit.
+    QByteArray where;
+    const int error = keepRoom(dataFolder, &where);
+    // The quit's write must never fail for want of a descriptor.
+    FileOpen::keepReserve();
+    // Said once a run: later tries (after a write the program outlives) find
+    // the same disk.
+    static bool said = false;
+    if (error == 0 || said) return;
+    said = true;
+    FileOpen::say("brixolan: no room could be kept in \"" + where + "\" for the game's write at the quit (" +
+                  FileOpen::errorText(error) +
+                  "): a disk that fills up meanwhile will keep the game from being written\n");
+}
 
 } // namespace brixolan::QuitRoom

@@ -199,4 +199,9 @@ QByteArray workingFolder() {
     return folder;
 }
 
+QByteArray folderOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash <= 0 ? QByteArray("/") : path.left(slash);
+}
+
 } // namespace brixolan::RawPaths

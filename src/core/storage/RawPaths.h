@@ -42,5 +42,7 @@ QList<QByteArray> namesIn(int folder);
 // deeper than the system call's 4,096 bytes); empty when it cannot be named
 // (removed, or a folder on the way that this user may not read).
 QByteArray workingFolder();
+// The folder part of an absolute path's bytes ("/" for an item at the root).
+QByteArray folderOf(const QByteArray& path);
 
 } // namespace brixolan::RawPaths

@@ -10,7 +10,6 @@
 #include "core/storage/RawPaths.h"
 #include "core/storage/RedoJournal.h"
 #include "core/storage/TrustedLinkWalk.h"
-#include "core/storage/UserFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,7 +21,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <linux/falloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -116,7 +114,7 @@ Carried copyAccess(int fd, const struct stat& replaced, int source, const char* 
     return carried;
 }
 
-bool refuses(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+using FileOpen::refuses;
 bool noRoom(int error) { return error == ENOSPC || error == EDQUOT; }
 
 bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
@@ -214,12 +212,6 @@ WriteResult writeInPlace(int fd, const QByteArray& target, const AtTheName& at, 
     return result;
 }
 
-// The folder's path of `target`, to name a failed folder sync.
-QByteArray folderOf(const QByteArray& target) {
-    const qsizetype slash = target.lastIndexOf('/');
-    return slash <= 0 ? QByteArray("/") : target.left(slash);
-}
-
 // The folder that holds `file` and its last name, for a file replaced itself
 // (a link at its place too): the folder found through the links the user may
 // trust only.
@@ -250,10 +242,10 @@ TrustedLinkWalk::Item placeOf(const QString& file) {
     return place;
 }
 
-// The preferences' file `file`, found from the folder that holds it: the
-// data folder the start holds when it is that one (DataFolderHandle), else
-// the folder a careful walk finds.
-TrustedLinkWalk::Item prefsAt(const QString& file) {
+// The preferences' file `file`, found from the folder that holds it (`data`):
+// the data folder the start holds when it is that one (DataFolderHandle),
+// else the folder a careful walk finds.
+TrustedLinkWalk::Item prefsAt(const QString& file, DataFolderHandle::Folder& data) {
     const QByteArray bytes = RawPaths::bytes(file);
     const qsizetype slash = bytes.lastIndexOf('/');
     const QByteArray name = bytes.mid(slash + 1);
@@ -262,8 +254,9 @@ TrustedLinkWalk::Item prefsAt(const QString& file) {
         none.error = FileOpen::kNotRegularFile;
         return none;
     }
-    const DataFolderHandle::Folder data = DataFolderHandle::open(
-        RawPaths::text(slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : bytes.left(slash)));
+    data = DataFolderHandle::open(RawPaths::text(slash < 0    ? QByteArray(".")
+                                                 : slash == 0 ? QByteArray("/")
+                                                              : bytes.left(slash)));
     if (!data.isOpen()) {
         none.error = data.error ? data.error : ENOENT;
         return none;
@@ -281,44 +274,6 @@ void removeLeftovers(const DataFolderHandle::Folder& data, const TrustedLinkWalk
     struct stat there = {};
     if (::fstat(prefs.folder.get(), &there) != 0 || (data.isOpen() && sameFile(data.info, there))) return;
     FileOpen::removeTemporariesAt(prefs.folder.get(), true);
-}
-
-// The room of the quit's new file where the preferences are (behind a link,
-// beside its target) or will be; where that folder takes no new file, the
-// journal's room and room for the file to grow. 0, or why none is kept,
-// and `where` the folder that has no room for it.
-int keepRoom(const QString& dataFolder, QByteArray* where) {
-    *where = RawPaths::bytes(dataFolder);
-    const DataFolderHandle::Folder data = DataFolderHandle::open(dataFolder);
-    if (!data.isOpen()) {
-        QuitRoom::release();
-        return data.error ? data.error : ENOENT;
-    }
-    const TrustedLinkWalk::Item prefs = TrustedLinkWalk::findIn(data.fd.get(), data.path, kPrefsFileName);
-    const bool replacing = prefs.state == TrustedLinkWalk::Item::Found && S_ISREG(prefs.info.st_mode);
-    if (!replacing && prefs.state != TrustedLinkWalk::Item::Missing &&
-        prefs.state != TrustedLinkWalk::Item::LinkToNothing) {
-        // Nothing a save would replace (a folder, a link not followed): the
-        // quit's write fails whatever the room, and says so then.
-        QuitRoom::release();
-        return prefs.state == TrustedLinkWalk::Item::Unusable && FileOpen::isPassing(prefs.error) ? prefs.error : 0;
-    }
-    const int error = QuitRoom::take(prefs.folder.get(), kMaxPrefsFileBytes, replacing ? 0600 : 0666);
-    *where = folderOf(RawPaths::bytes(prefs.path));
-    if (!refuses(error) || !replacing) return error;
-    // A folder that takes no new file: the quit writes in place, through its
-    // journal, which gets the room; and the file gets room to grow.
-    TrustedLinkWalk::MadeFolders made;
-    const UserFolders::OpenFolder journals = UserFolders::journalFolder(true, &made);
-    const int journalError =
-        journals.isOpen() ? QuitRoom::take(journals.fd.get(), kMaxJournalBytes, 0600) : journals.error;
-    if (journalError != 0) made.removeAll();
-    *where = journals.path;
-    if (const int fd = TrustedLinkWalk::open(prefs, O_WRONLY | O_NONBLOCK); fd >= 0) {
-        ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(kMaxPrefsFileBytes));
-        ::close(fd);
-    }
-    return journalError;
 }
 
 // The preferences of the data folder, walked once from its descriptor.
@@ -343,14 +298,24 @@ WriteResult Write(const QString& file, const QByteArray& bytes, AtALink atALink,
     // does not own is a file that cannot be written. For the preferences, a
     // link that leads nowhere is replaced itself, and their folder is the
     // data folder the start holds, wherever it has gone since.
+    DataFolderHandle::Folder data;
     const TrustedLinkWalk::Item place =
-        atALink == AtALink::WriteItsTarget ? prefsAt(file) : placeOf(file);
+        atALink == AtALink::WriteItsTarget ? prefsAt(file, data) : placeOf(file);
     if (place.state == TrustedLinkWalk::Item::Unusable) {
         *error = place.error;
         return place.error == FileOpen::kNotRegularFile ? WriteResult::NotReplaceable : WriteResult::Failed;
     }
-    return WriteIn(place.folder.get(), place.name, RawPaths::bytes(place.path), bytes, atALink, error,
-                   noJournalIn);
+    const WriteResult result = WriteIn(place.folder.get(), place.name, RawPaths::bytes(place.path), bytes,
+                                       atALink, error, noJournalIn);
+    // The next start looks at the folder's path: the player learns where the
+    // game went.
+    if (result == WriteResult::Written && !data.foundAt.isEmpty()) {
+        const QByteArray name = RawPaths::bytes(file).mid(RawPaths::bytes(file).lastIndexOf('/') + 1);
+        FileOpen::say("brixolan: the data folder \"" + RawPaths::bytes(data.foundAt) + "\" was " +
+                      (data.remade ? "removed" : "moved") + " during the game: the game is written to \"" +
+                      RawPaths::bytes(data.path) + '/' + name + "\"\n");
+    }
+    return result;
 }
 
 WriteResult WriteIn(int folder, const QByteArray& name, const QByteArray& target, const QByteArray& bytes,
@@ -449,8 +414,8 @@ WriteResult WriteIn(int folder, const QByteArray& name, const QByteArray& target
     // file is whole under its name already: a failure here is said, and is
     // no write error.
     if (const int syncError = FileOpen::syncFolderAt(folder); syncError != 0)
-        FileOpen::say("brixolan: the folder \"" + folderOf(target) +
-                      "\" could not be synced (" + FileOpen::errorText(syncError) + "): \"" + target +
+        FileOpen::say("brixolan: the folder \"" + RawPaths::folderOf(target) + "\" could not be synced (" +
+                      FileOpen::errorText(syncError) + "): \"" + target +
                       "\" is written, but may not outlast a power cut\n");
     return WriteResult::Written;
 }
@@ -465,23 +430,6 @@ void SettleAtStart(const QString& folder) {
     const TrustedLinkWalk::Item prefs = prefsIn(data);
     removeLeftovers(data, prefs);
     ReplayInPlaceJournal(prefs);
-}
-
-void KeepForTheQuit(const QString& folder) {
-    // The room first: it holds one descriptor for the run, which the reserve
-    // would otherwise take at a low limit.
-    QByteArray where;
-    const int error = keepRoom(folder, &where);
-    // The quit's write must never fail for want of a descriptor.
-    FileOpen::keepReserve();
-    // Said once a run: later tries (after a write the program outlives) find
-    // the same disk.
-    static bool said = false;
-    if (error == 0 || said) return;
-    said = true;
-    FileOpen::say("brixolan: no room could be kept in \"" + where +
-                  "\" for the game's write at the quit (" + FileOpen::errorText(error) +
-                  "): a disk that fills up meanwhile will keep the game from being written\n");
 }
 
 } // namespace WholeFile

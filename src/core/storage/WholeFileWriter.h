@@ -39,9 +39,10 @@ enum class AtALink { ReplaceIt, WriteItsTarget };
 // its name is said on stderr; the file is written. Any save of a file first
 // drops its journal, out of date from then on. For WriteItsTarget, the
 // folder of `file` is the data folder the start holds when it is that one
-// (DataFolderHandle), wherever it has gone since; and the new file is the
-// room the start kept for the quit's write (KeepForTheQuit), where it kept
-// one in that file's folder.
+// (DataFolderHandle), wherever it has gone since (where it was removed, the
+// folder at its path, made anew), which one line on stderr then names; and
+// the new file is the room the start kept for the quit's write
+// (QuitRoom::keepForTheQuit), where it kept one in that file's folder.
 WriteResult Write(const QString& file, const QByteArray& bytes, AtALink atALink, int* error = nullptr,
                   QString* noJournalIn = nullptr);
 // The same in the open folder `folder` (an O_PATH descriptor will do), for
@@ -60,13 +61,5 @@ void RemoveLeftoverTemporaries(const QString& folder);
 // it holds), before the preferences are read: the leftovers removed, the
 // journal replayed; the preferences looked up once for both.
 void SettleAtStart(const QString& folder);
-// What the quit's write will need, taken once the start has read the game
-// (its own needs met first): descriptors in reserve (FileOpen::keepReserve),
-// and the room of the new file in the preferences' folder, or, where that
-// folder takes no new file, the journal's room in its folder and room for
-// the file to grow (QuitRoom). Where no room can be had (the disk is full
-// already), one line on stderr says so. Again after a write that spent it,
-// where the program goes on.
-void KeepForTheQuit(const QString& folder);
 
 } // namespace brixolan::WholeFile

@@ -13,6 +13,7 @@
 #include "WriteFaults.h"
 #include "core/storage/DataFolderNames.h"
 #include "core/storage/FileOpen.h"
+#include "core/storage/QuitRoom.h"
 #include "core/storage/RawPaths.h"
 #include "core/storage/RedoJournal.h"
 #include "core/storage/WholeFileWriter.h"
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -405,6 +407,28 @@ private slots:
         QCOMPARE(stderrOf.end(), line.repeated(whole.size()));
         writeAll(journal, whole);
         WholeFile::ReplayInPlaceJournal(at.data);
+        QCOMPARE(readAll(at.prefs), aGame());
+        QCOMPARE(entriesOf(at.journals()), QStringList());
+    }
+
+    // A journal written into the room the start kept for it (the data
+    // folder takes no new file) is cut to its record: a write in place cut
+    // short by a kill leaves a journal the next start replays, never one it
+    // drops as too long, with the game in it.
+    void aJournalInTheRoomIsReplayed() {
+        InPlace at("the old game");
+        {
+            test::FolderTakingNoNewFile refusing(at.data);
+            QVERIFY(refusing.active());
+            QuitRoom::keepForTheQuit(at.data);
+        }
+        const auto released = qScopeGuard([] { QuitRoom::release(); });
+        QVERIFY(QuitRoom::kept());
+        QVERIFY(at.leaveAJournal());
+        QVERIFY(!QuitRoom::kept());
+        StderrCapture stderrOf;
+        WholeFile::ReplayInPlaceJournal(at.data);
+        QCOMPARE(stderrOf.end(), QByteArray());
         QCOMPARE(readAll(at.prefs), aGame());
         QCOMPARE(entriesOf(at.journals()), QStringList());
     }

@@ -28,6 +28,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/xattr.h>
 #include <vector>
@@ -260,25 +261,35 @@ private slots:
         QCOMPARE(entriesOf(journalsIn(QDir(dir.path()).filePath(QStringLiteral("state")))), QStringList());
     }
 
-    // The room the start kept for the quit (KeepForTheQuit) on a disk of its
+    // The room the start kept for the quit (QuitRoom::keepForTheQuit) on a disk of its
     // own (a small tmpfs) that fills up: during the game, the quit writes the
     // whole new game into it, a new file or, where the data folder takes no
-    // new file, the old one in place through the journal the room holds; a
-    // first game too. Full already at the start, no room can be kept, which
-    // is said once; the quit then keeps the old game, and makes nothing.
+    // new file, the old one in place through the journal the room holds,
+    // grown into the room kept beside it; a first game too. Full already at
+    // the start, no room can be kept, which is said once, and the folders
+    // made for a journal's room are gone again; the quit then keeps the old
+    // game, and makes nothing.
     void roomKeptForTheQuit_data() {
         QTest::addColumn<bool>("fullAtTheStart");
         QTest::addColumn<QByteArray>("old"); // null: no preferences yet
         QTest::addColumn<bool>("refusing");  // the data folder takes no new file
-        QTest::newRow("filled during the game") << false << QByteArray("the old game") << false;
-        QTest::newRow("filled during the game, a first game") << false << QByteArray() << false;
-        QTest::newRow("filled during the game, written in place") << false << QByteArray("the old game") << true;
-        QTest::newRow("full at the start") << true << QByteArray("the old game") << false;
+        QTest::addColumn<QByteArray>("game"); // the new one
+        const QByteArray old("the old game");
+        QTest::newRow("filled during the game") << false << old << false << aGame();
+        QTest::newRow("filled during the game, a first game") << false << QByteArray() << false << aGame();
+        QTest::newRow("filled during the game, written in place") << false << old << true << aGame();
+        // Past the old file's one block.
+        QTest::newRow("filled during the game, written in place, grown")
+            << false << old << true << QByteArray(3 * 4096 + 100, 'g');
+        QTest::newRow("full at the start") << true << old << false << aGame();
+        // Said once a run: the row before said it.
+        QTest::newRow("full at the start, written in place") << true << old << true << aGame();
     }
     void roomKeptForTheQuit() {
         QFETCH(bool, fullAtTheStart);
         QFETCH(QByteArray, old);
         QFETCH(bool, refusing);
+        QFETCH(QByteArray, game);
         if (!runningAsRoot()) QSKIP("mounting a small file system needs root; the run as root covers it");
         QTemporaryDir dir;
         const QString disk = QDir(dir.path()).filePath(QStringLiteral("disk"));
@@ -301,22 +312,29 @@ private slots:
         }
         if (fullAtTheStart) fill();
         StderrCapture stderrOf;
-        WholeFile::KeepForTheQuit(data);
-        QCOMPARE(stderrOf.end(), fullAtTheStart ? "brixolan: no room could be kept in \"" + QFile::encodeName(data) +
-                                                      "\" for the game's write at the quit (" +
-                                                      std::strerror(ENOSPC) +
-                                                      "): a disk that fills up meanwhile will keep the game "
-                                                      "from being written\n"
-                                                : QByteArray());
+        QuitRoom::keepForTheQuit(data);
+        if (fullAtTheStart) QVERIFY(!QFileInfo::exists(state));
+        const bool saysNoRoom = fullAtTheStart && QByteArray(QTest::currentDataTag()) == "full at the start";
+        QCOMPARE(stderrOf.end(), saysNoRoom
+                                     ? "brixolan: no room could be kept in \"" + QFile::encodeName(data) +
+                                           "\" for the game's write at the quit (" + std::strerror(ENOSPC) +
+                                           "): a disk that fills up meanwhile will keep the game "
+                                           "from being written\n"
+                                     : QByteArray());
         if (!fullAtTheStart) fill();
         struct stat before = {};
         ::stat(QFile::encodeName(prefs).constData(), &before);
         const QStringList stateBefore = entriesOf(disk);
 
+        // What the journal's room frees once the journal is cut to its size,
+        // another program takes before the file is written over.
+        if (refusing)
+            g_atTheWriteInPlace = [&](int) { fillUp(QDir(disk).filePath(QStringLiteral("filler 2"))); };
         int error = -1;
         QString noJournalIn;
         const WholeFile::WriteResult result =
-            WholeFile::Write(prefs, aGame(), WholeFile::AtALink::WriteItsTarget, &error, &noJournalIn);
+            WholeFile::Write(prefs, game, WholeFile::AtALink::WriteItsTarget, &error, &noJournalIn);
+        g_atTheWriteInPlace = {};
         if (fullAtTheStart) {
             QCOMPARE(int(result), int(WholeFile::WriteResult::Failed));
             QCOMPARE(error, ENOSPC);
@@ -328,7 +346,7 @@ private slots:
         }
         QCOMPARE(int(result), int(WholeFile::WriteResult::Written));
         QCOMPARE(error, 0);
-        QCOMPARE(readAll(prefs), aGame());
+        QCOMPARE(readAll(prefs), game);
         struct stat after = {};
         QCOMPARE(::stat(QFile::encodeName(prefs).constData(), &after), 0);
         QCOMPARE(after.st_ino == before.st_ino, refusing);
@@ -338,36 +356,150 @@ private slots:
         QVERIFY(!QuitRoom::kept());
     }
 
-    // The preferences go into the data folder the start holds, wherever it
-    // has gone since (renamed, or its parent moved away), never into a
-    // folder made at its path meanwhile, which another copy may hold.
-    void preferencesGoToTheHeldDataFolder_data() {
-        QTest::addColumn<bool>("parentMoved");
-        QTest::newRow("the data folder renamed") << false;
-        QTest::newRow("its parent moved and made again") << true;
+    // The room of the quit kept in the data folder, on the road of a system
+    // without unnamed files (a named room) and the other: let go unspent, it
+    // leaves nothing; swept by another copy's start, or replaced at its name
+    // by another copy's room (a folder of dotfiles two data folders share),
+    // it is no room any more, and the quit writes a new file of its own; kept
+    // for a file that is gone by the quit, it does not lend that file's
+    // private mode to the first game.
+    void theQuitsRoom_data() {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("let go unspent, named") << "let go" << true;
+        QTest::newRow("swept, named") << "swept" << true;
+        QTest::newRow("replaced by another copy's, named") << "replaced" << true;
+        QTest::newRow("the file gone, a first game") << "file gone" << false;
+        QTest::newRow("the file gone, a first game, named") << "file gone" << true;
     }
-    void preferencesGoToTheHeldDataFolder() {
-        QFETCH(bool, parentMoved);
+    void theQuitsRoom() {
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, named);
+        FileOpen::SetNamedTemporariesForTests(named);
+        const auto unnamedAgain = qScopeGuard([] {
+            FileOpen::SetNamedTemporariesForTests(false);
+            QuitRoom::release();
+        });
         QTemporaryDir dir;
-        const QDir base(dir.path());
-        const QString data = base.filePath(QStringLiteral("share/data"));
-        QVERIFY(QDir().mkpath(data));
-        const QString prefs = QDir(data).filePath(QLatin1String(kPrefsFileName));
+        const QString prefs = QDir(dir.path()).filePath(QLatin1String(kPrefsFileName));
         writeAll(prefs, "the old game");
-        QVERIFY(DataFolderHandle::hold(TrustedLinkWalk::find(data), data));
-        const auto released = qScopeGuard([] { DataFolderHandle::release(); });
-        const QString moved = parentMoved ? base.filePath(QStringLiteral("share.moved/data"))
-                                          : base.filePath(QStringLiteral("share/data.moved"));
-        QVERIFY(parentMoved ? QDir().rename(base.filePath(QStringLiteral("share")),
-                                            base.filePath(QStringLiteral("share.moved")))
-                            : QDir().rename(data, moved));
-        QVERIFY(QDir().mkpath(data)); // another copy's, at the path
+        QuitRoom::keepForTheQuit(dir.path());
+        QVERIFY(QuitRoom::kept());
+        const QStringList room = entriesOf(dir.path()).filter(QStringLiteral(".Brixolan-"));
+        QCOMPARE(room.size(), named ? 1 : 0);
+        if (meanwhile == QLatin1String("let go")) {
+            QuitRoom::release();
+            QCOMPARE(entriesOf(dir.path()), QStringList{QLatin1String(kPrefsFileName)});
+            return;
+        }
+        if (meanwhile == QLatin1String("swept"))
+            QVERIFY(QFile::remove(QDir(dir.path()).filePath(room.first())));
+        if (meanwhile == QLatin1String("replaced")) {
+            const QString other = QDir(dir.path()).filePath(QStringLiteral("another copy's room"));
+            writeAll(other, "another copy's room");
+            QVERIFY(::rename(QFile::encodeName(other).constData(),
+                             QFile::encodeName(QDir(dir.path()).filePath(room.first())).constData()) == 0);
+        }
+        if (meanwhile == QLatin1String("file gone")) QVERIFY(QFile::remove(prefs));
         int error = -1;
         QCOMPARE(int(WholeFile::Write(prefs, aGame(), WholeFile::AtALink::WriteItsTarget, &error)),
                  int(WholeFile::WriteResult::Written));
         QCOMPARE(error, 0);
-        QCOMPARE(readAll(QDir(moved).filePath(QLatin1String(kPrefsFileName))), aGame());
-        QCOMPARE(entriesOf(data), QStringList());
+        QCOMPARE(readAll(prefs), aGame());
+        if (meanwhile == QLatin1String("replaced"))
+            QCOMPARE(readAll(QDir(dir.path()).filePath(room.first())), QByteArray("another copy's room"));
+        if (meanwhile != QLatin1String("file gone")) return;
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        struct stat made = {};
+        QCOMPARE(::stat(QFile::encodeName(prefs).constData(), &made), 0);
+        QCOMPARE(QString::number(made.st_mode & 07777, 8), QString::number(0666 & ~mask, 8));
+    }
+
+    // The preferences go into the data folder the start holds, wherever it
+    // has gone since (renamed, or its parent moved away), never into a
+    // folder made at its path meanwhile, which another copy may hold, nor
+    // into one a walk finds when the held folder cannot be opened again.
+    // Where the held folder was removed (rm -rf, a move onto another file
+    // system), they go to its path, made anew as the start makes it, unless
+    // another copy holds the folder there. One line says where they went.
+    void preferencesGoToTheHeldDataFolder_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("the data folder renamed") << "renamed";
+        QTest::newRow("its parent moved and made again") << "parent moved";
+        QTest::newRow("the data folder removed") << "removed";
+        QTest::newRow("its parent removed too") << "parent removed";
+        // Root with another user's HOME: what it makes there is that user's.
+        QTest::newRow("its parent removed too, in another user's folder") << "nobody's";
+        QTest::newRow("removed, another copy holds its path") << "another copy";
+        QTest::newRow("renamed, the held folder not opened again") << "not reopened";
+    }
+    void preferencesGoToTheHeldDataFolder() {
+        QFETCH(QString, change);
+        const bool nobodys = change == QLatin1String("nobody's");
+        if (nobodys && !runningAsRoot())
+            QSKIP("making folders in another user's needs root; the run as root covers it");
+        QTemporaryDir dir;
+        const QDir base(dir.path());
+        const QString share = base.filePath(QStringLiteral("share"));
+        const QString data = base.filePath(QStringLiteral("share/data"));
+        QVERIFY(QDir().mkpath(data));
+        if (nobodys) giveToNobody(dir.path());
+        const QString prefs = QDir(data).filePath(QLatin1String(kPrefsFileName));
+        writeAll(prefs, "the old game");
+        QVERIFY(DataFolderHandle::hold(TrustedLinkWalk::find(data), data));
+        const auto released = qScopeGuard([] { DataFolderHandle::release(); });
+        struct stat held = {};
+        QCOMPARE(::stat(QFile::encodeName(data).constData(), &held), 0);
+        QString moved; // where the held folder went
+        if (change == QLatin1String("parent moved")) {
+            moved = base.filePath(QStringLiteral("share.moved/data"));
+            QVERIFY(QDir().rename(share, base.filePath(QStringLiteral("share.moved"))));
+        } else if (change == QLatin1String("renamed") || change == QLatin1String("not reopened")) {
+            moved = data + QStringLiteral(".moved");
+            QVERIFY(QDir().rename(data, moved));
+        } else {
+            QVERIFY(QDir(change == QLatin1String("parent removed") || nobodys ? share : data)
+                        .removeRecursively());
+        }
+        // Another copy's, at the path.
+        if (!moved.isEmpty() || change == QLatin1String("another copy")) QVERIFY(QDir().mkpath(data));
+        const TrustedLinkWalk::Descriptor anotherCopy(
+            ::open(QFile::encodeName(data).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (change == QLatin1String("another copy"))
+            QCOMPARE(::flock(anotherCopy.get(), LOCK_EX | LOCK_NB), 0);
+        // No descriptor left for the held folder's own copies.
+        const bool notReopened = change == QLatin1String("not reopened");
+        if (notReopened) {
+            g_failingCopy = {held.st_ino, -1, EMFILE};
+            g_atEveryOpen = [](const char* name, int flags) {
+                return QByteArray(name) == "." && (flags & O_TMPFILE) != O_TMPFILE ? EMFILE : 0;
+            };
+        }
+        int error = -1;
+        StderrCapture stderrOf;
+        const WholeFile::WriteResult result =
+            WholeFile::Write(prefs, aGame(), WholeFile::AtALink::WriteItsTarget, &error);
+        const QByteArray said = stderrOf.end();
+        g_failingCopy = {};
+        g_atEveryOpen = {};
+        if (notReopened || change == QLatin1String("another copy")) {
+            QCOMPARE(int(result), int(WholeFile::WriteResult::Failed));
+            QCOMPARE(error, notReopened ? EMFILE : ENOENT);
+            QCOMPARE(entriesOf(data), QStringList());
+            QCOMPARE(said, QByteArray());
+            return;
+        }
+        QCOMPARE(int(result), int(WholeFile::WriteResult::Written));
+        QCOMPARE(error, 0);
+        const QString written = QDir(moved.isEmpty() ? data : moved).filePath(QLatin1String(kPrefsFileName));
+        QCOMPARE(readAll(written), aGame());
+        if (!moved.isEmpty()) QCOMPARE(entriesOf(data), QStringList());
+        if (nobodys) QCOMPARE(notNobodys(share), QStringList());
+        QCOMPARE(said, "brixolan: the data folder \"" + QFile::encodeName(data) + "\" was " +
+                           (moved.isEmpty() ? "removed" : "moved") +
+                           " during the game: the game is written to \"" + QFile::encodeName(written) +
+                           "\"\n");
     }
 
     // At the descriptor limit, the quit's write takes the descriptors kept in
