@@ -60,7 +60,7 @@ void PulseOutput::setVolume(const Voice& voice, int volume0to100) {
 void PulseOutput::play(const Voice& voice) {
     if (m_ownStreams) return playOnStream(voice);
     Upload& upload = m_uploads[voice->samples];
-    if (upload.sent) return playSample(voice, upload);
+    if (upload.sent) return playSample(voice);
     if (std::find(upload.waiting.begin(), upload.waiting.end(), voice) == upload.waiting.end())
         upload.waiting.push_back(voice);
     if (!upload.stream) send(voice->samples, upload);

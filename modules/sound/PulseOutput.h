@@ -146,7 +146,9 @@ private:
     static void onEvent(pa_context*, pa_subscription_event_type_t type, std::uint32_t input, void* self);
 
     // SampleCache.cpp: the sample cache's road: each sound uploaded once and played by name.
-    void playSample(const Voice& voice, const Upload& upload);
+    void playSample(const Voice& voice);
+    void refusePlay(const Voice& voice);
+    static void onAnswering(pa_context* context, const pa_server_info*, void* token);
     static void onPlaying(pa_context* context, std::uint32_t input, void* token);
     void send(const std::shared_ptr<const Samples>& samples, Upload& upload);
     void refuseUpload(Upload& upload);

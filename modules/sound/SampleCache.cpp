@@ -9,20 +9,51 @@
 
 namespace brixolan::sound {
 
-void PulseOutput::playSample(const Voice& voice, const Upload& upload) {
+// A cached sound plays the moment the server reads its play, at the
+// volume the play carries, and its device takes it whole at once: no
+// later kill or volume takes back what it rendered. So the play is
+// asked only of a server that has just answered for it: a server that
+// stalls meanwhile holds a question, not a sound, and a voice given up,
+// stopped or turned up or down before the answer is never heard late
+// or at the old volume.
+void PulseOutput::playSample(const Voice& voice) {
     const std::uintptr_t token = voice->start;
+    pa_operation* operation =
+        pa_context_get_server_info(m_context, &PulseOutput::onAnswering, reinterpret_cast<void*>(token));
+    if (!operation) return refusePlay(voice);
+    pa_operation_unref(operation);
+    m_answers.emplace(token, voice);
+}
+
+void PulseOutput::refusePlay(const Voice& voice) {
+    sayRefused(m_saidNotPlayed, "did not play a sound");
+    forget(*voice);
+    end(voice);
+}
+
+// The server answers: the play, at the volume now in force, unless the
+// voice was given up, stopped or started again meanwhile.
+void PulseOutput::onAnswering(pa_context* context, const pa_server_info*, void* token) {
+    PulseOutput* out = s_output;
+    const auto it = out->m_answers.find(reinterpret_cast<std::uintptr_t>(token));
+    if (it == out->m_answers.end()) return;
+    const Voice voice = it->second;
+    if (voice->start != reinterpret_cast<std::uintptr_t>(token) || !voice->playing)
+        return void(out->m_answers.erase(it));
+    const Upload& upload = out->m_uploads[voice->samples];
+    if (!upload.sent) {
+        out->m_answers.erase(it);
+        return out->play(voice);
+    }
     voice->sentVolume = voice->volume;
     const pa_cvolume volume = serverVolume(voice->sentVolume);
     pa_operation* operation = pa_context_play_sample_with_proplist(
-        m_context, upload.name.constData(), nullptr, volume.values[0], nullptr, &PulseOutput::onPlaying,
-        reinterpret_cast<void*>(token));
+        context, upload.name.constData(), nullptr, volume.values[0], nullptr, &PulseOutput::onPlaying, token);
     if (!operation) {
-        sayRefused(m_saidNotPlayed, "did not play a sound");
-        forget(*voice);
-        return end(voice);
+        out->m_answers.erase(it);
+        return out->refusePlay(voice);
     }
     pa_operation_unref(operation);
-    m_answers.emplace(token, voice);
 }
 
 // The server's answer to a play: the voice's stream, or none.
@@ -104,7 +135,7 @@ void PulseOutput::onUpload(pa_stream* stream, void* self) {
             return out->refuseUpload(upload);
         upload.sent = true;
         for (const Voice& v : std::exchange(upload.waiting, {}))
-            if (v->playing) out->playSample(v, upload);
+            if (v->playing) out->playSample(v);
         break;
     }
     case PA_STREAM_FAILED:

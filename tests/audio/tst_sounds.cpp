@@ -253,6 +253,12 @@ void TestSounds::playingSoundIsCopiedAtTheVolumeInForce() {
     QCOMPARE(fp.sounds.plays[1].volume, 0);
     QVERIFY(s->isPlaying()); // the first goes on
     QCOMPARE(s->volume(), 0);
+    // Turned up or down while both play, each takes it.
+    for (const int volume : {30, 0}) {
+        s->setVolume(volume);
+        QCOMPARE(fp.sounds.voices[0]->volume(), volume);
+        QCOMPARE(fp.sounds.voices[1]->volume(), volume);
+    }
 
     // The copy is kept alive while it plays, and let go once it has ended.
     QCOMPARE(fp.sounds.voices.size(), 2);
