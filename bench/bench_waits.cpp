@@ -1,11 +1,13 @@
 // Wall and CPU time of the program's blocking waits, on the real clock and
 // the real sound output: a 10-tick pause, one validation of a row (its sound,
 // its pause, then its chain of steps to the idle board, run by the event
-// loop in real time), with sound effects off and on, and a waited sound. CPU
+// loop in real time), with sound effects off and on, and a waited sound;
+// an eraser click with sound effects off and on, side by side. CPU
 // time is the whole process's, user + system, from getrusage (the sound
 // module's threads included). Then the sound server's own CPU, idle and per
-// sound, with no client, a bare client, the server's sample cache and the
-// game's output, in the same run; and the levels heard from the server's
+// sound, with no client, a bare client, the server's sample cache, a bare
+// client's own streams (and that client's own CPU per sound: the floor of a
+// sound on a stream) and the game's output, in the same run; and the levels heard from the server's
 // output at a few volumes.
 //
 //   build-*/bin/bench_waits     (the program's own pictures and sounds when
@@ -34,6 +36,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <sys/resource.h>
 
@@ -63,6 +66,7 @@ public:
         m_wall.append(wall.nsecsElapsed() / 1e6);
         m_cpu.append(cpuMs() - cpu0);
     }
+    double cpuMedian() const { return median(m_cpu); }
     void print() const {
         qInfo().noquote() << QStringLiteral("%1: wall %2 ms, CPU %3 ms (medians of %4; wall each: %5; CPU each: %6)")
                                  .arg(m_what)
@@ -139,6 +143,8 @@ private slots:
     void validation();
     void waitedSound();
     void heardVolume();
+    void eraserClick_data();
+    void eraserClick();
 };
 
 void BenchWaits::pauseOfTenTicks() {
@@ -280,6 +286,12 @@ public:
         return m_process.readLine().trimmed() == line;
     }
     void go() { m_process.write("\n"); }
+    // Its next line.
+    QByteArray line() {
+        while (!m_process.canReadLine())
+            if (!m_process.waitForReadyRead(60000)) return {};
+        return m_process.readLine().trimmed();
+    }
 
 private:
     QProcess m_process;
@@ -320,6 +332,22 @@ void BenchWaits::soundServerCost() {
         QVERIFY(played);
         say(QStringLiteral("the sample cache, ") + sounds, cpu / kSounds);
     }
+    double bareStreamCpu = 0;
+    {
+        // The floor of a sound on a stream of its own: a bare client's own
+        // CPU for the same sound, written whole and drained.
+        OtherClient streams({QStringLiteral("streams"), QString::number(kSounds), QString::number(kGapMs),
+                             QString::number(ms)});
+        QVERIFY(streams.says("ready"));
+        bool played = false;
+        const double cpu = serverCpu([&] {
+            streams.go();
+            played = streams.says("played");
+        });
+        QVERIFY(played);
+        bareStreamCpu = streams.line().toDouble();
+        say(QStringLiteral("a bare client's streams, ") + sounds, cpu / kSounds);
+    }
     // The game's output, opened as the game opens it once its window shows;
     // the sounds an earlier row played ended.
     Platform::soundBackend().openOutput();
@@ -338,6 +366,74 @@ void BenchWaits::soundServerCost() {
     say(QStringLiteral("the game, idle 10 s after its sounds"),
         serverCpu([] { QTest::qWait(kIdleMs); }));
     qInfo().noquote() << QStringLiteral("the game's own CPU, %1: %2 ms").arg(sounds).arg((cpuMs() - ownCpu0) / kSounds, 0, 'f', 2);
+    qInfo().noquote() << QStringLiteral("a bare client's own CPU on a stream of its own, %1: %2 ms")
+                             .arg(sounds)
+                             .arg(bareStreamCpu, 0, 'f', 2);
+}
+
+// The eraser pressed on an empty row, which plays one sound (Pouet), with
+// sound effects off, then on, side by side in one run: the game's own CPU
+// (every thread's) from the press to a second later, its steps to the idle
+// board and the sound's whole play on the server within it. The first press
+// is not counted (with sounds on it opens the sound and uploads it).
+void BenchWaits::eraserClick_data() {
+    QTest::addColumn<bool>("sounds");
+    QTest::newRow("sound effects off") << false;
+    QTest::newRow("sound effects on") << true;
+}
+
+void BenchWaits::eraserClick() {
+    QFETCH(bool, sounds);
+    static double offCpu = 0;
+    if (sounds && !soundServer()) QSKIP("no sound server: nothing would play");
+    constexpr int kWindowMs = 1000;
+    GameBoard g(3, 1.0, !ownResources());
+    WinMain& wm = *g.wm;
+    useRealClockAndSound();
+    App::get().Sfx = sounds;
+    App::get().DefVolSon(10, true);
+    if (sounds) Platform::soundBackend().openOutput();
+    Figures f(QStringLiteral("eraser click, %1").arg(sounds ? "sounds on" : "sounds off"));
+    for (int i = 0; i < 12; ++i) {
+        QVERIFY(Fncts::DrapMenu);
+        const auto click = [&] {
+            QElapsedTimer sinceClick;
+            sinceClick.start();
+            wm.BtnEffacer();
+            while (!Fncts::DrapMenu)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            // The rest of the second in the event loop, which sleeps until
+            // something comes (QTest::qWait would wake it every 10 ms).
+            QEventLoop rest;
+            QTimer::singleShot(kWindowMs - int(sinceClick.elapsed()), &rest, &QEventLoop::quit);
+            rest.exec();
+        };
+        if (i == 0)
+            click();
+        else
+            f.measure(click);
+    }
+    f.print();
+    if (sounds && g_server->kind() == SoundServer::Kind::PipeWire) {
+        // The floor there: a bare client's own CPU for the same sound on a
+        // stream of its own, as the game's streams play it, as often.
+        OtherClient bare({QStringLiteral("streams"), QStringLiteral("11"), QString::number(kWindowMs),
+                          QString::number(Sounds::Pouet()->durationMs())});
+        QVERIFY(bare.says("ready"));
+        bare.go();
+        QVERIFY(bare.says("played"));
+        qInfo().noquote() << QStringLiteral(
+                                 "eraser click's sound, a bare client's own CPU on a stream: %1 ms")
+                                 .arg(bare.line().toDouble(), 0, 'f', 2);
+    }
+    if (!sounds)
+        offCpu = f.cpuMedian();
+    else if (offCpu > 0)
+        qInfo().noquote() << QStringLiteral(
+                                 "eraser click, CPU with sounds on against off: x%1 (the sound: %2 ms)")
+                                 .arg(f.cpuMedian() / offCpu, 0, 'f', 2)
+                                 .arg(f.cpuMedian() - offCpu, 0, 'f', 2);
+    Catalogue::clearCachesForTests();
 }
 
 BRIXOLAN_TEST_MAIN(BenchWaits)

@@ -36,6 +36,8 @@ void Sound::onPlayingChanged(std::function<void()> handler) {
 void Sound::setVolume(int volume0to100) {
     m_volume = qBound(0, volume0to100, 100);
     if (m_voice) m_voice->setVolume(m_volume);
+    for (const std::weak_ptr<Sound>& weak : m_copies)
+        if (const std::shared_ptr<Sound> copy = weak.lock()) copy->setVolume(m_volume);
 }
 
 int Sound::durationMs() const {
@@ -48,6 +50,8 @@ std::shared_ptr<Sound> Sound::clone() const {
     auto copy = std::make_shared<Sound>(m_name, m_path, std::move(voice));
     // A copy plays at the volume in force, never at the default.
     copy->setVolume(m_volume);
+    std::erase_if(m_copies, [](const std::weak_ptr<Sound>& earlier) { return earlier.expired(); });
+    m_copies.push_back(copy);
     return copy;
 }
 

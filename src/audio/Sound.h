@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace brixolan {
 
@@ -39,6 +40,8 @@ public:
 
     // A new sound object of the same samples, at the same volume, the file
     // not read again (it may be gone); nullptr when no copy can be made.
+    // While it lives it takes every volume set on this sound: a copy still
+    // playing is heard at the volume in force, as its sound is.
     std::shared_ptr<Sound> clone() const;
 
 private:
@@ -46,6 +49,7 @@ private:
     QString m_path;
     std::unique_ptr<ISoundVoice> m_voice;
     int m_volume = 100;
+    mutable std::vector<std::weak_ptr<Sound>> m_copies;
 };
 
 using SoundPtr = std::shared_ptr<Sound>;

@@ -1,6 +1,7 @@
 // The main window's side of opening a saved game or a clipboard code.
 
 #include "app/App.h"
+#include "app/QuitRoad.h"
 #include "board/DragCanvas.h"
 #include "core/values/ClipboardBlock.h"
 #include "core/storage/PathText.h"
@@ -36,7 +37,9 @@ void WinMain::OuvrPartieFin(bool ok) {
     DebCoup = NoCoup;
     Fncts::DrapMenu = false;
     if (ok) {
-        GameSupport::sfx(Sounds::Carillon);
+        // Nothing plays once a quit is under way: the chime would load the
+        // sound output only for the quit to close it.
+        if (!QuitRoad::quitTaken()) GameSupport::sfx(Sounds::Carillon);
         ThrNo = 13;
         ArmTimerDoEv(kOpenedIdleDelayMs);
         return;

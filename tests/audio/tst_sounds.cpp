@@ -126,6 +126,8 @@ private slots:
     void soundsOpenAtTheirFirstUse();
     void startUpOpensNoSound_data();
     void startUpOpensNoSound();
+    void aQuitUnderTheFirstLaunchsBoxPlaysNothing_data() { test::SoundServer::addRows(); }
+    void aQuitUnderTheFirstLaunchsBoxPlaysNothing();
     void startUpLoadsTheSoundModuleOnlyWithSoundsOn_data();
     void startUpLoadsTheSoundModuleOnlyWithSoundsOn();
     void withoutItsModuleSoundsAreSilent_data();
@@ -253,6 +255,12 @@ void TestSounds::playingSoundIsCopiedAtTheVolumeInForce() {
     QCOMPARE(fp.sounds.plays[1].volume, 0);
     QVERIFY(s->isPlaying()); // the first goes on
     QCOMPARE(s->volume(), 0);
+    // Turned up or down while both play, each takes it.
+    for (const int volume : {30, 0}) {
+        s->setVolume(volume);
+        QCOMPARE(fp.sounds.voices[0]->volume(), volume);
+        QCOMPARE(fp.sounds.voices[1]->volume(), volume);
+    }
 
     // The copy is kept alive while it plays, and let go once it has ended.
     QCOMPARE(fp.sounds.voices.size(), 2);
@@ -492,6 +500,47 @@ void TestSounds::startUpOpensNoSound() {
         QVERIFY2(!(line.contains("execve(") && line.contains("pulseaudio")), line.constData());
     }
     QVERIFY(ownSkin > 0);
+}
+
+// The program itself, a first launch given a saved game with sound effects
+// on, ended by TERM under its about box: the quit still opens the game, to
+// write it, but plays nothing, so loads neither the sound module nor the
+// server's client, and never reaches the server.
+void TestSounds::aQuitUnderTheFirstLaunchsBoxPlaysNothing() {
+    QFETCH(test::SoundServer::Kind, kind);
+    if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty())
+        QSKIP("strace is missing: bash scripts/setup.sh installs it");
+    if (const QString missing = test::SoundServer::missing(kind); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    test::SoundServer server(kind);
+    QString why;
+    QVERIFY2(server.start(why), qPrintable(why));
+    test::RealProgram program;
+    QVERIFY(program.makeFolders());
+    const QString game = program.path(QStringLiteral("Documents/game.brixolan"));
+    QFile file(game);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(gameInProgress(true)) > 0);
+    file.close();
+    const QString trace = program.path(QStringLiteral("trace"));
+    program.launcher = {QStringLiteral("strace"),
+                        QStringLiteral("-f"),
+                        QStringLiteral("-qq"),
+                        QStringLiteral("-e"),
+                        QStringLiteral("trace=openat,connect"),
+                        QStringLiteral("-o"),
+                        trace};
+    program.rawEnvironment.insert("PULSE_SERVER", server.address());
+    program.process.setProcessChannelMode(QProcess::MergedChannels);
+    program.start({QFile::encodeName(game)});
+    QVERIFY(program.waitUntilAnswering()); // the box is up: nothing closes it
+    QVERIFY(program.terminate());
+    QVERIFY(test::readAll(program.prefs()).contains("game.brixolan")); // the game was opened
+    const QByteArray said = program.process.readAll();
+    QVERIFY2(!said.contains("sound server"), said.constData());
+    for (const QByteArray& line : test::readAll(trace).split('\n')) {
+        QVERIFY2(!line.contains("/brixolan-sound.so") && !line.contains("/libpulse"), line.constData());
+        QVERIFY2(!(line.contains("connect(") && line.contains("pulse")), line.constData());
+    }
 }
 
 // The program itself: the sound server's client comes with the sound module,

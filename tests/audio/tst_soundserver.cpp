@@ -1,14 +1,15 @@
 // The sound output on a sound server of the test's own, PulseAudio and
 // PipeWire's each, a row each: what a quiet game costs the server, the
 // first sound asked before the server answers, a sound stopped, started
-// again and turned down on the server, the volume heard, the server
-// restarted or stalled under a game, the game's sounds in the server's
+// again and turned down on the server, the volume heard (turned on a
+// play's way too, and by every voice still playing), the server restarted
+// or stalled under a game (a sound given up never heard), the game's sounds in the server's
 // cache, and a normal exit with sounds on. The rows that use the sound
 // module in this process run in a child of their own: the module has one
 // output a process.
 
-#include "GameTestSupport.h"
 #include "AsNobody.h"
+#include "GameTestSupport.h"
 #include "PlaysThrough.h"
 #include "PrivateXServer.h"
 #include "RealProgram.h"
@@ -16,6 +17,9 @@
 #include "TestMain.h"
 #include "audio/SoundBackend.h"
 #include "audio/SoundModule.h"
+#include "audio/SoundPlay.h"
+#include "audio/Sounds.h"
+#include "util/ProgramData.h"
 
 #include <QElapsedTimer>
 
@@ -58,6 +62,7 @@ public:
         return path;
     }
     bool loaded() const { return m_backend.moduleLoaded(); }
+    ISoundBackend& backend() { return m_backend; }
 
 private:
     QTemporaryDir m_folder;
@@ -109,6 +114,8 @@ private slots:
     void theVolumeAskedIsHeard();
     void aVolumeChangedOnThePlaysWayReachesItsSound_data() { test::SoundServer::addRows(); }
     void aVolumeChangedOnThePlaysWayReachesItsSound();
+    void everyVoiceStillPlayingTakesTheVolume_data() { test::SoundServer::addRows(); }
+    void everyVoiceStillPlayingTakesTheVolume();
     void aSoundEndsAtItsLengthFromItsLastStart_data() { test::SoundServer::addRows(); }
     void aSoundEndsAtItsLengthFromItsLastStart();
     void aStalledServerEndsItsSounds_data() { test::SoundServer::addRows(); }
@@ -203,23 +210,66 @@ void TestSoundServer::theVolumeAskedIsHeard() {
     QVERIFY2(g_serverLines.isEmpty(), qPrintable(said()));
 }
 
-// A volume changed between a play's request and the server's answer
-// reaches its sound.
+// A volume changed between a play's request and the server's answer (the
+// server held meanwhile) is the volume its sound is heard at from its first
+// block, 0 included: no block is louder than asked.
 void TestSoundServer::aVolumeChangedOnThePlaysWayReachesItsSound() {
+    BRIXOLAN_SOUND_SERVER_ROW(server, QStringLiteral("parec"));
+    Output output;
+    const std::unique_ptr<ISoundVoice> tone = output.open(test::toneWav(300));
+    QVERIFY(tone);
+    // Once played, its sound is in the cache: the next play is asked at once.
+    bool played = false;
+    const double full = server.levelWhile([&] { played = test::playsThrough(*tone); }, true);
+    QVERIFY(played);
+    QVERIFY2(full > 1000, qPrintable(QStringLiteral("level heard at 100: %1").arg(full)));
+    for (const int volume : {30, 0}) {
+        tone->setVolume(100);
+        const double level = server.levelWhile(
+            [&] {
+                played = server.holdAnswers(true) && tone->play();
+                tone->setVolume(volume);
+                played = server.holdAnswers(false) && played;
+                QTRY_VERIFY_WITH_TIMEOUT(!tone->isPlaying(), 10000);
+            },
+            true);
+        QVERIFY(played);
+        QVERIFY2(
+            qAbs(level / full - volume / 100.0) < 0.02,
+            qPrintable(QStringLiteral("turned to %1 on its way: its loudest block at %2 of the level at 100")
+                           .arg(volume)
+                           .arg(level / full)));
+    }
+}
+
+// A sound of the game's played again while it plays (a copy of it plays),
+// then the volume set in the preferences: every voice still playing takes
+// it on the server, 0 included.
+void TestSoundServer::everyVoiceStillPlayingTakesTheVolume() {
     BRIXOLAN_SOUND_SERVER_ROW(server, QStringLiteral("pactl"));
     Output output;
-    const std::unique_ptr<ISoundVoice> voice = output.open(test::silentWav(5000));
-    QVERIFY(voice);
-    // Once played, its sound is in the cache: the next play is asked at once.
-    QVERIFY(voice->play());
-    QTRY_COMPARE_WITH_TIMEOUT(server.streamVolumes().size(), 1, 10000);
-    voice->stop();
-    QTRY_COMPARE_WITH_TIMEOUT(server.streamVolumes().size(), 0, 10000);
-    voice->setVolume(65);
-    QVERIFY(voice->play());
-    voice->setVolume(30);
-    QTRY_COMPARE_WITH_TIMEOUT(server.streamVolumes(), QList<int>{30}, 10000);
-    voice->stop();
+    const QTemporaryDir resources;
+    QFile file(resources.filePath(QStringLiteral("Diapo.wav")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(test::silentWav(20000)) > 0);
+    file.close();
+    ProgramData::setResourceDirForTests(resources.path());
+    Platform::install(&output.backend());
+    const auto release = qScopeGuard([] {
+        Fncts::resetPlayTState();
+        Sounds::clearForTests();
+        Platform::install(static_cast<ISoundBackend*>(nullptr));
+    });
+    Sounds::applyVolume(100);
+    const SoundPtr diapo = Sounds::Diapo();
+    QVERIFY(diapo);
+    Fncts::PlayT(diapo);
+    QTRY_COMPARE_WITH_TIMEOUT(server.streamVolumes(), QList<int>{100}, 10000);
+    Fncts::PlayT(diapo);
+    QTRY_COMPARE_WITH_TIMEOUT(server.streamVolumes(), (QList<int>{100, 100}), 10000);
+    for (const int volume : {30, 0}) {
+        Sounds::applyVolume(volume);
+        QTRY_COMPARE_WITH_TIMEOUT(server.streamVolumes(), (QList<int>{volume, volume}), 10000);
+    }
 }
 
 // A sound's end is said at its length from its start, and a small margin;
@@ -245,19 +295,32 @@ void TestSoundServer::aSoundEndsAtItsLengthFromItsLastStart() {
              qPrintable(QStringLiteral("started again, ended %1 ms after").arg(took.elapsed())));
 }
 
-// A server that stops answering once a game played on it: the sound asked
-// then ends within the client's wait and its length, unheard, said once.
+// A server that stops answering once a game played on it: the sounds asked
+// then end within the client's wait and their length, said once, and are
+// never heard, not even once the server goes on.
 void TestSoundServer::aStalledServerEndsItsSounds() {
-    BRIXOLAN_SOUND_SERVER_ROW(server);
+    BRIXOLAN_SOUND_SERVER_ROW(server, QStringLiteral("parec"));
     const ServerLines lines;
     Output output;
-    const std::unique_ptr<ISoundVoice> voice = output.open(test::silentWav(10));
-    QVERIFY(voice);
-    QVERIFY(test::playsThrough(*voice));
-    QVERIFY(server.holdAnswers(true));
+    const std::unique_ptr<ISoundVoice> tone = output.open(test::toneWav(300));
+    const std::unique_ptr<ISoundVoice> silence = output.open(test::silentWav(10));
+    QVERIFY(tone && silence);
+    const std::unique_ptr<ISoundVoice> copy = tone->copy();
+    QVERIFY(copy);
+    QVERIFY(test::playsThrough(*tone)); // in the cache, where it plays from
     const auto resume = qScopeGuard([&] { server.holdAnswers(false); });
-    QVERIFY(voice->play());
-    QTRY_VERIFY_WITH_TIMEOUT(!voice->isPlaying(), 10000);
+    bool held = false, caughtUp = false;
+    const double level = server.levelWhile([&] {
+        held = server.holdAnswers(true) && tone->play() && copy->play();
+        QTRY_VERIFY_WITH_TIMEOUT(!tone->isPlaying() && !copy->isPlaying(), 10000);
+        // The server goes on: it answers in order, so once a later sound
+        // played through, the earlier were dealt with.
+        held = server.holdAnswers(false) && held;
+        caughtUp = test::playsThrough(*silence);
+    });
+    QVERIFY(held);
+    QVERIFY(caughtUp);
+    QCOMPARE(level, 0.0);
     QCOMPARE(g_serverLines.size(), 1);
     QVERIFY2(g_serverLines.first().contains(QLatin1String("did not answer")), qPrintable(said()));
 }

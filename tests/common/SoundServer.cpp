@@ -443,7 +443,7 @@ bool SoundServer::removeSample(const QByteArray& name) const {
     return hasPactl() && !samples().contains(name);
 }
 
-double SoundServer::levelWhile(const std::function<void()>& play) const {
+double SoundServer::levelWhile(const std::function<void()>& play, bool loudest) const {
     const QString parec = found("parec");
     if (parec.isEmpty()) return -1;
     QProcess recorder;
@@ -478,8 +478,9 @@ double SoundServer::levelWhile(const std::function<void()>& play) const {
         levels << std::sqrt(sum / kBlock);
     }
     if (levels.isEmpty()) return -1;
-    const double loudest = *std::max_element(levels.begin(), levels.end());
-    levels.removeIf([&](double level) { return level <= loudest / 10; });
+    const double top = *std::max_element(levels.begin(), levels.end());
+    if (loudest) return top;
+    levels.removeIf([&](double level) { return level <= top / 10; });
     if (levels.isEmpty()) return 0;
     std::sort(levels.begin(), levels.end());
     return levels[levels.size() / 2];

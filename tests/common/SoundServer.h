@@ -72,9 +72,9 @@ public:
     bool removeSample(const QByteArray& name) const;
     // The null output's level while `play` runs (it returns once its sound
     // ended): the RMS of its 10 ms blocks, the median of those above a tenth
-    // of the loudest, recorded from the output's monitor with parec; -1 when
-    // nothing could be recorded.
-    double levelWhile(const std::function<void()>& play) const;
+    // of the loudest (or the loudest, where `loudest`), recorded from the
+    // output's monitor with parec; -1 when nothing could be recorded.
+    double levelWhile(const std::function<void()>& play, bool loudest = false) const;
 
 private:
     QByteArray pactl(const QStringList& arguments) const;
