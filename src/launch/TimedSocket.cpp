@@ -36,11 +36,15 @@ int connectTo(int family, const sockaddr* address, socklen_t size, const QDeadli
     if (fd < 0) return -1;
     for (;;) {
         if (::connect(fd, address, size) == 0) return fd;
-        if (errno == EAGAIN && deadline.remainingTime() != 0) {
+        if (errno == EAGAIN) {
+            // The listener's queue is full: tried again until the deadline.
+            if (deadline.remainingTime() == 0) {
+                errno = ETIMEDOUT;
+                break;
+            }
             ::usleep(kQueueFullRetryMs * 1000);
             continue;
         }
-        if (errno == EAGAIN) errno = ETIMEDOUT;
         if (errno != EINPROGRESS && errno != EINTR) break;
         // Under way: its outcome once the socket can be written.
         int error = 0;
