@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (said.size() > PeerWords::kMaxChars) __builtin_trap();
         for (const char c : said)
             if (c < 0x20 || c > 0x7e) __builtin_trap();
-        if (event.is == WaylandReply::Event::Is::Malformed || event.is == WaylandReply::Event::Is::Error) break;
+        if (event.is == WaylandReply::Event::Is::Malformed || event.is == WaylandReply::Event::Is::Error)
+            break;
         at += bytes;
     }
     return 0;

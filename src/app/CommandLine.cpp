@@ -90,7 +90,8 @@ Request read(int argc, const char* const* argv) {
         if (LaunchWithoutDisplay::noDisplay()) return ended(LaunchWithoutDisplay::run(settled));
         request.chosen = settled.chosen;
         // A copy that did not answer was waited for already.
-        request.launchWaitMs = settled.copy == SingleInstance::Outcome::NoCopy ? SingleInstance::kLaunchWaitMs : 0;
+        request.launchWaitMs =
+            settled.copy == SingleInstance::Outcome::NoCopy ? SingleInstance::kLaunchWaitMs : 0;
         return request;
     }
     const QByteArray text = (help ? helpText() : versionText()).toUtf8();

@@ -87,8 +87,7 @@ Tried wayland(int withinMs) {
 
 // One platform by its name: its plugin found and loaded where Qt would,
 // and its display's answer.
-Tried tryPlatform(const QString& name, const QStringList& folders, bool hold, int& connection,
-                  int withinMs) {
+Tried tryPlatform(const QString& name, const QStringList& folders, bool hold, int& connection, int withinMs) {
     const QByteArray quoted = '"' + name.toLatin1() + '"';
     const bool isX = name == QLatin1String("xcb");
     const bool isWayland = name.startsWith(QLatin1String("wayland"));
@@ -102,8 +101,9 @@ Tried tryPlatform(const QString& name, const QStringList& folders, bool hold, in
         return {Start::Stops, "the Qt platform " + quoted + " shows the game on no screen"};
     if (!isX && !isWayland && !needsNone)
         return {Start::Stops, "the Qt platform " + quoted + " is not one Brixolan runs on"};
-    const Tried display =
-        isX ? x(hold, connection, withinMs) : isWayland ? wayland(withinMs) : Tried{Start::Starts, {}};
+    const Tried display = isX         ? x(hold, connection, withinMs)
+                          : isWayland ? wayland(withinMs)
+                                      : Tried{Start::Starts, {}};
     if (display.start != Start::Starts) return display;
     const QString notLoaded = PlatformPlugins::load(plugin);
     if (notLoaded.isEmpty()) return display;
@@ -146,7 +146,9 @@ Finding probe(bool hold, int withinMs) {
 
 } // namespace
 
-Finding look(int withinMs) { return probe(false, withinMs); }
+Finding look(int withinMs) {
+    return probe(false, withinMs);
+}
 
 const Finding& atLaunch() {
     static const Finding finding = probe(true, kAnswerMs);

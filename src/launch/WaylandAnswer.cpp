@@ -31,7 +31,9 @@ Answer roundTrip(int fd, const QByteArray& named, bool handedDown, const QDeadli
                  int withinMs) {
     // Reached: Qt's platform starts on it, and ends (or waits) where it does
     // not answer.
-    const auto failed = [&](int error) -> Answer { return {Is::Stops, named + TimedSocket::failure(error, withinMs)}; };
+    const auto failed = [&](int error) -> Answer {
+        return {Is::Stops, named + TimedSocket::failure(error, withinMs)};
+    };
     if (!TimedSocket::sendAll(fd, WaylandReply::syncRequest(), deadline)) return failed(errno);
     bool done = false;
     bool released = false;
@@ -40,7 +42,8 @@ Answer roundTrip(int fd, const QByteArray& named, bool handedDown, const QDeadli
         if (!TimedSocket::receive(fd, WaylandReply::kHeaderBytes, message, deadline)) return failed(errno);
         const qsizetype size = WaylandReply::messageBytes(message);
         if (size == 0) return {Is::Stops, named + " answers as no Wayland compositor does"};
-        if (!TimedSocket::receive(fd, size - WaylandReply::kHeaderBytes, message, deadline)) return failed(errno);
+        if (!TimedSocket::receive(fd, size - WaylandReply::kHeaderBytes, message, deadline))
+            return failed(errno);
         const WaylandReply::Event event = WaylandReply::read(message);
         switch (event.is) {
         case WaylandReply::Event::Is::Done:
@@ -114,7 +117,8 @@ Answer ask(int withinMs) {
     // it would still wait.
     if (fd < 0) {
         const int error = errno;
-        return {error == ETIMEDOUT ? Is::Stops : Is::NotAnswering, named + TimedSocket::failure(error, withinMs)};
+        return {error == ETIMEDOUT ? Is::Stops : Is::NotAnswering,
+                named + TimedSocket::failure(error, withinMs)};
     }
     const Answer answer = roundTrip(fd, named, false, deadline, withinMs);
     ::close(fd);

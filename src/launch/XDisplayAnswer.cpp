@@ -8,8 +8,8 @@
 #include <QScopeGuard>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <netdb.h>
@@ -157,7 +157,8 @@ struct Cookie {
 Cookie cookieFor(int fd, int number, const QByteArray& authorityBytes) {
     sockaddr_storage peer = {};
     socklen_t size = sizeof peer;
-    if (authorityBytes.isEmpty() || ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &size) != 0) return {};
+    if (authorityBytes.isEmpty() || ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &size) != 0)
+        return {};
     unsigned short family = FamilyLocal;
     QByteArray address;
     if (peer.ss_family == AF_INET6) {
@@ -184,14 +185,16 @@ Cookie cookieFor(int fd, int number, const QByteArray& authorityBytes) {
     const QByteArray displayNumber = QByteArray::number(number);
     const QByteArray kind = "MIT-MAGIC-COOKIE-1";
     // The entries read by libXau's own reader, from the bytes read above.
-    FILE* file = ::fmemopen(const_cast<char*>(authorityBytes.constData()), size_t(authorityBytes.size()), "r");
+    FILE* file =
+        ::fmemopen(const_cast<char*>(authorityBytes.constData()), size_t(authorityBytes.size()), "r");
     if (!file) return {};
     const auto closeFile = qScopeGuard([file] { std::fclose(file); });
     const auto field = [](const char* bytes, unsigned short length) { return QByteArray(bytes, length); };
     while (Xauth* entry = ::XauReadAuth(file)) {
         const auto dispose = qScopeGuard([entry] { ::XauDisposeAuth(entry); });
-        const bool place = entry->family == FamilyWild ||
-                           (entry->family == family && field(entry->address, entry->address_length) == address);
+        const bool place =
+            entry->family == FamilyWild ||
+            (entry->family == family && field(entry->address, entry->address_length) == address);
         const bool display =
             entry->number_length == 0 || field(entry->number, entry->number_length) == displayNumber;
         if (place && display && field(entry->name, entry->name_length) == kind)
@@ -214,7 +217,8 @@ QByteArray padded(const QByteArray& bytes) {
 Answer ask(const QByteArray& display, int withinMs) {
     const QByteArray named = "the X display \"" + PeerWords::said(display) + '"';
     const std::optional<Place> place = parse(display);
-    if (!place) return {Is::NotAnswering, -1, "DISPLAY=\"" + PeerWords::said(display) + "\" names no X display"};
+    if (!place)
+        return {Is::NotAnswering, -1, "DISPLAY=\"" + PeerWords::said(display) + "\" names no X display"};
     const Authority authorityFile = authority();
     if (!authorityFile.refused.isEmpty()) return {Is::Stops, -1, authorityFile.refused};
     const QDeadlineTimer deadline(withinMs);

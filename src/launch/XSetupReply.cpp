@@ -7,21 +7,31 @@ namespace brixolan::XSetupReply {
 namespace {
 
 // The sizes of the setup's parts (X11 protocol, "Connection Setup").
-constexpr qsizetype kSetupBytes = 32;   // after the prefix, before the vendor
-constexpr qsizetype kFormatBytes = 8;   // a pixmap format
-constexpr qsizetype kScreenBytes = 40;  // a root window
-constexpr qsizetype kDepthBytes = 8;    // an allowed depth
-constexpr qsizetype kVisualBytes = 24;  // a visual type
+constexpr qsizetype kSetupBytes = 32;  // after the prefix, before the vendor
+constexpr qsizetype kFormatBytes = 8;  // a pixmap format
+constexpr qsizetype kScreenBytes = 40; // a root window
+constexpr qsizetype kDepthBytes = 8;   // an allowed depth
+constexpr qsizetype kVisualBytes = 24; // a visual type
 // Xlib refuses a longer vendor string.
 constexpr int kMaxVendorBytes = 256;
 
-uint u8(const QByteArray& bytes, qsizetype at) { return uchar(bytes[at]); }
-uint u16(const QByteArray& bytes, qsizetype at) { return qFromLittleEndian<quint16>(bytes.constData() + at); }
-quint32 u32(const QByteArray& bytes, qsizetype at) { return qFromLittleEndian<quint32>(bytes.constData() + at); }
+uint u8(const QByteArray& bytes, qsizetype at) {
+    return uchar(bytes[at]);
+}
+uint u16(const QByteArray& bytes, qsizetype at) {
+    return qFromLittleEndian<quint16>(bytes.constData() + at);
+}
+quint32 u32(const QByteArray& bytes, qsizetype at) {
+    return qFromLittleEndian<quint32>(bytes.constData() + at);
+}
 
-qsizetype pad4(qsizetype n) { return (n + 3) & ~qsizetype(3); }
+qsizetype pad4(qsizetype n) {
+    return (n + 3) & ~qsizetype(3);
+}
 
-Read malformed(const char* what) { return {Read::Is::Malformed, what}; }
+Read malformed(const char* what) {
+    return {Read::Is::Malformed, what};
+}
 
 } // namespace
 

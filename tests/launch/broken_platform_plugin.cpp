@@ -7,7 +7,9 @@
 
 extern "C" int brixolan_vanishing_library_value();
 
-extern "C" Q_DECL_EXPORT int brixolan_broken_plugin_value() { return brixolan_vanishing_library_value(); }
+extern "C" Q_DECL_EXPORT int brixolan_broken_plugin_value() {
+    return brixolan_vanishing_library_value();
+}
 
 class BrokenPlatformPlugin : public QObject {
     Q_OBJECT

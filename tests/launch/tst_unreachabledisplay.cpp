@@ -200,8 +200,7 @@ private:
             const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
             if (fd < 0) return false;
             m_open << fd;
-            if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), size) != 0)
-                return errno == EAGAIN;
+            if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), size) != 0) return errno == EAGAIN;
         }
         return false;
     }
@@ -359,7 +358,8 @@ class TestUnreachableDisplay : public QObject {
         for (int n = 7999; n > 7000; --n) {
             if (displayNumberTaken(n)) continue;
             auto display = std::make_unique<MisbehavingDisplay>();
-            if (!display->listenAt("/tmp/.X11-unix/X" + QByteArray::number(n), true, std::move(answer), backlog))
+            if (!display->listenAt("/tmp/.X11-unix/X" + QByteArray::number(n), true, std::move(answer),
+                                   backlog))
                 return false;
             m_fakes.push_back(std::move(display));
             m_names[name] = QByteArray::number(n);
@@ -505,8 +505,8 @@ private slots:
             "no Qt platform plugin \"bogus\" is installed");
         row("a platform Qt has no plugin for, then X nobody serves",
             {"QT_QPA_PLATFORM=bogus;xcb", "DISPLAY=:@N"}, false,
-            "no Qt platform plugin \"bogus\" is installed; the X display \":@N\" cannot be reached: Connection "
-            "refused");
+            "no Qt platform plugin \"bogus\" is installed; the X display \":@N\" cannot be reached: "
+            "Connection refused");
         row("a platform Qt has no plugin for, then one without a display",
             {"QT_QPA_PLATFORM=bogus;offscreen"}, true);
         row("a blank before a name", {"QT_QPA_PLATFORM= xcb", "DISPLAY=@X"}, false,
@@ -524,7 +524,8 @@ private slots:
         row("a platform Brixolan does not run on, then X", {"QT_QPA_PLATFORM=eglfs;xcb", "DISPLAY=@X"}, false,
             "the Qt platform \"eglfs\" is not one Brixolan runs on");
         row("a Wayland name nobody serves", {"WAYLAND_DISPLAY=wayland-99", "XDG_RUNTIME_DIR=@E"}, false,
-            "the Wayland display \"@E/wayland-99\" cannot be reached: No such file or directory; DISPLAY is not set");
+            "the Wayland display \"@E/wayland-99\" cannot be reached: No such file or directory; DISPLAY is "
+            "not set");
         row("a compositor by its path, no DISPLAY", {"WAYLAND_DISPLAY=@W"}, true);
         row("a Wayland session's wayland-0", {"XDG_SESSION_TYPE=wayland", "XDG_RUNTIME_DIR=@R"}, true);
         row("wayland asked for, wayland-0", {"QT_QPA_PLATFORM=wayland", "XDG_RUNTIME_DIR=@R"}, true);
@@ -532,8 +533,9 @@ private slots:
             "the Wayland display \"wayland-0\" has no runtime folder (XDG_RUNTIME_DIR)");
         // Qt goes on to X after a Wayland that does not answer, unless
         // Wayland alone is asked for.
-        row("wayland alone asked for, an X server", {"QT_QPA_PLATFORM=wayland", "XDG_RUNTIME_DIR=@E", "DISPLAY=@X"},
-            false, "the Wayland display \"@E/wayland-0\" cannot be reached: No such file or directory");
+        row("wayland alone asked for, an X server",
+            {"QT_QPA_PLATFORM=wayland", "XDG_RUNTIME_DIR=@E", "DISPLAY=@X"}, false,
+            "the Wayland display \"@E/wayland-0\" cannot be reached: No such file or directory");
         row("wayland then X asked for, an X server",
             {"QT_QPA_PLATFORM=wayland;xcb", "XDG_RUNTIME_DIR=@E", "DISPLAY=@X"}, true);
         row("a Wayland session without its compositor, an X server",
@@ -584,9 +586,9 @@ private slots:
         // Its round trip, only the callback's done back: a compositor does
         // not answer so.
         sendAll(pair[1], QByteArray(reinterpret_cast<const char*>(answer), 12));
-        QCOMPARE(DisplayProbe::look(1000).unanswered, "the Wayland socket handed down (WAYLAND_SOCKET=" +
-                                                         QByteArray::number(pair[0]) +
-                                                         ") does not answer within 1 s");
+        QCOMPARE(DisplayProbe::look(1000).unanswered,
+                 "the Wayland socket handed down (WAYLAND_SOCKET=" + QByteArray::number(pair[0]) +
+                     ") does not answer within 1 s");
         ::close(pair[0]);
         ::close(pair[1]);
         QVERIFY(!DisplayProbe::look().answers);
@@ -696,7 +698,8 @@ private slots:
         if (!m_xUp) QSKIP(qPrintable(m_xWhy));
         const QString number = m_x.display().mid(1).section(QLatin1Char('.'), 0, 0);
         if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X") + number))
-            QSKIP("the X server has no socket file in /tmp/.X11-unix (that folder is not this user's to write in)");
+            QSKIP("the X server has no socket file in /tmp/.X11-unix (that folder is not this user's to "
+                  "write in)");
         const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
         if (unshare.isEmpty()) QSKIP("unshare (util-linux) is not installed");
         // Root makes the namespace itself; any other user in a user
@@ -760,11 +763,13 @@ private slots:
         row("an X display whose queue is full", {"DISPLAY=:{backlog}"},
             "(the X display \":{backlog}\" does not answer within 5 s)");
         row("a Wayland error", {"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY={werror}"},
-            "(the Wayland display \"{werror}\" refuses this program: the test compositor refuses this client)");
+            "(the Wayland display \"{werror}\" refuses this program: the test compositor refuses this "
+            "client)");
         row("garbage after a Wayland accept", {"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY={wgarbage}"},
             "(the Wayland display \"{wgarbage}\" answers as no Wayland compositor does)");
         row("a UDP socket handed down", {"QT_QPA_PLATFORM=wayland", "WAYLAND_SOCKET={udp}"},
-            "(the Wayland socket handed down (WAYLAND_SOCKET={udp}) is not a stream socket of the Unix family)");
+            "(the Wayland socket handed down (WAYLAND_SOCKET={udp}) is not a stream socket of the Unix "
+            "family)");
         row("a listening socket handed down", {"QT_QPA_PLATFORM=wayland", "WAYLAND_SOCKET={listening}"},
             "(the Wayland socket handed down (WAYLAND_SOCKET={listening}) is a listening socket)");
         row("a silent socket pair handed down", {"QT_QPA_PLATFORM=wayland", "WAYLAND_SOCKET={pair}"},
