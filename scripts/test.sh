@@ -21,7 +21,8 @@ Builds Brixolan with its tests and runs the whole test suite, headless.
 $(bash scripts/setup.sh --list --with-tests | fold -s -w 72 | sed -e 's/ *$//' -e 's/^/     /')
 2. Builds the tests into build-test/ with Debian's build flags (the
    hardening ones, bindnow included), and the fuzz targets into build-fuzz/.
-3. Runs the suite in a temporary folder of the run's own; run as root, runs
+3. Runs the suite (each fuzz target among its rows, 20 s from the corpus
+   kept in fuzz/) in a temporary folder of the run's own; run as root, runs
    it again as the user nobody. Lists the rows skipped, each with its reason.
 It fails when either run fails, or when the test build gave a compiler
 warning. CMAKE_BUILD_PARALLEL_LEVEL caps the build's jobs,

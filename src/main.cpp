@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     brixolan::DisplayProbe::letGo();
     // The display connections are open now: a broken one writes the game.
     brixolan::DisplayLoss::install();
-    const int code = app.Run(request.documents);
+    const int code = app.Run(request.chosen, request.launchWaitMs);
     // A game that the quit could not write ends the program with status 1.
     // A compositor lost from here on ends it at once with that status.
     return brixolan::QuitRoad::endOfTheLoop(code);

@@ -48,7 +48,8 @@ std::shared_ptr<const Samples> decodeWav(const QByteArray& bytes) {
     // The game's own files: taken as they are.
     if (f.encoding == wav::kPcm && f.bits == 16 && f.channels == 1 && f.rate == kRate) {
         auto out = std::make_shared<Samples>(size_t(frames));
-        qFromLittleEndian<qint16>(data, frames, out->data());
+        // An empty vector's data() may be null, which no copy may be given.
+        if (frames > 0) qFromLittleEndian<qint16>(data, frames, out->data());
         return out;
     }
     std::vector<double> mono(size_t(frames), 0.0);

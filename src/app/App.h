@@ -18,6 +18,8 @@
 //   pieces/Pieces.cpp                MyDrawSetPicts, ChargerSkin
 //   game/Setup.cpp                   CreerCoordPionsPioch
 
+#include "launch/LaunchDocuments.h"
+#include "launch/SingleInstance.h"
 #include "util/Picture.h"
 
 #include <QApplication>
@@ -75,10 +77,11 @@ public:
     // ---- start-up and events (app/) ----
     // Start-up, in two halves around the construction of the App (main()):
     // the display declarations that must precede it, then the rest of
-    // start-up and the event loop, with the command line's saved games as
-    // their bytes (a file name need not be UTF-8); Run() returns the exit code.
+    // start-up and the event loop, with the command line's saved game as the
+    // launch's first step chose it, and how long that step leaves a copy
+    // that holds the data folder to answer; Run() returns the exit code.
     static void DeclareDisplaySupport();
-    int Run(const QList<QByteArray>& documents = {});
+    int Run(const LaunchDocuments::Chosen& chosen = {}, int launchWaitMs = SingleInstance::kLaunchWaitMs);
     // The desktop's name for the program (its .desktop file), before any window.
     void JoinDesktop();
     // The windows' icon: set once the main window's first paint is over.

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/Startup.h"
 #include "documents/SavedGames.h"
+#include "launch/HandOverFirst.h"
 #include "launch/LaunchWithoutDisplay.h"
 #include "util/BuildStamp.h"
 
@@ -41,6 +42,13 @@ QString versionText() {
 
 namespace {
 
+// A launch that ends now, with its status.
+Request ended(int status) {
+    Request request;
+    request.exitStatus = status;
+    return request;
+}
+
 // One line, written whole: the program ends the next moment.
 int refuse(const QByteArray& line) {
     std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
@@ -67,17 +75,25 @@ Request read(int argc, const char* const* argv) {
             version = true;
         } else if (arg == "-session") {
             if (++i >= argc)
-                return {refuse("brixolan: option \"-session\" needs an ID; see brixolan --help\n"), {}};
+                return ended(refuse("brixolan: option \"-session\" needs an ID; see brixolan --help\n"));
         } else {
-            return {refuse("brixolan: unknown option \"" + arg + "\"; see brixolan --help\n"), {}};
+            return ended(refuse("brixolan: unknown option \"" + arg + "\"; see brixolan --help\n"));
         }
     }
-    // Qt cannot start without a display: a copy running on the desktop is
-    // handed the documents before Qt is asked for one.
-    if (!help && !version && LaunchWithoutDisplay::noDisplay())
-        return {LaunchWithoutDisplay::run(request.documents, LaunchDataFolder(), FileTypes::IsSavedGameName),
-                {}};
-    if (!help && !version) return request;
+    if (!help && !version) {
+        // A later launch needs no display: the copy running is handed the
+        // documents before a display is looked at.
+        const HandOverFirst::Settled settled =
+            HandOverFirst::settle(request.documents, RunningCopysDataFolder(), FileTypes::IsSavedGameName);
+        if (settled.status) return ended(*settled.status);
+        // Qt cannot start without a display.
+        if (LaunchWithoutDisplay::noDisplay()) return ended(LaunchWithoutDisplay::run(settled));
+        request.chosen = settled.chosen;
+        // A copy that did not answer was waited for already.
+        request.launchWaitMs =
+            settled.copy == SingleInstance::Outcome::NoCopy ? SingleInstance::kLaunchWaitMs : 0;
+        return request;
+    }
     const QByteArray text = (help ? helpText() : versionText()).toUtf8();
     // A full disk or a closed pipe is a failure, as for any command-line tool.
     const bool written = std::fwrite(text.constData(), 1, size_t(text.size()), stdout) == size_t(text.size());

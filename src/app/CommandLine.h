@@ -8,7 +8,10 @@
 // which the session manager restarts the game, is taken and ignored (the
 // game restores itself from its preferences). Any other argument that
 // starts with `-` before `--` is an unknown option. The rest are saved games.
-// Without a display, the launch is settled here (LaunchWithoutDisplay).
+// A later launch is settled here, before a display is looked at
+// (HandOverFirst), and so is a launch without a display (LaunchWithoutDisplay).
+
+#include "launch/LaunchDocuments.h"
 
 #include <QByteArray>
 #include <QList>
@@ -27,6 +30,10 @@ struct Request {
     std::optional<int> exitStatus;
     // The saved games to open, as their bytes.
     QList<QByteArray> documents;
+    // The one to open, as the launch's first step chose it, and how long the
+    // start gives a copy that holds the data folder to answer.
+    LaunchDocuments::Chosen chosen;
+    int launchWaitMs = 0;
 };
 Request read(int argc, const char* const* argv);
 

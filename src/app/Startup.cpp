@@ -9,8 +9,12 @@
 #include "app/WindowActivation.h"
 #include "core/report/Alerts.h"
 #include "core/storage/QuitRoom.h"
+#include "core/storage/DataFolderNames.h"
+#include "core/storage/PathText.h"
 #include "core/storage/RawPaths.h"
 #include "core/storage/RedoJournal.h"
+#include "core/storage/TrustedLinkWalk.h"
+#include "core/storage/UserFolders.h"
 #include "core/storage/WholeFileWriter.h"
 #include "documents/DataFolder.h"
 #include "documents/SavedGames.h"
@@ -71,14 +75,13 @@ void App::SetDesktopIcon() {
     if (!icon.isNull()) setWindowIcon(QIcon(QPixmap::fromImage(icon)));
 }
 
-int App::Run(const QList<QByteArray>& arguments) {
+int App::Run(const LaunchDocuments::Chosen& chosen, int launchWaitMs) {
     Fncts::DrapMenu = false;
     Fncts::AinitProg = false;
     // Linux hands documents over on the command line (the file browser's
     // "open with"). A later launch passes them to the running program and
-    // ends. Each is looked at first: what cannot be opened is said now, and
+    // ends. Each was looked at first: what cannot be opened was said, and
     // never replaces the game.
-    const LaunchDocuments::Chosen chosen = LaunchDocuments::choose(arguments, FileTypes::IsSavedGameName);
     const QStringList& documents = chosen.documents;
     bool failed = chosen.failed;
     const auto statusOf = [&failed](int code) { return code == 0 && failed ? 1 : code; };
@@ -94,7 +97,8 @@ int App::Run(const QList<QByteArray>& arguments) {
         failed = failed || !documents.isEmpty();
     } else {
         instance.emplace(LaunchDataFolder());
-        if (const std::optional<int> code = SettleLaunch(*instance, documents)) return statusOf(*code);
+        if (const std::optional<int> code = SettleLaunch(*instance, documents, launchWaitMs))
+            return statusOf(*code);
     }
     // Once the lock is this launch's, a temporary file in the data folder is
     // what a crash during a write left, and a journal of a write in place
@@ -147,6 +151,12 @@ void showLaunchFailureBox() {
 
 QString LaunchDataFolder() {
     return Fncts::DefDossAppDataPref() ? Fncts::DossierPref : QString();
+}
+
+QString RunningCopysDataFolder() {
+    const TrustedLinkWalk::Item data =
+        TrustedLinkWalk::find(ChildPath(RawPaths::text(UserFolders::dataHome()), DataFolderName()));
+    return data.isFolder() ? LaunchDataFolder() : QString();
 }
 
 std::optional<int> SettleLaunch(SingleInstance& instance, const QStringList& documents, int waitMs) {

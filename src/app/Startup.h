@@ -16,6 +16,9 @@ namespace brixolan {
 // rules apply: an older folder is taken over as at the window's opening), so
 // that a first launch is locked too; empty when there is none.
 QString LaunchDataFolder();
+// The same when it is there already, found as a launch's first step that may
+// make nothing; empty when it is not (no copy can run for it then).
+QString RunningCopysDataFolder();
 
 // Start-up's settling: no value when this launch goes on as the running
 // program (a quit taken from then on stops its listening); otherwise its

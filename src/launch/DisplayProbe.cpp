@@ -55,7 +55,7 @@ struct Tried {
 };
 
 // The X server as libxcb finds it from DISPLAY.
-Tried x(bool hold, int& connection) {
+Tried x(bool hold, int& connection, int withinMs) {
     const bool waylandNamed = qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
     if (!qEnvironmentVariableIsSet("DISPLAY"))
         return {Start::Fails,
@@ -65,7 +65,7 @@ Tried x(bool hold, int& connection) {
         return {Start::Fails,
                 waylandNamed ? "DISPLAY is empty" : "DISPLAY is empty, and WAYLAND_DISPLAY is not set"};
     using Is = XDisplayAnswer::Answer::Is;
-    const XDisplayAnswer::Answer answer = XDisplayAnswer::ask(display, kAnswerMs);
+    const XDisplayAnswer::Answer answer = XDisplayAnswer::ask(display, withinMs);
     if (answer.is == Is::Answering) {
         if (hold)
             connection = answer.fd;
@@ -76,9 +76,9 @@ Tried x(bool hold, int& connection) {
     return {answer.is == Is::Stops ? Start::Stops : Start::Fails, answer.why};
 }
 
-Tried wayland() {
+Tried wayland(int withinMs) {
     using Is = WaylandAnswer::Answer::Is;
-    const WaylandAnswer::Answer answer = WaylandAnswer::ask(kAnswerMs);
+    const WaylandAnswer::Answer answer = WaylandAnswer::ask(withinMs);
     const Start start = answer.is == Is::Answering ? Start::Starts
                         : answer.is == Is::Stops   ? Start::Stops
                                                    : Start::Fails;
@@ -87,16 +87,23 @@ Tried wayland() {
 
 // One platform by its name: its plugin found and loaded where Qt would,
 // and its display's answer.
-Tried tryPlatform(const QString& name, const QStringList& folders, bool hold, int& connection) {
+Tried tryPlatform(const QString& name, const QStringList& folders, bool hold, int& connection, int withinMs) {
     const QByteArray quoted = '"' + name.toLatin1() + '"';
     const bool isX = name == QLatin1String("xcb");
     const bool isWayland = name.startsWith(QLatin1String("wayland"));
-    const bool needsNone = name == QLatin1String("offscreen") || name == QLatin1String("minimal");
+    // Offscreen shows nothing either, but draws each window whole: it is
+    // the platform of the game's own checks and captures. Minimal starts with
+    // a screen too small for the game, and no box on it can be seen.
+    const bool needsNone = name == QLatin1String("offscreen");
     const QString plugin = PlatformPlugins::find(name, folders);
     if (plugin.isEmpty()) return {Start::Fails, "no Qt platform plugin " + quoted + " is installed"};
+    if (name == QLatin1String("minimal"))
+        return {Start::Stops, "the Qt platform " + quoted + " shows the game on no screen"};
     if (!isX && !isWayland && !needsNone)
         return {Start::Stops, "the Qt platform " + quoted + " is not one Brixolan runs on"};
-    const Tried display = isX ? x(hold, connection) : isWayland ? wayland() : Tried{Start::Starts, {}};
+    const Tried display = isX         ? x(hold, connection, withinMs)
+                          : isWayland ? wayland(withinMs)
+                                      : Tried{Start::Starts, {}};
     if (display.start != Start::Starts) return display;
     const QString notLoaded = PlatformPlugins::load(plugin);
     if (notLoaded.isEmpty()) return display;
@@ -119,13 +126,13 @@ std::optional<QByteArray> outOfDescriptors() {
 }
 
 // The platforms in Qt's order until one would start, or Qt would go no further.
-Finding probe(bool hold) {
+Finding probe(bool hold, int withinMs) {
     if (const std::optional<QByteArray> none = outOfDescriptors()) return {false, *none};
     const QStringList folders = PlatformPlugins::folders();
     QList<QByteArray> unanswered;
     for (const QString& name : platforms()) {
         int connection = -1;
-        const Tried tried = tryPlatform(name, folders, hold, connection);
+        const Tried tried = tryPlatform(name, folders, hold, connection, withinMs);
         if (tried.start == Start::Starts) {
             if (hold) g_held = connection;
             return {true, {}};
@@ -139,10 +146,12 @@ Finding probe(bool hold) {
 
 } // namespace
 
-Finding look() { return probe(false); }
+Finding look(int withinMs) {
+    return probe(false, withinMs);
+}
 
 const Finding& atLaunch() {
-    static const Finding finding = probe(true);
+    static const Finding finding = probe(true, kAnswerMs);
     return finding;
 }
 

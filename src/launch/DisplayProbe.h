@@ -8,8 +8,10 @@
 // them, in its order; each plugin is looked for where Qt looks, and each
 // display where its client library looks: what matters is what Qt would
 // start on, not which variables are set. Only the platforms whose start can
-// be told count: xcb and wayland by their display's answer, offscreen and
-// minimal, which need none; any other is taken as no display.
+// be told count: xcb and wayland by their display's answer (what their
+// client libraries and Qt then refuse is refused here first), and offscreen,
+// which needs none; any other (minimal, which shows nothing) is taken as no
+// display. A later launch never gets here: its copy has its documents first.
 
 #include <QByteArray>
 
@@ -27,8 +29,8 @@ struct Finding {
 };
 
 // Looked at now, from the environment: at most one connection per display
-// tried, each closed at once.
-Finding look();
+// tried, each closed at once, each display given `withinMs` to answer.
+Finding look(int withinMs = kAnswerMs);
 
 // The launch's own look, taken once. An X connection that answered stays
 // open until letGo(): an X server with no other client resets (or ends) as

@@ -1,6 +1,7 @@
 #include "launch/TimedSocket.h"
 
 #include <cerrno>
+#include <cstring>
 #include <poll.h>
 #include <unistd.h>
 
@@ -35,11 +36,15 @@ int connectTo(int family, const sockaddr* address, socklen_t size, const QDeadli
     if (fd < 0) return -1;
     for (;;) {
         if (::connect(fd, address, size) == 0) return fd;
-        if (errno == EAGAIN && deadline.remainingTime() != 0) {
+        if (errno == EAGAIN) {
+            // The listener's queue is full: tried again until the deadline.
+            if (deadline.remainingTime() == 0) {
+                errno = ETIMEDOUT;
+                break;
+            }
             ::usleep(kQueueFullRetryMs * 1000);
             continue;
         }
-        if (errno == EAGAIN) errno = ETIMEDOUT;
         if (errno != EINPROGRESS && errno != EINTR) break;
         // Under way: its outcome once the socket can be written.
         int error = 0;
@@ -58,7 +63,8 @@ int connectTo(int family, const sockaddr* address, socklen_t size, const QDeadli
 
 bool sendAll(int fd, const QByteArray& bytes, const QDeadlineTimer& deadline) {
     for (qsizetype sent = 0; sent < bytes.size();) {
-        const ssize_t n = ::send(fd, bytes.constData() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL);
+        const ssize_t n =
+            ::send(fd, bytes.constData() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL | MSG_DONTWAIT);
         if (n > 0) {
             sent += n;
         } else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
@@ -74,7 +80,7 @@ bool receive(int fd, qsizetype size, QByteArray& into, const QDeadlineTimer& dea
     const qsizetype end = into.size() + size;
     into.resize(end);
     for (qsizetype at = end - size; at < end;) {
-        const ssize_t n = ::recv(fd, into.data() + at, size_t(end - at), 0);
+        const ssize_t n = ::recv(fd, into.data() + at, size_t(end - at), MSG_DONTWAIT);
         if (n > 0) {
             at += n;
             continue;
@@ -86,6 +92,21 @@ bool receive(int fd, qsizetype size, QByteArray& into, const QDeadlineTimer& dea
         }
     }
     return true;
+}
+
+QByteArray failure(int error, int withinMs) {
+    switch (error) {
+    case ETIMEDOUT:
+        return " does not answer within " + QByteArray::number(withinMs / 1000) + " s";
+    case EMFILE:
+    case ENFILE:
+        return QByteArray(" could not be tried: ") + std::strerror(error);
+    case ECONNRESET:
+    case EPIPE:
+        return " closed the connection before it answered";
+    default:
+        return QByteArray(" cannot be reached: ") + std::strerror(error);
+    }
 }
 
 } // namespace brixolan::TimedSocket

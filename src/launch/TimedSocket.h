@@ -18,7 +18,13 @@ namespace brixolan::TimedSocket {
 // address; -1 when it cannot be.
 int connectTo(int family, const sockaddr* address, socklen_t size, const QDeadlineTimer& deadline);
 bool sendAll(int fd, const QByteArray& bytes, const QDeadlineTimer& deadline);
-// Exactly `size` bytes, appended to `into`.
+// Exactly `size` bytes, appended to `into`. Safe on a blocking socket too
+// (one handed down).
 bool receive(int fd, qsizetype size, QByteArray& into, const QDeadlineTimer& deadline);
+
+// A call's failure said for the launch's line, after the display's name:
+// "does not answer within 5 s" for the deadline alone; a lack of
+// descriptors as such; any other with its own reason.
+QByteArray failure(int error, int withinMs);
 
 } // namespace brixolan::TimedSocket

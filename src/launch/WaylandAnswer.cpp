@@ -1,6 +1,8 @@
 #include "launch/WaylandAnswer.h"
 
+#include "launch/PeerWords.h"
 #include "launch/TimedSocket.h"
+#include "launch/WaylandReply.h"
 
 #include <QDeadlineTimer>
 #include <QtGlobal>
@@ -21,11 +23,51 @@ namespace {
 
 using Is = Answer::Is;
 
+// The look's sync sent, and the compositor's events read until its
+// callback's `done`; on a connection that stays the program's, until the
+// callback's id is given back too, so that libwayland later reads nothing
+// of the look's. Its failure is said after `named`.
+Answer roundTrip(int fd, const QByteArray& named, bool handedDown, const QDeadlineTimer& deadline,
+                 int withinMs) {
+    // Reached: Qt's platform starts on it, and ends (or waits) where it does
+    // not answer.
+    const auto failed = [&](int error) -> Answer {
+        return {Is::Stops, named + TimedSocket::failure(error, withinMs)};
+    };
+    if (!TimedSocket::sendAll(fd, WaylandReply::syncRequest(), deadline)) return failed(errno);
+    bool done = false;
+    bool released = false;
+    while (!done || (handedDown && !released)) {
+        QByteArray message;
+        if (!TimedSocket::receive(fd, WaylandReply::kHeaderBytes, message, deadline)) return failed(errno);
+        const qsizetype size = WaylandReply::messageBytes(message);
+        if (size == 0) return {Is::Stops, named + " answers as no Wayland compositor does"};
+        if (!TimedSocket::receive(fd, size - WaylandReply::kHeaderBytes, message, deadline))
+            return failed(errno);
+        const WaylandReply::Event event = WaylandReply::read(message);
+        switch (event.is) {
+        case WaylandReply::Event::Is::Done:
+            done = true;
+            break;
+        case WaylandReply::Event::Is::Released:
+            released = true;
+            break;
+        case WaylandReply::Event::Is::Error:
+            return {Is::Stops, named + " refuses this program: " + PeerWords::said(event.words)};
+        case WaylandReply::Event::Is::Malformed:
+            return {Is::Stops, named + " answers as no Wayland compositor does"};
+        }
+    }
+    return {Is::Answering, {}};
+}
+
 // The socket handed down: libwayland takes any descriptor that is open, and
-// Qt's platform then ends on one that is not a socket. It is this program's
-// connection: nothing is said on it here.
-Answer handedDown(const char* handed) {
-    const QByteArray named = "the Wayland socket handed down (WAYLAND_SOCKET=" + QByteArray(handed) + ")";
+// Qt's platform then ends on one that is no connected stream socket of the
+// Unix family, or waits for ever on one whose peer stays silent. It is the
+// program's connection: the look's round trip on it leaves nothing behind.
+Answer handedDown(const char* handed, int withinMs) {
+    const QByteArray named =
+        "the Wayland socket handed down (WAYLAND_SOCKET=" + PeerWords::said(handed) + ")";
     char* end = nullptr;
     errno = 0;
     const long fd = std::strtol(handed, &end, 10);
@@ -33,55 +75,54 @@ Answer handedDown(const char* handed) {
     if (errno != 0 || end == handed || *end != '\0' || fd < 0 || fd > INT_MAX || ::fstat(int(fd), &st) != 0)
         return {Is::NotAnswering, named + " is not open"};
     if (!S_ISSOCK(st.st_mode)) return {Is::Stops, named + " is not a socket"};
-    return {Is::Answering, {}};
-}
-
-// One wl_display.sync (object 1, request 0, the callback's new id 2), in
-// this machine's byte order: any event back is the compositor's answer.
-QByteArray syncRequest() {
-    const uint32_t words[] = {1, (12u << 16) | 0u, 2};
-    return QByteArray(reinterpret_cast<const char*>(words), sizeof words);
+    const auto option = [fd](int name) {
+        int value = -1;
+        socklen_t length = sizeof value;
+        return ::getsockopt(int(fd), SOL_SOCKET, name, &value, &length) == 0 ? value : -1;
+    };
+    if (option(SO_DOMAIN) != AF_UNIX || option(SO_TYPE) != SOCK_STREAM)
+        return {Is::Stops, named + " is not a stream socket of the Unix family"};
+    if (option(SO_ACCEPTCONN) != 0) return {Is::Stops, named + " is a listening socket"};
+    sockaddr_un peer = {};
+    socklen_t length = sizeof peer;
+    if (::getpeername(int(fd), reinterpret_cast<sockaddr*>(&peer), &length) != 0)
+        return {Is::Stops, named + " is not connected"};
+    return roundTrip(int(fd), named, true, QDeadlineTimer(withinMs), withinMs);
 }
 
 } // namespace
 
 Answer ask(int withinMs) {
-    if (const char* handed = std::getenv("WAYLAND_SOCKET")) return handedDown(handed);
+    if (const char* handed = std::getenv("WAYLAND_SOCKET")) return handedDown(handed, withinMs);
     const QByteArray name =
         qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ? qgetenv("WAYLAND_DISPLAY") : "wayland-0";
     QByteArray path = name;
     if (!name.startsWith('/')) {
         const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
         if (!runtime.startsWith('/'))
-            return {Is::NotAnswering,
-                    "the Wayland display \"" + name + "\" has no runtime folder (XDG_RUNTIME_DIR)"};
+            return {Is::NotAnswering, "the Wayland display \"" + PeerWords::said(name) +
+                                          "\" has no runtime folder (XDG_RUNTIME_DIR)"};
         path = runtime + '/' + name;
     }
-    const QByteArray named = "the Wayland display \"" + path + '"';
+    const QByteArray named = "the Wayland display \"" + PeerWords::said(path) + '"';
     sockaddr_un address = {};
     address.sun_family = AF_UNIX;
-    if (size_t(path.size()) >= sizeof address.sun_path) return {Is::NotAnswering, named + " does not answer"};
+    if (size_t(path.size()) >= sizeof address.sun_path)
+        return {Is::NotAnswering, named + TimedSocket::failure(ENAMETOOLONG, withinMs)};
     std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
     const QDeadlineTimer deadline(withinMs);
-    const auto failed = [&](Is is, int error) -> Answer {
-        if (error == ETIMEDOUT)
-            return {Is::Stops,
-                    named + " does not answer within " + QByteArray::number(withinMs / 1000) + " s"};
-        if (error == EMFILE || error == ENFILE)
-            return {is, named + " could not be tried: " + std::strerror(error)};
-        return {is, named + " does not answer"};
-    };
     const int fd = TimedSocket::connectTo(AF_UNIX, reinterpret_cast<const sockaddr*>(&address),
                                           sizeof address, deadline);
-    // Not reached: libwayland gives up, and Qt goes on.
-    if (fd < 0) return failed(Is::NotAnswering, errno);
-    // Reached: Qt's platform starts on it, and ends where it does not answer.
-    QByteArray event;
-    const bool answered =
-        TimedSocket::sendAll(fd, syncRequest(), deadline) && TimedSocket::receive(fd, 8, event, deadline);
-    const int error = errno;
+    // Not reached: libwayland gives up, and Qt goes on; past the deadline
+    // it would still wait.
+    if (fd < 0) {
+        const int error = errno;
+        return {error == ETIMEDOUT ? Is::Stops : Is::NotAnswering,
+                named + TimedSocket::failure(error, withinMs)};
+    }
+    const Answer answer = roundTrip(fd, named, false, deadline, withinMs);
     ::close(fd);
-    return answered ? Answer{Is::Answering, {}} : failed(Is::Stops, error);
+    return answer;
 }
 
 } // namespace brixolan::WaylandAnswer

@@ -1,16 +1,21 @@
 #include "launch/XDisplayAnswer.h"
 
+#include "launch/PeerWords.h"
 #include "launch/TimedSocket.h"
+#include "launch/XSetupReply.h"
 
 #include <QDeadlineTimer>
 #include <QScopeGuard>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <optional>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -106,16 +111,54 @@ int open(const Place& place, const QDeadlineTimer& deadline) {
     return fd;
 }
 
-// The cookie libxcb would send (its get_authptr): the best MIT-MAGIC-COOKIE-1
-// entry of the Xauthority file for the server's address and display number,
-// a local connection taken by this machine's name.
+// The Xauthority file libXau would read (XauFileName), read here instead:
+// libXau opens and reads whatever is named, and waits for ever on a FIFO
+// no one writes, or reads /dev/zero without end; so would libxcb under Qt.
+// A regular file is read, its first kMaxAuthorityBytes (where libXau finds
+// the first entry that fits first too); none there gives no cookie, as for
+// libXau; anything else is said.
+constexpr qsizetype kMaxAuthorityBytes = 4 * 1024 * 1024;
+struct Authority {
+    QByteArray bytes;
+    // Set when the file is there and no regular file.
+    QByteArray refused;
+};
+Authority authority() {
+    const char* const name = ::XauFileName();
+    if (!name) return {};
+    struct stat st = {};
+    if (::stat(name, &st) != 0) return {};
+    const QByteArray said = "the X authority file \"" + PeerWords::said(name) + "\" (XAUTHORITY)";
+    if (!S_ISREG(st.st_mode)) return {{}, said + " is not a regular file"};
+    const int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return {};
+    const auto closeIt = qScopeGuard([fd] { ::close(fd); });
+    // The item opened, not one swapped in since.
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return {{}, said + " is not a regular file"};
+    QByteArray bytes(qMin<qsizetype>(qsizetype(st.st_size), kMaxAuthorityBytes), '\0');
+    qsizetype at = 0;
+    while (at < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + at, size_t(bytes.size() - at));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        at += n;
+    }
+    bytes.resize(at);
+    return {bytes, {}};
+}
+
+// The cookie libxcb would send (its get_authptr): the first
+// MIT-MAGIC-COOKIE-1 entry of the authority file for the server's address
+// and display number, matched as XauGetBestAuthByAddr matches, a local
+// connection taken by this machine's name.
 struct Cookie {
     QByteArray name, data;
 };
-Cookie cookieFor(int fd, int number) {
+Cookie cookieFor(int fd, int number, const QByteArray& authorityBytes) {
     sockaddr_storage peer = {};
     socklen_t size = sizeof peer;
-    if (::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &size) != 0) return {};
+    if (authorityBytes.isEmpty() || ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &size) != 0)
+        return {};
     unsigned short family = FamilyLocal;
     QByteArray address;
     if (peer.ss_family == AF_INET6) {
@@ -140,16 +183,24 @@ Cookie cookieFor(int fd, int number) {
         address = host;
     }
     const QByteArray displayNumber = QByteArray::number(number);
-    char kind[] = "MIT-MAGIC-COOKIE-1";
-    char* kinds[] = {kind};
-    int kindLengths[] = {int(sizeof kind - 1)};
-    Xauth* entry = ::XauGetBestAuthByAddr(family, (unsigned short)address.size(), address.constData(),
-                                          (unsigned short)displayNumber.size(), displayNumber.constData(), 1,
-                                          kinds, kindLengths);
-    if (!entry) return {};
-    Cookie cookie{QByteArray(entry->name, entry->name_length), QByteArray(entry->data, entry->data_length)};
-    ::XauDisposeAuth(entry);
-    return cookie;
+    const QByteArray kind = "MIT-MAGIC-COOKIE-1";
+    // The entries read by libXau's own reader, from the bytes read above.
+    FILE* file =
+        ::fmemopen(const_cast<char*>(authorityBytes.constData()), size_t(authorityBytes.size()), "r");
+    if (!file) return {};
+    const auto closeFile = qScopeGuard([file] { std::fclose(file); });
+    const auto field = [](const char* bytes, unsigned short length) { return QByteArray(bytes, length); };
+    while (Xauth* entry = ::XauReadAuth(file)) {
+        const auto dispose = qScopeGuard([entry] { ::XauDisposeAuth(entry); });
+        const bool place =
+            entry->family == FamilyWild ||
+            (entry->family == family && field(entry->address, entry->address_length) == address);
+        const bool display =
+            entry->number_length == 0 || field(entry->number, entry->number_length) == displayNumber;
+        if (place && display && field(entry->name, entry->name_length) == kind)
+            return {field(entry->name, entry->name_length), field(entry->data, entry->data_length)};
+    }
+    return {};
 }
 
 void put16(QByteArray& bytes, int value) {
@@ -161,36 +212,32 @@ QByteArray padded(const QByteArray& bytes) {
     return bytes + QByteArray((4 - bytes.size() % 4) % 4, '\0');
 }
 
-// A server's words, shown on a terminal: printable ASCII only.
-QByteArray printable(QByteArray words) {
-    while (words.endsWith('\n') || words.endsWith('\0') || words.endsWith(' '))
-        words.chop(1);
-    for (char& c : words)
-        if (c < 0x20 || c > 0x7e) c = '?';
-    return words;
-}
-
 } // namespace
 
 Answer ask(const QByteArray& display, int withinMs) {
-    const QByteArray named = "the X display \"" + display + '"';
+    const QByteArray named = "the X display \"" + PeerWords::said(display) + '"';
     const std::optional<Place> place = parse(display);
-    if (!place) return {Is::NotAnswering, -1, "DISPLAY=\"" + display + "\" names no X display"};
+    if (!place)
+        return {Is::NotAnswering, -1, "DISPLAY=\"" + PeerWords::said(display) + "\" names no X display"};
+    const Authority authorityFile = authority();
+    if (!authorityFile.refused.isEmpty()) return {Is::Stops, -1, authorityFile.refused};
     const QDeadlineTimer deadline(withinMs);
+    // Past the deadline libxcb would still wait; after any other failure it
+    // gives up, and Qt goes on to its next platform.
     const auto failed = [&](int error) -> Answer {
-        if (error == ETIMEDOUT)
-            return {Is::Stops, -1,
-                    named + " does not answer within " + QByteArray::number(withinMs / 1000) + " s"};
-        if (error == EMFILE || error == ENFILE)
-            return {Is::NotAnswering, -1, named + " could not be tried: " + std::strerror(error)};
-        return {Is::NotAnswering, -1, named + " does not answer"};
+        return {error == ETIMEDOUT ? Is::Stops : Is::NotAnswering, -1,
+                named + TimedSocket::failure(error, withinMs)};
+    };
+    const auto malformed = [&](const QByteArray& what) -> Answer {
+        return {Is::Stops, -1, named + " answers as no X server does (" + what + ')'};
     };
     const int fd = open(*place, deadline);
     if (fd < 0) return failed(errno);
     auto closeIt = qScopeGuard([fd] { ::close(fd); });
     // The connection's setup, in this machine's byte order as libxcb sends
-    // it: the little-endian one is taken here on any machine.
-    const Cookie cookie = cookieFor(fd, place->number);
+    // it: the little-endian one is taken here on any machine. The first
+    // request goes with it, so that both are answered in one round trip.
+    const Cookie cookie = cookieFor(fd, place->number, authorityFile.bytes);
     QByteArray setup("l\0", 2);
     put16(setup, 11);
     put16(setup, 0);
@@ -199,29 +246,36 @@ Answer ask(const QByteArray& display, int withinMs) {
     put16(setup, 0);
     setup += padded(cookie.name) + padded(cookie.data);
     QByteArray reply;
-    if (!TimedSocket::sendAll(fd, setup, deadline) || !TimedSocket::receive(fd, 8, reply, deadline))
+    if (!TimedSocket::sendAll(fd, setup + XSetupReply::firstRequest(), deadline) ||
+        !TimedSocket::receive(fd, XSetupReply::kPrefixBytes, reply, deadline) ||
+        !TimedSocket::receive(fd, XSetupReply::followingBytes(reply), reply, deadline))
         return failed(errno);
-    const auto byteAt = [&reply](int at) { return uchar(reply[at]); };
-    const qsizetype more = 4 * (byteAt(6) | byteAt(7) << 8);
-    if (!TimedSocket::receive(fd, more, reply, deadline)) return failed(errno);
-    switch (byteAt(0)) {
-    case 0: // Failed: the reason's length in byte 1
-        return {Is::NotAnswering, -1, named + " refuses this program: " + printable(reply.mid(8, byteAt(1)))};
-    case 2: // Authenticate
-        return {Is::NotAnswering, -1, named + " refuses this program: " + printable(reply.mid(8))};
-    case 1: {
-        // The number of screens, after 20 bytes of the setup.
-        if (reply.size() < 40) break;
-        const int screens = byteAt(28);
-        if (place->screen >= screens)
-            return {Is::NotAnswering, -1, named + " has no screen " + QByteArray::number(place->screen)};
-        closeIt.dismiss();
-        return {Is::Answering, fd, {}};
-    }
-    default:
+    using Read = XSetupReply::Read;
+    const Read read = XSetupReply::read(reply, place->screen);
+    switch (read.is) {
+    case Read::Is::Refused:
+        return {Is::NotAnswering, -1, named + " refuses this program: " + PeerWords::said(read.words)};
+    case Read::Is::NoScreen:
+        return {Is::NotAnswering, -1, named + " has no screen " + QByteArray::number(place->screen)};
+    case Read::Is::Malformed:
+        return malformed(read.words);
+    case Read::Is::Accepted:
         break;
     }
-    return {Is::NotAnswering, -1, named + " does not answer as an X server does"};
+    // Set up: the first request answered, events read past.
+    for (;;) {
+        QByteArray block;
+        if (!TimedSocket::receive(fd, XSetupReply::kRequestReplyBytes, block, deadline)) {
+            // Qt's own first request would wait for ever, or fail.
+            const int error = errno;
+            return {Is::Stops, -1, named + TimedSocket::failure(error, withinMs)};
+        }
+        const XSetupReply::Answer answer = XSetupReply::requestAnswer(block);
+        if (answer == XSetupReply::Answer::Malformed) return malformed("its first reply");
+        if (answer == XSetupReply::Answer::Answered) break;
+    }
+    closeIt.dismiss();
+    return {Is::Answering, fd, {}};
 }
 
 } // namespace brixolan::XDisplayAnswer
