@@ -31,6 +31,10 @@ struct DialogBoxRequest {
     QString cancelCaption;    // empty: no cancel button
     QString alternateCaption; // empty: no alternate button
     int icon = 0;             // TypDiag value
+    // Return and Escape answer "cancel"; the action takes its button or
+    // its access key. Otherwise the action is the default.
+    bool cancelByDefault = false;
+    bool textSelectable = false; // the text can be selected and copied
 };
 
 class IMessageBoxes {
