@@ -562,6 +562,11 @@ Tato verze byla sestavena pro systém ¿%, datum sestavení: ¿%.</translation>
         <translation>Vyberte barvu</translation>
     </message>
     <message>
+        <source>Localisation.Txt_LienNonOuvert</source>
+        <extracomment>Aucun programme n'a pu ouvrir cette adresse. Vous pouvez la copier ci-dessous :</extracomment>
+        <translation>Žádný program nemohl tuto adresu otevřít. Můžete ji zkopírovat níže:</translation>
+    </message>
+    <message>
         <source>Localisation.Menu_FichierQuitter</source>
         <extracomment>E&amp;xit</extracomment>
         <translation>&amp;Ukončit</translation>

@@ -562,6 +562,11 @@ Denne version er bygget til ¿% den ¿%.</translation>
         <translation>Vælg en farve</translation>
     </message>
     <message>
+        <source>Localisation.Txt_LienNonOuvert</source>
+        <extracomment>Aucun programme n'a pu ouvrir cette adresse. Vous pouvez la copier ci-dessous :</extracomment>
+        <translation>Intet program kunne åbne denne adresse. Du kan kopiere den herunder:</translation>
+    </message>
+    <message>
         <source>Localisation.Menu_FichierQuitter</source>
         <extracomment>E&amp;xit</extracomment>
         <translation>&amp;Afslut</translation>

@@ -562,6 +562,11 @@ Diese Version wurde für ¿% kompiliert (Stand: ¿%).</translation>
         <translation>Farbe auswählen</translation>
     </message>
     <message>
+        <source>Localisation.Txt_LienNonOuvert</source>
+        <extracomment>Aucun programme n'a pu ouvrir cette adresse. Vous pouvez la copier ci-dessous :</extracomment>
+        <translation>Kein Programm konnte diese Adresse öffnen. Sie können sie unten kopieren:</translation>
+    </message>
+    <message>
         <source>Localisation.Menu_FichierQuitter</source>
         <extracomment>E&amp;xit</extracomment>
         <translation>&amp;Beenden</translation>

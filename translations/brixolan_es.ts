@@ -562,6 +562,11 @@ Esta versión se compiló para ¿% el ¿%.</translation>
         <translation>Selecciona un color</translation>
     </message>
     <message>
+        <source>Localisation.Txt_LienNonOuvert</source>
+        <extracomment>Aucun programme n'a pu ouvrir cette adresse. Vous pouvez la copier ci-dessous :</extracomment>
+        <translation>Ningún programa pudo abrir esta dirección. Puedes copiarla aquí abajo:</translation>
+    </message>
+    <message>
         <source>Localisation.Menu_FichierQuitter</source>
         <extracomment>E&amp;xit</extracomment>
         <translation>&amp;Salir</translation>

@@ -562,6 +562,11 @@ Questa versione è stata compilata per ¿% il ¿%.</translation>
         <translation>Seleziona un colore</translation>
     </message>
     <message>
+        <source>Localisation.Txt_LienNonOuvert</source>
+        <extracomment>Aucun programme n'a pu ouvrir cette adresse. Vous pouvez la copier ci-dessous :</extracomment>
+        <translation>Nessun programma è riuscito ad aprire questo indirizzo. Puoi copiarlo qui sotto:</translation>
+    </message>
+    <message>
         <source>Localisation.Menu_FichierQuitter</source>
         <extracomment>E&amp;xit</extracomment>
         <translation>&amp;Esci</translation>

@@ -562,6 +562,11 @@ Deze versie is gecompileerd voor ¿% op ¿%.</translation>
         <translation>Kies een kleur</translation>
     </message>
     <message>
+        <source>Localisation.Txt_LienNonOuvert</source>
+        <extracomment>Aucun programme n'a pu ouvrir cette adresse. Vous pouvez la copier ci-dessous :</extracomment>
+        <translation>Geen enkel programma kon dit adres openen. U kunt het hieronder kopiëren:</translation>
+    </message>
+    <message>
         <source>Localisation.Menu_FichierQuitter</source>
         <extracomment>E&amp;xit</extracomment>
         <translation>&amp;Afsluiten</translation>

@@ -562,6 +562,11 @@ Ta wersja została skompilowana dla systemu ¿%; data kompilacji: ¿%.</translat
         <translation>Wybierz kolor</translation>
     </message>
     <message>
+        <source>Localisation.Txt_LienNonOuvert</source>
+        <extracomment>Aucun programme n'a pu ouvrir cette adresse. Vous pouvez la copier ci-dessous :</extracomment>
+        <translation>Żaden program nie mógł otworzyć tego adresu. Możesz go skopiować poniżej:</translation>
+    </message>
+    <message>
         <source>Localisation.Menu_FichierQuitter</source>
         <extracomment>E&amp;xit</extracomment>
         <translation>&amp;Zakończ</translation>

@@ -562,6 +562,11 @@ Esta versão foi compilada para ¿% em ¿%.</translation>
         <translation>Selecione uma cor</translation>
     </message>
     <message>
+        <source>Localisation.Txt_LienNonOuvert</source>
+        <extracomment>Aucun programme n'a pu ouvrir cette adresse. Vous pouvez la copier ci-dessous :</extracomment>
+        <translation>Nenhum programa conseguiu abrir este endereço. Você pode copiá-lo abaixo:</translation>
+    </message>
+    <message>
         <source>Localisation.Menu_FichierQuitter</source>
         <extracomment>E&amp;xit</extracomment>
         <translation>&amp;Sair</translation>

@@ -562,6 +562,11 @@ Cette version a été compilée pour ¿% le ¿%.</extracomment>
         <translation>Выберите цвет</translation>
     </message>
     <message>
+        <source>Localisation.Txt_LienNonOuvert</source>
+        <extracomment>Aucun programme n'a pu ouvrir cette adresse. Vous pouvez la copier ci-dessous :</extracomment>
+        <translation>Ни одна программа не смогла открыть этот адрес. Вы можете скопировать его ниже:</translation>
+    </message>
+    <message>
         <source>Localisation.Menu_FichierQuitter</source>
         <extracomment>E&amp;xit</extracomment>
         <translation>&amp;Выход</translation>

@@ -562,6 +562,11 @@ Den här versionen kompilerades för ¿% den ¿%.</translation>
         <translation>Välj en färg</translation>
     </message>
     <message>
+        <source>Localisation.Txt_LienNonOuvert</source>
+        <extracomment>Aucun programme n'a pu ouvrir cette adresse. Vous pouvez la copier ci-dessous :</extracomment>
+        <translation>Inget program kunde öppna den här adressen. Du kan kopiera den nedan:</translation>
+    </message>
+    <message>
         <source>Localisation.Menu_FichierQuitter</source>
         <extracomment>E&amp;xit</extracomment>
         <translation>&amp;Avsluta</translation>

@@ -562,6 +562,11 @@ Cette version a été compilée pour ¿% le ¿%.</extracomment>
         <translation>Виберіть колір</translation>
     </message>
     <message>
+        <source>Localisation.Txt_LienNonOuvert</source>
+        <extracomment>Aucun programme n'a pu ouvrir cette adresse. Vous pouvez la copier ci-dessous :</extracomment>
+        <translation>Жодна програма не змогла відкрити цю адресу. Ви можете скопіювати її нижче:</translation>
+    </message>
+    <message>
         <source>Localisation.Menu_FichierQuitter</source>
         <extracomment>E&amp;xit</extracomment>
         <translation>&amp;Вийти</translation>

@@ -156,6 +156,7 @@ namespace {
     X(Txt_DeplCapot, "Vous avez failli dévoiler la combinaison en déplaçant le capot, si vous tenez à le faire, maintenez pressée la touche ⇧ (uniquement la première fois de chaque partie).") \
     X(Txt_CombVue, "Cette image est affichée parce que vous jouez une partie avec la combinaison non tirée par l'ordinateur.") \
     X(Txt_SelectCoul, "Sélectionner une couleur") \
+    X(Txt_LienNonOuvert, "Aucun programme n'a pu ouvrir cette adresse. Vous pouvez la copier ci-dessous :") \
     X(Menu_FichierQuitter, "E&xit") \
     X(Txt_ErreurServeur, "Server Error ") \
     X(Txt_ResumePartie, "Plateau : ¿%, Nombre de pions : ¿%, Niveau : ¿%") \

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 #include <memory>
 
 class QFileDialog;
@@ -69,7 +70,9 @@ public:
 class IUrlOpener {
 public:
     virtual ~IUrlOpener() = default;
-    virtual bool openUrl(const QUrl& url) = 0;
+    // Hands `url` to the desktop's program for it; `notOpened` runs, at once
+    // or later from the event loop, when no program could open it.
+    virtual void openUrl(const QUrl& url, std::function<void()> notOpened) = 0;
 };
 
 class IColorPicker {

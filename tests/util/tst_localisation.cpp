@@ -25,7 +25,7 @@ private slots:
 
     void frenchDefaults_data();
     void frenchDefaults();
-    void tableHasOneHundredAndOneDistinctKeys();
+    void tableHasOneHundredAndTwoDistinctKeys();
     void textsFollowTheTypographyRules();
     void rulesTextShape();
     void translationOverridesOneKeyOnly();
@@ -139,6 +139,7 @@ void TestLocalisation::frenchDefaults_data() {
     row(Txt_DeplCapot, u"Vous avez failli d\u00E9voiler la combinaison en d\u00E9pla\u00E7ant le capot, si vous tenez \u00E0 le faire, maintenez press\u00E9e la touche \u21E7 (uniquement la premi\u00E8re fois de chaque partie).");
     row(Txt_CombVue, u"Cette image est affich\u00E9e parce que vous jouez une partie avec la combinaison non tir\u00E9e par l'ordinateur.");
     row(Txt_SelectCoul, u"S\u00E9lectionner une couleur");
+    row(Txt_LienNonOuvert, u"Aucun programme n'a pu ouvrir cette adresse. Vous pouvez la copier ci-dessous :");
     row(Infos_StTextCopRight, u" \u2013 Licence MIT");
     row(Infos_LicenceImgSons, u"Les images et les sons ont \u00E9t\u00E9 cr\u00E9\u00E9s pour Brixolan et sont plac\u00E9s sous la m\u00EAme licence MIT.");
     row(Menu_FichierQuitter, u"E&xit");
@@ -159,16 +160,16 @@ void TestLocalisation::frenchDefaults() {
     QCOMPARE(actual, expected);
 }
 
-void TestLocalisation::tableHasOneHundredAndOneDistinctKeys() {
+void TestLocalisation::tableHasOneHundredAndTwoDistinctKeys() {
     const auto& entries = Localisation::entries();
-    QCOMPARE(entries.size(), 101);
+    QCOMPARE(entries.size(), 102);
     QSet<QString> keys;
     for (const auto& e : entries) {
         QVERIFY2(!e.getter(QString()).isEmpty(), e.name);
         QCOMPARE(Localisation::frenchDefault(QLatin1String(e.name)), e.getter(QString()));
         keys.insert(e.key());
     }
-    QCOMPARE(keys.size(), 101);
+    QCOMPARE(keys.size(), 102);
     QVERIFY(keys.contains(QStringLiteral("Localisation.Infos_StTextCopRight")));
     QVERIFY(keys.contains(QStringLiteral("Localisation.Infos_LicenceImgSons")));
     QVERIFY(keys.contains(QStringLiteral("Localisation.Txt_LancementImposs")));
