@@ -495,8 +495,8 @@ Brixolan sigue abierto: libera espacio o resuelve el problema y vuelve a salir.<
     </message>
     <message>
         <source>Localisation.Txt_LancementImposs</source>
-        <extracomment>Brixolan ne peut pas démarrer : une autre copie de Brixolan est déjà ouverte ou en cours de lancement, et elle ne répond pas à ce lancement.
-Utilisez cette copie, ou quittez-la puis relancez Brixolan.</extracomment>
+        <extracomment>Brixolan ne peut pas démarrer : une autre instance de Brixolan est déjà ouverte ou en cours de démarrage, mais elle ne répond pas.
+Utilisez-la, ou quittez-la puis relancez Brixolan.</extracomment>
         <translation>Brixolan no puede iniciarse: ya hay otra copia de Brixolan abierta o iniciándose, pero no responde.
 Usa esa copia o ciérrala y vuelve a abrir Brixolan.</translation>
     </message>

@@ -144,7 +144,7 @@ namespace {
     X(Txt_PartieNonEcrite, "La partie n'a pas pu être enregistrée : ¿%.\nBrixolan reste ouvert : libérez de la place ou corrigez le problème, puis quittez à nouveau.") \
     X(Txt_DisquePlein, "le disque est plein") \
     X(Txt_OpEnCours, "Une opération est en cours, vous devez d'abord l'arrêter !") \
-    X(Txt_LancementImposs, "Brixolan ne peut pas démarrer : une autre copie de Brixolan est déjà ouverte ou en cours de lancement, et elle ne répond pas à ce lancement.\nUtilisez cette copie, ou quittez-la puis relancez Brixolan.") \
+    X(Txt_LancementImposs, "Brixolan ne peut pas démarrer : une autre instance de Brixolan est déjà ouverte ou en cours de démarrage, mais elle ne répond pas.\nUtilisez-la, ou quittez-la puis relancez Brixolan.") \
     X(Txt_AbPartieEnCours, "Une partie est en cours, souhaitez-vous l'abandonner et dévoiler la combinaison ?") \
     X(Txt_CombinNonValide, "La combinaison de votre essai n'est pas valide.\rElle doit être du niveau ¿%.") \
     X(Txt_CopierCombinaison, "Copiez le texte ci-dessous et sélectionnez le menu “¿%” dans ¿% :") \

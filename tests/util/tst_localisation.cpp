@@ -149,7 +149,7 @@ void TestLocalisation::frenchDefaults_data() {
     row(Menu_PrefCoulDefaut, u"R\u00E9initialiser la couleur par d\u00E9faut");
     row(Infos_DroitsAuteur, u"\u00A9 \u00BF% Les d\u00E9veloppeurs de Brixolan");
     row(Txt_TypeCompil, u"\u00BF% \u00BF% bits (Qt \u00BF%)");
-    row(Txt_LancementImposs, u"Brixolan ne peut pas d\u00E9marrer : une autre copie de Brixolan est d\u00E9j\u00E0 ouverte ou en cours de lancement, et elle ne r\u00E9pond pas \u00E0 ce lancement.\nUtilisez cette copie, ou quittez-la puis relancez Brixolan.");
+    row(Txt_LancementImposs, u"Brixolan ne peut pas d\u00E9marrer : une autre instance de Brixolan est d\u00E9j\u00E0 ouverte ou en cours de d\u00E9marrage, mais elle ne r\u00E9pond pas.\nUtilisez-la, ou quittez-la puis relancez Brixolan.");
 #undef row
     // clang-format on
 }
