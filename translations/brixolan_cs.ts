@@ -481,7 +481,7 @@ Anglický překlad: vývojáři hry Brixolan</translation>
         <extracomment>La partie n'a pas pu être enregistrée : ¿%.
 Brixolan reste ouvert : libérez de la place ou corrigez le problème, puis quittez à nouveau.</extracomment>
         <translation>Hru se nepodařilo uložit: ¿%.
-Brixolan zůstává otevřený: uvolněte místo nebo odstraňte problém a poté jej znovu ukončete.</translation>
+Hra Brixolan zůstává otevřená: uvolněte místo nebo odstraňte problém a poté ji znovu ukončete.</translation>
     </message>
     <message>
         <source>Localisation.Txt_DisquePlein</source>
@@ -525,8 +525,8 @@ Brixolan zůstává otevřený: uvolněte místo nebo odstraňte problém a pot�
     </message>
     <message>
         <source>Localisation.Txt_LancementImposs</source>
-        <extracomment>Brixolan ne peut pas démarrer : une autre copie de Brixolan est déjà ouverte ou en cours de lancement, et elle ne répond pas à ce lancement.
-Utilisez cette copie, ou quittez-la puis relancez Brixolan.</extracomment>
+        <extracomment>Brixolan ne peut pas démarrer : une autre instance de Brixolan est déjà ouverte ou en cours de démarrage, mais elle ne répond pas.
+Utilisez-la, ou quittez-la puis relancez Brixolan.</extracomment>
         <translation>Hru Brixolan nelze spustit: jiná kopie hry Brixolan je už otevřená nebo se právě spouští, ale neodpovídá.
 Použijte již otevřenou kopii, nebo ji ukončete a spusťte hru Brixolan znovu.</translation>
     </message>
@@ -590,6 +590,11 @@ Tato verze byla sestavena pro systém ¿%, datum sestavení: ¿%.</translation>
         <source>Localisation.Txt_SelectCoul</source>
         <extracomment>Sélectionner une couleur</extracomment>
         <translation>Vyberte barvu</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_LienNonOuvert</source>
+        <extracomment>Aucun programme n'a pu ouvrir cette adresse. Vous pouvez la copier ci-dessous :</extracomment>
+        <translation>Žádný program nemohl tuto adresu otevřít. Můžete ji zkopírovat níže:</translation>
     </message>
     <message>
         <source>Localisation.Menu_FichierQuitter</source>

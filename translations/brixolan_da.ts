@@ -481,12 +481,12 @@ Engelsk oversættelse: Brixolans udviklere</translation>
         <extracomment>La partie n'a pas pu être enregistrée : ¿%.
 Brixolan reste ouvert : libérez de la place ou corrigez le problème, puis quittez à nouveau.</extracomment>
         <translation>Spillet kunne ikke gemmes: ¿%.
-Brixolan forbliver åben: frigør plads eller løs problemet, og afslut derefter igen.</translation>
+Brixolan forbliver åben: Frigør plads eller løs problemet, og afslut derefter igen.</translation>
     </message>
     <message>
         <source>Localisation.Txt_DisquePlein</source>
         <extracomment>le disque est plein</extracomment>
-        <translation>disken er fuld</translation>
+        <translation>Disken er fuld</translation>
     </message>
     <message>
         <source>Localisation.Txt_AccesRefuse</source>
@@ -525,10 +525,10 @@ Brixolan forbliver åben: frigør plads eller løs problemet, og afslut derefter
     </message>
     <message>
         <source>Localisation.Txt_LancementImposs</source>
-        <extracomment>Brixolan ne peut pas démarrer : une autre copie de Brixolan est déjà ouverte ou en cours de lancement, et elle ne répond pas à ce lancement.
-Utilisez cette copie, ou quittez-la puis relancez Brixolan.</extracomment>
-        <translation>Brixolan kan ikke starte: En anden kopi af Brixolan er allerede åben eller ved at starte, men den reagerer ikke.
-Brug den kopi, eller afslut den, og start Brixolan igen.</translation>
+        <extracomment>Brixolan ne peut pas démarrer : une autre instance de Brixolan est déjà ouverte ou en cours de démarrage, mais elle ne répond pas.
+Utilisez-la, ou quittez-la puis relancez Brixolan.</extracomment>
+        <translation>Brixolan kan ikke starte: En anden forekomst af Brixolan er allerede åben eller ved at starte, men den reagerer ikke.
+Brug den forekomst, eller afslut den, og start Brixolan igen.</translation>
     </message>
     <message>
         <source>Localisation.Txt_AbPartieEnCours</source>
@@ -590,6 +590,11 @@ Denne version er bygget til ¿% den ¿%.</translation>
         <source>Localisation.Txt_SelectCoul</source>
         <extracomment>Sélectionner une couleur</extracomment>
         <translation>Vælg en farve</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_LienNonOuvert</source>
+        <extracomment>Aucun programme n'a pu ouvrir cette adresse. Vous pouvez la copier ci-dessous :</extracomment>
+        <translation>Intet program kunne åbne denne adresse. Du kan kopiere den herunder:</translation>
     </message>
     <message>
         <source>Localisation.Menu_FichierQuitter</source>

@@ -481,12 +481,12 @@ Englische Übersetzung: die Entwickler von Brixolan</translation>
         <extracomment>La partie n'a pas pu être enregistrée : ¿%.
 Brixolan reste ouvert : libérez de la place ou corrigez le problème, puis quittez à nouveau.</extracomment>
         <translation>Das Spiel konnte nicht gespeichert werden: ¿%.
-Brixolan bleibt geöffnet: Schaffen Sie Speicherplatz oder beheben Sie das Problem, und beenden Sie dann erneut.</translation>
+Brixolan bleibt geöffnet: Geben Sie Speicherplatz frei oder beheben Sie das Problem, und beenden Sie Brixolan dann erneut.</translation>
     </message>
     <message>
         <source>Localisation.Txt_DisquePlein</source>
         <extracomment>le disque est plein</extracomment>
-        <translation>der Datenträger ist voll</translation>
+        <translation>Der Datenträger ist voll</translation>
     </message>
     <message>
         <source>Localisation.Txt_AccesRefuse</source>
@@ -525,8 +525,8 @@ Brixolan bleibt geöffnet: Schaffen Sie Speicherplatz oder beheben Sie das Probl
     </message>
     <message>
         <source>Localisation.Txt_LancementImposs</source>
-        <extracomment>Brixolan ne peut pas démarrer : une autre copie de Brixolan est déjà ouverte ou en cours de lancement, et elle ne répond pas à ce lancement.
-Utilisez cette copie, ou quittez-la puis relancez Brixolan.</extracomment>
+        <extracomment>Brixolan ne peut pas démarrer : une autre instance de Brixolan est déjà ouverte ou en cours de démarrage, mais elle ne répond pas.
+Utilisez-la, ou quittez-la puis relancez Brixolan.</extracomment>
         <translation>Brixolan kann nicht starten: Eine andere Instanz von Brixolan ist bereits geöffnet oder startet gerade, reagiert aber nicht.
 Verwenden Sie diese Instanz, oder beenden Sie sie und starten Sie Brixolan erneut.</translation>
     </message>
@@ -590,6 +590,11 @@ Diese Version wurde für ¿% kompiliert (Stand: ¿%).</translation>
         <source>Localisation.Txt_SelectCoul</source>
         <extracomment>Sélectionner une couleur</extracomment>
         <translation>Farbe auswählen</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_LienNonOuvert</source>
+        <extracomment>Aucun programme n'a pu ouvrir cette adresse. Vous pouvez la copier ci-dessous :</extracomment>
+        <translation>Kein Programm konnte diese Adresse öffnen. Sie können sie unten kopieren:</translation>
     </message>
     <message>
         <source>Localisation.Menu_FichierQuitter</source>

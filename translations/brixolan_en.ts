@@ -525,8 +525,8 @@ Brixolan stays open: free some space or fix the problem, then quit again.</trans
     </message>
     <message>
         <source>Localisation.Txt_LancementImposs</source>
-        <extracomment>Brixolan ne peut pas démarrer : une autre copie de Brixolan est déjà ouverte ou en cours de lancement, et elle ne répond pas à ce lancement.
-Utilisez cette copie, ou quittez-la puis relancez Brixolan.</extracomment>
+        <extracomment>Brixolan ne peut pas démarrer : une autre instance de Brixolan est déjà ouverte ou en cours de démarrage, mais elle ne répond pas.
+Utilisez-la, ou quittez-la puis relancez Brixolan.</extracomment>
         <translation>Brixolan cannot start: another copy of Brixolan is already open or starting, but it is not responding.
 Use that copy, or quit it and start Brixolan again.</translation>
     </message>
@@ -590,6 +590,11 @@ This version was built for ¿% on ¿%.</translation>
         <source>Localisation.Txt_SelectCoul</source>
         <extracomment>Sélectionner une couleur</extracomment>
         <translation>Select a colour</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_LienNonOuvert</source>
+        <extracomment>Aucun programme n'a pu ouvrir cette adresse. Vous pouvez la copier ci-dessous :</extracomment>
+        <translation>No program could open this address. You can copy it below:</translation>
     </message>
     <message>
         <source>Localisation.Menu_FichierQuitter</source>

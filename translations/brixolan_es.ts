@@ -525,8 +525,8 @@ Brixolan sigue abierto: libera espacio o resuelve el problema y vuelve a salir.<
     </message>
     <message>
         <source>Localisation.Txt_LancementImposs</source>
-        <extracomment>Brixolan ne peut pas démarrer : une autre copie de Brixolan est déjà ouverte ou en cours de lancement, et elle ne répond pas à ce lancement.
-Utilisez cette copie, ou quittez-la puis relancez Brixolan.</extracomment>
+        <extracomment>Brixolan ne peut pas démarrer : une autre instance de Brixolan est déjà ouverte ou en cours de démarrage, mais elle ne répond pas.
+Utilisez-la, ou quittez-la puis relancez Brixolan.</extracomment>
         <translation>Brixolan no puede iniciarse: ya hay otra copia de Brixolan abierta o iniciándose, pero no responde.
 Usa esa copia o ciérrala y vuelve a abrir Brixolan.</translation>
     </message>
@@ -590,6 +590,11 @@ Esta versión se compiló para ¿% el ¿%.</translation>
         <source>Localisation.Txt_SelectCoul</source>
         <extracomment>Sélectionner une couleur</extracomment>
         <translation>Selecciona un color</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_LienNonOuvert</source>
+        <extracomment>Aucun programme n'a pu ouvrir cette adresse. Vous pouvez la copier ci-dessous :</extracomment>
+        <translation>Ningún programa pudo abrir esta dirección. Puedes copiarla aquí abajo:</translation>
     </message>
     <message>
         <source>Localisation.Menu_FichierQuitter</source>

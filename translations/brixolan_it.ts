@@ -525,8 +525,8 @@ Brixolan resta aperto: libera spazio o risolvi il problema, poi esci di nuovo.</
     </message>
     <message>
         <source>Localisation.Txt_LancementImposs</source>
-        <extracomment>Brixolan ne peut pas démarrer : une autre copie de Brixolan est déjà ouverte ou en cours de lancement, et elle ne répond pas à ce lancement.
-Utilisez cette copie, ou quittez-la puis relancez Brixolan.</extracomment>
+        <extracomment>Brixolan ne peut pas démarrer : une autre instance de Brixolan est déjà ouverte ou en cours de démarrage, mais elle ne répond pas.
+Utilisez-la, ou quittez-la puis relancez Brixolan.</extracomment>
         <translation>Impossibile avviare Brixolan: un’altra istanza di Brixolan è già aperta o in fase di avvio, ma non risponde.
 Usa quell’istanza, oppure chiudila e riavvia Brixolan.</translation>
     </message>
@@ -590,6 +590,11 @@ Questa versione è stata compilata per ¿% il ¿%.</translation>
         <source>Localisation.Txt_SelectCoul</source>
         <extracomment>Sélectionner une couleur</extracomment>
         <translation>Seleziona un colore</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_LienNonOuvert</source>
+        <extracomment>Aucun programme n'a pu ouvrir cette adresse. Vous pouvez la copier ci-dessous :</extracomment>
+        <translation>Nessun programma è riuscito ad aprire questo indirizzo. Puoi copiarlo qui sotto:</translation>
     </message>
     <message>
         <source>Localisation.Menu_FichierQuitter</source>

@@ -525,8 +525,8 @@ Brixolan blijft open: maak ruimte vrij of los het probleem op en sluit daarna op
     </message>
     <message>
         <source>Localisation.Txt_LancementImposs</source>
-        <extracomment>Brixolan ne peut pas démarrer : une autre copie de Brixolan est déjà ouverte ou en cours de lancement, et elle ne répond pas à ce lancement.
-Utilisez cette copie, ou quittez-la puis relancez Brixolan.</extracomment>
+        <extracomment>Brixolan ne peut pas démarrer : une autre instance de Brixolan est déjà ouverte ou en cours de démarrage, mais elle ne répond pas.
+Utilisez-la, ou quittez-la puis relancez Brixolan.</extracomment>
         <translation>Brixolan kan niet starten: een ander exemplaar van Brixolan is al geopend of wordt gestart, maar reageert niet.
 Gebruik dat exemplaar, of sluit het af en start Brixolan opnieuw.</translation>
     </message>
@@ -590,6 +590,11 @@ Deze versie is gecompileerd voor ¿% op ¿%.</translation>
         <source>Localisation.Txt_SelectCoul</source>
         <extracomment>Sélectionner une couleur</extracomment>
         <translation>Kies een kleur</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_LienNonOuvert</source>
+        <extracomment>Aucun programme n'a pu ouvrir cette adresse. Vous pouvez la copier ci-dessous :</extracomment>
+        <translation>Geen enkel programma kon dit adres openen. U kunt het hieronder kopiëren:</translation>
     </message>
     <message>
         <source>Localisation.Menu_FichierQuitter</source>

@@ -481,7 +481,7 @@ Tłumaczenie na angielski: twórcy gry Brixolan</translation>
         <extracomment>La partie n'a pas pu être enregistrée : ¿%.
 Brixolan reste ouvert : libérez de la place ou corrigez le problème, puis quittez à nouveau.</extracomment>
         <translation>Nie udało się zapisać gry: ¿%.
-Brixolan pozostaje otwarty: zwolnij miejsce lub usuń problem, a następnie zakończ ponownie.</translation>
+Gra Brixolan pozostaje otwarta: zwolnij miejsce lub usuń problem, a następnie ponownie zamknij grę.</translation>
     </message>
     <message>
         <source>Localisation.Txt_DisquePlein</source>
@@ -525,8 +525,8 @@ Brixolan pozostaje otwarty: zwolnij miejsce lub usuń problem, a następnie zako
     </message>
     <message>
         <source>Localisation.Txt_LancementImposs</source>
-        <extracomment>Brixolan ne peut pas démarrer : une autre copie de Brixolan est déjà ouverte ou en cours de lancement, et elle ne répond pas à ce lancement.
-Utilisez cette copie, ou quittez-la puis relancez Brixolan.</extracomment>
+        <extracomment>Brixolan ne peut pas démarrer : une autre instance de Brixolan est déjà ouverte ou en cours de démarrage, mais elle ne répond pas.
+Utilisez-la, ou quittez-la puis relancez Brixolan.</extracomment>
         <translation>Nie można uruchomić gry Brixolan: inna kopia gry Brixolan jest już otwarta lub właśnie się uruchamia, ale nie odpowiada.
 Użyj już otwartej kopii albo ją zamknij i ponownie uruchom grę Brixolan.</translation>
     </message>
@@ -590,6 +590,11 @@ Ta wersja została skompilowana dla systemu ¿%; data kompilacji: ¿%.</translat
         <source>Localisation.Txt_SelectCoul</source>
         <extracomment>Sélectionner une couleur</extracomment>
         <translation>Wybierz kolor</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_LienNonOuvert</source>
+        <extracomment>Aucun programme n'a pu ouvrir cette adresse. Vous pouvez la copier ci-dessous :</extracomment>
+        <translation>Żaden program nie mógł otworzyć tego adresu. Możesz go skopiować poniżej:</translation>
     </message>
     <message>
         <source>Localisation.Menu_FichierQuitter</source>

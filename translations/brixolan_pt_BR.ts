@@ -525,8 +525,8 @@ O Brixolan continua aberto: libere espaço ou corrija o problema e saia novament
     </message>
     <message>
         <source>Localisation.Txt_LancementImposs</source>
-        <extracomment>Brixolan ne peut pas démarrer : une autre copie de Brixolan est déjà ouverte ou en cours de lancement, et elle ne répond pas à ce lancement.
-Utilisez cette copie, ou quittez-la puis relancez Brixolan.</extracomment>
+        <extracomment>Brixolan ne peut pas démarrer : une autre instance de Brixolan est déjà ouverte ou en cours de démarrage, mais elle ne répond pas.
+Utilisez-la, ou quittez-la puis relancez Brixolan.</extracomment>
         <translation>O Brixolan não pode ser iniciado: outra cópia do Brixolan já está aberta ou sendo iniciada, mas não está respondendo.
 Use a cópia já aberta, ou feche-a e abra o Brixolan novamente.</translation>
     </message>
@@ -590,6 +590,11 @@ Esta versão foi compilada para ¿% em ¿%.</translation>
         <source>Localisation.Txt_SelectCoul</source>
         <extracomment>Sélectionner une couleur</extracomment>
         <translation>Selecione uma cor</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_LienNonOuvert</source>
+        <extracomment>Aucun programme n'a pu ouvrir cette adresse. Vous pouvez la copier ci-dessous :</extracomment>
+        <translation>Nenhum programa conseguiu abrir este endereço. Você pode copiá-lo abaixo:</translation>
     </message>
     <message>
         <source>Localisation.Menu_FichierQuitter</source>

@@ -525,8 +525,8 @@ Brixolan остаётся открытым: освободите место ил
     </message>
     <message>
         <source>Localisation.Txt_LancementImposs</source>
-        <extracomment>Brixolan ne peut pas démarrer : une autre copie de Brixolan est déjà ouverte ou en cours de lancement, et elle ne répond pas à ce lancement.
-Utilisez cette copie, ou quittez-la puis relancez Brixolan.</extracomment>
+        <extracomment>Brixolan ne peut pas démarrer : une autre instance de Brixolan est déjà ouverte ou en cours de démarrage, mais elle ne répond pas.
+Utilisez-la, ou quittez-la puis relancez Brixolan.</extracomment>
         <translation>Не удаётся запустить Brixolan: другая копия Brixolan уже открыта или запускается, но не отвечает.
 Воспользуйтесь этой копией или закройте её и запустите Brixolan снова.</translation>
     </message>
@@ -590,6 +590,11 @@ Cette version a été compilée pour ¿% le ¿%.</extracomment>
         <source>Localisation.Txt_SelectCoul</source>
         <extracomment>Sélectionner une couleur</extracomment>
         <translation>Выберите цвет</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_LienNonOuvert</source>
+        <extracomment>Aucun programme n'a pu ouvrir cette adresse. Vous pouvez la copier ci-dessous :</extracomment>
+        <translation>Ни одна программа не смогла открыть этот адрес. Вы можете скопировать его ниже:</translation>
     </message>
     <message>
         <source>Localisation.Menu_FichierQuitter</source>

@@ -525,8 +525,8 @@ Brixolan förblir öppet: frigör utrymme eller åtgärda problemet och avsluta 
     </message>
     <message>
         <source>Localisation.Txt_LancementImposs</source>
-        <extracomment>Brixolan ne peut pas démarrer : une autre copie de Brixolan est déjà ouverte ou en cours de lancement, et elle ne répond pas à ce lancement.
-Utilisez cette copie, ou quittez-la puis relancez Brixolan.</extracomment>
+        <extracomment>Brixolan ne peut pas démarrer : une autre instance de Brixolan est déjà ouverte ou en cours de démarrage, mais elle ne répond pas.
+Utilisez-la, ou quittez-la puis relancez Brixolan.</extracomment>
         <translation>Brixolan kan inte starta: en annan instans av Brixolan är redan öppen eller håller på att starta, men den svarar inte.
 Använd den instansen, eller avsluta den och starta Brixolan igen.</translation>
     </message>
@@ -590,6 +590,11 @@ Den här versionen kompilerades för ¿% den ¿%.</translation>
         <source>Localisation.Txt_SelectCoul</source>
         <extracomment>Sélectionner une couleur</extracomment>
         <translation>Välj en färg</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_LienNonOuvert</source>
+        <extracomment>Aucun programme n'a pu ouvrir cette adresse. Vous pouvez la copier ci-dessous :</extracomment>
+        <translation>Inget program kunde öppna den här adressen. Du kan kopiera den nedan:</translation>
     </message>
     <message>
         <source>Localisation.Menu_FichierQuitter</source>

@@ -486,7 +486,7 @@ Brixolan залишається відкритим: звільніть місц�
     <message>
         <source>Localisation.Txt_DisquePlein</source>
         <extracomment>le disque est plein</extracomment>
-        <translation>диск заповнений</translation>
+        <translation>диск заповнено</translation>
     </message>
     <message>
         <source>Localisation.Txt_AccesRefuse</source>
@@ -525,8 +525,8 @@ Brixolan залишається відкритим: звільніть місц�
     </message>
     <message>
         <source>Localisation.Txt_LancementImposs</source>
-        <extracomment>Brixolan ne peut pas démarrer : une autre copie de Brixolan est déjà ouverte ou en cours de lancement, et elle ne répond pas à ce lancement.
-Utilisez cette copie, ou quittez-la puis relancez Brixolan.</extracomment>
+        <extracomment>Brixolan ne peut pas démarrer : une autre instance de Brixolan est déjà ouverte ou en cours de démarrage, mais elle ne répond pas.
+Utilisez-la, ou quittez-la puis relancez Brixolan.</extracomment>
         <translation>Не вдається запустити Brixolan: інша копія Brixolan уже відкрита або запускається, але не відповідає.
 Скористайтеся тією копією або закрийте її й запустіть Brixolan знову.</translation>
     </message>
@@ -590,6 +590,11 @@ Cette version a été compilée pour ¿% le ¿%.</extracomment>
         <source>Localisation.Txt_SelectCoul</source>
         <extracomment>Sélectionner une couleur</extracomment>
         <translation>Виберіть колір</translation>
+    </message>
+    <message>
+        <source>Localisation.Txt_LienNonOuvert</source>
+        <extracomment>Aucun programme n'a pu ouvrir cette adresse. Vous pouvez la copier ci-dessous :</extracomment>
+        <translation>Жодна програма не змогла відкрити цю адресу. Ви можете скопіювати її нижче:</translation>
     </message>
     <message>
         <source>Localisation.Menu_FichierQuitter</source>

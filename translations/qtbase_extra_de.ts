@@ -7,6 +7,14 @@
         <source>&amp;Select All</source>
         <translation>Alles aus&amp;wählen</translation>
     </message>
+    <message>
+        <source>&amp;Step up</source>
+        <translation>Wert &amp;erhöhen</translation>
+    </message>
+    <message>
+        <source>Step &amp;down</source>
+        <translation>Wert &amp;verringern</translation>
+    </message>
 </context>
 <context>
     <name>QColorDialog</name>
@@ -21,6 +29,21 @@
     <message>
         <source>&amp;Val:</source>
         <translation>He&amp;lligkeit:</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>&amp;Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Übergeordneter Ordner</translation>
     </message>
 </context>
 </TS>

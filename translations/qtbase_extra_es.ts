@@ -78,6 +78,14 @@ Do you want to delete it anyway?</source>
         <translation>Archivos de tipo:</translation>
     </message>
     <message>
+        <source>Forward</source>
+        <translation>Adelante</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Carpeta superior</translation>
+    </message>
+    <message>
         <source>Show &amp;hidden files</source>
         <translation>Mostrar los &amp;archivos ocultos</translation>
     </message>

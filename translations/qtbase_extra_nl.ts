@@ -11,12 +11,27 @@
 <context>
     <name>QColorDialog</name>
     <message>
+        <source>&amp;Add to Custom Colors</source>
+        <translation>Aan aangepaste kleuren &amp;toevoegen</translation>
+    </message>
+    <message>
         <source>&amp;Pick Screen Color</source>
         <translation>Kleur van &amp;scherm kiezen</translation>
     </message>
     <message>
         <source>&amp;Sat:</source>
         <translation>&amp;Verzadiging:</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Forward</source>
+        <translation>Vooruit</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Bovenliggende map</translation>
     </message>
 </context>
 </TS>

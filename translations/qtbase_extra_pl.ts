@@ -11,6 +11,14 @@
 <context>
     <name>QFileDialog</name>
     <message>
+        <source>Files of type:</source>
+        <translation>Pliki typu:</translation>
+    </message>
+    <message>
+        <source>Show </source>
+        <translation>Kolumna: </translation>
+    </message>
+    <message>
         <source>Show &amp;hidden files</source>
         <translation>Pokaż u&amp;kryte pliki</translation>
     </message>

@@ -5,11 +5,11 @@
     <name>QAbstractSpinBox</name>
     <message>
         <source>&amp;Step up</source>
-        <translation>Passo &amp;acima</translation>
+        <translation>&amp;Aumentar</translation>
     </message>
     <message>
         <source>Step &amp;down</source>
-        <translation>Passo a&amp;baixo</translation>
+        <translation>Dimi&amp;nuir</translation>
     </message>
 </context>
 <context>
@@ -25,6 +25,13 @@
     <message>
         <source>&amp;Pick Screen Color</source>
         <translation>Se&amp;lecionar cor na tela</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Show </source>
+        <translation>Coluna: </translation>
     </message>
 </context>
 </TS>

@@ -8,4 +8,22 @@
         <translation>Вы&amp;делить всё</translation>
     </message>
 </context>
+<context>
+    <name>QColorDialog</name>
+    <message>
+        <source>&amp;Sat:</source>
+        <translation>&amp;Насыщенность:</translation>
+    </message>
+    <message>
+        <source>&amp;Val:</source>
+        <translation>&amp;Яркость:</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Show </source>
+        <translation>Столбец: </translation>
+    </message>
+</context>
 </TS>

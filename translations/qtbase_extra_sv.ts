@@ -119,6 +119,10 @@ Tryck på Esc för att avbryta</translation>
         <translation>Leta i:</translation>
     </message>
     <message>
+        <source>Parent Directory</source>
+        <translation>Överordnad mapp</translation>
+    </message>
+    <message>
         <source>Recent Places</source>
         <translation>Senaste platser</translation>
     </message>

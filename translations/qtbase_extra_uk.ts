@@ -42,12 +42,16 @@ Please verify the correct file name was given.</source>
         <translation>&amp;Ім’я файлу:</translation>
     </message>
     <message>
+        <source>Look in:</source>
+        <translation>Шукати в:</translation>
+    </message>
+    <message>
         <source>My Computer</source>
         <translation>Мій комп’ютер</translation>
     </message>
     <message>
         <source>Show </source>
-        <translation>Показати </translation>
+        <translation>Стовпець: </translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "board/DragCanvas.h"
 #include "core/report/Alerts.h"
 #include "core/values/TextParts.h"
+#include "dialogs/LinkOpening.h"
 #include "dialogs/WinInfos.h"
 #include "dialogs/WinNouvPart.h"
 #include "documents/SavedGames.h"
@@ -21,7 +22,6 @@
 #include "util/BuildStamp.h"
 #include "util/Localisation.h"
 #include "util/MessageBox.h"
-#include "util/Platform.h"
 
 #include <QAction>
 #include <QUrl>
@@ -215,7 +215,7 @@ bool App::_AideAide_Action() {
         // command's own check would refuse.
         WinInfos::get().ShowModal();
     } else if (answer == Fncts::RepAlternate) {
-        Platform::urlOpener().openUrl(WebSite::Page(QStringLiteral("/Zuno/PgAide/Brixolan_FAQ.html")));
+        LinkOpening::open(WebSite::Page(QStringLiteral("/Zuno/PgAide/Brixolan_FAQ.html")));
     }
     return true;
 }

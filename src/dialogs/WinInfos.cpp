@@ -1,6 +1,7 @@
 #include "dialogs/WinInfos.h"
 
 #include "app/App.h"
+#include "dialogs/LinkOpening.h"
 #include "util/WebSite.h"
 #include "pieces/Catalogue.h"
 #include "util/BuildStamp.h"
@@ -276,10 +277,10 @@ bool WinInfos::releaseOn(bool& flag, QWidget* control, int x, int y) {
 }
 
 void WinInfos::openWeb() {
-    if (isHttps(webAddress())) Platform::urlOpener().openUrl(QUrl(webAddress()));
+    if (isHttps(webAddress())) LinkOpening::open(QUrl(webAddress()));
 }
 
-void WinInfos::openMail(const QString& address) { Platform::urlOpener().openUrl(mailUrl(address)); }
+void WinInfos::openMail(const QString& address) { LinkOpening::open(mailUrl(address)); }
 
 // Each label opens the very address it shows, a constant of the build.
 void WinInfos::Web2_MouseUp(int x, int y) {
@@ -295,7 +296,7 @@ void WinInfos::Email1_MouseUp(int x, int y) {
     if (releaseOn(OnEmail1, m_email1, x, y)) openMail(mailAddress());
 }
 void WinInfos::CanvDevLogo_MouseUp(int x, int y) {
-    if (releaseOn(OnDevLogo, m_canvDevLogo, x, y)) Platform::urlOpener().openUrl(QUrl(platformAddress()));
+    if (releaseOn(OnDevLogo, m_canvDevLogo, x, y)) LinkOpening::open(QUrl(platformAddress()));
 }
 
 void WinInfos::CanvIcon_Paint(QPainter& g) { drawWhole(g, Pictures::IconApp_128(), m_canvIcon->devicePixelRatioF()); }

@@ -45,14 +45,15 @@ QString completedName(const QString& chosen) {
 
 // The one question about an item already at the name, the game's, whatever
 // the name and the dialog (which asks none of its own). True: replace it.
+// Return, pressed once more after the dialog's, keeps the file.
 bool replaceExisting(const QString& name) {
     const QFileInfo info(name);
     if (!info.exists() && !info.isSymLink()) return true;
     BeepNbT(1);
     const QString question = Localisation::Txt_FichExiste();
     return MyDialogBox(FracTexte(question, 1) + info.fileName() + FracTexte(question, 2), QString(),
-                       Localisation::Btn_Remplacer(), Localisation::Btn_Annuler(), QString(),
-                       DiagCaution) == RepAction;
+                       Localisation::Btn_Remplacer(), Localisation::Btn_Annuler(), QString(), DiagCaution,
+                       BoxCancelByDefault) == RepAction;
 }
 
 QString showDialog(DialogKind kind, const QString& initial, const QString& title, const QString& filter,

@@ -3,6 +3,7 @@
 #include "mainwindow/UpdateCheck.h"
 
 #include "app/App.h"
+#include "dialogs/LinkOpening.h"
 #include "app/Menubar.h"
 #include "util/WebSite.h"
 #include "core/report/Alerts.h"
@@ -15,7 +16,6 @@
 #include "util/Localisation.h"
 #include "util/MessageBox.h"
 #include "util/ModuleLoader.h"
-#include "util/Platform.h"
 
 #include <QTimer>
 
@@ -237,7 +237,6 @@ bool Fncts::VrfVerMaJ(const QString& shortVersion, const QString& txtUpToDate, c
     const QString taken = TexteVerMaJ;
     const UpdateCheck::Reading reading = UpdateCheck::ReadVersionText(taken, shortVersion);
     using UpdateCheck::Outcome;
-    IUrlOpener& urls = Platform::urlOpener();
 
     if (reading.outcome == Outcome::NewerVersion) {
         if (!AlertVerAjour) {
@@ -248,16 +247,16 @@ bool Fncts::VrfVerMaJ(const QString& shortVersion, const QString& txtUpToDate, c
             MyDialogBox(txtNewVersion, reading.versionLine + QLatin1String(kLineEnd) + reading.notes,
                         btnWebSite, btnClose, btnHistory, DiagNote);
         if (answer == RepAction)
-            urls.openUrl(reading.releasePage);
+            LinkOpening::open(reading.releasePage);
         else if (answer == RepAlternate)
-            urls.openUrl(reading.historyPage);
+            LinkOpening::open(reading.historyPage);
     } else if (!AlertVerAjour) {
         // The quiet check at start-up reports only a newer version.
         AlertVerAjour = true;
     } else if (reading.outcome == Outcome::UpToDate) {
         if (MyDialogBox(txtUpToDate, reading.versionLine, btnOk, btnHistory, QString(), DiagNote) ==
             RepCancel)
-            urls.openUrl(reading.historyPage);
+            LinkOpening::open(reading.historyPage);
     } else if (reading.outcome == Outcome::Unreadable) {
         BeepNbT(1);
         MyDialogBox(txtCannotCheck, QString(), btnOk, QString(), QString(), DiagCaution);

@@ -150,7 +150,7 @@ namespace {
     X(Txt_ErreurDisque, "le disque a signalé une erreur de lecture ou d'écriture") \
     X(Txt_DossierDisparu, "le dossier où Brixolan conserve la partie n'existe plus") \
     X(Txt_OpEnCours, "Une opération est en cours, vous devez d'abord l'arrêter !") \
-    X(Txt_LancementImposs, "Brixolan ne peut pas démarrer : une autre copie de Brixolan est déjà ouverte ou en cours de lancement, et elle ne répond pas à ce lancement.\nUtilisez cette copie, ou quittez-la puis relancez Brixolan.") \
+    X(Txt_LancementImposs, "Brixolan ne peut pas démarrer : une autre instance de Brixolan est déjà ouverte ou en cours de démarrage, mais elle ne répond pas.\nUtilisez-la, ou quittez-la puis relancez Brixolan.") \
     X(Txt_AbPartieEnCours, "Une partie est en cours, souhaitez-vous l'abandonner et dévoiler la combinaison ?") \
     X(Txt_CombinNonValide, "La combinaison de votre essai n'est pas valide.\rElle doit être du niveau ¿%.") \
     X(Txt_CopierCombinaison, "Copiez le texte ci-dessous et sélectionnez le menu “¿%” dans ¿% :") \
@@ -162,6 +162,7 @@ namespace {
     X(Txt_DeplCapot, "Vous avez failli dévoiler la combinaison en déplaçant le capot, si vous tenez à le faire, maintenez pressée la touche ⇧ (uniquement la première fois de chaque partie).") \
     X(Txt_CombVue, "Cette image est affichée parce que vous jouez une partie avec la combinaison non tirée par l'ordinateur.") \
     X(Txt_SelectCoul, "Sélectionner une couleur") \
+    X(Txt_LienNonOuvert, "Aucun programme n'a pu ouvrir cette adresse. Vous pouvez la copier ci-dessous :") \
     X(Menu_FichierQuitter, "E&xit") \
     X(Txt_ErreurServeur, "Server Error ") \
     X(Txt_ResumePartie, "Plateau : ¿%, Nombre de pions : ¿%, Niveau : ¿%") \

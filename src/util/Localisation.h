@@ -117,6 +117,8 @@ QString Txt_Triche(const QString& language = {});
 QString Txt_DeplCapot(const QString& language = {});
 QString Txt_CombVue(const QString& language = {});
 QString Txt_SelectCoul(const QString& language = {});
+// A link that no program could open; the address follows, to copy.
+QString Txt_LienNonOuvert(const QString& language = {});
 // The quit item and the prefix of a failed update check: English in French
 // and English, translated in the other languages.
 QString Menu_FichierQuitter(const QString& language = {});
@@ -142,7 +144,7 @@ struct Entry {
     QString (*getter)(const QString&);
     QString key() const { return QStringLiteral("Localisation.") + QLatin1String(name); }
 };
-// All 99 texts, in table order.
+// All the texts, in table order.
 const QList<Entry>& entries();
 // The built-in French text of a name; empty when the name is unknown.
 QString frenchDefault(const QString& name);

@@ -8,7 +8,7 @@
 namespace brixolan::Fncts {
 
 int MyDialogBox(const QString& message, const QString& explanation, const QString& actionCaption,
-                const QString& cancelCaption, const QString& alternateCaption, int icon) {
+                const QString& cancelCaption, const QString& alternateCaption, int icon, int traits) {
     DrapDiagBox = true;
     const ModalHoldsBoard hold;
 
@@ -24,6 +24,8 @@ int MyDialogBox(const QString& message, const QString& explanation, const QStrin
     request.cancelCaption = cancelCaption;
     request.alternateCaption = alternateCaption;
     request.icon = icon;
+    request.cancelByDefault = (traits & BoxCancelByDefault) && !cancelCaption.isEmpty();
+    request.textSelectable = (traits & BoxTextSelectable) != 0;
 
     int answer = Platform::messageBoxes().dialogBox(request);
     // Only buttons that were shown can answer.

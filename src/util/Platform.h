@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 #include <memory>
 
 class QFileDialog;
@@ -31,6 +32,10 @@ struct DialogBoxRequest {
     QString cancelCaption;    // empty: no cancel button
     QString alternateCaption; // empty: no alternate button
     int icon = 0;             // TypDiag value
+    // Return and Escape answer "cancel"; the action takes its button or
+    // its access key. Otherwise the action is the default.
+    bool cancelByDefault = false;
+    bool textSelectable = false; // the text can be selected and copied
 };
 
 class IMessageBoxes {
@@ -65,7 +70,9 @@ public:
 class IUrlOpener {
 public:
     virtual ~IUrlOpener() = default;
-    virtual bool openUrl(const QUrl& url) = 0;
+    // Hands `url` to the desktop's program for it; `notOpened` runs, at once
+    // or later from the event loop, when no program could open it.
+    virtual void openUrl(const QUrl& url, std::function<void()> notOpened) = 0;
 };
 
 class IColorPicker {

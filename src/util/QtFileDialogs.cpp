@@ -4,9 +4,11 @@
 #include "util/Localisation.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QListView>
 #include <QScreen>
@@ -20,13 +22,22 @@ namespace brixolan {
 namespace {
 
 // Qt's own file dialog sizes its detail view's columns for English samples
-// ("128.88 GB"): a longer header (Spanish "Última modificación", Italian
-// "Dimensione") is cut. When it shows, each column takes at least its
-// header's width and the dialog widens until every column is in view; on a
-// screen too narrow for that, the names' column gives up what it can spare.
-class HeadersShownWhole final : public QObject {
+// ("128.88 GB", "10/29/81 02:02PM"): a longer header (Spanish "Última
+// modificación", Italian "Dimensione") is cut, and so is a longer cell (a
+// file's type, "Текстовый документ", or its date in many a language). When
+// it shows, and when the folder it shows has been read (in a thread of
+// Qt's, after the dialog has shown), each column takes at least its
+// header's width and its cells', and the dialog widens until every column
+// is in view; on a screen too narrow for that, the names' column gives up
+// what it can spare.
+class ColumnsShownWhole final : public QObject {
 public:
-    using QObject::QObject;
+    explicit ColumnsShownWhole(QFileDialog* dialog) : QObject(dialog) {
+        if (const auto* files = dialog->findChild<QFileSystemModel*>())
+            connect(files, &QFileSystemModel::directoryLoaded, this, [dialog](const QString& folder) {
+                if (dialog->isVisible() && QDir(folder) == dialog->directory()) fit(dialog);
+            });
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -39,10 +50,16 @@ private:
         auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
         if (!tree) return; // a native dialog
         QHeaderView* header = tree->header();
+        // What each column needs: its header's width and, once the folder
+        // has been read, its cells' (QTreeView's own measure, public
+        // through its base).
+        QList<int> need(header->count(), 0);
         int needed = tree->verticalScrollBar()->sizeHint().width();
         for (int i = 0; i < header->count(); ++i) {
             if (header->isSectionHidden(i)) continue;
-            header->resizeSection(i, std::max(header->sectionSize(i), header->sectionSizeHint(i)));
+            need[i] = std::max(header->sectionSizeHint(i),
+                               static_cast<const QAbstractItemView*>(tree)->sizeHintForColumn(i));
+            header->resizeSection(i, std::max(header->sectionSize(i), need[i]));
             needed += header->sectionSize(i);
         }
         // The view shown now (detail or list) has the room the columns get.
@@ -57,8 +74,18 @@ private:
             wider = std::clamp(where->availableGeometry().width() - dialog->width(), 0, missing);
         dialog->resize(dialog->width() + wider, dialog->height());
         missing -= wider;
-        if (missing > 0 && !header->isSectionHidden(0))
-            header->resizeSection(0, std::max(header->sectionSizeHint(0), header->sectionSize(0) - missing));
+        // On a screen too narrow, each column gives up what it has beyond
+        // its need (kept from an earlier dialog), the names' first; then the
+        // names' column down to its header's width.
+        const auto giveUp = [header, &missing](int column, int floor) {
+            if (missing <= 0 || header->isSectionHidden(column)) return;
+            const int spare = std::clamp(header->sectionSize(column) - floor, 0, missing);
+            header->resizeSection(column, header->sectionSize(column) - spare);
+            missing -= spare;
+        };
+        for (int i = 0; i < header->count(); ++i)
+            giveUp(i, need[i]);
+        giveUp(0, header->sectionSizeHint(0));
     }
 };
 
@@ -111,7 +138,7 @@ std::unique_ptr<QFileDialog> Platform::newSaveDialog(const QString& title, const
     // theirs (Qt's Polish differs from the game's). No access key: GTK would
     // show the "&".
     dialog->setLabelText(QFileDialog::Accept, Localisation::Btn_Enreg());
-    dialog->installEventFilter(new HeadersShownWhole(dialog.get()));
+    dialog->installEventFilter(new ColumnsShownWhole(dialog.get()));
     return dialog;
 }
 
@@ -122,7 +149,7 @@ std::unique_ptr<QFileDialog> Platform::newOpenDialog(const QString& title, const
     auto dialog = std::make_unique<QFileDialog>(Platform::transientParent(), title, startDir, filter);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->installEventFilter(new HeadersShownWhole(dialog.get()));
+    dialog->installEventFilter(new ColumnsShownWhole(dialog.get()));
     return dialog;
 }
 

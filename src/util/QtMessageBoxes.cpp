@@ -93,9 +93,18 @@ public:
             cancel = box.addButton(request.cancelCaption, QMessageBox::RejectRole);
         if (!request.alternateCaption.isEmpty())
             alternate = box.addButton(request.alternateCaption, QMessageBox::DestructiveRole);
-        box.setDefaultButton(qobject_cast<QPushButton*>(action));
+        if (cancel && request.cancelByDefault) {
+            // The action's access key is its first letter, which a message
+            // box takes with or without Alt.
+            action->setText(QLatin1Char('&') +
+                            QString(request.actionCaption).replace(QLatin1Char('&'), QStringLiteral("&&")));
+            box.setDefaultButton(qobject_cast<QPushButton*>(cancel));
+        } else {
+            box.setDefaultButton(qobject_cast<QPushButton*>(action));
+        }
         // Escape answers "cancel" when there is one; otherwise Qt's choice.
         if (cancel) box.setEscapeButton(cancel);
+        if (request.textSelectable) box.setTextInteractionFlags(Qt::TextSelectableByMouse);
 
         box.exec();
         QAbstractButton* pressed = box.clickedButton();

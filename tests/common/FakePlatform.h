@@ -170,10 +170,10 @@ public:
 class FakeUrlOpener final : public IUrlOpener {
 public:
     QList<QUrl> opened;
-    bool result = true;
-    bool openUrl(const QUrl& url) override {
+    bool result = true; // false: no program could open it, said at once
+    void openUrl(const QUrl& url, std::function<void()> notOpened) override {
         opened.append(url);
-        return result;
+        if (!result && notOpened) notOpened();
     }
 };
 

@@ -98,6 +98,13 @@ void look(int) {
 bool idleAfterOpenPending(WinMain& wm) { return wm.ThrNo == 13 && wm.TimerDoEv()->isActive(); }
 bool shakePending(WinMain& wm) { return wm.ThrNo == 7 && wm.TimerDoEv()->isActive(); }
 
+// True once the dialog shows the folder it opened in, as a player sees it.
+bool folderShown(const QFileDialog& dialog) {
+    const auto* model = dialog.findChild<QFileSystemModel*>();
+    if (!model) return true;
+    const QModelIndex folder = model->index(dialog.directory().absolutePath());
+    return model->rowCount(folder) > 0 && !model->canFetchMore(folder);
+}
 
 // Answers the real dialogs of one save as a user would: in each of Qt's
 // save dialogs, in turn, types a name (none: keeps the name the dialog
@@ -121,13 +128,6 @@ public:
 private:
     QList<QPointer<QWidget>> m_handled;
     int m_looks = 0;
-
-    static bool folderShown(const QFileDialog& dialog) {
-        const auto* model = dialog.findChild<QFileSystemModel*>();
-        if (!model) return true;
-        const QModelIndex folder = model->index(dialog.directory().absolutePath());
-        return model->rowCount(folder) > 0 && !model->canFetchMore(folder);
-    }
 
     QString nameIn(const QString& text) const {
         QString best;
@@ -182,7 +182,7 @@ private:
                 ourTexts << box->text();
                 const QString caption = replace ? Localisation::Btn_Remplacer() : Localisation::Btn_Annuler();
                 for (QAbstractButton* b : box->buttons())
-                    if (b->text() == caption) button = b;
+                    if (QString(b->text()).remove(QLatin1Char('&')) == caption) button = b;
             } else {
                 button = box->button(replace ? QMessageBox::Yes : QMessageBox::No);
             }
@@ -194,6 +194,53 @@ private:
             unexpected << QString::fromLatin1(w->metaObject()->className());
             w->close();
         }
+    }
+};
+
+// A player at the keyboard: one key in each modal window, in turn, to the
+// widget with the focus (the save dialog once it shows its folder, a box at
+// once). Records each window ("dialog", or a box's text); a window that
+// comes when the keys have run out is cancelled.
+class KeyboardUser : public QObject {
+public:
+    QList<QKeyCombination> keys;
+    QStringList seen;
+
+    void start() { QTimer::singleShot(0, this, &KeyboardUser::look); }
+
+private:
+    QList<QPointer<QWidget>> m_handled;
+    int m_looks = 0;
+
+    void look() {
+        QTimer::singleShot(5, this, &KeyboardUser::look);
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) return;
+        auto* dialog = qobject_cast<QDialog*>(w);
+        if (++m_looks > 2000) { // a window the key did not close: the test fails, it does not hang
+            if (dialog) dialog->reject();
+            return;
+        }
+        if (m_handled.contains(w)) return;
+        auto* files = qobject_cast<QFileDialog*>(w);
+        if (files && !folderShown(*files)) return;
+        m_handled.append(w);
+        auto* box = qobject_cast<QMessageBox*>(w);
+        seen << (files ? QStringLiteral("dialog")
+                 : box ? box->text()
+                       : QString::fromLatin1(w->metaObject()->className()));
+        if (keys.isEmpty()) {
+            if (dialog) dialog->reject();
+            return;
+        }
+        const QKeyCombination key = keys.takeFirst();
+        QApplication::setActiveWindow(w);
+        QWidget* to = w->focusWidget() ? w->focusWidget() : w;
+        if (key.key() > 0xff) // a letter of another script, which QTest does not spell
+            QTest::sendKeyEvent(QTest::Click, to, key.key(), QString(QChar(key.key())).toLower(),
+                                key.keyboardModifiers());
+        else
+            QTest::keyClick(to, key.key(), key.keyboardModifiers());
     }
 };
 
@@ -481,6 +528,58 @@ private slots:
         QCOMPARE(wm->DebCoup, saved.isEmpty() ? qint16(0) : wm->NoCoup);
         QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden).size(),
                  existing.size() + (saved.isEmpty() || existing.contains(saved) ? 0 : 1));
+    }
+
+    // The question about a saved game of the same name answers Return and
+    // Escape with "cancel", as Qt's own question did: Ctrl+S, Return,
+    // Return keeps the game there, and the dialog comes again at that name;
+    // replacing it takes the button's access key, its first letter, with or
+    // without Alt. In the game's words, whatever the language.
+    void keyboardKeepsTheSavedGame_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QKeySequence>("answer"); // in the question
+        QTest::addColumn<bool>("replaced");
+        const QKeySequence ret(Qt::Key_Return);
+        QTest::newRow("French, Return") << "fr" << ret << false;
+        QTest::newRow("German, Return") << "de" << ret << false;
+        QTest::newRow("Polish, Return") << "pl" << ret << false;
+        QTest::newRow("Russian, Return") << "ru" << ret << false;
+        QTest::newRow("French, the access key") << "fr" << QKeySequence(Qt::Key_R) << true;
+        QTest::newRow("German, Alt and the access key") << "de" << QKeySequence(Qt::ALT | Qt::Key_E) << true;
+        QTest::newRow("Russian, the access key") << "ru" << QKeySequence(QStringLiteral("З")) << true;
+    }
+    void keyboardKeepsTheSavedGame() {
+        QFETCH(QString, language);
+        QFETCH(QKeySequence, answer);
+        QFETCH(bool, replaced);
+        QCOMPARE(test::speak(language), language);
+        const auto french = qScopeGuard([] { test::speak(QStringLiteral("fr")); });
+        const QString gm = path(FileTypes::DefaultDocumentName());
+        writeAll(gm, "old");
+        App::get().FichPartie = path("before.brixolan"); // the dialog opens in the test's folder
+        playTwoRows();
+        Platform::install(static_cast<IFileDialogs*>(nullptr));
+        Platform::install(static_cast<IMessageBoxes*>(nullptr));
+        const auto fakesBack = qScopeGuard([this] {
+            Platform::install(&fp.files);
+            Platform::install(&fp.boxes);
+        });
+        wm->show();
+        wm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(wm));
+        KeyboardUser player;
+        // Return in the dialog, the answer in the question; Escape in the
+        // dialog that comes again.
+        player.keys = {QKeyCombination(Qt::Key_Return), answer[0], QKeyCombination(Qt::Key_Escape)};
+        player.start();
+        QTest::keyClick(wm, Qt::Key_S, Qt::ControlModifier);
+        const QString question = Localisation::Txt_FichExiste();
+        const QString asked =
+            Fncts::FracTexte(question, 1) + FileTypes::DefaultDocumentName() + Fncts::FracTexte(question, 2);
+        QCOMPARE(player.seen,
+                 replaced ? (QStringList{"dialog", asked}) : (QStringList{"dialog", asked, "dialog"}));
+        QCOMPARE(readAll(gm).startsWith("Date Launch :@: "), replaced);
+        QCOMPARE(App::get().FichPartie, replaced ? gm : path("before.brixolan"));
     }
 
     // A full disk: the write stops short (EFBIG past the limit, as ENOSPC

@@ -1798,9 +1798,10 @@ private slots:
         const auto& boxes = FakePlatform::instance().boxes.requests;
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.first().message,
-                 QStringLiteral("Brixolan ne peut pas démarrer : une autre copie de Brixolan est déjà ouverte ou en "
-                                "cours de lancement, et elle ne répond pas à ce lancement.\nUtilisez cette copie, ou "
-                                "quittez-la puis relancez Brixolan."));
+                 QStringLiteral(
+                     "Brixolan ne peut pas démarrer : une autre instance de Brixolan est déjà ouverte ou "
+                     "en cours de démarrage, mais elle ne répond pas.\nUtilisez-la, ou quittez-la puis "
+                     "relancez Brixolan."));
         QCOMPARE(boxes.first().actionCaption, Localisation::Btn_Quit());
         QVERIFY(boxes.first().cancelCaption.isEmpty());
         QVERIFY(boxes.first().alternateCaption.isEmpty());

@@ -13,8 +13,9 @@
 // bar, the main window's menu bar, where all four menus must be seen, and
 // the level's name on the cover (with the easy mode's), which the cover
 // itself reports when it is too long, and the columns' headers of the file
-// dialogs, in Qt's words for the language, each whole in its column and every
-// column in the view. The segments of the preferences window show pictures
+// dialogs, in Qt's words for the language, each whole in its column, with the
+// cells of a folder a player has (a file's type and date, in the language),
+// and every column in the view. The segments of the preferences window show pictures
 // only; menus and message boxes size themselves.
 
 #include "CommandFixture.h"
@@ -26,6 +27,7 @@
 #include "dialogs/WinModal.h"
 #include "dialogs/WinNouvPart.h"
 #include "dialogs/WinPrefs.h"
+#include "documents/SavedGames.h"
 #include "mainwindow/WinControle.h"
 #include "util/Localisation.h"
 #include "util/Platform.h"
@@ -34,6 +36,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -41,7 +44,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStyleOption>
+#include <QStyledItemDelegate>
 #include <QTranslator>
 #include <QTreeView>
 #include <algorithm>
@@ -66,6 +71,14 @@ QStringList namesOf(const QString& shownText) {
     }
     return exact.isEmpty() ? ending : exact;
 }
+
+// A cell's text, font and icon as the view's delegate lays them out.
+class CellOption final : public QStyledItemDelegate {
+public:
+    void fill(QStyleOptionViewItem* option, const QModelIndex& index) const {
+        initStyleOption(option, index);
+    }
+};
 
 // What a window shows that does not fit, and the table's texts measured.
 class Measure {
@@ -161,8 +174,9 @@ public:
         wm.ModeFacile = false;
     }
 
-    // Each column's header in the room the style leaves it, and the column
-    // within the view.
+    // Each column's header in the room the style leaves it, each cell's
+    // text (a file's type, its date) in the width its column leaves it, and
+    // the column within the view.
     void fileColumns(QFileDialog* dialog, const QString& windowName) {
         m_window = windowName;
         const auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
@@ -189,6 +203,32 @@ public:
             const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
             fit(control, option.text, header->font(), header,
                 QRect(label.x(), 0, label.width(), header->height()));
+            // On a screen too narrow for every column whole, the dialog takes
+            // its whole width and the names' column gives up what it must.
+            if (i == 0 && dialog->width() >= dialog->screen()->availableGeometry().width()) continue;
+            const QAbstractItemModel* model = tree->model();
+            for (int row = 0; row < model->rowCount(tree->rootIndex()); ++row) {
+                const QModelIndex cell = model->index(row, i, tree->rootIndex());
+                QStyleOptionViewItem item;
+                item.initFrom(tree);
+                CellOption().fill(&item, cell);
+                item.rect = tree->visualRect(cell);
+                item.widget = tree;
+                // The style draws the text within its margins, elided to them.
+                const int margin =
+                    tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1;
+                const QRect text = tree->style()
+                                       ->subElementRect(QStyle::SE_ItemViewItemText, &item, tree)
+                                       .adjusted(margin, 0, -margin, 0);
+                // Its width only: the rows' height is Qt's own.
+                const int width = int(std::ceil(QFontMetricsF(item.font, tree).horizontalAdvance(item.text)));
+                if (width > text.width())
+                    cut(QStringLiteral("column %1 row %2").arg(i).arg(row), item.text,
+                        QStringLiteral("is %1 px too wide (%2 > %3)")
+                            .arg(width - text.width())
+                            .arg(width)
+                            .arg(text.width()));
+            }
             const int beyond =
                 header->sectionViewportPosition(i) + header->sectionSize(i) - tree->viewport()->width();
             if (beyond > 0)
@@ -398,14 +438,23 @@ class TestFit : public QObject {
         m.window(&about, QStringLiteral("WinInfos"));
         about.BoutonOk_Pressed();
 
+        // A folder as a player's: a saved game (a text document to the
+        // desktop) and a folder, each with its type and date.
+        QTemporaryDir games;
+        QDir(games.path()).mkdir(QStringLiteral("games"));
+        QFile game(games.filePath(FileTypes::DefaultDocumentName()));
+        if (game.open(QIODevice::WriteOnly)) game.write("Nb Trous :@: 4\r\nNb Couleurs :@: 8\r\n");
+        game.close();
         for (const bool save : {false, true}) {
             const QString title =
                 save ? Localisation::Txt_SelectDossSauv() : Localisation::Txt_SelectFichier();
-            const QString start = QCoreApplication::applicationDirPath();
-            const auto dialog = save ? Platform::newSaveDialog(title, start, QString())
-                                     : Platform::newOpenDialog(title, start, QString());
+            const auto dialog = save ? Platform::newSaveDialog(title, games.path(), QString())
+                                     : Platform::newOpenDialog(title, games.path(), QString());
             dialog->setOption(QFileDialog::DontUseNativeDialog);
+            // Its cells come from a thread of Qt's, once the dialog shows.
+            QSignalSpy loaded(dialog->findChild<QFileSystemModel*>(), &QFileSystemModel::directoryLoaded);
             dialog->show();
+            if (loaded.isEmpty() && !loaded.wait(30000)) m.cuts << QStringLiteral("the folder never loaded");
             m.fileColumns(dialog.get(), save ? QStringLiteral("save dialog") : QStringLiteral("open dialog"));
         }
 

@@ -221,6 +221,9 @@ private slots:
                                  << QStringList{"Hämta färg från &skärmen", "Lägg &till i anpassade färger",
                                                 "Anpassade &färger"}
                                  << QStringList{"&Lägg till i anpassade färger"};
+        // Qt's Russian "&Нас:" reads as the pronoun "us".
+        QTest::newRow("Russian") << "ru" << QStringList{"&Насыщенность:", "&Яркость:"}
+                                 << QStringList{"&Нас:", "&Ярк:"};
     }
     void gamesWordsBeforeQts() {
         QFETCH(QString, language);
@@ -352,6 +355,39 @@ private slots:
             if (line.startsWith(QLatin1String("FAIL!"))) failures << line;
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
                  qPrintable(failures.isEmpty() ? output : failures.join(QLatin1Char('\n'))));
+    }
+
+    // The detail view's header menu shows or hides a column: Qt builds each
+    // item as its word for "Show " and the column's name, which in these
+    // languages reads well only after a noun and a colon ("Столбец: Размер").
+    void headerMenuNamesTheColumn_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("Russian") << "ru"
+                                 << "Столбец: ";
+        QTest::newRow("Ukrainian") << "uk"
+                                   << "Стовпець: ";
+        QTest::newRow("Polish") << "pl"
+                                << "Kolumna: ";
+        QTest::newRow("Brazilian Portuguese") << "pt_BR"
+                                              << "Coluna: ";
+    }
+    void headerMenuNamesTheColumn() {
+        QFETCH(QString, language);
+        QFETCH(QString, prefix);
+        QCOMPARE(speak(language), language);
+        const auto dialog = Platform::newOpenDialog(QStringLiteral("title"), QDir::tempPath(), QString());
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        const auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        QVERIFY(tree);
+        // The header's menu shows its actions.
+        QCOMPARE(tree->header()->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QStringList items;
+        for (const QAction* action : tree->header()->actions())
+            items << action->text();
+        QVERIFY(!items.isEmpty());
+        for (const QString& item : items)
+            QVERIFY2(item.startsWith(prefix) && item.size() > prefix.size(), qPrintable(item));
     }
 
     // The help box's build line names Qt's version after a space, and says

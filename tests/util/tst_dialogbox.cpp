@@ -17,7 +17,9 @@
 #include "audio/SoundPlay.h"
 
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 
 using namespace brixolan;
@@ -44,6 +46,8 @@ private slots:
 
     void realBox_data();
     void realBox();
+    void realBoxTraits_data();
+    void realBoxTraits();
 };
 
 void TestDialogBox::foldsTheExplanation_data() {
@@ -320,6 +324,64 @@ void TestDialogBox::realBox() {
     QCOMPARE(seenModality, Qt::ApplicationModal);
     seenCaptions.sort();
     QCOMPARE(seenCaptions, (QStringList{"FAQ", "Fermer", "Lire"}));
+}
+
+namespace {
+// A style whose message boxes keep their text from the mouse (Fusion lets
+// it be selected).
+class TextNotSelectable final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_MessageBox_TextInteractionFlags) return Qt::NoTextInteraction;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+} // namespace
+
+// A box whose action cannot be undone answers Return with "cancel" and
+// gives the action its first letter as access key; a box showing an address
+// lets it be selected, to copy, whatever the style.
+void TestDialogBox::realBoxTraits_data() {
+    QTest::addColumn<int>("traits");
+    QTest::addColumn<QString>("defaultCaption");
+    QTest::addColumn<QString>("actionText");
+    QTest::addColumn<bool>("selectable");
+    QTest::newRow("usual") << int(Fncts::BoxUsual) << "Lire"
+                           << "Lire" << false;
+    QTest::newRow("cancel by default") << int(Fncts::BoxCancelByDefault) << "Fermer"
+                                       << "&Lire" << false;
+    QTest::newRow("text selectable") << int(Fncts::BoxTextSelectable) << "Lire"
+                                     << "Lire" << true;
+}
+
+void TestDialogBox::realBoxTraits() {
+    QFETCH(int, traits);
+    QFETCH(QString, defaultCaption);
+    QFETCH(QString, actionText);
+    QFETCH(bool, selectable);
+    Platform::install(static_cast<IMessageBoxes*>(nullptr)); // the Qt box
+    const QString style = QApplication::style()->name();
+    QApplication::setStyle(new TextNotSelectable(style));
+    const auto styleBack = qScopeGuard([&style] { QApplication::setStyle(style); });
+    QString defaultSeen, actionSeen;
+    bool selectableSeen = !selectable;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        if (box->defaultButton()) defaultSeen = box->defaultButton()->text();
+        for (QAbstractButton* b : box->buttons())
+            if (box->buttonRole(b) == QMessageBox::AcceptRole) actionSeen = b->text();
+        selectableSeen = box->textInteractionFlags().testFlag(Qt::TextSelectableByMouse);
+        box->reject();
+    });
+    Fncts::MyDialogBox(QStringLiteral("Texte"), QString(), QStringLiteral("Lire"), QStringLiteral("Fermer"),
+                       QString(), 0, traits);
+    FakePlatform::instance().install();
+    QCOMPARE(defaultSeen, defaultCaption);
+    QCOMPARE(actionSeen, actionText);
+    QCOMPARE(selectableSeen, selectable);
 }
 
 BRIXOLAN_TEST_MAIN(TestDialogBox)

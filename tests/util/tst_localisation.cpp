@@ -25,7 +25,7 @@ private slots:
 
     void frenchDefaults_data();
     void frenchDefaults();
-    void tableHasOneHundredAndSevenDistinctKeys();
+    void tableHoldsEveryKeyOnce();
     void textsFollowTheTypographyRules();
     void rulesTextShape();
     void translationOverridesOneKeyOnly();
@@ -145,6 +145,7 @@ void TestLocalisation::frenchDefaults_data() {
     row(Txt_DeplCapot, u"Vous avez failli d\u00E9voiler la combinaison en d\u00E9pla\u00E7ant le capot, si vous tenez \u00E0 le faire, maintenez press\u00E9e la touche \u21E7 (uniquement la premi\u00E8re fois de chaque partie).");
     row(Txt_CombVue, u"Cette image est affich\u00E9e parce que vous jouez une partie avec la combinaison non tir\u00E9e par l'ordinateur.");
     row(Txt_SelectCoul, u"S\u00E9lectionner une couleur");
+    row(Txt_LienNonOuvert, u"Aucun programme n'a pu ouvrir cette adresse. Vous pouvez la copier ci-dessous :");
     row(Infos_StTextCopRight, u" \u2013 Licence MIT");
     row(Infos_LicenceImgSons, u"Les images et les sons ont \u00E9t\u00E9 cr\u00E9\u00E9s pour Brixolan et sont plac\u00E9s sous la m\u00EAme licence MIT.");
     row(Menu_FichierQuitter, u"E&xit");
@@ -154,7 +155,7 @@ void TestLocalisation::frenchDefaults_data() {
     row(Menu_PrefCoulDefaut, u"R\u00E9initialiser la couleur par d\u00E9faut");
     row(Infos_DroitsAuteur, u"\u00A9 \u00BF% Les d\u00E9veloppeurs de Brixolan");
     row(Txt_TypeCompil, u"\u00BF% \u00BF% bits (Qt \u00BF%)");
-    row(Txt_LancementImposs, u"Brixolan ne peut pas d\u00E9marrer : une autre copie de Brixolan est d\u00E9j\u00E0 ouverte ou en cours de lancement, et elle ne r\u00E9pond pas \u00E0 ce lancement.\nUtilisez cette copie, ou quittez-la puis relancez Brixolan.");
+    row(Txt_LancementImposs, u"Brixolan ne peut pas d\u00E9marrer : une autre instance de Brixolan est d\u00E9j\u00E0 ouverte ou en cours de d\u00E9marrage, mais elle ne r\u00E9pond pas.\nUtilisez-la, ou quittez-la puis relancez Brixolan.");
 #undef row
     // clang-format on
 }
@@ -165,16 +166,16 @@ void TestLocalisation::frenchDefaults() {
     QCOMPARE(actual, expected);
 }
 
-void TestLocalisation::tableHasOneHundredAndSevenDistinctKeys() {
+void TestLocalisation::tableHoldsEveryKeyOnce() {
     const auto& entries = Localisation::entries();
-    QCOMPARE(entries.size(), 107);
+    QCOMPARE(entries.size(), 108);
     QSet<QString> keys;
     for (const auto& e : entries) {
         QVERIFY2(!e.getter(QString()).isEmpty(), e.name);
         QCOMPARE(Localisation::frenchDefault(QLatin1String(e.name)), e.getter(QString()));
         keys.insert(e.key());
     }
-    QCOMPARE(keys.size(), 107);
+    QCOMPARE(keys.size(), 108);
     QVERIFY(keys.contains(QStringLiteral("Localisation.Infos_StTextCopRight")));
     QVERIFY(keys.contains(QStringLiteral("Localisation.Infos_LicenceImgSons")));
     QVERIFY(keys.contains(QStringLiteral("Localisation.Txt_LancementImposs")));
