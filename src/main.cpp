@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "app/DisplayDescriptors.h"
 #include "app/DisplayLoss.h"
 #include "app/QuitRoad.h"
 #include "app/QuitSignals.h"
@@ -10,6 +11,7 @@
 int main(int argc, char** argv) {
     // Before any library opens a descriptor or starts a thread.
     if (!brixolan::DescriptorLimit::takeAtTheStart()) return 1;
+    brixolan::DisplayDescriptors::declinePassedOnes();
     const brixolan::CommandLine::Request request = brixolan::CommandLine::read(argc, argv);
     if (request.exitStatus) return *request.exitStatus;
     brixolan::QuitSignals::catchFileSizeLimit();
