@@ -42,6 +42,11 @@ const char kCalls[] = "open,openat,openat2,creat,socket,socketpair,accept,accept
 struct Peak {
     int highest = -1;
     QByteArray line; // the call that gave it
+    // What the run went through, as the record shows it.
+    int watchers = 0;      // inotify_init1: a file dialog's file system watcher
+    int handedOver = 0;    // the saved game handed over, opened
+    int networkSockets = 0; // the update check's look-up and connection
+    int soundSockets = 0;  // the sound server's
 };
 
 // Every descriptor number a line of the record shows given: the return of a
@@ -60,6 +65,10 @@ void readRecord(const QByteArray& record, Peak& peak) {
     };
     for (const QByteArray& line : record.split('\n')) {
         const QString text = QString::fromLatin1(line);
+        peak.watchers += line.contains("inotify_init") ? 1 : 0;
+        peak.handedOver += line.contains("handed over.brixolan") && line.contains("open") ? 1 : 0;
+        peak.networkSockets += line.contains("socket(AF_INET") ? 1 : 0;
+        peak.soundSockets += line.contains("pulse") && line.contains("open") ? 1 : 0;
         const QRegularExpressionMatch call = returned.match(text);
         if (call.hasMatch()) {
             const QString name = call.captured(1);
@@ -203,7 +212,10 @@ int main(int argc, char** argv) {
             continue;
         }
         std::printf("%-10s peak %d descriptors (the highest, %d: %s)\n", qPrintable(platform), peak->highest + 1,
-                    peak->highest, peak->line.constData());
+                    peak->highest, peak->line.trimmed().constData());
+        std::printf("%-10s file system watchers %d, opens of the document handed over %d, network sockets %d, "
+                    "opens of the sound server's files %d\n",
+                    "", peak->watchers, peak->handedOver, peak->networkSockets, peak->soundSockets);
     }
     return status;
 }

@@ -10,14 +10,16 @@
 namespace brixolan::DescriptorLimit {
 
 // The most descriptors a whole run was measured to hold at once (on X, on
-// Wayland and offscreen: every dialog, the sounds, the update check, a
-// document handed over, each quit and its write), counted as the highest
-// descriptor number plus one; and what the start asks beyond it, for what
-// the measure cannot see (a desktop's input method, an accessibility bus, a
-// theme or a font set that opens more). docs/DEVELOPMENT.md, "Descriptors",
-// says how to measure again.
-inline constexpr rlim_t kMeasuredPeak = 64;
-inline constexpr rlim_t kMargin = 64;
+// Wayland and offscreen: a file dialog, the preferences, the sounds, the
+// update check, a document handed over, each quit and its write; the most
+// on X with a session bus, the accessibility bus and the GTK theme),
+// counted as the highest descriptor number plus one. And as much again,
+// rounded up, for what no measured run has: an input method's connection,
+// a portal, other fonts and themes, descriptors a launcher passes on, a
+// newer library's needs. docs/DEVELOPMENT.md, "Descriptors", says how to
+// measure again.
+inline constexpr rlim_t kMeasuredPeak = 60;
+inline constexpr rlim_t kMargin = 68;
 inline constexpr rlim_t kNeeded = kMeasuredPeak + kMargin;
 
 // The soft limit raised toward the hard one, up to FD_SETSIZE, never
