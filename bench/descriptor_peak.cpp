@@ -43,10 +43,10 @@ struct Peak {
     int highest = -1;
     QByteArray line; // the call that gave it
     // What the run went through, as the record shows it.
-    int watchers = 0;      // inotify_init1: a file dialog's file system watcher
-    int handedOver = 0;    // the saved game handed over, opened
+    int watchers = 0;       // inotify_init1: a file dialog's file system watcher
+    int handedOver = 0;     // the saved game handed over, opened
     int networkSockets = 0; // the update check's look-up and connection
-    int soundSockets = 0;  // the sound server's
+    int soundSockets = 0;   // the sound server's
 };
 
 // Every descriptor number a line of the record shows given: the return of a
@@ -82,7 +82,8 @@ void readRecord(const QByteArray& record, Peak& peak) {
         if (both.hasMatch()) take(std::max(both.captured(1).toInt(), both.captured(2).toInt()), line);
         const QRegularExpressionMatch fds = received.match(text);
         if (fds.hasMatch())
-            for (const QString& fd : fds.captured(1).split(QLatin1Char(','))) take(fd.trimmed().toInt(), line);
+            for (const QString& fd : fds.captured(1).split(QLatin1Char(',')))
+                take(fd.trimmed().toInt(), line);
     }
 }
 
@@ -137,20 +138,23 @@ std::optional<Peak> measure(const QString& platform, QString& why) {
     QFile kept(QStringLiteral(BRIXOLAN_BENCH_DIR "/game-in-progress-prefs.txt"));
     const QByteArray game = kept.open(QIODevice::ReadOnly) ? kept.readAll() : QByteArray();
     const QString saved = program.path(QStringLiteral("Documents/handed over.brixolan"));
-    if (game.isEmpty() || !writeFile(program.prefs(), gameWith(gameWith(game, "Auto Check Update", "True"),
-                                                               "Option Sons", "True")) ||
+    if (game.isEmpty() ||
+        !writeFile(program.prefs(),
+                   gameWith(gameWith(game, "Auto Check Update", "True"), "Option Sons", "True")) ||
         !writeFile(saved, game)) {
         why = QStringLiteral("cannot lay out the game");
         return std::nullopt;
     }
     QTemporaryDir traces;
     const QString trace = QDir(traces.path()).filePath(QStringLiteral("trace"));
-    program.launcher = {QStringLiteral("strace"), QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-z"),
-                        QStringLiteral("-o"), trace, QStringLiteral("-e"),
-                        QStringLiteral("trace=") + QLatin1String(kCalls), QStringLiteral("-e"),
-                        QStringLiteral("signal=none")};
+    program.launcher = {QStringLiteral("strace"), QStringLiteral("-f"),
+                        QStringLiteral("-qq"),    QStringLiteral("-z"),
+                        QStringLiteral("-o"),     trace,
+                        QStringLiteral("-e"),     QStringLiteral("trace=") + QLatin1String(kCalls),
+                        QStringLiteral("-e"),     QStringLiteral("signal=none")};
     if (!program.startAndWait()) {
-        why = QStringLiteral("the program did not start: ") + QString::fromLocal8Bit(program.process.readAll());
+        why =
+            QStringLiteral("the program did not start: ") + QString::fromLocal8Bit(program.process.readAll());
         return std::nullopt;
     }
     unsigned long main = 0;
@@ -184,8 +188,9 @@ std::optional<Peak> measure(const QString& platform, QString& why) {
         program.terminate();
     }
     const QByteArray said = program.process.readAll();
-    if (program.process.exitCode() != 0) std::fprintf(stderr, "%s: status %d\n%s", qPrintable(platform),
-                                                      program.process.exitCode(), said.constData());
+    if (program.process.exitCode() != 0)
+        std::fprintf(stderr, "%s: status %d\n%s", qPrintable(platform), program.process.exitCode(),
+                     said.constData());
     QFile record(trace);
     if (!record.open(QIODevice::ReadOnly)) {
         why = QStringLiteral("no record of strace");
@@ -201,7 +206,8 @@ std::optional<Peak> measure(const QString& platform, QString& why) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QStringList platforms = app.arguments().mid(1);
-    if (platforms.isEmpty()) platforms = {QStringLiteral("offscreen"), QStringLiteral("x"), QStringLiteral("wayland")};
+    if (platforms.isEmpty())
+        platforms = {QStringLiteral("offscreen"), QStringLiteral("x"), QStringLiteral("wayland")};
     int status = 0;
     for (const QString& platform : std::as_const(platforms)) {
         QString why;
@@ -211,11 +217,12 @@ int main(int argc, char** argv) {
             status = 1;
             continue;
         }
-        std::printf("%-10s peak %d descriptors (the highest, %d: %s)\n", qPrintable(platform), peak->highest + 1,
-                    peak->highest, peak->line.trimmed().constData());
-        std::printf("%-10s file system watchers %d, opens of the document handed over %d, network sockets %d, "
-                    "opens of the sound server's files %d\n",
-                    "", peak->watchers, peak->handedOver, peak->networkSockets, peak->soundSockets);
+        std::printf("%-10s peak %d descriptors (the highest, %d: %s)\n", qPrintable(platform),
+                    peak->highest + 1, peak->highest, peak->line.trimmed().constData());
+        std::printf(
+            "%-10s file system watchers %d, opens of the document handed over %d, network sockets %d, "
+            "opens of the sound server's files %d\n",
+            "", peak->watchers, peak->handedOver, peak->networkSockets, peak->soundSockets);
     }
     return status;
 }

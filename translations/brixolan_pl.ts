@@ -489,6 +489,11 @@ Brixolan pozostaje otwarty: zwolnij miejsce lub usuń problem, a następnie zako
         <translation>dysk jest pełny</translation>
     </message>
     <message>
+        <source>Localisation.Txt_TropDeFichiers</source>
+        <extracomment>Trop de fichiers sont ouverts : le fichier n'a pas pu être ouvert. Réessayez plus tard.</extracomment>
+        <translation>Otwartych jest zbyt wiele plików: nie można otworzyć pliku. Spróbuj ponownie później.</translation>
+    </message>
+    <message>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
         <translation>Trwa inna operacja – najpierw ją zakończ.</translation>

@@ -143,6 +143,7 @@ namespace {
     X(Txt_ErreurEcritFich, "Il y a eu une erreur pendant l'écriture du fichier.") \
     X(Txt_PartieNonEcrite, "La partie n'a pas pu être enregistrée : ¿%.\nBrixolan reste ouvert : libérez de la place ou corrigez le problème, puis quittez à nouveau.") \
     X(Txt_DisquePlein, "le disque est plein") \
+    X(Txt_TropDeFichiers, "Trop de fichiers sont ouverts : le fichier n'a pas pu être ouvert. Réessayez plus tard.") \
     X(Txt_OpEnCours, "Une opération est en cours, vous devez d'abord l'arrêter !") \
     X(Txt_LancementImposs, "Brixolan ne peut pas démarrer : une autre copie de Brixolan est déjà ouverte ou en cours de lancement, et elle ne répond pas à ce lancement.\nUtilisez cette copie, ou quittez-la puis relancez Brixolan.") \
     X(Txt_AbPartieEnCours, "Une partie est en cours, souhaitez-vous l'abandonner et dévoiler la combinaison ?") \

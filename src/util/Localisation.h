@@ -96,6 +96,7 @@ QString Txt_ErreurEcritFich(const QString& language = {});
 // the reason); a full disk in the player's words.
 QString Txt_PartieNonEcrite(const QString& language = {});
 QString Txt_DisquePlein(const QString& language = {});
+QString Txt_TropDeFichiers(const QString& language = {});
 QString Txt_OpEnCours(const QString& language = {});
 QString Txt_LancementImposs(const QString& language = {});
 QString Txt_AbPartieEnCours(const QString& language = {});

@@ -15,17 +15,17 @@
 #include "PrivateXServer.h"
 #include "RealProgram.h"
 #include "RunTool.h"
-#include "SmallDisk.h"
 #include "ScopedEnvironment.h"
+#include "SmallDisk.h"
 #include "StderrCapture.h"
 #include "TestMain.h"
 #include "UnsavedLine.h"
 #include "WriteFaults.h"
-#include "launch/SingleInstance.h"
-#include "core/storage/DataFolderNames.h"
-#include "core/storage/WholeFileWriter.h"
 #include "core/lock/LaunchLock.h"
 #include "core/session/DescriptorLimit.h"
+#include "core/storage/DataFolderNames.h"
+#include "core/storage/WholeFileWriter.h"
+#include "launch/SingleInstance.h"
 
 #include <QEventLoop>
 #include <QFileSystemWatcher>
@@ -45,6 +45,7 @@
 #include <optional>
 #include <pwd.h>
 #include <sys/resource.h>
+#include <sys/select.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -647,7 +648,8 @@ private slots:
         QTest::addColumn<int>("soft");
         QTest::addColumn<int>("hard");
         const int needed = int(DescriptorLimit::kNeeded);
-        for (int limit = 8; limit < needed; ++limit) QTest::addRow("refused at %d", limit) << true << limit << limit;
+        for (int limit = 8; limit < needed; ++limit)
+            QTest::addRow("refused at %d", limit) << true << limit << limit;
         QTest::addRow("refused at 8 under %d", needed - 1) << true << 8 << needed - 1;
         for (const bool onX : {false, true}) {
             const char* where = onX ? "on X" : "offscreen";
@@ -699,6 +701,17 @@ private slots:
             while (x && x->waitForAWindowShown(0)) {
             }
             QVERIFY2(program.startAndWait(limited), program.process.readAll().constData());
+            // Raised to the hard limit, but never past FD_SETSIZE, where
+            // select() fails.
+            const QByteArrayList limits =
+                readAll(QStringLiteral("/proc/%1/limits").arg(program.programPid())).split('\n');
+            const auto openFiles = std::find_if(limits.cbegin(), limits.cend(), [](const QByteArray& line) {
+                return line.startsWith("Max open files");
+            });
+            QVERIFY(openFiles != limits.cend());
+            QCOMPARE(openFiles->simplified().split(' ').mid(3, 2),
+                     (QByteArrayList{QByteArray::number(std::max(soft, std::min(hard, FD_SETSIZE))),
+                                     QByteArray::number(hard)}));
             if (x) QVERIFY(x->waitForAWindowShown(RealProgram::kWaitMs));
             if (byKey) {
                 QVERIFY(x->pressKey(x->shownWindow(), "q", true));

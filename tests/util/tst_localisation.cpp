@@ -127,6 +127,7 @@ void TestLocalisation::frenchDefaults_data() {
     row(Txt_ErreurEcritFich, u"Il y a eu une erreur pendant l'\u00E9criture du fichier.");
     row(Txt_PartieNonEcrite, u"La partie n'a pas pu \u00EAtre enregistr\u00E9e : \u00BF%.\nBrixolan reste ouvert : lib\u00E9rez de la place ou corrigez le probl\u00E8me, puis quittez \u00E0 nouveau.");
     row(Txt_DisquePlein, u"le disque est plein");
+    row(Txt_TropDeFichiers, u"Trop de fichiers sont ouverts : le fichier n'a pas pu \u00EAtre ouvert. R\u00E9essayez plus tard.");
     row(Txt_OpEnCours, u"Une op\u00E9ration est en cours, vous devez d'abord l'arr\u00EAter !");
     row(Txt_AbPartieEnCours, u"Une partie est en cours, souhaitez-vous l'abandonner et d\u00E9voiler la combinaison ?");
     row(Txt_CombinNonValide, u"La combinaison de votre essai n'est pas valide.\rElle doit \u00EAtre du niveau \u00BF%.");

@@ -30,8 +30,9 @@ bool takeAtTheStart() {
     const rlim_t limit = raise();
     // Unknown, the limit is left to the libraries to meet.
     if (limit != 0 && limit < kNeeded) {
-        FileOpen::say("brixolan: the limit of open files (RLIMIT_NOFILE) is " + QByteArray::number(qulonglong(limit)) +
-                      ", and Brixolan needs " + QByteArray::number(qulonglong(kNeeded)) + ": it does not start\n");
+        FileOpen::say("brixolan: the limit of open files (RLIMIT_NOFILE) is " +
+                      QByteArray::number(qulonglong(limit)) + ", and Brixolan needs " +
+                      QByteArray::number(qulonglong(kNeeded)) + ": it does not start\n");
         return false;
     }
     // The quit's descriptors, now, at the lowest numbers: the kernel gives
