@@ -25,7 +25,7 @@ private slots:
 
     void frenchDefaults_data();
     void frenchDefaults();
-    void tableHasOneHundredAndOneDistinctKeys();
+    void tableHasOneHundredAndTwoDistinctKeys();
     void textsFollowTheTypographyRules();
     void rulesTextShape();
     void translationOverridesOneKeyOnly();
@@ -160,16 +160,16 @@ void TestLocalisation::frenchDefaults() {
     QCOMPARE(actual, expected);
 }
 
-void TestLocalisation::tableHasOneHundredAndOneDistinctKeys() {
+void TestLocalisation::tableHasOneHundredAndTwoDistinctKeys() {
     const auto& entries = Localisation::entries();
-    QCOMPARE(entries.size(), 101);
+    QCOMPARE(entries.size(), 102);
     QSet<QString> keys;
     for (const auto& e : entries) {
         QVERIFY2(!e.getter(QString()).isEmpty(), e.name);
         QCOMPARE(Localisation::frenchDefault(QLatin1String(e.name)), e.getter(QString()));
         keys.insert(e.key());
     }
-    QCOMPARE(keys.size(), 101);
+    QCOMPARE(keys.size(), 102);
     QVERIFY(keys.contains(QStringLiteral("Localisation.Infos_StTextCopRight")));
     QVERIFY(keys.contains(QStringLiteral("Localisation.Infos_LicenceImgSons")));
     QVERIFY(keys.contains(QStringLiteral("Localisation.Txt_LancementImposs")));
