@@ -663,14 +663,18 @@ private slots:
         QFETCH(bool, onX);
         QFETCH(int, soft);
         QFETCH(int, hard);
+        const bool refused = rlim_t(hard) < DescriptorLimit::kNeeded;
         RealProgram program;
         test::PrivateXServer* x = nullptr;
         if (onX) {
+            // A refusal needs no display: one is given where there is one.
             QString why;
             x = xServer(why);
-            if (!x) QSKIP(qPrintable(why));
-            program.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-            program.environment.insert(QStringLiteral("DISPLAY"), x->display());
+            if (!x && !refused) QSKIP(qPrintable(why));
+            if (x) {
+                program.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+                program.environment.insert(QStringLiteral("DISPLAY"), x->display());
+            }
         }
         QVERIFY(program.makeFolders());
         const QByteArray old = gameInProgressIn(program);
@@ -679,7 +683,7 @@ private slots:
             const rlimit low = {rlim_t(soft), rlim_t(hard)};
             ::setrlimit(RLIMIT_NOFILE, &low);
         };
-        if (rlim_t(hard) < DescriptorLimit::kNeeded) {
+        if (refused) {
             program.process.setProcessChannelMode(QProcess::MergedChannels);
             program.start({}, {}, limited);
             QVERIFY(program.process.waitForFinished(RealProgram::kWaitMs));
