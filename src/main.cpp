@@ -1,12 +1,17 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "app/DisplayDescriptors.h"
 #include "app/DisplayLoss.h"
 #include "app/QuitRoad.h"
 #include "app/QuitSignals.h"
+#include "core/session/DescriptorLimit.h"
 #include "launch/DisplayProbe.h"
 #include "launch/LaunchToken.h"
 
 int main(int argc, char** argv) {
+    // Before any library opens a descriptor or starts a thread.
+    if (!brixolan::DescriptorLimit::takeAtTheStart()) return 1;
+    brixolan::DisplayDescriptors::declinePassedOnes();
     const brixolan::CommandLine::Request request = brixolan::CommandLine::read(argc, argv);
     if (request.exitStatus) return *request.exitStatus;
     brixolan::QuitSignals::catchFileSizeLimit();

@@ -519,6 +519,11 @@ Hra Brixolan zůstává otevřená: uvolněte místo nebo odstraňte problém a 
         <translation>složka, ve které Brixolan uchovává hru, už neexistuje</translation>
     </message>
     <message>
+        <source>Localisation.Txt_FichNonOuvert</source>
+        <extracomment>Trop de fichiers sont ouverts : le fichier n'a pas pu être ouvert. Réessayez plus tard.</extracomment>
+        <translation>Je otevřeno příliš mnoho souborů: soubor nelze otevřít. Zkuste to znovu později.</translation>
+    </message>
+    <message>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
         <translation>Právě probíhá jiná operace. Nejprve ji dokončete.</translation>

@@ -519,6 +519,11 @@ Brixolan forbliver åben: Frigør plads eller løs problemet, og afslut derefter
         <translation>mappen, hvor Brixolan gemmer spillet, findes ikke længere</translation>
     </message>
     <message>
+        <source>Localisation.Txt_FichNonOuvert</source>
+        <extracomment>Trop de fichiers sont ouverts : le fichier n'a pas pu être ouvert. Réessayez plus tard.</extracomment>
+        <translation>For mange filer er åbne: filen kunne ikke åbnes. Prøv igen senere.</translation>
+    </message>
+    <message>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
         <translation>Der er en handling i gang. Afslut den først.</translation>

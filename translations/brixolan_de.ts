@@ -519,6 +519,11 @@ Brixolan bleibt geöffnet: Geben Sie Speicherplatz frei oder beheben Sie das Pro
         <translation>der Ordner, in dem Brixolan das Spiel aufbewahrt, existiert nicht mehr</translation>
     </message>
     <message>
+        <source>Localisation.Txt_FichNonOuvert</source>
+        <extracomment>Trop de fichiers sont ouverts : le fichier n'a pas pu être ouvert. Réessayez plus tard.</extracomment>
+        <translation>Zu viele Dateien sind geöffnet: Die Datei konnte nicht geöffnet werden. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
         <translation>Es läuft noch ein Vorgang. Bitte schließen Sie ihn zuerst ab.</translation>

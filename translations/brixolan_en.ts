@@ -519,6 +519,11 @@ Brixolan stays open: free some space or fix the problem, then quit again.</trans
         <translation>the folder where Brixolan keeps the game no longer exists</translation>
     </message>
     <message>
+        <source>Localisation.Txt_FichNonOuvert</source>
+        <extracomment>Trop de fichiers sont ouverts : le fichier n'a pas pu être ouvert. Réessayez plus tard.</extracomment>
+        <translation>Too many files are open: the file could not be opened. Try again later.</translation>
+    </message>
+    <message>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
         <translation>An operation is in progress. Please finish it first.</translation>

@@ -519,6 +519,11 @@ Brixolan sigue abierto: libera espacio o resuelve el problema y vuelve a salir.<
         <translation>la carpeta donde Brixolan guarda la partida ya no existe</translation>
     </message>
     <message>
+        <source>Localisation.Txt_FichNonOuvert</source>
+        <extracomment>Trop de fichiers sont ouverts : le fichier n'a pas pu être ouvert. Réessayez plus tard.</extracomment>
+        <translation>Hay demasiados archivos abiertos: no se pudo abrir el archivo. Inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
         <translation>Hay una operación en curso. Termínala primero.</translation>

@@ -519,6 +519,11 @@ Brixolan resta aperto: libera spazio o risolvi il problema, poi esci di nuovo.</
         <translation>la cartella in cui Brixolan conserva la partita non esiste più</translation>
     </message>
     <message>
+        <source>Localisation.Txt_FichNonOuvert</source>
+        <extracomment>Trop de fichiers sont ouverts : le fichier n'a pas pu être ouvert. Réessayez plus tard.</extracomment>
+        <translation>Ci sono troppi file aperti: non è stato possibile aprire il file. Riprova più tardi.</translation>
+    </message>
+    <message>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
         <translation>C’è un’operazione in corso. Completala prima.</translation>

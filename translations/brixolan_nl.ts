@@ -519,6 +519,11 @@ Brixolan blijft open: maak ruimte vrij of los het probleem op en sluit daarna op
         <translation>de map waarin Brixolan het spel bewaart bestaat niet meer</translation>
     </message>
     <message>
+        <source>Localisation.Txt_FichNonOuvert</source>
+        <extracomment>Trop de fichiers sont ouverts : le fichier n'a pas pu être ouvert. Réessayez plus tard.</extracomment>
+        <translation>Er zijn te veel bestanden geopend: het bestand kon niet worden geopend. Probeer het later opnieuw.</translation>
+    </message>
+    <message>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
         <translation>Er loopt nog een bewerking. Rond die eerst af.</translation>

@@ -519,6 +519,11 @@ Gra Brixolan pozostaje otwarta: zwolnij miejsce lub usuń problem, a następnie 
         <translation>folder, w którym Brixolan przechowuje grę, już nie istnieje</translation>
     </message>
     <message>
+        <source>Localisation.Txt_FichNonOuvert</source>
+        <extracomment>Trop de fichiers sont ouverts : le fichier n'a pas pu être ouvert. Réessayez plus tard.</extracomment>
+        <translation>Otwartych jest zbyt wiele plików: nie można otworzyć pliku. Spróbuj ponownie później.</translation>
+    </message>
+    <message>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
         <translation>Trwa inna operacja – najpierw ją zakończ.</translation>

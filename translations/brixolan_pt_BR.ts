@@ -519,6 +519,11 @@ O Brixolan continua aberto: libere espaço ou corrija o problema e saia novament
         <translation>a pasta onde o Brixolan guarda a partida não existe mais</translation>
     </message>
     <message>
+        <source>Localisation.Txt_FichNonOuvert</source>
+        <extracomment>Trop de fichiers sont ouverts : le fichier n'a pas pu être ouvert. Réessayez plus tard.</extracomment>
+        <translation>Há arquivos demais abertos: não foi possível abrir o arquivo. Tente novamente mais tarde.</translation>
+    </message>
+    <message>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
         <translation>Há uma operação em andamento. Termine essa operação primeiro.</translation>

@@ -519,6 +519,11 @@ Brixolan остаётся открытым: освободите место ил
         <translation>папка, в которой Brixolan хранит игру, больше не существует</translation>
     </message>
     <message>
+        <source>Localisation.Txt_FichNonOuvert</source>
+        <extracomment>Trop de fichiers sont ouverts : le fichier n'a pas pu être ouvert. Réessayez plus tard.</extracomment>
+        <translation>Открыто слишком много файлов: файл не удалось открыть. Повторите попытку позже.</translation>
+    </message>
+    <message>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
         <translation>Сейчас выполняется другое действие: сначала завершите его.</translation>

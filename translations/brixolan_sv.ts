@@ -519,6 +519,11 @@ Brixolan förblir öppet: frigör utrymme eller åtgärda problemet och avsluta 
         <translation>mappen där Brixolan sparar spelet finns inte längre</translation>
     </message>
     <message>
+        <source>Localisation.Txt_FichNonOuvert</source>
+        <extracomment>Trop de fichiers sont ouverts : le fichier n'a pas pu être ouvert. Réessayez plus tard.</extracomment>
+        <translation>För många filer är öppna: filen kunde inte öppnas. Försök igen senare.</translation>
+    </message>
+    <message>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
         <translation>En åtgärd pågår. Avsluta den först.</translation>

@@ -519,6 +519,11 @@ Brixolan залишається відкритим: звільніть місц�
         <translation>тека, у якій Brixolan зберігає гру, більше не існує</translation>
     </message>
     <message>
+        <source>Localisation.Txt_FichNonOuvert</source>
+        <extracomment>Trop de fichiers sont ouverts : le fichier n'a pas pu être ouvert. Réessayez plus tard.</extracomment>
+        <translation>Відкрито забагато файлів: не вдалося відкрити файл. Спробуйте ще раз пізніше.</translation>
+    </message>
+    <message>
         <source>Localisation.Txt_OpEnCours</source>
         <extracomment>Une opération est en cours, vous devez d'abord l'arrêter !</extracomment>
         <translation>Зараз виконується інша дія: спершу завершіть її.</translation>

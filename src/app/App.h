@@ -158,7 +158,9 @@ public:
     // ---- preferences and saved games (documents/) ----
     // `unavailable`, when given, gets the reason a read of the preferences
     // failed for that says nothing of the file (no descriptor or memory
-    // left): nothing was read or set aside, and the start stops there.
+    // left): nothing was read or set aside, and the start stops there. Of a
+    // saved game, only no descriptor left: a box says so, and nothing of the
+    // game in progress changes.
     bool PrefsLire(const QString& file, bool full, int* unavailable = nullptr);
     // For the preferences (`full`), a write that fails where the player can
     // answer keeps the program open and says why in a box; where no one can,

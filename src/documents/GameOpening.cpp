@@ -26,7 +26,10 @@ void WinMain::OuvrPartieFich(const QString& file) {
     // Read by the name's bytes (never through a path in /proc): a name that is
     // not UTF-8 reaches its file, or says it cannot be read; never a new game
     // without a word.
-    const bool ok = app.PrefsLire(file, false);
+    int unavailable = 0;
+    const bool ok = app.PrefsLire(file, false, &unavailable);
+    // Nothing was read: the game in progress goes on.
+    if (unavailable) return;
     app.MajMenuOptions();
     if (ok) app.FichPartie = Fncts::GetItemMoT_f(file, false);
     Initialisation(!ok, TireNouvelle);

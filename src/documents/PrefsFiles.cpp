@@ -198,6 +198,15 @@ bool App::PrefsLire(const QString& file, bool full, int* unavailable) {
         missing = !RawPaths::exists(file);
         if (!missing) {
             const Prefs::ReadFileResult read = Prefs::ReadWhole(file);
+            // No descriptor left says nothing of the file: said as what it
+            // is, and the game in progress stays as it is.
+            if (!read.ok && (read.error == EMFILE || read.error == ENFILE)) {
+                Fncts::BeepNbT(1);
+                Fncts::MyDialogBox(Localisation::Txt_FichNonOuvert(), QString(), Localisation::Btn_Ok(),
+                                   QString(), QString(), Fncts::DiagCaution);
+                if (unavailable) *unavailable = read.error;
+                return false;
+            }
             bytes = read.bytes;
             if (!read.ok) {
                 Fncts::BeepNbT(1);

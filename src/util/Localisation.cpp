@@ -149,6 +149,7 @@ namespace {
     X(Txt_TropDeFichiers, "trop de fichiers sont ouverts") \
     X(Txt_ErreurDisque, "le disque a signalé une erreur de lecture ou d'écriture") \
     X(Txt_DossierDisparu, "le dossier où Brixolan conserve la partie n'existe plus") \
+    X(Txt_FichNonOuvert, "Trop de fichiers sont ouverts : le fichier n'a pas pu être ouvert. Réessayez plus tard.") \
     X(Txt_OpEnCours, "Une opération est en cours, vous devez d'abord l'arrêter !") \
     X(Txt_LancementImposs, "Brixolan ne peut pas démarrer : une autre instance de Brixolan est déjà ouverte ou en cours de démarrage, mais elle ne répond pas.\nUtilisez-la, ou quittez-la puis relancez Brixolan.") \
     X(Txt_AbPartieEnCours, "Une partie est en cours, souhaitez-vous l'abandonner et dévoiler la combinaison ?") \

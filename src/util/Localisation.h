@@ -104,6 +104,8 @@ QString Txt_QuotaAtteint(const QString& language = {});
 QString Txt_TropDeFichiers(const QString& language = {});
 QString Txt_ErreurDisque(const QString& language = {});
 QString Txt_DossierDisparu(const QString& language = {});
+// A saved game the system refused to open for want of descriptors.
+QString Txt_FichNonOuvert(const QString& language = {});
 QString Txt_OpEnCours(const QString& language = {});
 QString Txt_LancementImposs(const QString& language = {});
 QString Txt_AbPartieEnCours(const QString& language = {});

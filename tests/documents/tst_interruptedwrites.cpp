@@ -15,16 +15,17 @@
 #include "PrivateXServer.h"
 #include "RealProgram.h"
 #include "RunTool.h"
-#include "SmallDisk.h"
 #include "ScopedEnvironment.h"
+#include "SmallDisk.h"
 #include "StderrCapture.h"
 #include "TestMain.h"
 #include "UnsavedLine.h"
 #include "WriteFaults.h"
-#include "launch/SingleInstance.h"
+#include "core/lock/LaunchLock.h"
+#include "core/session/DescriptorLimit.h"
 #include "core/storage/DataFolderNames.h"
 #include "core/storage/WholeFileWriter.h"
-#include "core/lock/LaunchLock.h"
+#include "launch/SingleInstance.h"
 
 #include <QEventLoop>
 #include <QFileSystemWatcher>
@@ -40,9 +41,11 @@
 #include <cerrno>
 #include <cstring>
 #include <grp.h>
+#include <memory>
 #include <optional>
 #include <pwd.h>
 #include <sys/resource.h>
+#include <sys/select.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -667,118 +670,148 @@ private slots:
         }
     }
 
-    // The program started at a low descriptor limit, from one above what it
-    // holds at rest down to where its start cannot read the game: a read
-    // that fails for want of a descriptor is no unreadable file. Each start
-    // goes on with the game, or says why in one line and stops (status 1);
-    // the game is never set aside nor replaced, and every start that goes on
-    // ends at the quit (TERM, or the quit key on X). The descriptors kept for the quit are taken once the
-    // start's own needs are met, and never the last few: one above what it
-    // holds at rest, it starts, and it never hangs waiting for the display.
+    // The program started under each descriptor limit from 8 to a few above
+    // what a whole run needs, the hard limit with the soft one or above it:
+    // below, one line names the limit and what the game needs, status 1,
+    // before any window (a display is there to be opened) and before the
+    // data folder is touched, the game byte for byte as it was; at or above,
+    // the game starts whole, and its quit key (on X) and TERM each write it,
+    // status 0. A soft limit under a higher hard one is raised first.
     void lowDescriptorLimitAtTheStart_data() {
         QTest::addColumn<bool>("onX");
-        QTest::newRow("offscreen") << false;
-        // Where the toolkit waits forever for a descriptor it cannot have.
-        QTest::newRow("on an X display") << true;
+        QTest::addColumn<int>("soft");
+        QTest::addColumn<int>("hard");
+        const int needed = int(DescriptorLimit::kNeeded);
+        for (int limit = 8; limit < needed; ++limit)
+            QTest::addRow("refused at %d", limit) << true << limit << limit;
+        QTest::addRow("refused at 8 under %d", needed - 1) << true << 8 << needed - 1;
+        for (const bool onX : {false, true}) {
+            const char* where = onX ? "on X" : "offscreen";
+            for (const int limit : {needed, needed + 1, needed + 8})
+                QTest::addRow("%s at %d", where, limit) << onX << limit << limit;
+            QTest::addRow("%s at 16 under %d", where, needed) << onX << 16 << needed;
+            QTest::addRow("%s at 16 under 4096", where) << onX << 16 << 4096;
+        }
     }
     void lowDescriptorLimitAtTheStart() {
         QFETCH(bool, onX);
-        QString why;
-        test::PrivateXServer x;
-        if (onX && !x.start(why)) QSKIP(qPrintable(why));
+        QFETCH(int, soft);
+        QFETCH(int, hard);
+        const bool refused = rlim_t(hard) < DescriptorLimit::kNeeded;
         RealProgram program;
+        test::PrivateXServer* x = nullptr;
         if (onX) {
+            // A refusal needs no display: one is given where there is one.
+            QString why;
+            x = xServer(why);
+            if (!x && !refused) QSKIP(qPrintable(why));
+            if (x) {
+                program.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+                program.environment.insert(QStringLiteral("DISPLAY"), x->display());
+            }
+        }
+        QVERIFY(program.makeFolders());
+        const QByteArray old = gameInProgressIn(program);
+        QVERIFY(!gameOf(old).isEmpty());
+        const auto limited = [soft, hard] {
+            const rlimit low = {rlim_t(soft), rlim_t(hard)};
+            ::setrlimit(RLIMIT_NOFILE, &low);
+        };
+        if (refused) {
+            program.process.setProcessChannelMode(QProcess::MergedChannels);
+            program.start({}, {}, limited);
+            QVERIFY(program.process.waitForFinished(RealProgram::kWaitMs));
+            QCOMPARE(program.process.readAll(), "brixolan: the limit of open files (RLIMIT_NOFILE) is " +
+                                                    QByteArray::number(hard) + ", and Brixolan needs " +
+                                                    QByteArray::number(qulonglong(DescriptorLimit::kNeeded)) +
+                                                    ": it does not start\n");
+            QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(program.process.exitCode(), 1);
+            QVERIFY(!x || !x->waitForAWindowShown(0));
+            QCOMPARE(readAll(program.prefs()), old);
+            QCOMPARE(entriesOf(program.data()), QStringList{QLatin1String(kPrefsFileName)});
+            return;
+        }
+        for (const bool byKey : {false, true}) {
+            if (byKey && !x) break;
+            writeAll(program.prefs(), old);
+            // The run before's windows gone, only this one's are waited for.
+            while (x && x->waitForAWindowShown(0)) {
+            }
+            QVERIFY2(program.startAndWait(limited), program.process.readAll().constData());
+            // Raised to the hard limit, but never past FD_SETSIZE, where
+            // select() fails.
+            const QByteArrayList limits =
+                readAll(QStringLiteral("/proc/%1/limits").arg(program.programPid())).split('\n');
+            const auto openFiles = std::find_if(limits.cbegin(), limits.cend(), [](const QByteArray& line) {
+                return line.startsWith("Max open files");
+            });
+            QVERIFY(openFiles != limits.cend());
+            QCOMPARE(openFiles->simplified().split(' ').mid(3, 2),
+                     (QByteArrayList{QByteArray::number(std::max(soft, std::min(hard, FD_SETSIZE))),
+                                     QByteArray::number(hard)}));
+            if (x) QVERIFY(x->waitForAWindowShown(RealProgram::kWaitMs));
+            if (byKey) {
+                QVERIFY(x->pressKey(x->shownWindow(), "q", true));
+                QVERIFY(program.process.waitForFinished(RealProgram::kWaitMs));
+            } else {
+                QVERIFY(program.terminate());
+            }
+            const QByteArray said = program.process.readAll();
+            QVERIFY2(program.process.exitStatus() == QProcess::NormalExit && program.process.exitCode() == 0,
+                     said.constData());
+            QVERIFY2(!said.contains(std::strerror(EMFILE)), said.constData());
+            QVERIFY(readAll(program.prefs()) != old);
+            QCOMPARE(gameOf(readAll(program.prefs())), gameOf(old));
+        }
+    }
+
+    // A game whose descriptor limit is lowered from outside (prlimit), down
+    // to where the libraries' own descriptors are all above it: the quit's
+    // write has descriptors of its own, kept at the lowest numbers since the
+    // start, so the quit key (on X) and TERM each write the game and end the
+    // program, status 0.
+    void descriptorLimitLoweredDuringAGame_data() {
+        QTest::addColumn<bool>("onX");
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<int>("limit");
+        for (const int limit : {8, 12, 16, 20}) {
+            QTest::addRow("offscreen, TERM at %d", limit) << false << false << limit;
+            QTest::addRow("on X, TERM at %d", limit) << true << false << limit;
+            QTest::addRow("on X, quit key at %d", limit) << true << true << limit;
+        }
+    }
+    void descriptorLimitLoweredDuringAGame() {
+        QFETCH(bool, onX);
+        QFETCH(bool, byKey);
+        QFETCH(int, limit);
+        RealProgram program;
+        test::PrivateXServer* x = nullptr;
+        if (onX) {
+            QString why;
+            x = xServer(why);
+            if (!x) QSKIP(qPrintable(why));
             program.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-            program.environment.insert(QStringLiteral("DISPLAY"), x.display());
+            program.environment.insert(QStringLiteral("DISPLAY"), x->display());
         }
         QVERIFY(program.makeFolders());
         const QByteArray old = gameInProgressIn(program);
         QVERIFY(!gameOf(old).isEmpty());
         QVERIFY2(program.startAndWait(), program.process.readAll().constData());
-        const int atRest = int(entriesOf(QStringLiteral("/proc/%1/fd").arg(program.programPid())).size());
-        QVERIFY(program.terminate());
-        QCOMPARE(program.process.exitCode(), 0);
-        const QByteArray stopLine = "brixolan: the game in \"" + QFile::encodeName(program.prefs()) +
-                                    "\" could not be read (" + std::strerror(EMFILE) +
-                                    "): it is left as it is, and Brixolan stops\n";
-        bool stopped = false;
-        int limit = atRest + 1;
-        for (; limit > 0 && !stopped; --limit) {
-            writeAll(program.prefs(), old);
-            QFile::remove(QDir(program.data()).filePath(QStringLiteral(".running.lock")));
-            // The windows of the runs before, gone: only this run's are waited for.
-            while (onX && x.waitForAWindowShown(0)) {
-            }
-            program.process.setProcessChannelMode(QProcess::MergedChannels);
-            program.start({}, {}, [limit] {
-                const rlimit low = {rlim_t(limit), rlim_t(limit)};
-                ::setrlimit(RLIMIT_NOFILE, &low);
-            });
-            // Its record says it is up (at a limit below what it holds at
-            // rest, it answers no launch: the listener drops them), or it
-            // says it stops, its box up meanwhile (which may say it is up).
-            const QString lock = QDir(program.data()).filePath(QStringLiteral(".running.lock"));
-            const auto isUp = [&] { return readAll(lock).split('\n').value(1) == "up"; };
-            QFileSystemWatcher watcher({program.data()});
-            QByteArray said;
-            QEventLoop wait;
-            QTimer failsafe;
-            failsafe.setSingleShot(true);
-            connect(&failsafe, &QTimer::timeout, &wait, &QEventLoop::quit);
-            connect(&program.process, &QProcess::finished, &wait, &QEventLoop::quit);
-            connect(&program.process, &QProcess::readyRead, &wait, [&] {
-                said += program.process.readAll();
-                if (said.contains(stopLine)) wait.quit();
-            });
-            const auto look = [&] {
-                if (QFileInfo::exists(lock) && !watcher.files().contains(lock)) watcher.addPath(lock);
-                if (isUp()) wait.quit();
-            };
-            connect(&watcher, &QFileSystemWatcher::directoryChanged, &wait, look);
-            connect(&watcher, &QFileSystemWatcher::fileChanged, &wait, look);
-            failsafe.start(RealProgram::kWaitMs);
-            look();
-            if (!isUp()) wait.exec();
-            stopped = said.contains(stopLine);
-            const bool up = isUp();
-            const QString row = QStringLiteral("at a limit of %1 (%2 at rest): ").arg(limit).arg(atRest);
-            // On X, by the quit key once its window shows: the key comes after
-            // the window's first paint, where the toolkit may wait forever
-            // for a descriptor. The program ends, or its box says why the
-            // game could not be written, and it stays open.
-            if (onX && !stopped) {
-                QVERIFY(x.waitForAWindowShown(RealProgram::kWaitMs));
-                const unsigned long window = x.shownWindow();
-                QVERIFY(x.pressKey(window, "q", true));
-                const test::PrivateXServer::Change change = x.waitForAWindowShownOrGone(window, RealProgram::kWaitMs);
-                QVERIFY2(change != test::PrivateXServer::Change::Nothing,
-                         qPrintable(row + QStringLiteral("neither ended nor said why after the quit key")));
-                if (change == test::PrivateXServer::Change::Gone)
-                    QVERIFY(program.process.waitForFinished(RealProgram::kWaitMs));
-            }
-            if (program.process.state() != QProcess::NotRunning) QVERIFY(program.terminate());
-            said += program.process.readAll();
-            QVERIFY2(stopped || up, qPrintable(row + QString::fromLocal8Bit(said)));
-            // One above what it holds at rest, its start has all it needs:
-            // the reserve is taken after.
-            if (limit == atRest + 1) QVERIFY2(!stopped, qPrintable(row + QString::fromLocal8Bit(said)));
-            // Far below, the quit's write may find no descriptor either: said.
-            const bool unsaved = said.contains("brixolan: the game could not be written to \"" +
-                                               QFile::encodeName(program.prefs()) + "\": " + std::strerror(EMFILE));
-            QVERIFY2(program.process.exitStatus() == QProcess::NormalExit &&
-                         program.process.exitCode() == (stopped || unsaved ? 1 : 0),
-                     qPrintable(row + QString::fromLocal8Bit(said)));
-            QCOMPARE(said.count(stopLine), stopped ? 1 : 0);
-            QVERIFY2(!said.contains("PrefsCharger") && !said.contains("set aside"),
-                     qPrintable(row + QString::fromLocal8Bit(said)));
-            QCOMPARE(entriesOf(program.data()), (QStringList{QStringLiteral(".running.lock"), QLatin1String(kPrefsFileName)}));
-            if (stopped || unsaved)
-                QCOMPARE(readAll(program.prefs()), old);
-            else
-                QCOMPARE(gameOf(readAll(program.prefs())), gameOf(old));
+        if (x) QVERIFY(x->waitForAWindowShown(RealProgram::kWaitMs));
+        const rlimit low = {rlim_t(limit), rlim_t(limit)};
+        QCOMPARE(::prlimit(program.programPid(), RLIMIT_NOFILE, &low, nullptr), 0);
+        if (byKey) {
+            QVERIFY(x->pressKey(x->shownWindow(), "q", true));
+            QVERIFY(program.process.waitForFinished(RealProgram::kWaitMs));
+        } else {
+            QVERIFY(program.terminate());
         }
-        QVERIFY(stopped);
-        qInfo("%d descriptors at rest; the start stops, saying why, at a limit of %d", atRest, limit + 1);
+        const QByteArray said = program.process.readAll();
+        QVERIFY2(program.process.exitStatus() == QProcess::NormalExit && program.process.exitCode() == 0,
+                 said.constData());
+        QVERIFY(readAll(program.prefs()) != old);
+        QCOMPARE(gameOf(readAll(program.prefs())), gameOf(old));
     }
 
     // The program itself under a file-size limit: its quit's write fails and
@@ -1050,6 +1083,21 @@ private slots:
         QCOMPARE(entriesOf(journals),
                  trouble == QLatin1String("full") ? QStringList{QStringLiteral("filler")} : QStringList());
     }
+
+private:
+    // One X server for the rows that want one, started at the first, the
+    // windows of the rows before it gone; null, saying why, where it cannot.
+    test::PrivateXServer* xServer(QString& why) {
+        if (!m_x) {
+            auto x = std::make_unique<test::PrivateXServer>();
+            if (!x->start(why)) return nullptr;
+            m_x = std::move(x);
+        }
+        while (m_x->waitForAWindowShown(0)) {
+        }
+        return m_x.get();
+    }
+    std::unique_ptr<test::PrivateXServer> m_x;
 };
 
 BRIXOLAN_TEST_MAIN(TestInterruptedWrites)

@@ -1193,6 +1193,40 @@ private slots:
         }
     }
 
+    // A saved game opened where no descriptor is left (the limit at the
+    // lowest number free, as a limit lowered during the game or a leak
+    // leaves it): the box says so, never that the file cannot be read, and
+    // the game in progress goes on, no new game drawn. Once descriptors are
+    // back, the same file opens.
+    void savedGameOpenedWithNoDescriptorLeft() {
+        playTwoRows();
+        const QString saved = path(QStringLiteral("saved.brixolan"));
+        saveTo(saved);
+        test::startIdleGame(*wm);
+        const auto combination = wm->Combinaison;
+        fp.reset();
+        {
+            struct rlimit before = {};
+            QCOMPARE(::getrlimit(RLIMIT_NOFILE, &before), 0);
+            const int lowestFree = ::dup(0);
+            QVERIFY(lowestFree >= 0);
+            ::close(lowestFree);
+            const struct rlimit none = {rlim_t(lowestFree), before.rlim_max};
+            const auto restore = qScopeGuard([&before] { ::setrlimit(RLIMIT_NOFILE, &before); });
+            QCOMPARE(::setrlimit(RLIMIT_NOFILE, &none), 0);
+            App::get().Event_DocumentOpened(saved);
+        }
+        QCOMPARE(fp.beeper.count, 1);
+        QCOMPARE(fp.boxes.requests.size(), 1);
+        QCOMPARE(fp.boxes.lastText(), Localisation::Txt_FichNonOuvert());
+        QCOMPARE(wm->NoCoup, qint16(0));
+        QVERIFY(wm->Combinaison == combination);
+        QVERIFY(!shakePending(*wm));
+        App::get().Event_DocumentOpened(saved);
+        QCOMPARE(fp.boxes.requests.size(), 1);
+        QCOMPARE(wm->NoCoup, qint16(2));
+    }
+
     // Its name's bytes kept, UTF-8 or not.
     void droppedFileIsHandedOver_data() {
         QTest::addColumn<QByteArray>("name");

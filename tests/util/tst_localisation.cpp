@@ -133,6 +133,7 @@ void TestLocalisation::frenchDefaults_data() {
     row(Txt_TropDeFichiers, u"trop de fichiers sont ouverts");
     row(Txt_ErreurDisque, u"le disque a signal\u00E9 une erreur de lecture ou d'\u00E9criture");
     row(Txt_DossierDisparu, u"le dossier o\u00F9 Brixolan conserve la partie n'existe plus");
+    row(Txt_FichNonOuvert, u"Trop de fichiers sont ouverts : le fichier n'a pas pu \u00EAtre ouvert. R\u00E9essayez plus tard.");
     row(Txt_OpEnCours, u"Une op\u00E9ration est en cours, vous devez d'abord l'arr\u00EAter !");
     row(Txt_AbPartieEnCours, u"Une partie est en cours, souhaitez-vous l'abandonner et d\u00E9voiler la combinaison ?");
     row(Txt_CombinNonValide, u"La combinaison de votre essai n'est pas valide.\rElle doit \u00EAtre du niveau \u00BF%.");
@@ -168,14 +169,14 @@ void TestLocalisation::frenchDefaults() {
 
 void TestLocalisation::tableHoldsEveryKeyOnce() {
     const auto& entries = Localisation::entries();
-    QCOMPARE(entries.size(), 108);
+    QCOMPARE(entries.size(), 109);
     QSet<QString> keys;
     for (const auto& e : entries) {
         QVERIFY2(!e.getter(QString()).isEmpty(), e.name);
         QCOMPARE(Localisation::frenchDefault(QLatin1String(e.name)), e.getter(QString()));
         keys.insert(e.key());
     }
-    QCOMPARE(keys.size(), 108);
+    QCOMPARE(keys.size(), 109);
     QVERIFY(keys.contains(QStringLiteral("Localisation.Infos_StTextCopRight")));
     QVERIFY(keys.contains(QStringLiteral("Localisation.Infos_LicenceImgSons")));
     QVERIFY(keys.contains(QStringLiteral("Localisation.Txt_LancementImposs")));

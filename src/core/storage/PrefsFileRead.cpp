@@ -63,7 +63,10 @@ ReadFileResult ReadWhole(const QString& file) {
     // Never through a link the user cannot trust (another user's, to what
     // that user does not own): root with a user's HOME would read a file of
     // root's.
-    return readFound(TrustedLinkWalk::find(file));
+    int error = 0;
+    ReadFileResult r = readFound(TrustedLinkWalk::find(file), &error);
+    r.error = r.ok ? 0 : error;
+    return r;
 }
 
 PrefsRead ReadPreferences(const QString& file) {

@@ -96,6 +96,7 @@ bool BooleanOf(const QString& value);
 struct ReadFileResult {
     bool ok = false;   // opened and read without error, not over the size limit
     QByteArray bytes;  // what was read (possibly part of the file after an error)
+    int error = 0;     // why it could not be (an errno value, FileOpen::kNotRegularFile)
 };
 ReadFileResult ReadWhole(const QString& file);
 
