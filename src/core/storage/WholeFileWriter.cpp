@@ -261,7 +261,12 @@ TrustedLinkWalk::Item prefsAt(const QString& file, DataFolderHandle::Folder& dat
         none.error = data.error ? data.error : ENOENT;
         return none;
     }
-    return TrustedLinkWalk::findIn(data.fd.get(), data.path, name);
+    TrustedLinkWalk::Item found = TrustedLinkWalk::findIn(data.fd.get(), data.path, name);
+    // What is said after the write takes the folder's names alone: its
+    // descriptors go back now, for a quit that is short of them.
+    data.fd = TrustedLinkWalk::Descriptor();
+    data.parent = TrustedLinkWalk::Descriptor();
+    return found;
 }
 
 // Removes the named temporaries a crash left: in the data folder, and this
