@@ -322,9 +322,12 @@ Picture WinMain::CreerCapot() {
 
     // The captions' two fonts are the costliest part of the board's first
     // drawing: they are drawn on another core while the board is laid out,
-    // and waited for when the cover is first drawn.
+    // and waited for when the cover is first drawn. The layer (350 kB) is
+    // not kept once the cover is composed: a screen at another scale draws
+    // it again.
     const Picture text = Picture::onDemand(
-        {{QSize(495, 180), 1, [ink, family, level] { return drawCoverCaptions(ink, family, level); }, true}});
+        {{QSize(495, 180), 1, [ink, family, level] { return drawCoverCaptions(ink, family, level); }, true,
+          false}});
     text.prefetch(0);
     return App::get().MyDrawSetPicts(cover, text, 0, 0, 495 / 3, 180 / 3, 0, 0, 495, 180);
 }

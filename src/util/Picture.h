@@ -29,6 +29,9 @@ public:
         qreal scale = 1;
         Maker make;
         bool anyThread = false; // the maker may run on a worker thread
+        // False: the pixels are handed to whoever asks and not kept, the
+        // maker runs again at the next ask (a layer only composed once).
+        bool keep = true;
     };
 
     Picture() = default;
@@ -58,6 +61,7 @@ public:
     qreal representationScale(int i) const;
     bool isMade(int i) const;
     // Representation i, made if still pending; null image outside the range.
+    // A representation not kept is made for each ask and never counts as made.
     QImage representation(int i) const;
     // Starts making representation i on a worker thread when its maker allows
     // it, so that it is ready (or nearly) when first asked for. It still
@@ -77,8 +81,9 @@ private:
     struct Rep {
         QSize pixels;
         qreal scale = 1;
-        Maker make; // empty once made
+        Maker make; // empty once made (a rep not kept keeps it)
         bool anyThread = false;
+        bool keep = true;
     };
     struct Data {
         QList<Rep> reps;
@@ -91,6 +96,7 @@ private:
     void detach();
     void makeAll() const;
     void make(int i) const;
+    static QImage run(const Rep& rep);
     void syncFromImages() const;
 
     std::shared_ptr<Data> m_d;

@@ -10,6 +10,10 @@
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
+#include <QThreadPool>
+
+#include <atomic>
+#include <memory>
 
 using namespace brixolan;
 
@@ -113,6 +117,40 @@ private slots:
         QCOMPARE(got.devicePixelRatio(), qreal(2));
         QCOMPARE(got.pixelColor(3, 3), QColor(Qt::red));
         QCOMPARE(got.constBits(), *bits);
+    }
+
+    // A representation not kept (the cover's captions, composed once) is
+    // handed to its ask and let go: the next ask makes it again, and what
+    // a worker made ahead is handed over once.
+    void aRepresentationNotKeptIsMadeAtEachAsk_data() {
+        QTest::addColumn<bool>("ahead");
+        QTest::newRow("made when asked") << false;
+        QTest::newRow("made ahead") << true;
+    }
+    void aRepresentationNotKeptIsMadeAtEachAsk() {
+        QFETCH(bool, ahead);
+        auto made = std::make_shared<std::atomic<int>>(0);
+        const Picture p = Picture::onDemand({{QSize(8, 6), 3,
+                                              [made] {
+                                                  QImage img(8, 6, QImage::Format_ARGB32_Premultiplied);
+                                                  img.fill(QColor(0, 0, 255 - 40 * made->fetch_add(1)));
+                                                  return img;
+                                              },
+                                              true, false}});
+        if (ahead) {
+            p.prefetch(0);
+            QThreadPool::globalInstance()->waitForDone();
+            QCOMPARE(made->load(), 1);
+        }
+        const QImage first = p.representation(0);
+        QCOMPARE(first.pixelColor(1, 1), QColor(0, 0, 255));
+        QCOMPARE(first.devicePixelRatio(), qreal(3));
+        QCOMPARE(made->load(), 1);
+        QCOMPARE(madeOf(p), QList<bool>{false});
+        const QImage second = p.bestFor(3);
+        QCOMPARE(made->load(), 2);
+        QCOMPARE(second.pixelColor(1, 1), QColor(0, 0, 215));
+        QCOMPARE(second.devicePixelRatio(), qreal(3));
     }
 
     // A copy (as every board item holds) shares the decoded pixels both ways.
