@@ -101,7 +101,7 @@ Picture loadPictureFiles(const QString& dir, const QString& stem) {
                              img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
                          return img;
                      },
-                     true});
+                     true, true, true});
     }
     return Picture::onDemand(reps);
 }

@@ -188,6 +188,10 @@ void App::ChargerSkin() {
     const int skin = wm->NoSkin;
     if (const Picture* backdrop = backdropOfSkin(skin)) {
         if (DragCanvas* canvas = wm->CanvPlateau()) {
+            // The skin left lets go of its backdrop's pixels, decoded again
+            // if it comes back: each skin visited would keep its own (485 kB
+            // at 1x, 1.9 MB at 2x) for the rest of the run.
+            if (!canvas->Backdrop.sharesPixelsWith(*backdrop)) canvas->Backdrop.letGo();
             canvas->Backdrop = *backdrop;
             // The largest picture of the first drawing: decoded on another
             // core while the board is laid out.

@@ -28,7 +28,8 @@ Picture Picture::onDemand(QList<Pending> reps) {
     if (reps.isEmpty()) return p;
     p.m_d = std::make_shared<Data>();
     for (Pending& r : reps) {
-        p.m_d->reps.append({r.pixels, r.scale, std::move(r.make), r.anyThread, r.keep});
+        Maker again = r.again ? r.make : Maker();
+        p.m_d->reps.append({r.pixels, r.scale, std::move(r.make), r.anyThread, r.keep, std::move(again), r.anyThread});
         p.m_d->images.append(QImage());
     }
     return p;
@@ -185,6 +186,17 @@ int Picture::bestIndexFor(qreal scale) const {
 }
 
 QImage Picture::bestFor(qreal scale) const { return representation(bestIndexFor(scale)); }
+
+void Picture::letGo() const {
+    if (!m_d || m_d->writable) return;
+    for (qsizetype i = 0; i < m_d->reps.size(); ++i) {
+        Rep& rep = m_d->reps[i];
+        if (!rep.again || rep.make) continue; // cannot be made again, or not made
+        m_d->images[i] = QImage();
+        rep.make = rep.again;
+        rep.anyThread = rep.againAnyThread;
+    }
+}
 
 bool Picture::operator==(const Picture& o) const {
     if (m_d == o.m_d) return true;

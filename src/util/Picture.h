@@ -32,6 +32,9 @@ public:
         // False: the pixels are handed to whoever asks and not kept, the
         // maker runs again at the next ask (a layer only composed once).
         bool keep = true;
+        // True: the maker can run again (a file read from the disk), so
+        // letGo() may return the representation to pending.
+        bool again = false;
     };
 
     Picture() = default;
@@ -74,6 +77,12 @@ public:
     QImage bestFor(qreal scale) const;
     int bestIndexFor(qreal scale) const;
 
+    // Representations whose maker can run again, made, go back to pending:
+    // their pixels are let go (in every copy) and made again at the next use.
+    void letGo() const;
+    // A copy of the same picture: the pixels made are shared.
+    bool sharesPixelsWith(const Picture& o) const { return m_d && m_d == o.m_d; }
+
     // Same pixels in every representation (a picture equals its copies at once).
     bool operator==(const Picture& o) const;
 
@@ -84,6 +93,8 @@ private:
         Maker make; // empty once made (a rep not kept keeps it)
         bool anyThread = false;
         bool keep = true;
+        Maker again{}; // kept when the maker can run again (letGo)
+        bool againAnyThread = false;
     };
     struct Data {
         QList<Rep> reps;

@@ -153,6 +153,28 @@ private slots:
         QCOMPARE(second.devicePixelRatio(), qreal(3));
     }
 
+    // A picture read from files lets go of its pixels, in every copy, and
+    // decodes them again, the same, at the next use; a composition, which
+    // cannot be made again, keeps them.
+    void letGoDecodesAgainAtTheNextUse() {
+        const Picture& fond = Pictures::FondVert();
+        const Picture copy = fond;
+        const QImage first = fond.bestFor(1);
+        const qint64 firstKey = first.cacheKey();
+        fond.letGo();
+        QCOMPARE(madeOf(copy), (QList<bool>{false, false, false}));
+        const QImage again = copy.bestFor(1);
+        QVERIFY(again.cacheKey() != firstKey);
+        QCOMPARE(again, first);
+        QCOMPARE(madeOf(fond), (QList<bool>{true, false, false}));
+
+        const Picture made = App::get().MyDrawSetPicts(Pictures::PionCoul_B(), Pictures::PionLettr_B(), 0, 0, 22,
+                                                       22, 0, 0, 22, 22);
+        const QImage composed = made.bestFor(1);
+        made.letGo();
+        QCOMPARE(made.representation(0).cacheKey(), composed.cacheKey());
+    }
+
     // A copy (as every board item holds) shares the decoded pixels both ways.
     void copiesShareWhatIsMade() {
         const Picture& pawn = Pictures::PionCoul_E();
