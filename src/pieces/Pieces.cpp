@@ -17,7 +17,9 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <memory>
 
 namespace brixolan {
 
@@ -270,7 +272,7 @@ namespace {
 // The cover's captions on the 3x image of its 165 x 60 point area: sizes are
 // the layer's own pixels. A level caption wider than the plate is said, from
 // the event loop, as a developer error.
-QImage drawCoverCaptions(const QColor& ink, const QString& family, const QString& level) {
+QImage drawCoverCaptions(const QColor& ink, const QString& family, const QString& level, std::atomic<bool>& said) {
     QImage layer(495, 180, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     const int dpm = int(std::lround(216 / 0.0254));
@@ -299,7 +301,8 @@ QImage drawCoverCaptions(const QColor& ink, const QString& family, const QString
     p.setFont(caption);
     const QFontMetricsF fm2(caption, &layer);
     const int width = int(fm2.horizontalAdvance(level));
-    if (width > kLongest) {
+    // Said once for the cover, however many times its layer is drawn.
+    if (width > kLongest && !said.exchange(true)) {
         const QString text =
             QStringLiteral("CreerCapot, The text '") + level + QStringLiteral("' is too long !");
         QMetaObject::invokeMethod(qApp, [text] { Fncts::ShowDevError(text); }, Qt::QueuedConnection);
@@ -330,8 +333,11 @@ Picture WinMain::CreerCapot() {
     // not kept once the cover is composed: a screen at another scale draws
     // it again.
     const Picture text = Picture::onDemand(
-        {{QSize(495, 180), 1, [ink, family, level] { return drawCoverCaptions(ink, family, level); }, true,
-          false}});
+        {{QSize(495, 180), 1,
+          [ink, family, level, said = std::make_shared<std::atomic<bool>>(false)] {
+              return drawCoverCaptions(ink, family, level, *said);
+          },
+          true, false}});
     text.prefetch(0);
     return App::get().MyDrawSetPicts(cover, text, 0, 0, 495 / 3, 180 / 3, 0, 0, 495, 180);
 }
