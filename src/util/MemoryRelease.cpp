@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPixmapCache>
 #include <QTimer>
 #include <QWidget>
 
@@ -31,6 +32,9 @@ void dropUnusedFontEngines() {
 
 void releaseUnusedMemory() {
     dropUnusedFontEngines();
+    // The style's drawings of buttons, frames and scroll bars, kept for
+    // every size a window had (up to 10 MB): made again when drawn.
+    QPixmapCache::clear();
     // free() gives back only the top of the heap; what a gone window freed
     // below blocks still in use stays resident until trimmed.
     malloc_trim(0);

@@ -11,7 +11,8 @@ class QTimer;
 namespace brixolan {
 
 // Drops the font engines no live text uses (their glyphs, and the font files
-// they map) and hands the heap freed since back to the system. Fonts still
+// they map) and the style's cached drawings (Qt's pixmap cache), and hands
+// the heap freed since back to the system. Fonts still
 // in use are made again at their next drawing, the same. Interface thread
 // only: the font engines are the calling thread's.
 void releaseUnusedMemory();

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QTimer>
 #include <QFontDatabase>
 #include <QImage>
@@ -69,6 +71,7 @@ private slots:
     void fontsNoLongerDrawnAreUnmapped();
     void freedHeapGoesBackToTheSystem();
     void aClosedDialogsFontsGoOnceNoModalIsUp();
+    void theStylesDrawingsGo();
 };
 
 void TestMemoryRelease::fontsNoLongerDrawnAreUnmapped() {
@@ -163,6 +166,22 @@ void TestMemoryRelease::aClosedDialogsFontsGoOnceNoModalIsUp() {
     release.TimerRelease_Action();
     const QSet<QString> left = mappedFontFiles() & added;
     QVERIFY2(left.isEmpty(), qPrintable(QStringList(left.values()).join(QLatin1String(", "))));
+}
+
+// What the style drew for each size of a closed window (Qt's pixmap cache,
+// up to 10 MB) goes too: a long session grew with it.
+void TestMemoryRelease::theStylesDrawingsGo() {
+    QPixmap drawing(64, 64);
+    drawing.fill(Qt::red);
+    QVERIFY(QPixmapCache::insert(QStringLiteral("a button, 64 x 64"), drawing));
+    drawing = QPixmap();
+    QPixmap found;
+    QVERIFY(QPixmapCache::find(QStringLiteral("a button, 64 x 64"), &found));
+    found = QPixmap();
+
+    releaseUnusedMemory();
+
+    QVERIFY2(!QPixmapCache::find(QStringLiteral("a button, 64 x 64"), &found), "the style's drawing is kept");
 }
 
 BRIXOLAN_TEST_MAIN(TestMemoryRelease)
