@@ -9,6 +9,7 @@
 // --actions  actions in all (default 5400);
 // --every    prints the memory every N actions (default 450);
 // --seed     the storm's seed (default: a random one, printed);
+// BENCH_SESSION_TRACE=1 in the environment: each action and answer on stderr.
 // --sounds-on  sound effects on (they play on the sound server libpulse
 //            finds: a private one, PULSE_SERVER=...), else off.
 //
@@ -68,9 +69,20 @@ using namespace brixolan;
 namespace {
 
 const char* const kCommands[] = {
-    "FichierNouvellePartie", "FichierNouvPartEssai", "FichierNouvPartPpap", "FichierOuvrirPartie",
-    "FichierEnregistrerPartie", "FichierCombPressPap", "EditEffEss", "EditCopiEss", "ApplePrefs",
-    "OptionsFacile", "OptionsControle", "OptionsVoirComb", "AideAide", "AppleApropos",
+    "FichierNouvellePartie",
+    "FichierNouvPartEssai",
+    "FichierNouvPartPpap",
+    "FichierOuvrirPartie",
+    "FichierEnregistrerPartie",
+    "FichierCombPressPap",
+    "EditEffEss",
+    "EditCopiEss",
+    "ApplePrefs",
+    "OptionsFacile",
+    "OptionsControle",
+    "OptionsVoirComb",
+    "AideAide",
+    "AppleApropos",
 };
 struct ArrayCommand {
     const char* name;
@@ -190,8 +202,9 @@ private:
         m_last = {rss, anon};
         std::printf("%6d actions  RSS %6ld kB  anon %6ld kB  heap %6zu kB (in use %6zu, free %6zu)  %6.1f s  "
                     "%d dialogs\n",
-                    m_done, rss, anon, (heap.arena + heap.hblkhd) / 1024, (heap.uordblks + heap.hblkhd) / 1024,
-                    heap.fordblks / 1024, double(m_clock.elapsed()) / 1000.0, m_dialogs);
+                    m_done, rss, anon, (heap.arena + heap.hblkhd) / 1024,
+                    (heap.uordblks + heap.hblkhd) / 1024, heap.fordblks / 1024,
+                    double(m_clock.elapsed()) / 1000.0, m_dialogs);
         std::fflush(stdout);
     }
 
@@ -215,7 +228,8 @@ private:
         const QPoint from = supply.at(pick(int(supply.size())));
         const QPoint to(Rules::holeX(pick(6)), Rules::rowY(wm.NoCoup));
         QTest::mousePress(c, Qt::LeftButton, Qt::NoModifier, from);
-        for (int step = 1; step <= 4; ++step) QTest::mouseMove(c, from + (to - from) * step / 4);
+        for (int step = 1; step <= 4; ++step)
+            QTest::mouseMove(c, from + (to - from) * step / 4);
         QTest::mouseRelease(c, Qt::LeftButton, Qt::NoModifier, to);
     }
 
@@ -246,7 +260,9 @@ private:
             QAction* action = a < n ? FindMenuItem(Menubar1(), QString::fromLatin1(kCommands[a]))
                                     : FindMenuItem(Menubar1(), QString::fromLatin1(kArrays[a - n].name),
                                                    pick(kArrays[a - n].count));
-            if (m_trace && action) std::fprintf(stderr, "menu %s %d\n", qPrintable(action->objectName()), int(action->isEnabled()));
+            if (m_trace && action)
+                std::fprintf(stderr, "menu %s %d\n", qPrintable(action->objectName()),
+                             int(action->isEnabled()));
             if (action && action->isEnabled()) action->trigger();
         } else {
             wm.MoveContentTo(QPoint(pick(600), 40 + pick(300)));
@@ -277,7 +293,8 @@ private:
         } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
             QList<QPushButton*> buttons;
             for (QPushButton* b : dialog->findChildren<QPushButton*>())
-                if (b->isVisible() && b->isEnabled() && (b->isDefault() || b->text() != QString())) buttons.append(b);
+                if (b->isVisible() && b->isEnabled() && (b->isDefault() || b->text() != QString()))
+                    buttons.append(b);
             // The buttons along the bottom close it.
             std::sort(buttons.begin(), buttons.end(),
                       [](QPushButton* a, QPushButton* b) { return a->y() > b->y(); });
@@ -299,8 +316,10 @@ private:
         QList<QWidget*> controls;
         for (QWidget* w : modal->findChildren<QWidget*>()) {
             if (!w->isVisible() || !w->isEnabled()) continue;
-            if (qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSlider*>(w)) controls.append(w);
-            else if (auto* b = qobject_cast<QAbstractButton*>(w); b && (b->isCheckable() || b->text().isEmpty()))
+            if (qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSlider*>(w))
+                controls.append(w);
+            else if (auto* b = qobject_cast<QAbstractButton*>(w);
+                     b && (b->isCheckable() || b->text().isEmpty()))
                 controls.append(w);
         }
         if (controls.isEmpty()) return;
@@ -363,11 +382,13 @@ int number(const QStringList& args, const QString& option, int fallback) {
 
 int main(int argc, char** argv) {
     QStringList args;
-    for (int i = 1; i < argc; ++i) args.append(QString::fromLocal8Bit(argv[i]));
+    for (int i = 1; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
     const int actions = number(args, QStringLiteral("--actions"), 5400);
     const int every = std::max(1, number(args, QStringLiteral("--every"), 450));
-    const quint32 seed = args.contains(QStringLiteral("--seed")) ? quint32(number(args, QStringLiteral("--seed"), 0))
-                                                                 : QRandomGenerator::global()->generate();
+    const quint32 seed = args.contains(QStringLiteral("--seed"))
+                             ? quint32(number(args, QStringLiteral("--seed"), 0))
+                             : QRandomGenerator::global()->generate();
     const bool soundsOn = args.contains(QStringLiteral("--sounds-on"));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 
@@ -385,7 +406,8 @@ int main(int argc, char** argv) {
     prefs.replace("Option Sons :@: False", soundsOn ? "Option Sons :@: True" : "Option Sons :@: False");
     const QString folder = home.path() + QStringLiteral("/data/") + DataFolderName();
     QFile out(QDir(folder).filePath(QLatin1String(kPrefsFileName)));
-    if (!QDir().mkpath(folder) || !out.open(QIODevice::WriteOnly) || out.write(prefs) != prefs.size()) return 1;
+    if (!QDir().mkpath(folder) || !out.open(QIODevice::WriteOnly) || out.write(prefs) != prefs.size())
+        return 1;
     out.close();
     const QString games = home.path() + QStringLiteral("/games");
     QDir().mkpath(games);

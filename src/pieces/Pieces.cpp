@@ -272,7 +272,8 @@ namespace {
 // The cover's captions on the 3x image of its 165 x 60 point area: sizes are
 // the layer's own pixels. A level caption wider than the plate is said, from
 // the event loop, as a developer error.
-QImage drawCoverCaptions(const QColor& ink, const QString& family, const QString& level, std::atomic<bool>& said) {
+QImage drawCoverCaptions(const QColor& ink, const QString& family, const QString& level,
+                         std::atomic<bool>& said) {
     QImage layer(495, 180, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     const int dpm = int(std::lround(216 / 0.0254));
@@ -332,12 +333,12 @@ Picture WinMain::CreerCapot() {
     // and waited for when the cover is first drawn. The layer (350 kB) is
     // not kept once the cover is composed: a screen at another scale draws
     // it again.
-    const Picture text = Picture::onDemand(
-        {{QSize(495, 180), 1,
-          [ink, family, level, said = std::make_shared<std::atomic<bool>>(false)] {
-              return drawCoverCaptions(ink, family, level, *said);
-          },
-          true, false}});
+    const Picture text =
+        Picture::onDemand({{QSize(495, 180), 1,
+                            [ink, family, level, said = std::make_shared<std::atomic<bool>>(false)] {
+                                return drawCoverCaptions(ink, family, level, *said);
+                            },
+                            true, false}});
     text.prefetch(0);
     return App::get().MyDrawSetPicts(cover, text, 0, 0, 495 / 3, 180 / 3, 0, 0, 495, 180);
 }

@@ -29,7 +29,8 @@ Picture Picture::onDemand(QList<Pending> reps) {
     p.m_d = std::make_shared<Data>();
     for (Pending& r : reps) {
         Maker again = r.again ? r.make : Maker();
-        p.m_d->reps.append({r.pixels, r.scale, std::move(r.make), r.anyThread, r.keep, std::move(again), r.anyThread});
+        p.m_d->reps.append(
+            {r.pixels, r.scale, std::move(r.make), r.anyThread, r.keep, std::move(again), r.anyThread});
         p.m_d->images.append(QImage());
     }
     return p;

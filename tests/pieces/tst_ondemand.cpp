@@ -168,8 +168,8 @@ private slots:
         QCOMPARE(again, first);
         QCOMPARE(madeOf(fond), (QList<bool>{true, false, false}));
 
-        const Picture made = App::get().MyDrawSetPicts(Pictures::PionCoul_B(), Pictures::PionLettr_B(), 0, 0, 22,
-                                                       22, 0, 0, 22, 22);
+        const Picture made = App::get().MyDrawSetPicts(Pictures::PionCoul_B(), Pictures::PionLettr_B(), 0, 0,
+                                                       22, 22, 0, 0, 22, 22);
         const QImage composed = made.bestFor(1);
         made.letGo();
         QCOMPARE(made.representation(0).cacheKey(), composed.cacheKey());

@@ -7,15 +7,15 @@
 
 #include <QDialog>
 #include <QFile>
-#include <QLabel>
-#include <QMessageBox>
-#include <QPixmap>
-#include <QPixmapCache>
-#include <QTimer>
 #include <QFontDatabase>
 #include <QImage>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QSet>
+#include <QTimer>
 
 #include <cstdlib>
 #include <cstring>
