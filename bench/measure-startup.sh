@@ -4,7 +4,7 @@
 # (bench/bare_window.cpp), in one run on one private Xvfb display.
 #
 # Usage: bench/measure-startup.sh [--build] [--runs N] [--display :NN]
-#                                 [--program NAME=PATH]... [BUILD_DIR]
+#                                 [--only CASE] [--program NAME=PATH]... [BUILD_DIR]
 #   BUILD_DIR   a build folder holding bin/brixolan, bin/bare_window and
 #               bin/map_probe (default: build-test beside bench/); measure a
 #               Release or RelWithDebInfo build.
@@ -12,14 +12,17 @@
 #               with -DBRIXOLAN_BUILD_TESTS=ON for the bench programs);
 #   --runs N    rounds per case (default 7);
 #   --display   the Xvfb display to use (default: one Xvfb picks itself);
+#   --only CASE one case alone: first, player, closed, game or sounds;
 #   --program   one more program launched in every round, after the game
 #               (another build of it, to compare two builds in one run).
 # Needs Xvfb and pulseaudio: bash scripts/setup.sh --with-bench.
 #
 # Each round launches the bare window, then the game, then each --program, in
 # turn, each with a fresh home (and fresh XDG and temporary folders, so no
-# launch sees an earlier one). Four cases: a first launch (nothing in the
-# home), its about box open; the same launch, the box closed by its button
+# launch sees an earlier one). Five cases: a first launch (nothing in the
+# home), its about box open; the same as a player meets it: a fresh home and
+# no XDG_* variable nor TMPDIR (the sound server's address given, the
+# peak read 1 s after the window maps); the same launch, the box closed by its button
 # (which loads the sound module) and then the eraser pressed, which plays a
 # sound (the bare window, read as in the first case, is clicked nowhere: its
 # CPU +3 s there covers 2 s less); and a launch with a game in progress (the
@@ -48,6 +51,7 @@ build_dir=$(dirname "$here")/build-test
 runs=7
 do_build=0
 display=
+only=
 extra_names=()
 extra_paths=()
 while [ $# -gt 0 ]; do
@@ -55,6 +59,7 @@ while [ $# -gt 0 ]; do
   --build) do_build=1 ;;
   --runs) runs=$2; shift ;;
   --display) display=$2; shift ;;
+  --only) only=$2; shift ;;
   --program) extra_names+=("${2%%=*}"); extra_paths+=("${2#*=}"); shift ;;
   -h | --help) awk 'NR > 1 && !/^#/ {exit} NR > 1 {sub(/^# ?/, ""); print}' "$0"; exit 0 ;;
   -*) echo "unknown option: $1" >&2; exit 2 ;;
@@ -156,10 +161,20 @@ launch() {
     ;;
   closed) [ "$exe" = "${paths[0]}" ] || clicks=("${box_closed_clicks[@]}") ;;
   esac
+  # Where each launch keeps its files: folders of its own, except in the
+  # player's case, where nothing but HOME says it (Qt and the game fall back
+  # to ~/.local/share, ~/.config, ~/.cache and /tmp, as on a desktop without
+  # those variables), and the reading comes 1 s after the window maps.
+  local places=(XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache"
+    XDG_RUNTIME_DIR="$home/run" TMPDIR="$home/tmp") unset=() settle=()
+  if [ "$case" = player ]; then
+    places=()
+    for name in $(compgen -e); do case $name in XDG_* | TMPDIR) unset+=(-u "$name") ;; esac; done
+    settle=(--settle 1)
+  fi
   server0=$(server_cpu)
-  if ! line=$(HOME=$home XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache \
-    XDG_RUNTIME_DIR=$home/run TMPDIR=$home/tmp PULSE_SERVER=$pulse_server "$probe" "${clicks[@]}" -- "$exe" \
-    2>"$home/err.log"); then
+  if ! line=$(env "${unset[@]}" HOME="$home" "${places[@]}" PULSE_SERVER="$pulse_server" "$probe" "${settle[@]}" \
+    "${clicks[@]}" -- "$exe" 2>"$home/err.log"); then
     echo "no window from $exe ($case):" >&2
     cat "$home/err.log" >&2
     return 1
@@ -173,6 +188,7 @@ column() { cut -d' ' -f"$1" "$2"; }
 
 report() {
   local case=$1 title=$2 i n
+  [ -z "$only" ] || [ "$only" = "$case" ] || return 0
   for n in "${!names[@]}"; do : >"$work/${names[n]}.$case"; done
   # One launch of each not counted: the first launch warms the disk cache.
   for n in "${!names[@]}"; do launch "$case" "${paths[n]}" >/dev/null; done
@@ -210,6 +226,9 @@ report() {
 
 echo "display $DISPLAY, $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg), build $build_dir"
 report first "First launch (fresh home), the about box open"
+if [ -n "$pulse_server" ]; then
+  report player "First launch as a player meets it (fresh home, no XDG_* nor TMPDIR, a sound server running), the about box open, read 1 s after the window"
+fi
 if [ -n "$pulse_server" ]; then
   report closed "First launch, the about box closed (the sound module loads), then the eraser pressed (a sound)"
 fi

@@ -27,6 +27,7 @@
 #include "util/BoardIdle.h"
 #include "util/Fncts.h"
 #include "util/Localisation.h"
+#include "util/MemoryRelease.h"
 #include "util/MessageBox.h"
 
 #include <QDir>
@@ -108,6 +109,8 @@ int App::Run(const LaunchDocuments::Chosen& chosen, int launchWaitMs) {
     // Quitting goes through the main window's quit timer, never through the
     // last window closing.
     setQuitOnLastWindowClosed(false);
+    // What each closed dialog leaves (fonts, freed heap) goes back.
+    new ReleaseAfterDialogs(this);
     // The saved-game type needs no run-time registration here: the desktop
     // learns the ".brixolan" extension from the installed MIME data.
     // The desktop's name; logout and termination signals save the game.

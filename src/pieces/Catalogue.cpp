@@ -95,13 +95,14 @@ Picture loadPictureFiles(const QString& dir, const QString& stem) {
     QList<Picture::Pending> reps;
     for (int i = 0; i < 3; ++i) {
         const QString path = folder.filePath(files[i]);
-        reps.append({base * (i + 1), qreal(i + 1), [path] {
+        reps.append({base * (i + 1), qreal(i + 1),
+                     [path] {
                          QImage img = readPng(path, [](QImageReader& reader) { return reader.read(); });
                          if (!img.isNull() && img.format() != QImage::Format_ARGB32_Premultiplied)
                              img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
                          return img;
                      },
-                     true});
+                     true, true, true});
     }
     return Picture::onDemand(reps);
 }

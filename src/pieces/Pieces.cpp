@@ -17,7 +17,9 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <memory>
 
 namespace brixolan {
 
@@ -188,6 +190,10 @@ void App::ChargerSkin() {
     const int skin = wm->NoSkin;
     if (const Picture* backdrop = backdropOfSkin(skin)) {
         if (DragCanvas* canvas = wm->CanvPlateau()) {
+            // The skin left lets go of its backdrop's pixels, decoded again
+            // if it comes back: each skin visited would keep its own (485 kB
+            // at 1x, 1.9 MB at 2x) for the rest of the run.
+            if (!canvas->Backdrop.sharesPixelsWith(*backdrop)) canvas->Backdrop.letGo();
             canvas->Backdrop = *backdrop;
             // The largest picture of the first drawing: decoded on another
             // core while the board is laid out.
@@ -266,7 +272,8 @@ namespace {
 // The cover's captions on the 3x image of its 165 x 60 point area: sizes are
 // the layer's own pixels. A level caption wider than the plate is said, from
 // the event loop, as a developer error.
-QImage drawCoverCaptions(const QColor& ink, const QString& family, const QString& level) {
+QImage drawCoverCaptions(const QColor& ink, const QString& family, const QString& level,
+                         std::atomic<bool>& said) {
     QImage layer(495, 180, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     const int dpm = int(std::lround(216 / 0.0254));
@@ -295,7 +302,8 @@ QImage drawCoverCaptions(const QColor& ink, const QString& family, const QString
     p.setFont(caption);
     const QFontMetricsF fm2(caption, &layer);
     const int width = int(fm2.horizontalAdvance(level));
-    if (width > kLongest) {
+    // Said once for the cover, however many times its layer is drawn.
+    if (width > kLongest && !said.exchange(true)) {
         const QString text =
             QStringLiteral("CreerCapot, The text '") + level + QStringLiteral("' is too long !");
         QMetaObject::invokeMethod(qApp, [text] { Fncts::ShowDevError(text); }, Qt::QueuedConnection);
@@ -322,9 +330,15 @@ Picture WinMain::CreerCapot() {
 
     // The captions' two fonts are the costliest part of the board's first
     // drawing: they are drawn on another core while the board is laid out,
-    // and waited for when the cover is first drawn.
-    const Picture text = Picture::onDemand(
-        {{QSize(495, 180), 1, [ink, family, level] { return drawCoverCaptions(ink, family, level); }, true}});
+    // and waited for when the cover is first drawn. The layer (350 kB) is
+    // not kept once the cover is composed: a screen at another scale draws
+    // it again.
+    const Picture text =
+        Picture::onDemand({{QSize(495, 180), 1,
+                            [ink, family, level, said = std::make_shared<std::atomic<bool>>(false)] {
+                                return drawCoverCaptions(ink, family, level, *said);
+                            },
+                            true, false}});
     text.prefetch(0);
     return App::get().MyDrawSetPicts(cover, text, 0, 0, 495 / 3, 180 / 3, 0, 0, 495, 180);
 }

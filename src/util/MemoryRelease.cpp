@@ -1,5 +1,11 @@
 #include "util/MemoryRelease.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QPixmapCache>
+#include <QTimer>
+#include <QWidget>
+
 #include <dlfcn.h>
 #include <malloc.h>
 
@@ -26,9 +32,44 @@ void dropUnusedFontEngines() {
 
 void releaseUnusedMemory() {
     dropUnusedFontEngines();
+    // The style's drawings of buttons, frames and scroll bars, kept for
+    // every size a window had (up to 10 MB): made again when drawn.
+    QPixmapCache::clear();
     // free() gives back only the top of the heap; what a gone window freed
     // below blocks still in use stays resident until trimmed.
     malloc_trim(0);
+}
+
+namespace {
+// Long enough for the closed window's deletion and the repaint it causes
+// to have run; short next to the next dialog a player opens.
+constexpr int kReleaseDelayMs = 250;
+} // namespace
+
+ReleaseAfterDialogs::ReleaseAfterDialogs(QObject* parent) : QObject(parent), m_timer(new QTimer(this)) {
+    m_timer->setObjectName(QStringLiteral("TimerRelease"));
+    m_timer->setSingleShot(true);
+    m_timer->setInterval(kReleaseDelayMs);
+    connect(m_timer, &QTimer::timeout, this, &ReleaseAfterDialogs::TimerRelease_Action);
+    if (qApp) qApp->installEventFilter(this);
+}
+
+ReleaseAfterDialogs::~ReleaseAfterDialogs() {
+    if (qApp) qApp->removeEventFilter(this);
+}
+
+void ReleaseAfterDialogs::TimerRelease_Action() {
+    // Another still up: its own close releases both.
+    if (QApplication::activeModalWidget()) return;
+    releaseUnusedMemory();
+}
+
+bool ReleaseAfterDialogs::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Hide && watched->isWidgetType()) {
+        const auto* window = static_cast<QWidget*>(watched);
+        if (window->isWindow() && window->isModal()) m_timer->start();
+    }
+    return false;
 }
 
 } // namespace brixolan

@@ -3,6 +3,7 @@
 #include <QThreadPool>
 
 #include <mutex>
+#include <utility>
 
 namespace brixolan {
 
@@ -27,7 +28,9 @@ Picture Picture::onDemand(QList<Pending> reps) {
     if (reps.isEmpty()) return p;
     p.m_d = std::make_shared<Data>();
     for (Pending& r : reps) {
-        p.m_d->reps.append({r.pixels, r.scale, std::move(r.make), r.anyThread});
+        Maker again = r.again ? r.make : Maker();
+        p.m_d->reps.append(
+            {r.pixels, r.scale, std::move(r.make), r.anyThread, r.keep, std::move(again), r.anyThread});
         p.m_d->images.append(QImage());
     }
     return p;
@@ -42,9 +45,7 @@ void Picture::syncFromImages() const {
         d.reps[i] = {d.images.at(i).size(), d.images.at(i).devicePixelRatio(), {}};
 }
 
-void Picture::make(int i) const {
-    Rep& rep = m_d->reps[i];
-    if (!rep.make) return;
+QImage Picture::run(const Rep& rep) {
     QImage img = rep.make();
     if (img.isNull()) {
         // The pixels could not be made: draw nothing, at the size announced.
@@ -52,7 +53,13 @@ void Picture::make(int i) const {
         if (!img.isNull()) img.fill(Qt::transparent);
     }
     img.setDevicePixelRatio(rep.scale);
-    m_d->images[i] = img;
+    return img;
+}
+
+void Picture::make(int i) const {
+    Rep& rep = m_d->reps[i];
+    if (!rep.make) return;
+    m_d->images[i] = run(rep);
     rep.make = {}; // lets go of what the maker held
 }
 
@@ -113,6 +120,7 @@ bool Picture::isMade(int i) const {
 QImage Picture::representation(int i) const {
     syncFromImages();
     if (i < 0 || i >= representationCount()) return {};
+    if (const Rep& rep = m_d->reps.at(i); rep.make && !rep.keep) return run(rep);
     make(i);
     return m_d->images.at(i);
 }
@@ -128,8 +136,10 @@ void Picture::prefetch(int i) const {
         std::once_flag once;
         Maker make;
         QImage result;
+        Maker again; // a rep not kept: its maker, for the asks after the first
     };
     auto ahead = std::make_shared<Ahead>();
+    if (!rep.keep) ahead->again = rep.make;
     ahead->make = std::move(rep.make);
     // The scale is set here, on the image no one else holds yet: set later
     // on a shared image it would copy all its pixels.
@@ -142,7 +152,10 @@ void Picture::prefetch(int i) const {
     };
     rep.make = [ahead, run] {
         run();
-        return ahead->result;
+        if (!ahead->again) return ahead->result;
+        // Handed over once, then let go: a later ask makes it again.
+        QImage first = std::exchange(ahead->result, QImage());
+        return first.isNull() ? ahead->again() : first;
     };
     rep.anyThread = false; // already under way
     QThreadPool::globalInstance()->start(run);
@@ -174,6 +187,17 @@ int Picture::bestIndexFor(qreal scale) const {
 }
 
 QImage Picture::bestFor(qreal scale) const { return representation(bestIndexFor(scale)); }
+
+void Picture::letGo() const {
+    if (!m_d || m_d->writable) return;
+    for (qsizetype i = 0; i < m_d->reps.size(); ++i) {
+        Rep& rep = m_d->reps[i];
+        if (!rep.again || rep.make) continue; // cannot be made again, or not made
+        m_d->images[i] = QImage();
+        rep.make = rep.again;
+        rep.anyThread = rep.againAnyThread;
+    }
+}
 
 bool Picture::operator==(const Picture& o) const {
     if (m_d == o.m_d) return true;

@@ -29,6 +29,12 @@ public:
         qreal scale = 1;
         Maker make;
         bool anyThread = false; // the maker may run on a worker thread
+        // False: the pixels are handed to whoever asks and not kept, the
+        // maker runs again at the next ask (a layer only composed once).
+        bool keep = true;
+        // True: the maker can run again (a file read from the disk), so
+        // letGo() may return the representation to pending.
+        bool again = false;
     };
 
     Picture() = default;
@@ -58,6 +64,7 @@ public:
     qreal representationScale(int i) const;
     bool isMade(int i) const;
     // Representation i, made if still pending; null image outside the range.
+    // A representation not kept is made for each ask and never counts as made.
     QImage representation(int i) const;
     // Starts making representation i on a worker thread when its maker allows
     // it, so that it is ready (or nearly) when first asked for. It still
@@ -70,6 +77,12 @@ public:
     QImage bestFor(qreal scale) const;
     int bestIndexFor(qreal scale) const;
 
+    // Representations whose maker can run again, made, go back to pending:
+    // their pixels are let go (in every copy) and made again at the next use.
+    void letGo() const;
+    // A copy of the same picture: the pixels made are shared.
+    bool sharesPixelsWith(const Picture& o) const { return m_d && m_d == o.m_d; }
+
     // Same pixels in every representation (a picture equals its copies at once).
     bool operator==(const Picture& o) const;
 
@@ -77,8 +90,11 @@ private:
     struct Rep {
         QSize pixels;
         qreal scale = 1;
-        Maker make; // empty once made
+        Maker make; // empty once made (a rep not kept keeps it)
         bool anyThread = false;
+        bool keep = true;
+        Maker again{}; // kept when the maker can run again (letGo)
+        bool againAnyThread = false;
     };
     struct Data {
         QList<Rep> reps;
@@ -91,6 +107,7 @@ private:
     void detach();
     void makeAll() const;
     void make(int i) const;
+    static QImage run(const Rep& rep);
     void syncFromImages() const;
 
     std::shared_ptr<Data> m_d;

@@ -349,6 +349,9 @@ private slots:
         c->mPics[n]->y -= gameOver ? 50 : 0; // where a lifted cover rests
         const QPoint coverAt(c->mPics[n]->x, c->mPics[n]->y);
         const Picture oldCover = c->mPics[n]->image;
+        const Picture oldBackdrop = c->Backdrop;
+        oldBackdrop.bestFor(1); // drawn
+        QVERIFY(oldBackdrop.isMade(0));
 
         App::get()._OptionsSkin_Action(4);
 
@@ -356,6 +359,7 @@ private slots:
         QCOMPARE(fp.sounds.playedNames(), sfx ? QStringList{"Zoum"} : QStringList{});
         for (int i = 0; i < 6; ++i) QCOMPARE(test::item("OptionsSkin", i)->isChecked(), i == 4);
         QVERIFY(c->Backdrop == Pictures::FondRouge());
+        QVERIFY2(!oldBackdrop.isMade(0), "the skin left keeps its backdrop's pixels");
         const int m = c->PicIDNo(IdCapot);
         QCOMPARE(m, int(c->mPics.size()) - 1); // redrawn with the cover on top
         QVERIFY(!(c->mPics[m]->image == oldCover));

@@ -10,6 +10,10 @@
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
+#include <QThreadPool>
+
+#include <atomic>
+#include <memory>
 
 using namespace brixolan;
 
@@ -113,6 +117,62 @@ private slots:
         QCOMPARE(got.devicePixelRatio(), qreal(2));
         QCOMPARE(got.pixelColor(3, 3), QColor(Qt::red));
         QCOMPARE(got.constBits(), *bits);
+    }
+
+    // A representation not kept (the cover's captions, composed once) is
+    // handed to its ask and let go: the next ask makes it again, and what
+    // a worker made ahead is handed over once.
+    void aRepresentationNotKeptIsMadeAtEachAsk_data() {
+        QTest::addColumn<bool>("ahead");
+        QTest::newRow("made when asked") << false;
+        QTest::newRow("made ahead") << true;
+    }
+    void aRepresentationNotKeptIsMadeAtEachAsk() {
+        QFETCH(bool, ahead);
+        auto made = std::make_shared<std::atomic<int>>(0);
+        const Picture p = Picture::onDemand({{QSize(8, 6), 3,
+                                              [made] {
+                                                  QImage img(8, 6, QImage::Format_ARGB32_Premultiplied);
+                                                  img.fill(QColor(0, 0, 255 - 40 * made->fetch_add(1)));
+                                                  return img;
+                                              },
+                                              true, false}});
+        if (ahead) {
+            p.prefetch(0);
+            QThreadPool::globalInstance()->waitForDone();
+            QCOMPARE(made->load(), 1);
+        }
+        const QImage first = p.representation(0);
+        QCOMPARE(first.pixelColor(1, 1), QColor(0, 0, 255));
+        QCOMPARE(first.devicePixelRatio(), qreal(3));
+        QCOMPARE(made->load(), 1);
+        QCOMPARE(madeOf(p), QList<bool>{false});
+        const QImage second = p.bestFor(3);
+        QCOMPARE(made->load(), 2);
+        QCOMPARE(second.pixelColor(1, 1), QColor(0, 0, 215));
+        QCOMPARE(second.devicePixelRatio(), qreal(3));
+    }
+
+    // A picture read from files lets go of its pixels, in every copy, and
+    // decodes them again, the same, at the next use; a composition, which
+    // cannot be made again, keeps them.
+    void letGoDecodesAgainAtTheNextUse() {
+        const Picture& fond = Pictures::FondVert();
+        const Picture copy = fond;
+        const QImage first = fond.bestFor(1);
+        const qint64 firstKey = first.cacheKey();
+        fond.letGo();
+        QCOMPARE(madeOf(copy), (QList<bool>{false, false, false}));
+        const QImage again = copy.bestFor(1);
+        QVERIFY(again.cacheKey() != firstKey);
+        QCOMPARE(again, first);
+        QCOMPARE(madeOf(fond), (QList<bool>{true, false, false}));
+
+        const Picture made = App::get().MyDrawSetPicts(Pictures::PionCoul_B(), Pictures::PionLettr_B(), 0, 0,
+                                                       22, 22, 0, 0, 22, 22);
+        const QImage composed = made.bestFor(1);
+        made.letGo();
+        QCOMPARE(made.representation(0).cacheKey(), composed.cacheKey());
     }
 
     // A copy (as every board item holds) shares the decoded pixels both ways.

@@ -5,11 +5,17 @@
 #include "TestMain.h"
 #include "util/MemoryRelease.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QFontDatabase>
 #include <QImage>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QSet>
+#include <QTimer>
 
 #include <cstdlib>
 #include <cstring>
@@ -64,6 +70,8 @@ class TestMemoryRelease : public QObject {
 private slots:
     void fontsNoLongerDrawnAreUnmapped();
     void freedHeapGoesBackToTheSystem();
+    void aClosedDialogsFontsGoOnceNoModalIsUp();
+    void theStylesDrawingsGo();
 };
 
 void TestMemoryRelease::fontsNoLongerDrawnAreUnmapped() {
@@ -116,6 +124,64 @@ void TestMemoryRelease::freedHeapGoesBackToTheSystem() {
         freed - released >= 12 * 1024,
         qPrintable(
             QStringLiteral("resident after free %1 kB, after the release %2 kB").arg(freed).arg(released)));
+}
+
+// A session's dialogs, boxes and file dialogs each leave their fonts held
+// once closed: they go once the last modal window is gone, not while one
+// is still up.
+void TestMemoryRelease::aClosedDialogsFontsGoOnceNoModalIsUp() {
+    ReleaseAfterDialogs release(this);
+    QMessageBox under; // a box still up under the dialog
+    under.setWindowModality(Qt::ApplicationModal);
+    under.show();
+    QSet<QString> added;
+    auto* dialog = new QDialog;
+    dialog->setModal(true);
+    auto* label = new QLabel(QStringLiteral("Brixolan"), dialog);
+    const QStringList families = QFontDatabase::families();
+    for (const QString& family : families) {
+        const QSet<QString> before = mappedFontFiles();
+        QFont font(family);
+        font.setPixelSize(23);
+        label->setFont(font);
+        label->adjustSize();
+        dialog->grab(); // drawn as on the screen
+        added = mappedFontFiles() - before;
+        if (!added.isEmpty()) break;
+    }
+    if (added.isEmpty())
+        QSKIP("no installed font maps a file of its own (none, or every one mapped already)");
+    dialog->show();
+    QVERIFY(!release.TimerRelease()->isActive());
+    dialog->close();
+    delete dialog;
+    QVERIFY2(release.TimerRelease()->isActive(), "a modal dialog closed, and no release waits");
+    release.TimerRelease()->stop();
+    release.TimerRelease_Action();
+    QVERIFY2(mappedFontFiles().contains(added), "released while a box is still up");
+
+    under.close();
+    QVERIFY2(release.TimerRelease()->isActive(), "the last modal closed, and no release waits");
+    release.TimerRelease()->stop();
+    release.TimerRelease_Action();
+    const QSet<QString> left = mappedFontFiles() & added;
+    QVERIFY2(left.isEmpty(), qPrintable(QStringList(left.values()).join(QLatin1String(", "))));
+}
+
+// What the style drew for each size of a closed window (Qt's pixmap cache,
+// up to 10 MB) goes too: a long session grew with it.
+void TestMemoryRelease::theStylesDrawingsGo() {
+    QPixmap drawing(64, 64);
+    drawing.fill(Qt::red);
+    QVERIFY(QPixmapCache::insert(QStringLiteral("a button, 64 x 64"), drawing));
+    drawing = QPixmap();
+    QPixmap found;
+    QVERIFY(QPixmapCache::find(QStringLiteral("a button, 64 x 64"), &found));
+    found = QPixmap();
+
+    releaseUnusedMemory();
+
+    QVERIFY2(!QPixmapCache::find(QStringLiteral("a button, 64 x 64"), &found), "the style's drawing is kept");
 }
 
 BRIXOLAN_TEST_MAIN(TestMemoryRelease)
