@@ -109,7 +109,7 @@ QPair<long, long> residentKb() {
 // Links go nowhere: no browser or file manager starts.
 class NoUrls final : public IUrlOpener {
 public:
-    bool openUrl(const QUrl&) override { return true; }
+    void openUrl(const QUrl&, std::function<void()>) override {}
 };
 class FileDialogsNoReveal final : public IFileDialogs {
 public:
