@@ -33,7 +33,7 @@
 #include "app/Menubar.h"
 #include "board/DragCanvas.h"
 #include "core/game/Rules.h"
-#include "core/storage/DataFolderNames.h"
+#include "GameInProgressHome.h"
 #include "mainwindow/WinMain.h"
 #include "util/BoardIdle.h"
 #include "util/Fncts.h"
@@ -393,22 +393,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QTemporaryDir home;
-    if (!home.isValid()) return 1;
-    const QByteArray h = QFile::encodeName(home.path());
-    qputenv("HOME", h);
-    qputenv("XDG_DATA_HOME", h + "/data");
-    qputenv("XDG_CONFIG_HOME", h + "/config");
-    qputenv("XDG_CACHE_HOME", h + "/cache");
-    qputenv("XDG_STATE_HOME", h + "/state");
-    QFile fixture(QStringLiteral(BRIXOLAN_BENCH_DIR "/game-in-progress-prefs.txt"));
-    if (!fixture.open(QIODevice::ReadOnly)) return 1;
-    QByteArray prefs = fixture.readAll();
-    prefs.replace("Option Sons :@: False", soundsOn ? "Option Sons :@: True" : "Option Sons :@: False");
-    const QString folder = home.path() + QStringLiteral("/data/") + DataFolderName();
-    QFile out(QDir(folder).filePath(QLatin1String(kPrefsFileName)));
-    if (!QDir().mkpath(folder) || !out.open(QIODevice::WriteOnly) || out.write(prefs) != prefs.size())
-        return 1;
-    out.close();
+    if (!bench::layOutAGameInProgress(home, soundsOn)) return 1;
+    qputenv("HOME", QFile::encodeName(home.path()));
     const QString games = home.path() + QStringLiteral("/games");
     QDir().mkpath(games);
 

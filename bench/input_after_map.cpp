@@ -17,7 +17,7 @@
 // the scheduler's; the interface thread's CPU is steadier.
 
 #include "app/App.h"
-#include "core/storage/DataFolderNames.h"
+#include "GameInProgressHome.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -98,21 +98,7 @@ private:
 int main(int argc, char** argv) {
     const bool soundsOn = !(argc > 1 && QByteArray(argv[1]) == "--sounds-off");
     QTemporaryDir home;
-    if (!home.isValid()) return 1;
-    const QByteArray h = QFile::encodeName(home.path());
-    qputenv("XDG_DATA_HOME", h + "/data");
-    qputenv("XDG_CONFIG_HOME", h + "/config");
-    qputenv("XDG_CACHE_HOME", h + "/cache");
-    qputenv("XDG_STATE_HOME", h + "/state");
-    QFile fixture(QStringLiteral(BRIXOLAN_BENCH_DIR "/game-in-progress-prefs.txt"));
-    if (!fixture.open(QIODevice::ReadOnly)) return 1;
-    QByteArray prefs = fixture.readAll();
-    prefs.replace("Option Sons :@: False", soundsOn ? "Option Sons :@: True" : "Option Sons :@: False");
-    const QString folder = home.path() + QStringLiteral("/data/") + DataFolderName();
-    QFile out(QDir(folder).filePath(QLatin1String(kPrefsFileName)));
-    if (!QDir().mkpath(folder) || !out.open(QIODevice::WriteOnly) || out.write(prefs) != prefs.size())
-        return 1;
-    out.close();
+    if (!bench::layOutAGameInProgress(home, soundsOn)) return 1;
 
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};

@@ -751,18 +751,10 @@ private slots:
                      (QByteArrayList{QByteArray::number(std::max(soft, std::min(hard, FD_SETSIZE))),
                                      QByteArray::number(hard)}));
             if (x) QVERIFY(x->waitForAWindowShown(RealProgram::kWaitMs));
-            if (byKey) {
-                QVERIFY(x->pressKey(x->shownWindow(), "q", true));
-                QVERIFY(program.process.waitForFinished(RealProgram::kWaitMs));
-            } else {
-                QVERIFY(program.terminate());
-            }
-            const QByteArray said = program.process.readAll();
-            QVERIFY2(program.process.exitStatus() == QProcess::NormalExit && program.process.exitCode() == 0,
-                     said.constData());
+            QByteArray said;
+            quitWritesTheGame(program, x, byKey, old, said);
+            if (QTest::currentTestFailed()) return;
             QVERIFY2(!said.contains(std::strerror(EMFILE)), said.constData());
-            QVERIFY(readAll(program.prefs()) != old);
-            QCOMPARE(gameOf(readAll(program.prefs())), gameOf(old));
         }
     }
 
@@ -801,17 +793,8 @@ private slots:
         if (x) QVERIFY(x->waitForAWindowShown(RealProgram::kWaitMs));
         const rlimit low = {rlim_t(limit), rlim_t(limit)};
         QCOMPARE(::prlimit(program.programPid(), RLIMIT_NOFILE, &low, nullptr), 0);
-        if (byKey) {
-            QVERIFY(x->pressKey(x->shownWindow(), "q", true));
-            QVERIFY(program.process.waitForFinished(RealProgram::kWaitMs));
-        } else {
-            QVERIFY(program.terminate());
-        }
-        const QByteArray said = program.process.readAll();
-        QVERIFY2(program.process.exitStatus() == QProcess::NormalExit && program.process.exitCode() == 0,
-                 said.constData());
-        QVERIFY(readAll(program.prefs()) != old);
-        QCOMPARE(gameOf(readAll(program.prefs())), gameOf(old));
+        QByteArray said;
+        quitWritesTheGame(program, x, byKey, old, said);
     }
 
     // The program itself under a file-size limit: its quit's write fails and
@@ -1085,6 +1068,23 @@ private slots:
     }
 
 private:
+    // Quits the program with the quit key (on X) or TERM: it ends with
+    // status 0, the game in progress written anew. `said` is what it said.
+    static void quitWritesTheGame(RealProgram& program, test::PrivateXServer* x, bool byKey, const QByteArray& old,
+                                  QByteArray& said) {
+        if (byKey) {
+            QVERIFY(x->pressKey(x->shownWindow(), "q", true));
+            QVERIFY(program.process.waitForFinished(RealProgram::kWaitMs));
+        } else {
+            QVERIFY(program.terminate());
+        }
+        said = program.process.readAll();
+        QVERIFY2(program.process.exitStatus() == QProcess::NormalExit && program.process.exitCode() == 0,
+                 said.constData());
+        QVERIFY(readAll(program.prefs()) != old);
+        QCOMPARE(gameOf(readAll(program.prefs())), gameOf(old));
+    }
+
     // One X server for the rows that want one, started at the first, the
     // windows of the rows before it gone; null, saying why, where it cannot.
     test::PrivateXServer* xServer(QString& why) {
