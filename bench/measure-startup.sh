@@ -6,8 +6,10 @@
 # Usage: bench/measure-startup.sh [--build] [--runs N] [--display :NN]
 #                                 [--only CASE] [--program NAME=PATH]... [BUILD_DIR]
 #   BUILD_DIR   a build folder holding bin/brixolan, bin/bare_window and
-#               bin/map_probe (default: build-test beside bench/); measure a
-#               Release or RelWithDebInfo build.
+#               bin/map_probe (default: build-test beside bench/); measure an
+#               optimised build: the player's (type None with Debian's flags,
+#               as play.sh and the test build make it), Release or
+#               RelWithDebInfo.
 #   --build     build those targets in BUILD_DIR first (it must be configured,
 #               with -DBRIXOLAN_BUILD_TESTS=ON for the bench programs);
 #   --runs N    rounds per case (default 7);
@@ -82,9 +84,12 @@ command -v Xvfb >/dev/null || { echo "missing: Xvfb (bash scripts/setup.sh --wit
 fixture=$here/game-in-progress-prefs.txt
 [ -f "$fixture" ] || { echo "missing: $fixture" >&2; exit 1; }
 build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build_dir/CMakeCache.txt" 2>/dev/null || true)
+cxx_flags=$(sed -n 's/^CMAKE_CXX_FLAGS:[A-Z]*=//p' "$build_dir/CMakeCache.txt" 2>/dev/null || true)
 case $build_type in
 Release | RelWithDebInfo) ;;
-*) echo "note: $build_dir is a '${build_type:-unknown}' build; measure a Release one" >&2 ;;
+None | '') [[ " $cxx_flags " == *" -O2 "* ]] ||
+  echo "note: $build_dir is built without optimisation; measure the player's build (play.sh's flags)" >&2 ;;
+*) echo "note: $build_dir is a '$build_type' build; measure the player's build (play.sh's flags)" >&2 ;;
 esac
 
 work=$(mktemp -d)
