@@ -6,7 +6,6 @@
 #include "app/QuitSignals.h"
 #include "core/session/DescriptorLimit.h"
 #include "launch/DisplayProbe.h"
-#include "launch/LaunchToken.h"
 
 int main(int argc, char** argv) {
     // Before any library opens a descriptor or starts a thread.
@@ -16,8 +15,6 @@ int main(int argc, char** argv) {
     if (request.exitStatus) return *request.exitStatus;
     brixolan::QuitSignals::catchFileSizeLimit();
     brixolan::App::DeclareDisplaySupport();
-    // Before Qt's X11 plugin takes the startup id away.
-    brixolan::LaunchToken::take();
     // Qt gets the program's name alone: the arguments are the game's.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};

@@ -9,7 +9,8 @@ Settled settle(const QList<QByteArray>& arguments, const QString& dataFolder,
     Settled settled;
     settled.chosen = LaunchDocuments::choose(arguments, isSavedGame);
     // A token from the desktop (a launch from a terminal has none) brings
-    // the copy's window forward.
+    // the copy's window forward, or this launch's own: taken here, once,
+    // before Qt's X11 plugin takes the startup id away.
     LaunchToken::take();
     if (dataFolder.isEmpty()) return settled;
     SingleInstance instance(dataFolder);
