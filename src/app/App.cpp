@@ -6,6 +6,7 @@
 #include "mainwindow/WinMain.h"
 #include "util/Fncts.h"
 #include "util/Localisation.h"
+#include "util/MemoryRelease.h"
 #include "util/ScreenAlerts.h"
 
 #include <QEvent>
@@ -26,6 +27,7 @@ qint16 g_volSon = 0;
 // main() (app/Startup.cpp).
 App::App(int& argc, char** argv) : QApplication(argc, argv) {
     g_app = this;
+    keepLargeBlocksOffTheHeap();
     // The rules' and the files' messages and beeps now have a screen.
     routeAlertsToScreen();
     setApplicationName(PackageInfo());

@@ -30,6 +30,15 @@ void dropUnusedFontEngines() {
 
 } // namespace
 
+void keepLargeBlocksOffTheHeap() {
+    // Setting either bound stops malloc from moving both for the rest of the
+    // run; the top of the heap goes back past the same 128 kB, its default,
+    // whatever a block freed before this call raised it to.
+    constexpr int kLargeBlock = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, kLargeBlock);
+}
+
 void releaseUnusedMemory() {
     dropUnusedFontEngines();
     // The style's drawings of buttons, frames and scroll bars, kept for

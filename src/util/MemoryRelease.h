@@ -17,6 +17,15 @@ namespace brixolan {
 // only: the font engines are the calling thread's.
 void releaseUnusedMemory();
 
+// From the start of the run: every block of 128 kB or more (a window's
+// backing store, a picture's pixels, a dialog's drawings) is a mapping of its
+// own, handed back whole when freed. malloc's default raises that bound to
+// the largest block freed so far (up to 32 MB), after which such blocks come
+// from the heap, where one small block still in use after them keeps every
+// freed page below it resident: a long session's heap grew by the windows it
+// had shown.
+void keepLargeBlocksOffTheHeap();
+
 // Watches the application's windows: once a modal one (a dialog of the
 // game's, a message box, a file dialog, the colour picker) has closed and no
 // other is up, releaseUnusedMemory() runs from the event loop, after the

@@ -63,6 +63,11 @@ long anonymousKb() {
     return -1;
 }
 
+// Keeps the compiler from dropping a block's allocation, filling and free.
+void escape(void* block) {
+    asm volatile("" : : "g"(block) : "memory");
+}
+
 } // namespace
 
 class TestMemoryRelease : public QObject {
@@ -72,6 +77,7 @@ private slots:
     void freedHeapGoesBackToTheSystem();
     void aClosedDialogsFontsGoOnceNoModalIsUp();
     void theStylesDrawingsGo();
+    void aLargeBlockFreedGoesBackAtOnce();
 };
 
 void TestMemoryRelease::fontsNoLongerDrawnAreUnmapped() {
@@ -182,6 +188,30 @@ void TestMemoryRelease::theStylesDrawingsGo() {
     releaseUnusedMemory();
 
     QVERIFY2(!QPixmapCache::find(QStringLiteral("a button, 64 x 64"), &found), "the style's drawing is kept");
+}
+
+// A window's backing store or a picture's pixels, freed, leave nothing
+// resident, even after a larger block was freed before them: malloc's
+// default would then have taken them from the heap and kept their pages.
+void TestMemoryRelease::aLargeBlockFreedGoesBackAtOnce() {
+    constexpr size_t kLarger = 8 << 20;
+    constexpr size_t kBlock = 1 << 20;
+    auto* larger = static_cast<char*>(std::malloc(kLarger));
+    QVERIFY(larger);
+    std::memset(larger, 1, kLarger);
+    escape(larger);
+    std::free(larger);
+
+    auto* block = static_cast<char*>(std::malloc(kBlock));
+    QVERIFY(block);
+    std::memset(block, 2, kBlock);
+    escape(block);
+    const long filled = anonymousKb();
+    std::free(block);
+    const long freed = anonymousKb();
+
+    QVERIFY2(filled - freed >= long(kBlock / 1024) - 64,
+             qPrintable(QStringLiteral("resident with the block %1 kB, once freed %2 kB").arg(filled).arg(freed)));
 }
 
 BRIXOLAN_TEST_MAIN(TestMemoryRelease)
