@@ -11,8 +11,6 @@
 
 namespace brixolan {
 
-namespace {
-
 // Qt keeps every font engine it made, used or not, for the whole run while
 // they cost less than its cache's floor of 4 MB: a window's fonts, with their
 // glyphs and mapped files, outlive the window. Qt gives no public call to
@@ -27,8 +25,6 @@ void dropUnusedFontEngines() {
     if (!instance || !clear) return;
     if (void* cache = instance()) clear(cache);
 }
-
-} // namespace
 
 void keepLargeBlocksOffTheHeap() {
     // Setting either bound stops malloc from moving both for the rest of the

@@ -17,6 +17,12 @@ namespace brixolan {
 // only: the font engines are the calling thread's.
 void releaseUnusedMemory();
 
+// Drops the font engines no live text of the calling thread uses, with the
+// font files they map. Each thread keeps its own for as long as it runs: a
+// pool's worker that has drawn text calls it once done, or every thread of
+// the pool would keep a set.
+void dropUnusedFontEngines();
+
 // From the start of the run: every block of 128 kB or more (a window's
 // backing store, a picture's pixels, a dialog's drawings) is a mapping of its
 // own, handed back whole when freed. malloc's default raises that bound to

@@ -1,5 +1,7 @@
 #include "util/Picture.h"
 
+#include "util/MemoryRelease.h"
+
 #include <QThreadPool>
 
 #include <mutex>
@@ -158,7 +160,12 @@ void Picture::prefetch(int i) const {
         return first.isNull() ? ahead->again() : first;
     };
     rep.anyThread = false; // already under way
-    QThreadPool::globalInstance()->start(run);
+    // A pool thread keeps the fonts it drew in for as long as it lives,
+    // which a steady flow of tasks makes the whole session.
+    QThreadPool::globalInstance()->start([run] {
+        run();
+        dropUnusedFontEngines();
+    });
 }
 
 int Picture::width() const {

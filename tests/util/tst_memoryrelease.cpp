@@ -4,6 +4,7 @@
 
 #include "TestMain.h"
 #include "util/MemoryRelease.h"
+#include "util/Picture.h"
 
 #include <QDialog>
 #include <QFile>
@@ -14,7 +15,9 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QSemaphore>
 #include <QSet>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cstdlib>
@@ -78,6 +81,7 @@ private slots:
     void aClosedDialogsFontsGoOnceNoModalIsUp();
     void theStylesDrawingsGo();
     void aLargeBlockFreedGoesBackAtOnce();
+    void aPoolThreadsFontsGoOnceItHasDrawn();
 };
 
 void TestMemoryRelease::fontsNoLongerDrawnAreUnmapped() {
@@ -212,6 +216,54 @@ void TestMemoryRelease::aLargeBlockFreedGoesBackAtOnce() {
 
     QVERIFY2(filled - freed >= long(kBlock / 1024) - 64,
              qPrintable(QStringLiteral("resident with the block %1 kB, once freed %2 kB").arg(filled).arg(freed)));
+}
+
+// A picture drawn ahead on a pool thread (the cover's captions) leaves that
+// thread no fonts: with tasks coming often the pool's threads live on, and
+// each kept a set of them.
+void TestMemoryRelease::aPoolThreadsFontsGoOnceItHasDrawn() {
+    // A family whose file nothing maps, and that this thread lets go of.
+    QString family;
+    QSet<QString> added;
+    const QStringList families = QFontDatabase::families();
+    for (const QString& candidate : families) {
+        const QSet<QString> before = mappedFontFiles();
+        drawIn(candidate);
+        added = mappedFontFiles() - before;
+        dropUnusedFontEngines();
+        if (!added.isEmpty() && (mappedFontFiles() & added).isEmpty()) {
+            family = candidate;
+            break;
+        }
+    }
+    if (family.isEmpty())
+        QSKIP("no installed font maps a file of its own (none, or every one mapped already)");
+
+    // One thread, so that the look runs on it after the drawing's task, the
+    // thread still up (the pool's wait for its tasks would end it).
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    auto mappedWhileDrawing = std::make_shared<bool>(false);
+    const Picture ahead = Picture::onDemand({{QSize(80, 40), 1,
+                                             [family, added, mappedWhileDrawing] {
+                                                 drawIn(family);
+                                                 *mappedWhileDrawing = mappedFontFiles().contains(added);
+                                                 return QImage();
+                                             },
+                                             true, true}});
+    ahead.prefetch(0);
+    QSet<QString> left;
+    QSemaphore looked;
+    pool->start([&] {
+        left = mappedFontFiles() & added;
+        looked.release();
+    });
+    looked.acquire();
+    pool->setMaxThreadCount(threads);
+
+    QVERIFY2(*mappedWhileDrawing, "the worker drew without mapping the font");
+    QVERIFY2(left.isEmpty(), qPrintable(QStringList(left.values()).join(QLatin1String(", "))));
 }
 
 BRIXOLAN_TEST_MAIN(TestMemoryRelease)
