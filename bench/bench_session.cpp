@@ -15,7 +15,8 @@
 //
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise (xcb on Xvfb:
 // `xvfb-run -a env QT_QPA_PLATFORM=xcb bench_session`).
-// Prints one line per report: the actions so far, VmRSS and its anonymous
+// Prints one line per report, read at rest (the board idle, the release that
+// follows a closed dialog run): the actions so far, VmRSS and its anonymous
 // part (RssAnon) in kB, the heap glibc holds (arena, in use, free), the
 // seconds since the start, and the dialogs shown so far; then the last
 // report's RSS against the first's (five minutes against an hour).
@@ -167,8 +168,22 @@ private:
         if (m_acting) return;
         WinMain* wm = WinMain::current();
         if (!wm || !wm->isVisible()) return;
-        if (m_done >= m_actions) {
+        // As a player does, the next action waits for the board to rest (a
+        // row scored, a pawn put back), a second at most.
+        const bool busy = !Fncts::DrapMenu || App::get().OpEnCours || wm->TimerDoEv()->isActive();
+        if (busy && m_waited.isValid() && m_waited.elapsed() < 1000) return;
+        if (busy && !m_waited.isValid()) {
+            m_waited.start();
+            return;
+        }
+        // The memory is read at rest: the release that follows a closed
+        // dialog has run, as it has when a player comes back to the board.
+        if (m_reportDue) {
+            if (releasePending()) return;
             report();
+            m_reportDue = false;
+        }
+        if (m_done >= m_actions) {
             m_tick.stop();
             std::printf("five minutes against an hour: %+.2f MiB RSS (%+.2f MiB anonymous)\n",
                         double(m_last.first - m_first.first) / 1024.0,
@@ -178,21 +193,19 @@ private:
             m_atTheEnd();
             std::_Exit(0);
         }
-        // As a player does, the next action waits for the board to rest (a
-        // row scored, a pawn put back), a second at most.
-        const bool busy = !Fncts::DrapMenu || App::get().OpEnCours || wm->TimerDoEv()->isActive();
-        if (busy && m_waited.isValid() && m_waited.elapsed() < 1000) return;
-        if (busy && !m_waited.isValid()) {
-            m_waited.start();
-            return;
-        }
         m_waited.invalidate();
         m_acting = true;
         if (m_trace) std::fprintf(stderr, "action %d\n", m_done);
         act(*wm);
         m_acting = false;
         ++m_done;
-        if (m_done % m_every == 0) report();
+        m_reportDue = m_done % m_every == 0 || m_done == m_actions;
+    }
+
+    // The program's release after the last dialog closed, still to come.
+    static bool releasePending() {
+        const auto* release = qApp->findChild<QTimer*>(QStringLiteral("TimerRelease"));
+        return release && release->isActive();
     }
 
     void report() {
@@ -368,6 +381,7 @@ private:
     int m_pokes = 0;
     bool m_acting = false;
     bool m_answerPosted = false;
+    bool m_reportDue = false;
     const bool m_trace = qEnvironmentVariableIsSet("BENCH_SESSION_TRACE");
     QPointer<QWidget> m_lastModal;
     QPair<long, long> m_first{0, 0}, m_last{0, 0};

@@ -162,10 +162,18 @@ void Picture::prefetch(int i) const {
     rep.anyThread = false; // already under way
     // A pool thread keeps the fonts it drew in for as long as it lives,
     // which a steady flow of tasks makes the whole session.
-    QThreadPool::globalInstance()->start([run] {
+    workers().start([run] {
         run();
         dropUnusedFontEngines();
     });
+}
+
+QThreadPool& Picture::workers() {
+    struct Workers final : QThreadPool {
+        Workers() { setMaxThreadCount(2); }
+    };
+    static Workers pool;
+    return pool;
 }
 
 int Picture::width() const {

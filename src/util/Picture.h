@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+class QThreadPool;
+
 namespace brixolan {
 
 // A picture that holds one drawing at several resolutions (1x, 2x, 3x...).
@@ -70,6 +72,11 @@ public:
     // it, so that it is ready (or nearly) when first asked for. It still
     // counts as made only once asked for.
     void prefetch(int i) const;
+    // The threads that make pictures ahead: two, the backdrop and the cover's
+    // captions being made beside each other while the board is laid out.
+    // Each thread a pool keeps costs its stack and its own heap: the
+    // application's pool grew to a thread per core under a quick player.
+    static QThreadPool& workers();
 
     // The representation best suited to draw at the given scale: the smallest
     // whose scale is at least `scale`, else the largest. Null image if empty.

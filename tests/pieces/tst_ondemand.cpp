@@ -139,7 +139,7 @@ private slots:
                                               true, false}});
         if (ahead) {
             p.prefetch(0);
-            QThreadPool::globalInstance()->waitForDone();
+            Picture::workers().waitForDone();
             QCOMPARE(made->load(), 1);
         }
         const QImage first = p.representation(0);

@@ -241,7 +241,7 @@ void TestMemoryRelease::aPoolThreadsFontsGoOnceItHasDrawn() {
 
     // One thread, so that the look runs on it after the drawing's task, the
     // thread still up (the pool's wait for its tasks would end it).
-    QThreadPool* pool = QThreadPool::globalInstance();
+    QThreadPool* pool = &Picture::workers();
     const int threads = pool->maxThreadCount();
     pool->setMaxThreadCount(1);
     auto mappedWhileDrawing = std::make_shared<bool>(false);
