@@ -56,6 +56,23 @@ void drawIn(const QString& family) {
     painter.drawText(4, 30, QStringLiteral("Brixolan"));
 }
 
+// The first family whose drawing maps a font file nothing mapped before,
+// and the files it added; no family where none does.
+struct NewlyMapped {
+    QString family;
+    QSet<QString> files;
+};
+NewlyMapped familyMappingNewFiles() {
+    const QStringList families = QFontDatabase::families();
+    for (const QString& family : families) {
+        const QSet<QString> before = mappedFontFiles();
+        drawIn(family);
+        const QSet<QString> added = mappedFontFiles() - before;
+        if (!added.isEmpty()) return {family, added};
+    }
+    return {};
+}
+
 // The process's anonymous memory resident now, in kB (exact: the page
 // tables' count, not the kernel's running estimate of VmRSS).
 long anonymousKb() {
@@ -86,14 +103,7 @@ private slots:
 
 void TestMemoryRelease::fontsNoLongerDrawnAreUnmapped() {
     // A family whose file nothing has mapped yet: the first that maps one.
-    QSet<QString> added;
-    const QStringList families = QFontDatabase::families();
-    for (const QString& family : families) {
-        const QSet<QString> before = mappedFontFiles();
-        drawIn(family);
-        added = mappedFontFiles() - before;
-        if (!added.isEmpty()) break;
-    }
+    const QSet<QString> added = familyMappingNewFiles().files;
     if (added.isEmpty())
         QSKIP("no installed font maps a file of its own (none, or every one mapped already)");
     // Nothing draws in it any more, and Qt keeps it: what the release is for.
@@ -223,21 +233,11 @@ void TestMemoryRelease::aLargeBlockFreedGoesBackAtOnce() {
 // each kept a set of them.
 void TestMemoryRelease::aPoolThreadsFontsGoOnceItHasDrawn() {
     // A family whose file nothing maps, and that this thread lets go of.
-    QString family;
-    QSet<QString> added;
-    const QStringList families = QFontDatabase::families();
-    for (const QString& candidate : families) {
-        const QSet<QString> before = mappedFontFiles();
-        drawIn(candidate);
-        added = mappedFontFiles() - before;
-        dropUnusedFontEngines();
-        if (!added.isEmpty() && (mappedFontFiles() & added).isEmpty()) {
-            family = candidate;
-            break;
-        }
-    }
+    const auto [family, added] = familyMappingNewFiles();
     if (family.isEmpty())
         QSKIP("no installed font maps a file of its own (none, or every one mapped already)");
+    dropUnusedFontEngines();
+    QVERIFY2((mappedFontFiles() & added).isEmpty(), "this thread keeps a font nobody draws in");
 
     // One thread, so that the look runs on it after the drawing's task, the
     // thread still up (the pool's wait for its tasks would end it).
